@@ -1,0 +1,58 @@
+#pragma once
+// The 16-bit 5-6-5 board every scene draws into, and the drawing of sheets onto it.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "graphics/Rect.h"
+
+namespace veskan {
+
+class TVireonSheet;
+
+class TVireonBoard {
+ public:
+  TVireonBoard() = default;
+  TVireonBoard(int width, int height) { SetSize(width, height); }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Same size: only cleared. Another size: reallocated and cleared.
+  void SetSize(int width, int height);
+  void Clear();
+  uint16_t* ScanLine(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  const uint16_t* ScanLine(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  // Words between two rows.
+  int RowStride() const { return width_; }
+  uint16_t Pixel(int x, int y) const { return ScanLine(y)[x]; }
+
+  // 24-bit colour 0xRRGGBB, after the board's brightness, clipped to the board.
+  void FillRect(const TRect& rect, uint32_t rgb);
+  // Unscaled copy of another board's rectangle to (x, y), clipped to both boards; ignores
+  // brightness.
+  void CopyBoard(int x, int y, const TVireonBoard& source, const TRect& sourceRect);
+  // Nearest-pixel scaled copy of a board's rectangle over destRect (used by zoom transitions).
+  void StretchBoard(const TRect& destRect, const TVireonBoard& source, const TRect& sourceRect);
+
+  // Sheet drawing (defined with the sheet).
+  void Draw(int x, int y, const TRect& sourceRect, TVireonSheet& sheet);
+  void StretchDraw(const TRect& destRect, TVireonSheet& sheet, const TRect& sourceRect);
+  void DrawZoomed(int x, int y, double zoom, int halfHeight, int halfWidth, const TRect& sourceRect,
+                  TVireonSheet& sheet);
+  void DrawRotated(int x, int y, double zoom, uint8_t angle, int pivotY, int pivotX, const TRect& sourceRect,
+                   TVireonSheet& sheet);
+  void DrawWaver(int x, int y, double zoom, int phase, int period, int amplitude, int halfHeight,
+                 int halfWidth, const TRect& sourceRect, TVireonSheet& sheet);
+
+  int Brightness = 100;  // 0 black, 100 unchanged, 200 white
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint16_t> pixels_;
+};
+
+// Applies a brightness (0..200) to one 8-bit component, as FillRect does.
+uint8_t ApplyBrightness8(uint8_t c, int brightness);
+
+}  // namespace veskan

@@ -1,0 +1,118 @@
+#include "platform/IniFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "shell/Errors.h"
+
+namespace veskan::platform {
+namespace {
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool IniFile::Less::operator()(const std::string& a, const std::string& b) const {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i)
+    if (Lower(a[i]) != Lower(b[i])) return Lower(a[i]) < Lower(b[i]);
+  return a.size() < b.size();
+}
+
+IniFile IniFile::Parse(const std::string& text, const std::string& fileName) {
+  IniFile ini;
+  std::istringstream in(text);
+  std::string line, section;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '#') continue;
+    if (t.front() == '[') {
+      if (t.back() != ']')
+        throw EUsageError(fileName + ":" + std::to_string(number) + ": section header without ']'");
+      section = Trim(t.substr(1, t.size() - 2));
+      ini.sections_[section];
+      continue;
+    }
+    size_t eq = t.find('=');
+    if (eq == std::string::npos)
+      throw EUsageError(fileName + ":" + std::to_string(number) + ": expected key=value, got \"" + t + "\"");
+    ini.sections_[section][Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
+  }
+  return ini;
+}
+
+IniFile IniFile::Load(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EUsageError(path + ": cannot be read");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return Parse(buffer.str(), path);
+}
+
+std::optional<std::string> IniFile::Get(const std::string& section, const std::string& key) const {
+  auto s = sections_.find(section);
+  if (s == sections_.end()) return std::nullopt;
+  auto k = s->second.find(key);
+  if (k == s->second.end()) return std::nullopt;
+  return k->second;
+}
+
+std::string IniFile::Get(const std::string& section, const std::string& key, const std::string& fallback) const {
+  return Get(section, key).value_or(fallback);
+}
+
+void IniFile::Set(const std::string& section, const std::string& key, const std::string& value) {
+  sections_[section][key] = value;
+}
+
+std::string IniFile::ToText() const {
+  std::string out;
+  for (const auto& [name, keys] : sections_) {
+    if (!out.empty()) out += "\n";
+    if (!name.empty()) out += "[" + name + "]\n";
+    for (const auto& [k, v] : keys) out += k + " = " + v + "\n";
+  }
+  return out;
+}
+
+void IniFile::SaveAtomically(const std::string& path) const {
+  std::filesystem::path p(path);
+  std::error_code ec;
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+  std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << ToText();
+    out.flush();
+    if (!out) throw EVeskanError(tmp + ": cannot be written");
+  }
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    throw EVeskanError(path + ": cannot be replaced");
+  }
+}
+
+std::string ConfigFilePath() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::string(xdg) + "/veskan/config.ini";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/veskan/config.ini";
+  return "veskan-config.ini";
+}
+
+}  // namespace veskan::platform

@@ -1,0 +1,35 @@
+#pragma once
+// Ini files: the game's own "VESKAN.ini" (read only) and our config.ini (read and written).
+// Sections and keys compare without regard to letter case, as the original system did.
+#include <map>
+#include <optional>
+#include <string>
+
+namespace veskan::platform {
+
+class IniFile {
+ public:
+  // Throws EUsageError naming the file and line for a line that is neither a section, a
+  // key = value pair, a comment nor blank.
+  static IniFile Parse(const std::string& text, const std::string& fileName);
+  // An absent file gives an empty IniFile; an unreadable one throws.
+  static IniFile Load(const std::string& path);
+
+  std::optional<std::string> Get(const std::string& section, const std::string& key) const;
+  std::string Get(const std::string& section, const std::string& key, const std::string& fallback) const;
+  void Set(const std::string& section, const std::string& key, const std::string& value);
+  std::string ToText() const;
+  // Written to a temporary file next to it and renamed over it, so a crash never leaves half a file.
+  void SaveAtomically(const std::string& path) const;
+
+ private:
+  struct Less {
+    bool operator()(const std::string& a, const std::string& b) const;
+  };
+  std::map<std::string, std::map<std::string, std::string, Less>, Less> sections_;
+};
+
+// $XDG_CONFIG_HOME/veskan/config.ini, or ~/.config/veskan/config.ini.
+std::string ConfigFilePath();
+
+}  // namespace veskan::platform

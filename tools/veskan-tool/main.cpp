@@ -1,0 +1,80 @@
+// veskan-tool: the command-line tools for game folders (converters, checks, renderers).
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "ToolCommand.h"
+#include "shell/Errors.h"
+
+namespace veskan::tool {
+
+std::vector<ToolCommandEntry>& ToolCommands() {
+  static std::vector<ToolCommandEntry> commands;
+  return commands;
+}
+
+ToolCommand::ToolCommand(std::string name, std::string usage, ToolMain run) {
+  ToolCommands().push_back({std::move(name), std::move(usage), std::move(run)});
+}
+
+std::string TakeOption(std::vector<std::string>& args, const std::string& flag) {
+  for (size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == flag) {
+      std::string value = args[i + 1];
+      args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+      return value;
+    }
+  }
+  return {};
+}
+
+bool TakeFlag(std::vector<std::string>& args, const std::string& flag) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == flag) {
+      args.erase(args.begin() + static_cast<long>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace veskan::tool
+
+namespace {
+
+void PrintUsage(FILE* out) {
+  std::fprintf(out, "usage: veskan-tool COMMAND [ARGS]\n\ncommands:\n");
+  for (const auto& c : veskan::tool::ToolCommands())
+    std::fprintf(out, "  %-12s %s\n", c.name.c_str(), c.usage.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    PrintUsage(args.empty() ? stderr : stdout);
+    return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version") {
+    std::printf("veskan-tool %s\n", VESKAN_VERSION);
+    return 0;
+  }
+  for (const auto& c : veskan::tool::ToolCommands()) {
+    if (c.name != args[0]) continue;
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    try {
+      return c.run(rest);
+    } catch (const veskan::EUsageError& e) {
+      std::fprintf(stderr, "veskan-tool %s: %s\n", c.name.c_str(), e.what());
+      return 2;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "veskan-tool %s: %s\n", c.name.c_str(), e.what());
+      return 1;
+    }
+  }
+  std::fprintf(stderr, "veskan-tool: unknown command \"%s\"\n", args[0].c_str());
+  PrintUsage(stderr);
+  return 2;
+}
