@@ -216,17 +216,16 @@ void DrawBattler(TArtCanvas& c, int x, int y, const TLook& look, int pose, int f
   }
   if (pose == 7) t.Fill(2, 16, 4, 10, kStone3), t.Box(2, 16, 4, 10, kInk);
   if (pose == 10) t.Fill(22, 6 - frame, 2, 6, look.skin);
+  if (pose == 4) {
+    // Fallen: turned a quarter clockwise and laid on the bottom of the cell.
+    TArtCanvas lying(32, 32);
+    for (int ny = 0; ny < 32; ++ny)
+      for (int nx = 0; nx < 32; ++nx) lying.Set(nx, ny + 4, t.At(ny, 31 - nx));
+    t = lying;
+  }
   TArtCanvas out(48, 48);
   for (int j = 0; j < 48; ++j)
-    for (int i = 0; i < 48; ++i) {
-      if (pose == 4) {
-        // Fallen: the figure lies on its back along the bottom of the cell.
-        int si = 31 - (j - 16) * 2 / 3, sj = i * 2 / 3;
-        if (j >= 16 && si >= 0 && si < 32 && sj < 32) out.Set(i, j, t.At(sj, si));
-      } else {
-        out.Set(i, j, t.At(i * 2 / 3, j * 2 / 3));
-      }
-    }
+    for (int i = 0; i < 48; ++i) out.Set(i, j, t.At(i * 2 / 3, j * 2 / 3));
   if (pose == 5)
     for (int j = 0; j < 48; ++j)
       for (int i = 0; i < 48; ++i)
