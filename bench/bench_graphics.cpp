@@ -28,7 +28,8 @@ std::unique_ptr<TVireonSheet> MakeScreenSheet(uint32_t seed, bool holes = false)
       sheet->ScanLine(y)[x] = hole ? 0 : static_cast<uint8_t>((seed >> 24) | 1);
     }
   for (int i = 0; i < 256; ++i)
-    sheet->SetPaletteEntry(i, static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 7));
+    sheet->SetPaletteEntry(i, static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
+                           static_cast<uint8_t>(i * 7));
   sheet->UpdateColorTable();
   return sheet;
 }

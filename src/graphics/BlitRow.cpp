@@ -18,8 +18,8 @@ void LookUp(uint16_t* __restrict colors, const uint8_t* __restrict indices, int 
 
 // Pixels whose mask byte is 0 are kept out by a select rather than a branch: transparent
 // areas come in irregular runs that a branch would mispredict.
-void SelectChunk(uint16_t* __restrict out, const uint16_t* __restrict src,
-                 const uint8_t* __restrict mask, int n) {
+void SelectChunk(uint16_t* __restrict out, const uint16_t* __restrict src, const uint8_t* __restrict mask,
+                 int n) {
   for (int i = 0; i < n; ++i) {
     const uint16_t keep = static_cast<uint16_t>(mask[i] == 0 ? 0xFFFF : 0);
     out[i] = static_cast<uint16_t>((src[i] & ~keep) | (out[i] & keep));
@@ -29,8 +29,8 @@ void SelectChunk(uint16_t* __restrict out, const uint16_t* __restrict src,
 // Every channel sum stays below 63 * 257 = 16191, so the arithmetic is exact in 16 bits;
 // saying so (the casts) lets the compiler use eight pixels per vector instead of four.
 template <bool kMasked>
-void BlendChunk(uint16_t* __restrict out, const uint16_t* __restrict src,
-                const uint8_t* __restrict mask, int n, uint32_t a32, uint32_t e32) {
+void BlendChunk(uint16_t* __restrict out, const uint16_t* __restrict src, const uint8_t* __restrict mask,
+                int n, uint32_t a32, uint32_t e32) {
   const uint16_t a = static_cast<uint16_t>(a32), e = static_cast<uint16_t>(e32);
   for (int i = 0; i < n; ++i) {
     const uint16_t s = src[i], d = out[i];
@@ -38,8 +38,10 @@ void BlendChunk(uint16_t* __restrict out, const uint16_t* __restrict src,
     const uint16_t g = static_cast<uint16_t>(((s >> 5) & 63) * a + ((d >> 5) & 63) * e) >> 8;
     const uint16_t b = static_cast<uint16_t>((s & 31) * a + (d & 31) * e) >> 8;
     const uint16_t blended = static_cast<uint16_t>((r << 11) | (g << 5) | b);
-    if constexpr (kMasked) out[i] = mask[i] != 0 ? blended : d;
-    else out[i] = blended;
+    if constexpr (kMasked)
+      out[i] = mask[i] != 0 ? blended : d;
+    else
+      out[i] = blended;
   }
 }
 
@@ -47,8 +49,7 @@ bool SkipsZero(TBlitMode m) { return m == TBlitMode::OpaqueTransparent || m == T
 bool Blends(TBlitMode m) { return m == TBlitMode::Blend || m == TBlitMode::BlendTransparent; }
 
 // One chunk of at most kChunk pixels; `mask` (0 = leave the board pixel) may be null.
-void WriteChunk(uint16_t* out, const uint8_t* indices, const uint8_t* mask, int n,
-                const TBlitColors& c) {
+void WriteChunk(uint16_t* out, const uint8_t* indices, const uint8_t* mask, int n, const TBlitColors& c) {
   uint16_t colors[kChunk];
   if (!mask && c.Mode == TBlitMode::Opaque) {
     LookUp(out, indices, n, c.Table);
@@ -66,8 +67,10 @@ void WriteChunk(uint16_t* out, const uint8_t* indices, const uint8_t* mask, int 
   } else if (!mask) {
     mask = indices;  // transparent: index 0 is the mask
   }
-  if (Blends(c.Mode)) BlendChunk<true>(out, colors, mask, n, c.SourceWeight, c.BoardWeight);
-  else SelectChunk(out, colors, mask, n);
+  if (Blends(c.Mode))
+    BlendChunk<true>(out, colors, mask, n, c.SourceWeight, c.BoardWeight);
+  else
+    SelectChunk(out, colors, mask, n);
 }
 
 }  // namespace

@@ -108,8 +108,8 @@ void TVireonBoard::DrawRotated(int x, int y, double zoom, uint8_t angle, int piv
         // The integer parts as unsigned 16-bit numbers; offsets below the start wrap to large
         // values, so one compare per axis tests both ends.
         const uint32_t sx = u >> 16, sy = v >> 16;
-        const bool inside = sx - static_cast<uint32_t>(srcLeft) < coverW &&
-                            sy - static_cast<uint32_t>(srcTop) < coverH;
+        const bool inside =
+            sx - static_cast<uint32_t>(srcLeft) < coverW && sy - static_cast<uint32_t>(srcTop) < coverH;
         // Outside pixels read a harmless in-range pixel and are masked off.
         const size_t at = inside ? sy * sheetWidth + sx : static_cast<size_t>(srcTop) * sheetWidth + srcLeft;
         gathered[i] = pixels[at];
@@ -122,9 +122,8 @@ void TVireonBoard::DrawRotated(int x, int y, double zoom, uint8_t angle, int piv
   }
 }
 
-void TVireonBoard::DrawWaver(int x, int y, double zoom, int phase, int period, int amplitude,
-                             int halfHeight, int halfWidth, const TRect& sourceRect,
-                             TVireonSheet& sheet) {
+void TVireonBoard::DrawWaver(int x, int y, double zoom, int phase, int period, int amplitude, int halfHeight,
+                             int halfWidth, const TRect& sourceRect, TVireonSheet& sheet) {
   TBlitColors colors;
   if (!PrepareBlit(Brightness, sheet, colors)) return;
   if (period <= 0) return;
@@ -176,7 +175,10 @@ void TVireonBoard::DrawWaver(int x, int y, double zoom, int phase, int period, i
         gathered[i] = in[srcLeft + std::min(w - 1, col)];
         col += stepQ;
         rem += stepR;
-        if (rem >= boxWidth) { rem -= boxWidth; ++col; }
+        if (rem >= boxWidth) {
+          rem -= boxWidth;
+          ++col;
+        }
       }
       WriteRow(out + start, gathered, len, colors);
     }
