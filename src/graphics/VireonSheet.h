@@ -48,7 +48,12 @@ class TVireonColorControl {
   int FlashLevel() const { return flashLevel_; }
 
  private:
-  friend class TVireonSheet;  // re-points the back reference when a sheet is moved
+  // Only a moving sheet copies its controls (and re-points them): a control copied onto
+  // another sheet would go on rebuilding the first sheet's table.
+  friend class TVireonSheet;
+  TVireonColorControl(const TVireonColorControl&) = default;
+  TVireonColorControl& operator=(const TVireonColorControl&) = default;
+
   TVireonSheet* sheet_;
   int red_ = 100, green_ = 100, blue_ = 100, saturation_ = 100;
   int flashRed_ = 0, flashGreen_ = 0, flashBlue_ = 0, flashLevel_ = 0;

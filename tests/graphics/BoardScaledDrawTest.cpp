@@ -260,6 +260,37 @@ TEST_F(ScaledDraw, WaverSkipsColumnsOffTheBoardWithoutWrapping) {
   board.DrawWaver(1, 2, 1.0, 192, 1000, 2, 1, 2, sheet.GetBounds(), sheet);  // columns -3..0
   Expect(0, 1, Numbered(4, 3, 0));
   ExpectBoard("left edge");
+  // A rectangle wider than the sheet on both sides, 4 columns into a box of 2: destination
+  // columns 0..3 take source columns -1, 1, 3, 3, and only column 1 exists.
+  Make(2, 1, 8, 3);
+  board.DrawWaver(1, 1, 1.0, 0, 1, 0, 1, 1, {-1, 0, 3, 1}, sheet);
+  Expect(1, 0, Numbered(2, 1, 0));
+  ExpectBoard("source beyond the sheet");
+}
+
+TEST_F(ScaledDraw, EmptyOrNegativeSizesDrawNothing) {
+  const std::function<void(TVireonBoard&, TVireonSheet&)> calls[] = {
+      [](auto& b, auto& s) { b.StretchDraw({5, 5, 5, 9}, s, s.GetBounds()); },
+      [](auto& b, auto& s) { b.StretchDraw({5, 5, 2, 9}, s, s.GetBounds()); },
+      [](auto& b, auto& s) { b.StretchDraw({0, 0, 8, 8}, s, {2, 2, 2, 3}); },
+      [](auto& b, auto& s) { b.StretchDraw({0, 0, 8, 8}, s, {3, 3, 1, 1}); },
+      [](auto& b, auto& s) { b.DrawZoomed(4, 4, 0.0, 2, 2, s.GetBounds(), s); },
+      [](auto& b, auto& s) { b.DrawZoomed(4, 4, -2.0, 2, 2, s.GetBounds(), s); },
+      [](auto& b, auto& s) { b.DrawZoomed(4, 4, 2.0, -2, -2, s.GetBounds(), s); },
+      [](auto& b, auto& s) { b.DrawRotated(4, 4, 1.0, 10, 0, 0, {2, 2, 2, 3}, s); },
+      [](auto& b, auto& s) { b.DrawRotated(4, 4, 1.0, 10, 0, 0, {3, 3, 1, 1}, s); },
+      [](auto& b, auto& s) { b.DrawWaver(4, 4, 1.0, 0, 4, 2, 2, 2, {2, 2, 2, 3}, s); },
+      [](auto& b, auto& s) { b.DrawWaver(4, 4, 1.0, 0, 4, 2, 0, 2, s.GetBounds(), s); },  // no box height
+      [](auto& b, auto& s) { b.DrawWaver(4, 4, 1.0, 0, 4, 2, 2, 0, s.GetBounds(), s); },  // no box width
+      [](auto& b, auto& s) { b.DrawWaver(4, 4, 0.2, 0, 4, 2, 2, 2, s.GetBounds(), s); },  // 0.2 x 3 is 0
+      [](auto& b, auto& s) { b.DrawWaver(4, 4, -1.0, 0, 4, 2, 2, 2, s.GetBounds(), s); },
+  };
+  int index = 0;
+  for (const auto& call : calls) {
+    Make(3, 3, 8, 8);
+    call(board, sheet);
+    ExpectBoard("call " + std::to_string(index++));
+  }
 }
 
 // Wild arguments: nothing may be read or written outside the sheet and the board (the
