@@ -1,10 +1,205 @@
 #include "shell/GameMain.h"
 
+#include <chrono>
 #include <cstdio>
+#include <exception>
+
+#include "audio/LGD_System.h"
+#include "graphics/VireonDraw.h"
+#include "input/MultiInput.h"
+#include "platform/IniFile.h"
+#include "platform/Platform.h"
+#include "shell/Errors.h"
+#include "shell/GameFolder.h"
+#include "shell/LS_Base.h"
+#include "shell/Log.h"
+#include "shell/RunMonitor.h"
+#include "shell/StateDump.h"
 
 namespace veskan {
-int RunPlayer(int, char**) {
-  std::fprintf(stderr, "veskan: not ready\n");
-  return 1;
+namespace {
+
+// Scenes that switch back and forth without ever drawing would starve the clock: after this many
+// switches in a row the loop draws and waits anyway.
+constexpr int kMaxSwitchesWithoutWait = 64;
+
+double MsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
+
+}  // namespace
+
+TFormLcfGameMain::TFormLcfGameMain(const TPlayerOptions& options, platform::Platform& platform)
+    : options_(options), platform_(platform) {
+  FormCreate();
+  FormShow();
+}
+
+TFormLcfGameMain::~TFormLcfGameMain() = default;
+
+void TFormLcfGameMain::FormCreate() {
+  TGameFlags& f = context_.Flags;
+  f.IsBattleTest = options_.Word(0) == "BattleTest";
+  f.IsTestPlay = f.IsBattleTest || options_.Word(0) == "TestPlay";
+  f.ShowLogo = !f.IsTestPlay;
+  f.ShowTitle = options_.Word(1) != "HideTitle";
+  for (int i = 0; i < 4; ++i) f.BattleTestText[i] = options_.Word(3 + i);
+
+  input_ = std::make_unique<TMultiInput>();
+  input_->LoadMapping(platform::IniFile::Load(platform::ConfigFilePath()), platform::ConfigFilePath());
+  display_ = std::make_unique<TVireonDraw>(platform_, *input_);
+  display_->SetFrameRate(60);
+  display_->SetMaxLag(20);
+  bool window = options_.Window.value_or(options_.Word(2) == "Window");
+  display_->SetScreenMode(window ? TScreenMode::smWindow : TScreenMode::smFullScreen);
+  display_->SetScreenZoom(options_.Zoom.value_or(2) == 2);
+
+  f.GameFolderPath = options_.GameDir.empty() ? ResolveGameFolder(options_) : options_.GameDir;
+  f.GameFolderName = GameFolderNameOf(f.GameFolderPath);
+  f.GameTitle = ReadGameTitle(f.GameFolderPath);
+  platform_.video->SetTitle(f.GameTitle);
+
+  context_.Platform = &platform_;
+  context_.Display = display_.get();
+  context_.Input = input_.get();
+}
+
+void TFormLcfGameMain::FormShow() {
+  context_.Random.Seed(options_.Seed ? *options_.Seed : static_cast<uint32_t>(platform_.clock->NowMs() * 1000));
+  system_ = std::make_unique<TLcfgSystem>();
+  system_->Reset();
+  context_.System = system_.get();
+  monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
+  display_->OnTick = [this](uint64_t tick) { monitor_->OnTick(tick); };
+}
+
+void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
+  scenes_[id] = std::move(scene);
+  context_.Scenes[id] = scenes_[id].get();
+}
+
+void TFormLcfGameMain::Run() {
+  monitor_->Start();
+  display_->InMain = true;
+  try {
+    VireonDrawMain();
+  } catch (const EVireonDrawAbort&) {
+  } catch (const EFrameLimitReached&) {
+  }
+  display_->InMain = false;
+  monitor_->Finish();
+  if (!options_.DumpStateFile.empty()) WriteStateFile(context_, display_->Tick() - 1, options_.DumpStateFile);
+}
+
+void TFormLcfGameMain::VireonDrawMain() {
+  // The reset signal unwinds out of any scene back to here; the game starts again at the title.
+  for (;;) {
+    try {
+      ResetToTitle();
+      FrameLoop();
+      return;
+    } catch (const EVireonDrawReset&) {
+    }
+  }
+}
+
+void TFormLcfGameMain::ResetToTitle() {
+  TVireonBoard& screen = display_->ScreenBoard;
+  screen.Clear();
+  screen.Brightness = 0;
+  display_->Present();
+  system_->Reset();
+  for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})
+    if (scenes_[id]) scenes_[id]->Reset();
+  while (input_->IsKeyDown(platform::Key::F12)) display_->WaitFrame();
+  for (int i = 0; i < 20; ++i) display_->WaitFrame();
+  system_->CurrentScene = context_.Flags.IsBattleTest ? scBattle : scTitle;
+}
+
+void TFormLcfGameMain::UpdateScene(int id) {
+  if (TLcfScene* scene = context_.Scene(id)) scene->Update();
+}
+
+void TFormLcfGameMain::DrawScene(int id) {
+  if (TLcfScene* scene = context_.Scene(id)) scene->Draw();
+}
+
+void TFormLcfGameMain::FrameLoop() {
+  int switches = 0;
+  for (;;) {
+    if (context_.Flags.IsBattleTest && system_->CurrentScene != scBattle) return;
+    uint8_t scene = system_->CurrentScene;
+    ++system_->FrameCount;
+    input_->Poll();
+    auto t0 = std::chrono::steady_clock::now();
+    UpdateScene(scene);
+    monitor_->AddUpdateTime(MsSince(t0));
+    if (system_->CurrentScene != scene && ++switches < kMaxSwitchesWithoutWait) continue;
+    switches = 0;
+    if (display_->Lag() < display_->MaxLag() / 2) {
+      auto t1 = std::chrono::steady_clock::now();
+      DrawScene(system_->CurrentScene == scene ? scene : system_->CurrentScene);
+      display_->Present();
+      monitor_->AddDrawTime(MsSince(t1));
+    }
+    display_->WaitFrame();
+  }
+}
+
+int RunPlayer(int argc, char** argv) {
+  return RunPlayer(std::vector<std::string>(argv + 1, argv + argc));
+}
+
+int RunPlayer(const std::vector<std::string>& args) {
+  TPlayerOptions options;
+  try {
+    options = ParseCommandLine(args);
+  } catch (const EUsageError& e) {
+    std::fprintf(stderr, "veskan: %s\n", e.what());
+    return 2;
+  }
+  if (options.ShowHelp) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.ShowVersion) {
+    std::printf("veskan %s\n", VESKAN_VERSION);
+    return 0;
+  }
+  Log::SetStrict(options.Strict);
+  try {
+    // Checked before any window opens, so that a wrong folder is one line on the terminal.
+    options.GameDir = ResolveGameFolder(options);
+  } catch (const EUsageError& e) {
+    std::fprintf(stderr, "veskan: %s\n", e.what());
+    return 2;
+  }
+
+  platform::Platform platform;
+  std::string title = "veskan";
+  try {
+    if (options.Headless) {
+      platform = platform::CreateHeadlessPlatform();
+    } else {
+      platform::VideoOptions video;
+      video.fullscreen = !options.Window.value_or(options.Word(2) == "Window");
+      video.zoom = options.Zoom.value_or(2);
+      platform = platform::CreateSdlPlatform(video);
+    }
+    TFormLcfGameMain form(options, platform);
+    title = form.Context().Flags.GameTitle;
+    form.Run();
+    return 0;
+  } catch (const EUsageError& e) {
+    std::fprintf(stderr, "veskan: %s\n", e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    // The application-wide handler: back to a window, the message in a box and on stderr.
+    std::fprintf(stderr, "veskan: %s\n", e.what());
+    if (platform.video) platform.video->SetFullscreen(false);
+    if (platform.messageBox) platform.messageBox->ShowError(title, e.what());
+    return 1;
+  }
+}
+
 }  // namespace veskan

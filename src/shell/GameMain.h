@@ -1,7 +1,59 @@
 #pragma once
+// The main form: creates every long-lived object in start-up order, resets to the title and runs
+// the frame loop over the current scene.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "shell/CommandLine.h"
+#include "shell/GameContext.h"
 
 namespace veskan {
+
+namespace platform { struct Platform; }
+class TVireonDraw;
+class TMultiInput;
+class TLcfgSystem;
+class TLcfScene;
+class TRunMonitor;
+
+class TFormLcfGameMain {
+ public:
+  TFormLcfGameMain(const TPlayerOptions& options, platform::Platform& platform);
+  ~TFormLcfGameMain();
+
+  // Runs the game until it ends; returns normally on a clean end, throws otherwise.
+  void Run();
+  GameContext& Context() { return context_; }
+  TVireonDraw& Display() { return *display_; }
+  TRunMonitor* Monitor() { return monitor_.get(); }
+
+  // Installs a scene (tests use this to run scenes of their own).
+  void SetScene(int id, std::unique_ptr<TLcfScene> scene);
+
+ private:
+  void FormCreate();
+  void FormShow();
+  void VireonDrawMain();
+  void ResetToTitle();
+  void FrameLoop();
+  void UpdateScene(int id);
+  void DrawScene(int id);
+
+  const TPlayerOptions& options_;
+  platform::Platform& platform_;
+  GameContext context_;
+  std::unique_ptr<TMultiInput> input_;
+  std::unique_ptr<TVireonDraw> display_;
+  std::unique_ptr<TLcfgSystem> system_;
+  std::array<std::unique_ptr<TLcfScene>, scCount> scenes_;
+  std::unique_ptr<TRunMonitor> monitor_;
+};
+
 // Parses the command line, runs the game, and turns every failure into a message and an exit
 // status: 0 a clean end, 1 a runtime error, 2 a usage error.
 int RunPlayer(int argc, char** argv);
+// The same for an already split argument list (tests).
+int RunPlayer(const std::vector<std::string>& args);
+
 }  // namespace veskan

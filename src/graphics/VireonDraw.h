@@ -1,0 +1,81 @@
+#pragma once
+// The display: owns the 320 x 240 screen board, shows it through the platform's video, paces
+// the game at a fixed frame rate with bounded lag, and handles the display's own keys.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "graphics/VireonBoard.h"
+#include "platform/Platform.h"
+
+namespace veskan {
+
+class TMultiInput;
+
+enum class TScreenMode { smWindow, smFullScreen };
+
+// Player-side extras that sit on the display's key handling.
+struct TDisplayKeys {
+  platform::Key FastForward = platform::Key::Tab;
+  platform::Key Screenshot = platform::Key::F8;
+};
+
+class TVireonDraw {
+ public:
+  TVireonDraw(platform::Platform& platform, TMultiInput& input);
+
+  int32_t FrameRate() const { return frameRate_; }
+  void SetFrameRate(int32_t rate);
+  int32_t MaxLag() const { return maxLag_; }
+  void SetMaxLag(int32_t lag) { maxLag_ = lag < 2 ? 1 : lag; }
+  TScreenMode ScreenMode() const { return mode_; }
+  void SetScreenMode(TScreenMode mode);
+  void ToggleScreenMode();
+  bool ScreenZoom() const { return zoom_; }
+  void SetScreenZoom(bool zoom);
+
+  TVireonBoard ScreenBoard{320, 240};
+
+  double Elapsed() { return platform_.clock->NowMs() - startTime_; }
+  int32_t Lag();
+  bool Lagging() { return Lag() >= maxLag_ / 2; }
+  void ResetTiming();
+  void Present();
+  void WaitFrame();
+  // Pumps device events: display keys here, the rest to the input device.
+  void ProcessMessages();
+  [[noreturn]] void Reset();
+
+  // One tick per frame of the 60-frame clock (every WaitFrame): the player's own frame counter,
+  // used by scripted input, --frames, screenshots and frame hashes.
+  uint64_t Tick() const { return tick_; }
+  // Called at the end of every WaitFrame with the new tick (scripted input, hashes, audio...).
+  std::function<void(uint64_t tick)> OnTick;
+  // Called when the screenshot key is pressed.
+  std::function<void()> OnScreenshot;
+  TDisplayKeys Keys;
+  bool InMain = false;  // the display keys act only while the game runs
+  bool QuitRequested() const { return quit_; }
+  bool FastForwarding() const { return fastForward_; }
+  uint64_t PresentedFrames() const { return presented_; }
+
+  platform::Platform& Platform() { return platform_; }
+
+ private:
+  platform::Platform& platform_;
+  TMultiInput& input_;
+  int32_t frameRate_ = 20;
+  int32_t maxLag_ = 4;
+  double framePeriod_ = 50.0;
+  TScreenMode mode_ = TScreenMode::smFullScreen;
+  bool zoom_ = false;
+  double startTime_ = 0;
+  double baseTime_ = 0;
+  int32_t frameIndex_ = 0;
+  uint64_t tick_ = 1;
+  uint64_t presented_ = 0;
+  bool quit_ = false;
+  bool fastForward_ = false;
+};
+
+}  // namespace veskan

@@ -1,0 +1,47 @@
+#pragma once
+// The player's command line: the editor's positional words and our own options.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veskan {
+
+struct TScreenshotRequest {
+  uint64_t Frame = 0;
+  std::string Path;
+};
+
+struct TPlayerOptions {
+  // The editor's positional words, as given (a missing word is the empty string).
+  std::vector<std::string> Positional;
+  std::string GameDir;        // empty: the current folder if it holds a game, else the demo
+  std::string PackageDir;
+  std::string Encoding;
+  bool Headless = false;
+  std::optional<uint64_t> Frames;
+  std::optional<uint32_t> Seed;
+  std::string InputFile;
+  std::string RecordInputFile;
+  std::vector<TScreenshotRequest> Screenshots;
+  std::string FrameHashesFile;
+  std::string DumpStateFile;
+  std::string AudioLogFile;
+  std::string AudioOutFile;
+  std::optional<bool> Window;  // --window / --fullscreen; unset: the editor's words decide
+  std::optional<int> Zoom;
+  bool Stats = false;
+  std::string FrameTimesFile;
+  bool Strict = false;
+  std::optional<int> StartMap;
+  std::optional<std::pair<int, int>> StartPos;
+  bool ShowHelp = false;
+  bool ShowVersion = false;
+  const std::string& Word(size_t i) const;
+};
+
+// Throws EUsageError with one clear line for an unknown option or a bad value.
+TPlayerOptions ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace veskan

@@ -1,0 +1,50 @@
+#pragma once
+// The runtime singletons, created in one place (the game's start-up) in their start-up order and
+// reached through this one object.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "shell/Random.h"
+
+namespace veskan {
+
+namespace platform { struct Platform; }
+class TVireonDraw;
+class TMultiInput;
+class TLcfScene;
+class TLcfgSystem;
+
+// The scene numbers of the runtime system state's current-scene byte.
+enum TSceneId : uint8_t {
+  scField = 0, scMenu = 1, scBattle = 2, scShop = 3, scName = 4, scSaveLoad = 5, scTitle = 6, scGameOver = 7,
+  scDebug = 8, scCount = 9
+};
+
+// Process-wide values of the start-up.
+struct TGameFlags {
+  std::string GameFolderPath;  // always ends in '/'
+  std::string GameFolderName;
+  std::string GameTitle = "Untitled";
+  bool IsBattleTest = false;
+  bool IsTestPlay = false;
+  bool ShowLogo = true;
+  bool ShowTitle = true;
+  bool IsProgramReadOnly = false;
+  int BattleTestArgs[4] = {0, 0, 0, 0};
+  std::string BattleTestText[4];
+};
+
+struct GameContext {
+  platform::Platform* Platform = nullptr;
+  TVireonDraw* Display = nullptr;
+  TMultiInput* Input = nullptr;
+  TRandom Random;
+  TGameFlags Flags;
+  TLcfgSystem* System = nullptr;
+  std::array<TLcfScene*, scCount> Scenes{};
+
+  TLcfScene* Scene(int id) const { return id >= 0 && id < scCount ? Scenes[id] : nullptr; }
+};
+
+}  // namespace veskan

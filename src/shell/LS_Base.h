@@ -1,0 +1,52 @@
+#pragma once
+// The scene base: every screen of the game is one long-lived scene that the frame loop updates
+// and draws, and that runs short nested frame loops (fades, flashes, transitions) of its own.
+#include <cstdint>
+
+#include "graphics/VireonBoard.h"
+
+namespace veskan {
+
+struct GameContext;
+
+enum class TTransitionDirection { Hide, Show };
+
+class TLcfScene {
+ public:
+  explicit TLcfScene(GameContext& context);
+  virtual ~TLcfScene() = default;
+  TLcfScene(const TLcfScene&) = delete;
+  TLcfScene& operator=(const TLcfScene&) = delete;
+
+  virtual void Reset();
+  virtual void Update() = 0;
+  virtual void Draw() = 0;
+  // Where a zoom transition centres on this scene (the field: the party's character).
+  virtual void TransitionCentre(int& x, int& y) const { x = 160; y = 120; }
+
+  // Nested frame loops.
+  void RenderFrame();
+  void FadeIn(double step);
+  void FadeOut(double step);
+  void FlashScene();
+  void HideScene(int type);
+  void ShowScene(int type);
+  void RunTransition(TTransitionDirection direction, int type);
+
+ protected:
+  GameContext& Context() const { return context_; }
+  void ClearInput();
+
+  TVireonBoard FromBoard{320, 240};
+  TVireonBoard ToBoard{320, 240};
+
+ private:
+  void PresentAndWait();
+  void CrossFade();
+  void TransitionStep(TTransitionDirection direction, int type, int i, const int* blockOrder);
+  void ComposeFull(TTransitionDirection direction, int type, int i);
+
+  GameContext& context_;
+};
+
+}  // namespace veskan

@@ -1,0 +1,96 @@
+#include "shell/RunMonitor.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "graphics/VireonDraw.h"
+#include "input/MultiInput.h"
+#include "shell/Errors.h"
+#include "shell/Screenshot.h"
+
+namespace veskan {
+
+uint64_t HashBoard(const TVireonBoard& board) {
+  uint64_t h = 1469598103934665603ull;
+  for (int y = 0; y < board.Height(); ++y) {
+    const uint16_t* row = board.ScanLine(y);
+    for (int x = 0; x < board.Width(); ++x) {
+      h = (h ^ (row[x] & 0xFF)) * 1099511628211ull;
+      h = (h ^ (row[x] >> 8)) * 1099511628211ull;
+    }
+  }
+  return h;
+}
+
+TRunMonitor::TRunMonitor(const TPlayerOptions& options, TVireonDraw& display, TMultiInput& input)
+    : options_(options), display_(display), input_(input) {
+  if (!options.InputFile.empty()) script_ = TScriptedInput::Load(options.InputFile);
+  if (!options.RecordInputFile.empty()) recorder_ = std::make_unique<TInputRecorder>(options.RecordInputFile);
+  auto open = [](std::ofstream& out, const std::string& path) {
+    if (path.empty()) return;
+    out.open(path, std::ios::binary | std::ios::trunc);
+    if (!out) throw EUsageError(path + ": cannot be written");
+  };
+  open(hashes_, options.FrameHashesFile);
+  open(frameTimes_, options.FrameTimesFile);
+}
+
+TRunMonitor::~TRunMonitor() = default;
+
+void TRunMonitor::Start() {
+  if (script_) script_->Apply(1, input_);
+}
+
+void TRunMonitor::OnTick(uint64_t tick) {
+  uint64_t finished = tick - 1;
+  framesRun_ = finished;
+  if (recorder_) recorder_->Observe(finished, input_.CurrentMask());
+  if (hashes_.is_open()) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%llu %016llx\n", static_cast<unsigned long long>(finished),
+                  static_cast<unsigned long long>(HashBoard(display_.ScreenBoard)));
+    hashes_ << line;
+  }
+  for (const TScreenshotRequest& shot : options_.Screenshots)
+    if (shot.Frame == finished) SaveScreenshot(display_.ScreenBoard, shot.Path);
+  if (frameTimes_.is_open() && display_.PresentedFrames() != lastPresented_) {
+    frameTimes_ << finished << " " << display_.Elapsed() << "\n";
+    lastPresented_ = display_.PresentedFrames();
+  }
+  if (options_.Frames && finished >= *options_.Frames) throw EFrameLimitReached();
+  if (script_) script_->Apply(tick, input_);
+}
+
+void TRunMonitor::AddUpdateTime(double ms) {
+  updateTotal_ += ms;
+  updateWorst_ = std::max(updateWorst_, ms);
+  ++updates_;
+}
+
+void TRunMonitor::AddDrawTime(double ms) {
+  drawTotal_ += ms;
+  drawWorst_ = std::max(drawWorst_, ms);
+  ++draws_;
+}
+
+std::string TRunMonitor::StatsText() const {
+  char text[512];
+  uint64_t presented = display_.PresentedFrames();
+  std::snprintf(text, sizeof text,
+                "frames run: %llu\nframes drawn: %llu\nframes skipped: %llu\n"
+                "update: mean %.3f ms, worst %.3f ms\ndraw: mean %.3f ms, worst %.3f ms\n",
+                static_cast<unsigned long long>(framesRun_), static_cast<unsigned long long>(presented),
+                static_cast<unsigned long long>(framesRun_ > presented ? framesRun_ - presented : 0),
+                updates_ ? updateTotal_ / updates_ : 0.0, updateWorst_, draws_ ? drawTotal_ / draws_ : 0.0,
+                drawWorst_);
+  return text;
+}
+
+void TRunMonitor::Finish() {
+  if (recorder_) recorder_->Save();
+  if (options_.Stats) std::fputs(StatsText().c_str(), stderr);
+  hashes_.flush();
+  frameTimes_.flush();
+}
+
+}  // namespace veskan

@@ -1,0 +1,53 @@
+#pragma once
+// What the player watches and writes frame by frame for tests and game makers: scripted and
+// recorded input, the frame limit, frame hashes, screenshots, frame times and statistics.
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/CommandLine.h"
+#include "shell/ScriptedInput.h"
+
+namespace veskan {
+
+class TVireonBoard;
+class TMultiInput;
+class TVireonDraw;
+
+// FNV-1a over the board's pixels: equal pictures, equal hashes, run after run.
+uint64_t HashBoard(const TVireonBoard& board);
+
+class TRunMonitor {
+ public:
+  TRunMonitor(const TPlayerOptions& options, TVireonDraw& display, TMultiInput& input);
+  ~TRunMonitor();
+
+  // The first frame's scripted events, before the game starts.
+  void Start();
+  // Every tick of the display clock: `tick` is the frame about to run.
+  void OnTick(uint64_t tick);
+  // Timing of the main loop's update and draw, for --stats.
+  void AddUpdateTime(double ms);
+  void AddDrawTime(double ms);
+  void Finish();  // writes the files that are written at exit
+  std::string StatsText() const;
+
+ private:
+  const TPlayerOptions& options_;
+  TVireonDraw& display_;
+  TMultiInput& input_;
+  std::optional<TScriptedInput> script_;
+  std::unique_ptr<TInputRecorder> recorder_;
+  std::ofstream hashes_;
+  std::ofstream frameTimes_;
+  uint64_t lastPresented_ = 0;
+  uint64_t framesRun_ = 0;
+  double updateTotal_ = 0, updateWorst_ = 0, drawTotal_ = 0, drawWorst_ = 0;
+  uint64_t updates_ = 0, draws_ = 0;
+};
+
+}  // namespace veskan

@@ -1,0 +1,109 @@
+#include "shell/ScriptedInput.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "input/MultiInput.h"
+#include "shell/Errors.h"
+
+namespace veskan {
+
+TScriptedInput TScriptedInput::Parse(const std::string& text, const std::string& fileName) {
+  TScriptedInput script;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string frameText, verb, inputName, countText, extra;
+    if (!(words >> frameText)) continue;
+    auto fail = [&](const std::string& why) -> EUsageError {
+      return EUsageError(fileName + ":" + std::to_string(number) + ": " + why);
+    };
+    uint64_t frame = 0;
+    try {
+      size_t used = 0;
+      frame = std::stoull(frameText, &used);
+      if (used != frameText.size() || frameText[0] == '-') throw std::invalid_argument("");
+    } catch (const std::exception&) {
+      throw fail("\"" + frameText + "\" is not a frame number");
+    }
+    if (frame == 0) throw fail("frames count from 1");
+    if (!(words >> verb >> inputName)) throw fail("expected FRAME press|hold|down|up INPUT");
+    for (char& c : verb) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    int input = LogicalInputFromName(inputName);
+    if (input < 0) throw fail("unknown input \"" + inputName + "\"");
+    uint64_t count = 1;
+    if (verb == "hold") {
+      if (!(words >> countText)) throw fail("hold needs a frame count");
+      try {
+        size_t used = 0;
+        long long c = std::stoll(countText, &used);
+        if (used != countText.size() || c < 1) throw std::invalid_argument("");
+        count = static_cast<uint64_t>(c);
+      } catch (const std::exception&) {
+        throw fail("\"" + countText + "\" is not a frame count of 1 or more");
+      }
+    } else if (verb != "press" && verb != "down" && verb != "up") {
+      throw fail("unknown action \"" + verb + "\" (press, hold, down or up)");
+    }
+    if (words >> extra) throw fail("unexpected \"" + extra + "\" at the end of the line");
+    if (verb == "up") {
+      script.events_[frame].push_back({false, input});
+    } else {
+      script.events_[frame].push_back({true, input});
+      if (verb != "down") script.events_[frame + count].push_back({false, input});
+    }
+  }
+  return script;
+}
+
+TScriptedInput TScriptedInput::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EUsageError(path + ": cannot read the input script");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return Parse(buffer.str(), path);
+}
+
+void TScriptedInput::Apply(uint64_t frame, TMultiInput& input) const {
+  auto it = events_.find(frame);
+  if (it == events_.end()) return;
+  platform::InputEvent e;
+  for (bool downs : {false, true}) {
+    for (const Event& ev : it->second) {
+      if (ev.down != downs) continue;
+      e.type = ev.down ? platform::InputEvent::Type::LogicalDown : platform::InputEvent::Type::LogicalUp;
+      e.code = ev.input;
+      input.HandleEvent(e);
+    }
+  }
+}
+
+void TInputRecorder::Observe(uint64_t frame, uint32_t held) {
+  uint32_t changed = held ^ previous_;
+  for (int i = 0; i < liCount; ++i) {
+    if (!((changed >> i) & 1u)) continue;
+    if ((held >> i) & 1u) {
+      downSince_[i] = frame;
+      continue;
+    }
+    uint64_t since = downSince_[i];
+    if (frame - since == 1) text_ += std::to_string(since) + " press " + LogicalInputName(i) + "\n";
+    else text_ += std::to_string(since) + " hold " + LogicalInputName(i) + " " + std::to_string(frame - since) + "\n";
+    downSince_.erase(i);
+  }
+  previous_ = held;
+}
+
+void TInputRecorder::Save() const {
+  std::string text = "# recorded input\n" + text_;
+  for (const auto& [input, since] : downSince_) text += std::to_string(since) + " down " + LogicalInputName(input) + "\n";
+  std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) throw EVeskanError(path_ + ": cannot write the recorded input");
+}
+
+}  // namespace veskan
