@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/AudioDevice.h"
@@ -172,6 +173,121 @@ class FfmpegMovieDecoder final : public MovieDecoder {
 
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, int width, int height) {
   return std::make_unique<FfmpegMovieDecoder>(path, width, height);
+}
+
+}  // namespace veskan::platform
+
+// A generated MPEG-1 program stream, so the movie path can be exercised without any film
+// that we did not make ourselves.
+
+namespace veskan::platform {
+namespace {
+
+struct Output {
+  AVFormatContext* format = nullptr;
+  AVCodecContext* video = nullptr;
+  AVCodecContext* audio = nullptr;
+  AVStream* videoStream = nullptr;
+  AVStream* audioStream = nullptr;
+  AVFrame* frame = nullptr;
+  AVPacket* packet = nullptr;
+  ~Output() {
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avcodec_free_context(&video);
+    avcodec_free_context(&audio);
+    if (format) {
+      if (format->pb) avio_closep(&format->pb);
+      avformat_free_context(format);
+    }
+  }
+  void Write(AVCodecContext* ctx, AVStream* stream, AVFrame* f) {
+    if (avcodec_send_frame(ctx, f) < 0) throw std::runtime_error("movie encoder failed");
+    while (avcodec_receive_packet(ctx, packet) >= 0) {
+      av_packet_rescale_ts(packet, ctx->time_base, stream->time_base);
+      packet->stream_index = stream->index;
+      if (av_interleaved_write_frame(format, packet) < 0) throw std::runtime_error("movie cannot be written");
+    }
+  }
+};
+
+}  // namespace
+
+void WriteTestMovie(const std::string& path, int width, int height, int frames, int fps, bool withSound) {
+  Output o;
+  if (avformat_alloc_output_context2(&o.format, nullptr, "mpeg", path.c_str()) < 0 || !o.format)
+    throw std::runtime_error("movie: no MPEG muxer");
+  const AVCodec* vcodec = avcodec_find_encoder(AV_CODEC_ID_MPEG1VIDEO);
+  if (!vcodec) throw std::runtime_error("movie: no MPEG-1 video encoder");
+  o.video = avcodec_alloc_context3(vcodec);
+  o.video->width = width;
+  o.video->height = height;
+  o.video->time_base = AVRational{1, fps};
+  o.video->framerate = AVRational{fps, 1};
+  o.video->pix_fmt = AV_PIX_FMT_YUV420P;
+  o.video->bit_rate = 800000;
+  o.video->gop_size = 12;
+  if (avcodec_open2(o.video, vcodec, nullptr) < 0) throw std::runtime_error("movie: video encoder cannot be opened");
+  o.videoStream = avformat_new_stream(o.format, nullptr);
+  avcodec_parameters_from_context(o.videoStream->codecpar, o.video);
+  o.videoStream->time_base = o.video->time_base;
+  AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+  if (withSound) {
+    const AVCodec* acodec = avcodec_find_encoder(AV_CODEC_ID_MP2);
+    if (!acodec) throw std::runtime_error("movie: no MPEG audio encoder");
+    o.audio = avcodec_alloc_context3(acodec);
+    o.audio->sample_fmt = AV_SAMPLE_FMT_S16;
+    o.audio->sample_rate = 44100;
+    o.audio->bit_rate = 128000;
+    av_channel_layout_copy(&o.audio->ch_layout, &stereo);
+    o.audio->time_base = AVRational{1, 44100};
+    if (avcodec_open2(o.audio, acodec, nullptr) < 0) throw std::runtime_error("movie: audio encoder cannot be opened");
+    o.audioStream = avformat_new_stream(o.format, nullptr);
+    avcodec_parameters_from_context(o.audioStream->codecpar, o.audio);
+    o.audioStream->time_base = o.audio->time_base;
+  }
+  if (avio_open(&o.format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0) throw std::runtime_error(path + ": cannot be created");
+  if (avformat_write_header(o.format, nullptr) < 0) throw std::runtime_error("movie: header cannot be written");
+  o.frame = av_frame_alloc();
+  o.packet = av_packet_alloc();
+  int64_t audioSamples = 0;
+  for (int i = 0; i < frames; ++i) {
+    o.frame->format = AV_PIX_FMT_YUV420P;
+    o.frame->width = width;
+    o.frame->height = height;
+    av_frame_get_buffer(o.frame, 0);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) o.frame->data[0][y * o.frame->linesize[0] + x] = static_cast<uint8_t>(x * 2 + i * 8);
+    for (int y = 0; y < height / 2; ++y)
+      for (int x = 0; x < width / 2; ++x) {
+        o.frame->data[1][y * o.frame->linesize[1] + x] = static_cast<uint8_t>(64 + y * 4);
+        o.frame->data[2][y * o.frame->linesize[2] + x] = static_cast<uint8_t>(200 - i * 4);
+      }
+    o.frame->pts = i;
+    o.Write(o.video, o.videoStream, o.frame);
+    av_frame_unref(o.frame);
+    // Sound up to the end of this picture, one encoder frame at a time.
+    while (o.audio && audioSamples * fps < static_cast<int64_t>(i + 1) * 44100) {
+      int n = o.audio->frame_size;
+      o.frame->format = AV_SAMPLE_FMT_S16;
+      o.frame->nb_samples = n;
+      o.frame->sample_rate = 44100;
+      av_channel_layout_copy(&o.frame->ch_layout, &stereo);
+      av_frame_get_buffer(o.frame, 0);
+      auto* s = reinterpret_cast<int16_t*>(o.frame->data[0]);
+      for (int k = 0; k < n; ++k) {
+        auto v = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440 * static_cast<double>(audioSamples + k) / 44100));
+        s[2 * k] = s[2 * k + 1] = v;
+      }
+      o.frame->pts = audioSamples;
+      audioSamples += n;
+      o.Write(o.audio, o.audioStream, o.frame);
+      av_frame_unref(o.frame);
+    }
+  }
+  o.Write(o.video, o.videoStream, nullptr);
+  if (o.audio) o.Write(o.audio, o.audioStream, nullptr);
+  av_write_trailer(o.format);
 }
 
 }  // namespace veskan::platform

@@ -24,3 +24,11 @@ class MovieDecoder {
 };
 
 }  // namespace veskan::platform
+
+namespace veskan::platform {
+
+// Writes a small MPEG-1 movie (moving colour bars, optionally a tone) for the demo and tests.
+// Throws std::runtime_error when it cannot be written.
+void WriteTestMovie(const std::string& path, int width, int height, int frames, int fps, bool withSound);
+
+}  // namespace veskan::platform

@@ -1,6 +1,10 @@
 #include "platform/Mp3Decoder.h"
 
 #include <mpg123.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
 #include <sys/types.h>
 
 #include <algorithm>
@@ -115,6 +119,88 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::FromFile(const std::string& path) {
   if (!in) throw std::runtime_error(path + ": cannot be opened");
   std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return FromMemory(std::move(data));
+}
+
+}  // namespace veskan::platform
+
+// MPEG audio encoding through libavcodec, for generated demo and test files only.
+
+namespace veskan::platform {
+namespace {
+
+struct Encoder {
+  AVCodecContext* ctx = nullptr;
+  AVFrame* frame = nullptr;
+  AVPacket* packet = nullptr;
+  ~Encoder() {
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avcodec_free_context(&ctx);
+  }
+  void Drain(std::vector<uint8_t>& out) {
+    while (avcodec_receive_packet(ctx, packet) >= 0) {
+      out.insert(out.end(), packet->data, packet->data + packet->size);
+      av_packet_unref(packet);
+    }
+  }
+};
+
+bool Supports(const AVCodec* codec, AVSampleFormat format) {
+  for (const AVSampleFormat* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
+    if (*f == format) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeMp3(const std::vector<float>& stereo, int rate) {
+  const AVCodec* codec = avcodec_find_encoder_by_name("libmp3lame");
+  if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MP2);
+  if (!codec) throw std::runtime_error("no MPEG audio encoder available");
+  Encoder e;
+  e.ctx = avcodec_alloc_context3(codec);
+  e.frame = av_frame_alloc();
+  e.packet = av_packet_alloc();
+  if (!e.ctx || !e.frame || !e.packet) throw std::runtime_error("MPEG audio encoder: out of memory");
+  AVSampleFormat format = Supports(codec, AV_SAMPLE_FMT_FLTP) ? AV_SAMPLE_FMT_FLTP : AV_SAMPLE_FMT_S16P;
+  if (!Supports(codec, format)) format = AV_SAMPLE_FMT_S16;
+  e.ctx->sample_fmt = format;
+  e.ctx->sample_rate = rate;
+  e.ctx->bit_rate = 160000;
+  AVChannelLayout layout = AV_CHANNEL_LAYOUT_STEREO;
+  av_channel_layout_copy(&e.ctx->ch_layout, &layout);
+  if (avcodec_open2(e.ctx, codec, nullptr) < 0) throw std::runtime_error("MPEG audio encoder cannot be opened");
+  int frameSize = e.ctx->frame_size > 0 ? e.ctx->frame_size : 1152;
+  std::vector<uint8_t> out;
+  size_t frames = stereo.size() / 2;
+  for (size_t start = 0; start < frames; start += static_cast<size_t>(frameSize)) {
+    e.frame->nb_samples = frameSize;
+    e.frame->format = format;
+    e.frame->sample_rate = rate;
+    av_channel_layout_copy(&e.frame->ch_layout, &layout);
+    if (av_frame_get_buffer(e.frame, 0) < 0) throw std::runtime_error("MPEG audio encoder: out of memory");
+    for (int i = 0; i < frameSize; ++i) {
+      size_t f = start + static_cast<size_t>(i);
+      float l = f < frames ? stereo[2 * f] : 0.0f, r = f < frames ? stereo[2 * f + 1] : 0.0f;
+      if (format == AV_SAMPLE_FMT_FLTP) {
+        reinterpret_cast<float*>(e.frame->data[0])[i] = l;
+        reinterpret_cast<float*>(e.frame->data[1])[i] = r;
+      } else if (format == AV_SAMPLE_FMT_S16P) {
+        reinterpret_cast<int16_t*>(e.frame->data[0])[i] = static_cast<int16_t>(l * 32767);
+        reinterpret_cast<int16_t*>(e.frame->data[1])[i] = static_cast<int16_t>(r * 32767);
+      } else {
+        reinterpret_cast<int16_t*>(e.frame->data[0])[2 * i] = static_cast<int16_t>(l * 32767);
+        reinterpret_cast<int16_t*>(e.frame->data[0])[2 * i + 1] = static_cast<int16_t>(r * 32767);
+      }
+    }
+    e.frame->pts = static_cast<int64_t>(start);
+    if (avcodec_send_frame(e.ctx, e.frame) < 0) throw std::runtime_error("MPEG audio encoder failed");
+    av_frame_unref(e.frame);
+    e.Drain(out);
+  }
+  avcodec_send_frame(e.ctx, nullptr);
+  e.Drain(out);
+  return out;
 }
 
 }  // namespace veskan::platform

@@ -21,3 +21,12 @@ class Mp3Decoder {
 };
 
 }  // namespace veskan::platform
+
+namespace veskan::platform {
+
+// Encodes interleaved stereo float samples as an MPEG audio stream that Mp3Decoder plays (our
+// own demo music and test files; nothing else in the program encodes). Throws
+// std::runtime_error when no encoder is available.
+std::vector<uint8_t> EncodeMp3(const std::vector<float>& stereo, int rate);
+
+}  // namespace veskan::platform

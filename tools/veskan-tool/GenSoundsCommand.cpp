@@ -1,6 +1,7 @@
 // veskan-tool gen-sounds OUTDIR: the demo game's own music and sound effects, made by code so
 // that nothing recorded or borrowed ships with it. The output is the same on every run.
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include "audio/AudioSystem.h"
 #include "audio/SmfWriter.h"
 #include "audio/WaveWriter.h"
+#include "platform/MovieDecoder.h"
+#include "platform/Mp3Decoder.h"
 #include "shell/Errors.h"
 
 namespace veskan::tool {
@@ -117,6 +120,44 @@ std::vector<SongPlan> Songs() {
   };
 }
 
+// The same plans rendered straight to samples by a few sine voices, for the wave and MP3 music
+// (so that those files need no soundfont to be made).
+std::vector<float> RenderSong(const SongPlan& s, int rate) {
+  double secondsPerTick = 60.0 / s.bpm / kDivision;
+  int bars = static_cast<int>(s.chords.size());
+  size_t total = static_cast<size_t>(bars * kBar * secondsPerTick * rate);
+  std::vector<float> out(total * 2, 0.0f);
+  auto voice = [&](int key, int tick, int length, double level, double pan, int harmonics) {
+    double hz = 440.0 * std::pow(2.0, (key - 69) / 12.0);
+    size_t start = static_cast<size_t>(tick * secondsPerTick * rate);
+    size_t n = static_cast<size_t>(length * secondsPerTick * rate);
+    for (size_t i = 0; i < n && start + i < total; ++i) {
+      double t = static_cast<double>(i) / rate;
+      double env = std::min(1.0, t / 0.01) * std::exp(-3.0 * t) * std::min(1.0, static_cast<double>(n - i) / (0.01 * rate));
+      double v = 0;
+      for (int h = 1; h <= harmonics; ++h) v += std::sin(2 * M_PI * hz * h * t) / (h * h);
+      v *= level * env;
+      out[2 * (start + i)] += static_cast<float>(v * (1.0 - pan));
+      out[2 * (start + i) + 1] += static_cast<float>(v * pan);
+    }
+  };
+  for (int bar = 0; bar < bars; ++bar) {
+    int t0 = bar * kBar;
+    int root = s.chords[static_cast<size_t>(bar)];
+    for (int k = 0; k < 3; ++k) voice(Pitch(s, root + 2 * k) - 12, t0, kBar, 0.06, 0.35, 1);
+    for (int beat = 0; beat < 4; ++beat)
+      voice(Pitch(s, beat == 2 ? root + 4 : root) - 24, t0 + beat * kDivision, kDivision, 0.22, 0.5, 3);
+    const auto& line = s.melody[static_cast<size_t>(bar) % s.melody.size()];
+    for (size_t e = 0; e < line.size(); ++e) {
+      if (line[e] == kRest || line[e] == kHold) continue;
+      size_t length = 1;
+      while (e + length < line.size() && line[e + length] == kHold) ++length;
+      voice(Pitch(s, line[e]), t0 + static_cast<int>(e) * kEighth, static_cast<int>(length) * kEighth, 0.2, 0.6, 4);
+    }
+  }
+  return out;
+}
+
 // --- sound effects: plain synthesis at 22.05 kHz, the rate games most often ship -----------
 
 constexpr int kRate = 22050;
@@ -171,6 +212,7 @@ void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 }
 
 int RunGenSounds(const std::vector<std::string>& args) {
+  const int H = kHold, R = kRest;
   if (args.size() != 1) throw EUsageError("usage: veskan-tool gen-sounds OUTDIR");
   std::filesystem::path dir = args[0];
   std::filesystem::create_directories(dir);
@@ -188,6 +230,26 @@ int RunGenSounds(const std::vector<std::string>& args) {
   std::vector<float> stereoBell;
   for (float s : Tone(0.6, 784, 784, 0.0, 5.0)) stereoBell.insert(stereoBell.end(), {s, s * 0.6f});
   WriteFile(dir / "Bell.wav", PcmWave(stereoBell, 2, kRate, 24));
+
+  // Music in the two other formats: a looping wave and an MP3, from plans of their own.
+  SongPlan inn = {"Inn", 84, 65, false, 0, 0, 0, {1, 4, 1, 5},
+                  {{3, H, 5, H, 8, H, 5, H}, {6, H, 4, H, 1, H, H, H}, {3, 5, 8, 10, 8, H, 5, H}, {7, H, 5, H, 2, H, H, H}},
+                  0, false};
+  WriteFile(dir / "Inn.wav", PcmWave(RenderSong(inn, 44100), 2, 44100, 16));
+  SongPlan dungeon = {"Dungeon", 100, 62, true, 0, 0, 0, {1, 6, 4, 5},
+                      {{1, 3, 5, 3, 8, H, 7, H}, {6, H, 5, H, 3, H, R, R}, {4, 6, 8, 6, 9, H, 8, H}, {7, H, 5, H, 7, H, R, R}},
+                      0, false};
+  try {
+    WriteFile(dir / "Dungeon.mp3", platform::EncodeMp3(RenderSong(dungeon, 44100), 44100));
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "veskan-tool gen-sounds: Dungeon.mp3 skipped: %s\n", e.what());
+  }
+  // A two-second film with sound for the movie command.
+  try {
+    platform::WriteTestMovie((dir / "Opening.mpg").string(), 160, 120, 60, 30, true);
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "veskan-tool gen-sounds: Opening.mpg skipped: %s\n", e.what());
+  }
   return 0;
 }
 
@@ -213,7 +275,7 @@ int RunRenderMusic(const std::vector<std::string>& argsIn) {
 
 const ToolCommand kRenderMusic{"render-music", "FILE OUT.wav [--seconds N]   music through the mixer to a wave file",
                                RunRenderMusic};
-const ToolCommand kGenSounds{"gen-sounds", "OUTDIR   the demo's music (MIDI) and sound effects (wave)", RunGenSounds};
+const ToolCommand kGenSounds{"gen-sounds", "OUTDIR   the demo's music (MIDI, wave, MP3), sound effects and a short movie", RunGenSounds};
 
 }  // namespace
 }  // namespace veskan::tool
