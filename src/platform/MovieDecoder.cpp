@@ -30,6 +30,8 @@ using CodecPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
 class FfmpegMovieDecoder final : public MovieDecoder {
  public:
   FfmpegMovieDecoder(const std::string& path, int width, int height) : width_(width), height_(height) {
+    // A damaged film is reported once by us, not frame by frame on stderr.
+    av_log_set_level(AV_LOG_FATAL);
     if (width_ <= 0 || height_ <= 0) throw std::runtime_error("movie: empty rectangle");
     AVDictionary* options = nullptr;
     // Only plain local files, and only containers that cannot name other files or URLs
@@ -214,6 +216,7 @@ struct Output {
 }  // namespace
 
 void WriteTestMovie(const std::string& path, int width, int height, int frames, int fps, bool withSound) {
+  av_log_set_level(AV_LOG_FATAL);
   Output o;
   if (avformat_alloc_output_context2(&o.format, nullptr, "mpeg", path.c_str()) < 0 || !o.format)
     throw std::runtime_error("movie: no MPEG muxer");

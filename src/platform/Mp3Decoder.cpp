@@ -154,6 +154,7 @@ bool Supports(const AVCodec* codec, AVSampleFormat format) {
 }  // namespace
 
 std::vector<uint8_t> EncodeMp3(const std::vector<float>& stereo, int rate) {
+  av_log_set_level(AV_LOG_FATAL);
   const AVCodec* codec = avcodec_find_encoder_by_name("libmp3lame");
   if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MP2);
   if (!codec) throw std::runtime_error("no MPEG audio encoder available");
