@@ -136,7 +136,9 @@ void DrawLower(TArtCanvas& c, int n, int x, int y) {
     case kLowerBridgeH: Bridge(c, x, y, true); break;
     case kLowerBridgeV: Bridge(c, x, y, false); break;
     case kLowerLintel:
-      // The top of a doorway: drawn over the characters that walk under it.
+      // The top of a doorway: drawn over the characters that walk under it, the dark of the
+      // passage below (a lower tile must be whole: nothing is drawn beneath it).
+      c.Fill(x, y, 16, 16, kInk);
       c.Fill(x, y, 16, 10, kStone2);
       c.HLine(x, y + 9, 16, kStone1);
       c.HLine(x, y, 16, kStone4);
