@@ -7,6 +7,7 @@
 #include <string>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace veskan::test {
 
@@ -17,9 +18,11 @@ inline std::string ReadFileBytes(const std::filesystem::path& path) {
   return s.str();
 }
 
-// A fresh, empty folder under the temporary folder.
+// A fresh, empty folder under the temporary folder, private to this process (CTest runs each
+// test case as its own process, in parallel).
 inline std::filesystem::path FreshFolder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("veskan-demo-test-" + name);
+  auto dir = std::filesystem::temp_directory_path() /
+             ("veskan-demo-test-" + name + "-" + std::to_string(static_cast<long>(getpid())));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
