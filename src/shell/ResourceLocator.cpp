@@ -31,9 +31,9 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string EnvValue(const char* name) {
+std::string EnvValue(const char* name, const char* fallback = "") {
   const char* value = std::getenv(name);
-  return value ? value : "";
+  return value && *value ? value : fallback;
 }
 
 // Windows reads an ini integer from its leading digits; anything else reads as 0.
@@ -91,11 +91,6 @@ std::span<const std::string_view> ExtensionsOfKind(std::string_view kindFolder) 
   return kPictureExtensions;
 }
 
-struct TResourceLocator::TSearch {
-  std::optional<std::string> path;
-  std::string refusal;  // why a name was refused, when it was
-};
-
 TResourceLocator::TResourceLocator(fs::path gameFolder, fs::path packageFolder, std::string codePage)
     : gameFolder_(std::move(gameFolder)), packageFolder_(std::move(packageFolder)), codePage_(std::move(codePage)) {
   game_ = std::make_unique<TGameFileSystem>(gameFolder_, codePage_);
@@ -105,30 +100,35 @@ TResourceLocator::TResourceLocator(fs::path gameFolder, fs::path packageFolder, 
 TResourceLocator::~TResourceLocator() = default;
 
 void TResourceLocator::Forget() {
+  answers_.clear();
   game_->Forget();
   if (package_) package_->Forget();
 }
 
-TResourceLocator::TSearch TResourceLocator::Search(std::string_view rawName, std::string_view kindFolder,
-                                                   std::span<const std::string_view> extensions) const {
-  TSearch search;
+const TResourceLocator::TSearchAnswer& TResourceLocator::Search(std::string_view rawName, std::string_view kindFolder,
+                                                               std::span<const std::string_view> extensions) const {
   std::string stem = std::string(kindFolder) + '\\' + std::string(rawName) + '.';
+  std::string key = stem;
+  for (std::string_view extension : extensions) key.append(extension).push_back('|');
+  auto [slot, added] = answers_.try_emplace(std::move(key));
+  TSearchAnswer& answer = slot->second;
+  if (!added) return answer;
   // Every extension in the game folder before any file of the package.
   for (const TGameFileSystem* folder : {game_.get(), package_.get()}) {
     if (!folder) continue;
     for (std::string_view extension : extensions) {
       TLookupResult found = folder->FindFile(stem + std::string(extension));
       if (found.Found()) {
-        search.path = found.path.string();
-        return search;
+        answer.path = std::move(found.path);
+        return answer;
       }
       if (found.status == TLookupStatus::Rejected) {
-        search.refusal = found.reason;
-        return search;
+        answer.refusal = found.reason;
+        return answer;
       }
     }
   }
-  return search;
+  return answer;
 }
 
 std::optional<std::string> TResourceLocator::TryFindResourceFile(std::string_view rawName, std::string_view kindFolder,
@@ -140,7 +140,7 @@ std::optional<std::string> TResourceLocator::TryFindResourceFile(std::string_vie
 std::optional<std::string> TResourceLocator::FindResourceFile(std::string_view rawName, std::string_view kindFolder,
                                                               std::span<const std::string_view> extensions) const {
   if (rawName.empty()) return std::nullopt;
-  TSearch search = Search(rawName, kindFolder, extensions);
+  const TSearchAnswer& search = Search(rawName, kindFolder, extensions);
   if (search.path) return search.path;
   std::string shown = std::string(kindFolder) + "/" + TTextCodec(codePage_).ToUtf8(rawName);
   std::string key = "resource:" + std::string(kindFolder) + "/" + std::string(rawName);
@@ -158,7 +158,7 @@ std::optional<std::string> TResourceLocator::FindResourceFile(std::string_view r
 
 std::optional<std::string> TResourceLocator::FindGameFile(std::string_view rawName) const {
   TLookupResult found = game_->FindFile(rawName);
-  if (found.Found()) return found.path.string();
+  if (found.Found()) return found.path;
   return std::nullopt;
 }
 
@@ -175,7 +175,7 @@ fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& ga
   TLookupResult own = TGameFileSystem(gameFolder).FindFolder("RTP");
   if (!own.Found()) return {};
   try {
-    config.Set("paths", "package", own.path.string());
+    config.Set("paths", "package", own.path);
     fs::create_directories(fs::path(configPath).parent_path());
     config.SaveAtomically(configPath);
   } catch (const std::exception& e) {
@@ -243,8 +243,7 @@ std::string UserDocumentsFolder() {
   std::error_code ec;
   std::string documents = EnvValue("XDG_DOCUMENTS_DIR");
   if (!documents.empty() && fs::is_directory(documents, ec)) return IncludeTrailingPathDelimiter(documents);
-  std::string home = EnvValue("HOME");
-  if (home.empty()) home = ".";
+  std::string home = EnvValue("HOME", ".");
   for (const char* sub : {"/Documents", "/Desktop"})
     if (fs::is_directory(home + sub, ec)) return IncludeTrailingPathDelimiter(home + sub);
   return IncludeTrailingPathDelimiter(home);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace veskan {
@@ -75,13 +76,18 @@ class TResourceLocator {
   void Forget();
 
  private:
-  struct TSearch;
-  TSearch Search(std::string_view rawName, std::string_view kindFolder,
+  struct TSearchAnswer {
+    std::optional<std::string> path;
+    std::string refusal;  // why the name was refused, when it was
+  };
+  const TSearchAnswer& Search(std::string_view rawName, std::string_view kindFolder,
                  std::span<const std::string_view> extensions) const;
 
   std::filesystem::path gameFolder_, packageFolder_;
   std::string codePage_;
   std::unique_ptr<platform::TGameFileSystem> game_, package_;
+  // Answers by kind, name and extension list: the same few names are asked for on every map.
+  mutable std::unordered_map<std::string, TSearchAnswer> answers_;
 };
 
 // The package folder, from the first of: the --package option's value, the environment variable

@@ -55,6 +55,7 @@ class ResourceLookupTest : public ::testing::Test {
     root.Touch("package/Title/title.bmp");
     root.Touch("package/Music/Theme.mid");
     root.Touch("game/CharSet/hero.png");
+    root.Touch("game/CharSet/Hero.png");  // differs only in case, as Linux allows
     root.Touch("outside/secret.png");
     fs::create_directories(game / "Picture" / "dir.png");
     fs::create_symlink("../../outside/secret.png", game / "Picture" / "escape.png");
@@ -90,6 +91,10 @@ TEST_F(ResourceLookupTest, FindsNamesAsTheOriginalFileSystemDid) {
       {"Title", kTitleFolder, Found, "game/Title/title.xyz"},
       {"theme", kMusicFolder, Found, "package/Music/Theme.mid"},
       {"inner", kPictureFolder, Found, "game/CharSet/hero.png"},
+      // Names differing only in case: the one spelt as asked, else the first in byte order.
+      {"hero", kCharSetFolder, Found, "game/CharSet/hero.png"},
+      {"Hero", kCharSetFolder, Found, "game/CharSet/Hero.png"},
+      {"HERO", kCharSetFolder, Found, "game/CharSet/Hero.png"},
       {"dir", kPictureFolder, Missing, ""},
       {"nothing", kPictureFolder, Missing, ""},
       {"..\\..\\outside\\secret", kPictureFolder, Refused, ""},
