@@ -29,7 +29,8 @@ std::string PalettePng(int width, int height) {
       int base = ((x / 16) * 7 + (y / 16) * 3) % 200;
       bitmap.Pixels.push_back(uint8_t(base + ((noise >> 16) % 4 == 0 ? (noise >> 20) % 50 : 0)));
     }
-  for (int i = 0; i < 256; ++i) bitmap.Palette[i] = TPaletteEntry{uint8_t(i), uint8_t(i * 3), uint8_t(i * 7), 0};
+  for (int i = 0; i < 256; ++i)
+    bitmap.Palette[i] = TPaletteEntry{uint8_t(i), uint8_t(i * 3), uint8_t(i * 7), 0};
   return EncodePng(bitmap);
 }
 
@@ -67,8 +68,10 @@ void BM_TenThousandLookups(benchmark::State& state) {
   for (auto _ : state) {
     int found = 0;
     for (int i = 0; i < 10000; ++i)
-      found += locator.TryFindResourceFile(folder.names[i % folder.names.size()], kPictureFolder, kPictureExtensions)
-                   .has_value();
+      found +=
+          locator
+              .TryFindResourceFile(folder.names[i % folder.names.size()], kPictureFolder, kPictureExtensions)
+              .has_value();
     benchmark::DoNotOptimize(found);
   }
 }
@@ -82,8 +85,10 @@ void BM_TenThousandLookupsCold(benchmark::State& state) {
     TResourceLocator locator(folder.root, "");
     int found = 0;
     for (int i = 0; i < 10000; ++i)
-      found += locator.TryFindResourceFile(folder.names[i % folder.names.size()], kPictureFolder, kPictureExtensions)
-                   .has_value();
+      found +=
+          locator
+              .TryFindResourceFile(folder.names[i % folder.names.size()], kPictureFolder, kPictureExtensions)
+              .has_value();
     benchmark::DoNotOptimize(found);
   }
 }

@@ -10,7 +10,9 @@
 
 namespace veskan {
 
-void TVireonSheet::LoadFromFile(const std::string& path, bool raiseErrors) { LoadFromFile(path, 0, 0, raiseErrors); }
+void TVireonSheet::LoadFromFile(const std::string& path, bool raiseErrors) {
+  LoadFromFile(path, 0, 0, raiseErrors);
+}
 
 void TVireonSheet::LoadFromFile(const std::string& path, int originX, int originY, bool raiseErrors) {
   Clear();

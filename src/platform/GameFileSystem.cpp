@@ -27,9 +27,12 @@ TDoubleByte DoubleByteKind(std::string_view codePage) {
 
 bool IsLeadByte(unsigned char c, TDoubleByte kind) {
   switch (kind) {
-    case TDoubleByte::ShiftJis: return IsSjisLeadByte(c);
-    case TDoubleByte::Wide: return c >= 0x81 && c <= 0xFE;
-    case TDoubleByte::None: return false;
+    case TDoubleByte::ShiftJis:
+      return IsSjisLeadByte(c);
+    case TDoubleByte::Wide:
+      return c >= 0x81 && c <= 0xFE;
+    case TDoubleByte::None:
+      return false;
   }
   return false;
 }
@@ -67,18 +70,26 @@ char32_t FoldChar(char32_t c) {
   if (c >= 0xFF21 && c <= 0xFF3A) return c + 32;
   // Characters that code-page converters map differently from the same Shift-JIS bytes.
   switch (c) {
-    case 0x301C: return 0xFF5E;  // wave dash
-    case 0x2016: return 0x2225;  // double vertical line
-    case 0x2212: return 0xFF0D;  // minus sign
-    case 0x00A2: return 0xFFE0;
-    case 0x00A3: return 0xFFE1;
-    case 0x00AC: return 0xFFE2;
-    default: return c;
+    case 0x301C:
+      return 0xFF5E;  // wave dash
+    case 0x2016:
+      return 0x2225;  // double vertical line
+    case 0x2212:
+      return 0xFF0D;  // minus sign
+    case 0x00A2:
+      return 0xFFE0;
+    case 0x00A3:
+      return 0xFFE1;
+    case 0x00AC:
+      return 0xFFE2;
+    default:
+      return c;
   }
 }
 
 bool HasDriveLetter(std::string_view raw) {
-  return raw.size() >= 2 && raw[1] == ':' && ((raw[0] >= 'A' && raw[0] <= 'Z') || (raw[0] >= 'a' && raw[0] <= 'z'));
+  return raw.size() >= 2 && raw[1] == ':' &&
+         ((raw[0] >= 'A' && raw[0] <= 'Z') || (raw[0] >= 'a' && raw[0] <= 'z'));
 }
 
 bool IsInside(const fs::path& path, const fs::path& root) {
@@ -188,7 +199,8 @@ std::unique_ptr<TGameFileSystem::TListing> TGameFileSystem::Scan(const std::stri
 
 const TGameFileSystem::TEntry* TGameFileSystem::Match(const TListing& listing, std::string_view raw,
                                                       std::string& scratch) const {
-  bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  bool ascii =
+      std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   std::string_view decoded = raw;
   if (!ascii) {
     scratch = codec_.ToUtf8(raw);
@@ -251,10 +263,10 @@ TLookupResult TGameFileSystem::Find(std::string_view rawName, bool wantFolder) c
       throughLink = true;
       std::error_code ec;
       fs::file_status target = fs::status(pathSoFar(), ec);
-      type = ec ? TKind::Other
-                : fs::is_directory(target) ? TKind::Folder
-                : fs::is_regular_file(target) ? TKind::File
-                                              : TKind::Other;
+      type = ec                            ? TKind::Other
+             : fs::is_directory(target)    ? TKind::Folder
+             : fs::is_regular_file(target) ? TKind::File
+                                           : TKind::Other;
     }
     bool wanted = last && !wantFolder ? type == TKind::File : type == TKind::Folder;
     if (!wanted) return result;

@@ -21,8 +21,8 @@ enum class TLookupStatus { Found, Missing, Rejected };
 
 struct TLookupResult {
   TLookupStatus status = TLookupStatus::Missing;
-  std::string path;  // when found: the real path of the file, inside the root
-  std::string reason;          // when rejected: why, for the log
+  std::string path;    // when found: the real path of the file, inside the root
+  std::string reason;  // when rejected: why, for the log
   bool Found() const { return status == TLookupStatus::Found; }
 };
 

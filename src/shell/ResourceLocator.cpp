@@ -37,13 +37,12 @@ std::string EnvValue(const char* name, const char* fallback = "") {
 }
 
 // Windows reads an ini integer from its leading digits; anything else reads as 0.
-long IniInteger(const std::string& text) {
-  return std::strtol(text.c_str(), nullptr, 10);
-}
+long IniInteger(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
 // The game's own ini file comes from Windows: read it as leniently as Windows did, so a stray
 // line never hides the flag.
-std::optional<std::string> LenientIniValue(const std::string& text, std::string_view section, std::string_view key) {
+std::optional<std::string> LenientIniValue(const std::string& text, std::string_view section,
+                                           std::string_view key) {
   std::istringstream in(text);
   std::string line, current;
   auto trim = [](std::string s) {
@@ -92,7 +91,9 @@ std::span<const std::string_view> ExtensionsOfKind(std::string_view kindFolder) 
 }
 
 TResourceLocator::TResourceLocator(fs::path gameFolder, fs::path packageFolder, std::string codePage)
-    : gameFolder_(std::move(gameFolder)), packageFolder_(std::move(packageFolder)), codePage_(std::move(codePage)) {
+    : gameFolder_(std::move(gameFolder)),
+      packageFolder_(std::move(packageFolder)),
+      codePage_(std::move(codePage)) {
   game_ = std::make_unique<TGameFileSystem>(gameFolder_, codePage_);
   if (!packageFolder_.empty()) package_ = std::make_unique<TGameFileSystem>(packageFolder_, codePage_);
 }
@@ -105,8 +106,9 @@ void TResourceLocator::Forget() {
   if (package_) package_->Forget();
 }
 
-const TResourceLocator::TSearchAnswer& TResourceLocator::Search(std::string_view rawName, std::string_view kindFolder,
-                                                               std::span<const std::string_view> extensions) const {
+const TResourceLocator::TSearchAnswer& TResourceLocator::Search(
+    std::string_view rawName, std::string_view kindFolder,
+    std::span<const std::string_view> extensions) const {
   std::string stem = std::string(kindFolder) + '\\' + std::string(rawName) + '.';
   std::string key = stem;
   for (std::string_view extension : extensions) key.append(extension).push_back('|');
@@ -131,14 +133,16 @@ const TResourceLocator::TSearchAnswer& TResourceLocator::Search(std::string_view
   return answer;
 }
 
-std::optional<std::string> TResourceLocator::TryFindResourceFile(std::string_view rawName, std::string_view kindFolder,
-                                                                 std::span<const std::string_view> extensions) const {
+std::optional<std::string> TResourceLocator::TryFindResourceFile(
+    std::string_view rawName, std::string_view kindFolder,
+    std::span<const std::string_view> extensions) const {
   if (rawName.empty()) return std::nullopt;
   return Search(rawName, kindFolder, extensions).path;
 }
 
-std::optional<std::string> TResourceLocator::FindResourceFile(std::string_view rawName, std::string_view kindFolder,
-                                                              std::span<const std::string_view> extensions) const {
+std::optional<std::string> TResourceLocator::FindResourceFile(
+    std::string_view rawName, std::string_view kindFolder,
+    std::span<const std::string_view> extensions) const {
   if (rawName.empty()) return std::nullopt;
   const TSearchAnswer& search = Search(rawName, kindFolder, extensions);
   if (search.path) return search.path;
@@ -194,9 +198,10 @@ bool FullPackageFlag(const fs::path& gameFolder) {
 void CheckPackageAtStartup(const fs::path& gameFolder, const fs::path& packageFolder) {
   if (!packageFolder.empty() || FullPackageFlag(gameFolder)) return;
   Log::Lenient("package-missing", kPackageMissingMessage);
-  Log::Info("the game runs on without it; resources it lacks are drawn as nothing. Set the package folder with "
-            "--package DIR, the environment variable VESKAN_PACKAGE, or \"package = DIR\" in section [paths] of " +
-            platform::ConfigFilePath());
+  Log::Info(
+      "the game runs on without it; resources it lacks are drawn as nothing. Set the package folder with "
+      "--package DIR, the environment variable VESKAN_PACKAGE, or \"package = DIR\" in section [paths] of " +
+      platform::ConfigFilePath());
 }
 
 std::string NormalizeCodePageName(std::string_view name) {
@@ -207,9 +212,9 @@ std::string NormalizeCodePageName(std::string_view name) {
     const char* to;
   };
   static const Alias kAliases[] = {
-      {"SJIS", "CP932"},  {"SHIFT-JIS", "CP932"}, {"SHIFT_JIS", "CP932"}, {"SHIFTJIS", "CP932"},
-      {"GBK", "CP936"},   {"GB2312", "CP936"},    {"BIG5", "CP950"},      {"BIG-5", "CP950"},
-      {"UHC", "CP949"},   {"EUC-KR", "CP949"},    {"LATIN1", "CP1252"},   {"WESTERN", "CP1252"},
+      {"SJIS", "CP932"}, {"SHIFT-JIS", "CP932"}, {"SHIFT_JIS", "CP932"}, {"SHIFTJIS", "CP932"},
+      {"GBK", "CP936"},  {"GB2312", "CP936"},    {"BIG5", "CP950"},      {"BIG-5", "CP950"},
+      {"UHC", "CP949"},  {"EUC-KR", "CP949"},    {"LATIN1", "CP1252"},   {"WESTERN", "CP1252"},
   };
   for (const Alias& a : kAliases)
     if (upper == a.from) upper = a.to;

@@ -21,7 +21,8 @@ const std::string kTableSjis = "\x95\x5C";
 class TempFolder {
  public:
   TempFolder() {
-    path_ = fs::temp_directory_path() / ("veskan_lookup_" + std::to_string(::getpid()) + "_" + std::to_string(next_++));
+    path_ = fs::temp_directory_path() /
+            ("veskan_lookup_" + std::to_string(::getpid()) + "_" + std::to_string(next_++));
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -49,7 +50,7 @@ class ResourceLookupTest : public ::testing::Test {
     root.Touch("game/CHIPSET/World.PNG");
     root.Touch("game/Picture/Sub/Deep.bmp");
     root.Touch("game/FaceSet/\xE3\x82\xBD\xE3\x83\xBC\xE3\x83\x89.png");  // ソード.png in UTF-8
-    root.Touch("game/FaceSet/" + kTableSjis + ".png");                      // raw Shift-JIS on disk
+    root.Touch("game/FaceSet/" + kTableSjis + ".png");                    // raw Shift-JIS on disk
     root.Touch("game/Title/title.xyz");
     root.Touch("package/Title/title.png");
     root.Touch("package/Title/title.bmp");
@@ -126,7 +127,8 @@ TEST_F(ResourceLookupTest, FindsNamesAsTheOriginalFileSystemDid) {
     Log::SetStrict(false);
   }
   // A symlinked folder leads outside too, reached without "..".
-  EXPECT_EQ(platform::TGameFileSystem(game).FindFile("Linked\\secret.png").status, platform::TLookupStatus::Rejected);
+  EXPECT_EQ(platform::TGameFileSystem(game).FindFile("Linked\\secret.png").status,
+            platform::TLookupStatus::Rejected);
 }
 
 TEST_F(ResourceLookupTest, WithoutPackageOnlyTheGameFolderIsSearched) {
@@ -174,8 +176,11 @@ TEST(StoredPathSplit, CaseFoldingCoversTheLettersWindowsFolds) {
     const char* b;
   } same[] = {
       {"Title.PNG", "title.png"},
-      {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"},              // ÉTÉ / été
-      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC5\x82\xC3\xB3" "d\xC5\xBA"},  // Łódź
+      {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"},  // ÉTÉ / été
+      {"\xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       "\xC5\x82\xC3\xB3"
+       "d\xC5\xBA"},                                             // Łódź
       {"\xD0\x9C\xD0\x98\xD0\xA0", "\xD0\xBC\xD0\xB8\xD1\x80"},  // МИР / мир
       {"\xEF\xBC\xA1", "\xEF\xBD\x81"},                          // full-width A / a
       {"\xE3\x80\x9C", "\xEF\xBD\x9E"},                          // two mappings of one wave dash
