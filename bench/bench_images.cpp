@@ -7,6 +7,7 @@
 #include <span>
 
 #include "graphics/ImageLoader.h"
+#include "graphics/ImageQuantize.h"
 #include "graphics/PngWriter.h"
 #include "graphics/VireonPng.h"
 #include "shell/Log.h"
@@ -46,6 +47,25 @@ void BM_DecodePalettePng(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * width * height);
 }
 BENCHMARK(BM_DecodePalettePng)->Args({480, 256})->Args({640, 480});
+
+// A truecolour panorama of the size real games ship, with smooth skies and detailed ground.
+void BM_QuantizePanorama(benchmark::State& state) {
+  TRgbaImage image;
+  image.Width = 1280;
+  image.Height = 783;
+  uint32_t noise = 99;
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x) {
+      noise = noise * 1103515245u + 12345u;
+      int grain = y > 400 ? int(noise >> 27) : 0;
+      image.Pixels.insert(
+          image.Pixels.end(),
+          {uint8_t(40 + y / 5 + grain), uint8_t(90 + (x + y) / 20 + grain), uint8_t(250 - y / 4), 255});
+    }
+  for (auto _ : state) benchmark::DoNotOptimize(QuantizeToPalette(image).Pixels.data());
+  state.SetItemsProcessed(int64_t(state.iterations()) * image.Width * image.Height);
+}
+BENCHMARK(BM_QuantizePanorama)->Unit(benchmark::kMillisecond);
 
 // A game folder with 5,000 pictures; names asked for in other letter cases, some missing.
 struct TLookupFolder {
