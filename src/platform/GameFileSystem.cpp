@@ -189,27 +189,30 @@ std::unique_ptr<TGameFileSystem::TListing> TGameFileSystem::Scan(const std::stri
             [](const TEntry& a, const TEntry& b) { return a.name < b.name; });
   for (std::size_t i = 0; i < listing->entries.size(); ++i) {
     const std::string& name = listing->entries[i].name;
-    // Names not in UTF-8 were copied from Windows as raw code-page bytes.
-    auto [slot, added] = listing->folded.emplace(FoldCase(IsValidUtf8(name) ? name : codec_.ToUtf8(name)),
-                                                 TFoldedName{i, false});
+    auto [slot, added] = listing->folded.emplace(FoldedKey(name, true), TFoldedName{i, false});
     if (!added) slot->second.shared = true;
   }
   return listing;
 }
 
-const TGameFileSystem::TEntry* TGameFileSystem::Match(const TListing& listing, std::string_view raw,
-                                                      std::string& scratch) const {
+std::string TGameFileSystem::FoldedKey(std::string_view name, bool onDisk) const {
   bool ascii =
-      std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  std::string_view decoded = raw;
-  if (!ascii) {
-    scratch = codec_.ToUtf8(raw);
-    decoded = scratch;
-  }
-  auto it = listing.folded.find(std::string_view(FoldCase(decoded)));
+      std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // Names on disk not in UTF-8 were copied from Windows as raw code-page bytes.
+  if (ascii || (onDisk && IsValidUtf8(name))) return FoldCase(name);
+  bool clean = true;
+  std::string decoded = codec_.ToUtf8(name, &clean);
+  if (clean) return FoldCase(decoded);
+  // Bytes that do not decode match only themselves, never another name's replacement marks.
+  return "\x01" + std::string(name);
+}
+
+const TGameFileSystem::TEntry* TGameFileSystem::Match(const TListing& listing, std::string_view raw) const {
+  auto it = listing.folded.find(std::string_view(FoldedKey(raw, false)));
   if (it == listing.folded.end()) return nullptr;
   if (it->second.shared) {
     // Several names differ only in case here (possible on Linux): the one spelt as asked wins.
+    std::string decoded = codec_.ToUtf8(raw);
     for (const TEntry& entry : listing.entries)
       if (entry.name == raw || entry.name == decoded) return &entry;
   }
@@ -248,12 +251,11 @@ TLookupResult TGameFileSystem::Find(std::string_view rawName, bool wantFolder) c
     for (std::size_t k = 0; k < depth; ++k) path.append("/").append(chain[k]->name);
     return path;
   };
-  std::string scratch;
   bool throughLink = false;
   TComponents walk(rawName, kind);
   for (std::string_view part; walk.Next(part);) {
     if (Skipped(part)) continue;
-    const TEntry* found = Match(*listing, part, scratch);
+    const TEntry* found = Match(*listing, part);
     if (!found) return result;
     TEntry& entry = const_cast<TEntry&>(*found);
     chain[depth++] = &entry;

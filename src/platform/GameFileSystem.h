@@ -77,7 +77,8 @@ class TGameFileSystem {
 
   TLookupResult Find(std::string_view rawName, bool wantFolder) const;
   std::unique_ptr<TListing> Scan(const std::string& folder) const;
-  const TEntry* Match(const TListing& listing, std::string_view raw, std::string& scratch) const;
+  std::string FoldedKey(std::string_view name, bool onDisk) const;
+  const TEntry* Match(const TListing& listing, std::string_view raw) const;
 
   std::filesystem::path root_;
   bool exists_ = false;

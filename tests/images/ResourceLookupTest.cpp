@@ -51,6 +51,9 @@ class ResourceLookupTest : public ::testing::Test {
     root.Touch("game/Picture/Sub/Deep.bmp");
     root.Touch("game/FaceSet/\xE3\x82\xBD\xE3\x83\xBC\xE3\x83\x89.png");  // ソード.png in UTF-8
     root.Touch("game/FaceSet/" + kTableSjis + ".png");                    // raw Shift-JIS on disk
+    root.Touch(
+        "game/FaceSet/\x81\x7F"
+        "a.png");  // bytes that decode in no code page
     root.Touch("game/Title/title.xyz");
     root.Touch("package/Title/title.png");
     root.Touch("package/Title/title.bmp");
@@ -88,6 +91,14 @@ TEST_F(ResourceLookupTest, FindsNamesAsTheOriginalFileSystemDid) {
       {".\\Sub\\\\Deep", kPictureFolder, Found, "game/Picture/Sub/Deep.bmp"},
       {kSwordSjis, kFaceSetFolder, Found, "game/FaceSet/\xE3\x82\xBD\xE3\x83\xBC\xE3\x83\x89.png"},
       {kTableSjis, kFaceSetFolder, Found, "game/FaceSet/" + kTableSjis + ".png"},
+      {"\x81\x7F"
+       "a",
+       kFaceSetFolder, Found,
+       "game/FaceSet/\x81\x7F"
+       "a.png"},
+      {"\x82\x7F"
+       "a",
+       kFaceSetFolder, Missing, ""},  // not taken for the name above
       // Every extension of the game folder before the package: xyz here beats png there.
       {"Title", kTitleFolder, Found, "game/Title/title.xyz"},
       {"theme", kMusicFolder, Found, "package/Music/Theme.mid"},
