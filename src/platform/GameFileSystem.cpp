@@ -187,6 +187,7 @@ std::unique_ptr<TGameFileSystem::TListing> TGameFileSystem::Scan(const std::stri
   // Sorted, so that of two names differing only in case the same one wins on every run.
   std::sort(listing->entries.begin(), listing->entries.end(),
             [](const TEntry& a, const TEntry& b) { return a.name < b.name; });
+  listing->folded.reserve(listing->entries.size());
   for (std::size_t i = 0; i < listing->entries.size(); ++i) {
     const std::string& name = listing->entries[i].name;
     auto [slot, added] = listing->folded.emplace(FoldedKey(name, true), TFoldedName{i, false});
@@ -204,7 +205,9 @@ std::string TGameFileSystem::FoldedKey(std::string_view name, bool onDisk) const
   std::string decoded = codec_.ToUtf8(name, &clean);
   if (clean) return FoldCase(decoded);
   // Bytes that do not decode match only themselves, never another name's replacement marks.
-  return "\x01" + std::string(name);
+  std::string key(1, '\x01');
+  key.append(name);
+  return key;
 }
 
 const TGameFileSystem::TEntry* TGameFileSystem::Match(const TListing& listing, std::string_view raw) const {

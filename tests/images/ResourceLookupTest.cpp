@@ -142,6 +142,33 @@ TEST_F(ResourceLookupTest, FindsNamesAsTheOriginalFileSystemDid) {
             platform::TLookupStatus::Rejected);
 }
 
+// Names pieced together from the parts that escapes are made of: whatever is found must be a
+// regular file inside the folder.
+TEST_F(ResourceLookupTest, NoPieceOfANameLeadsOutside) {
+  const char* pieces[] = {
+      "..",       ".",          "\\",         "/",         "C:",      ":",       "\x81",
+      "\x95\x5C", "Linked",     "escape.png", "inner.png", "Picture", "CharSet", "hero.png",
+      "outside",  "secret.png", "dir.png",    "game",      " "};
+  platform::TGameFileSystem folder(game);
+  fs::path inside = fs::canonical(game);
+  uint32_t seed = 1;
+  int foundCount = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string name;
+    for (int n = 1 + round % 6; n > 0; --n) {
+      seed = seed * 1103515245u + 12345u;
+      name += pieces[(seed >> 16) % std::size(pieces)];
+    }
+    platform::TLookupResult found = folder.FindFile(name);
+    if (!found.Found()) continue;
+    ++foundCount;
+    std::string real = fs::canonical(found.path).string();
+    ASSERT_EQ(real.rfind(inside.string() + "/", 0), 0u) << name << " -> " << real;
+    ASSERT_TRUE(fs::is_regular_file(found.path)) << name;
+  }
+  EXPECT_GT(foundCount, 0);  // the pieces do make real names too
+}
+
 TEST_F(ResourceLookupTest, WithoutPackageOnlyTheGameFolderIsSearched) {
   TResourceLocator locator(game, "");
   EXPECT_FALSE(locator.TryFindResourceFile("Theme", kMusicFolder, kMusicExtensions));
