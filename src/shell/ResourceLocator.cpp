@@ -115,6 +115,12 @@ const TResourceLocator::TSearchAnswer& TResourceLocator::Search(
   auto [slot, added] = answers_.try_emplace(std::move(key));
   TSearchAnswer& answer = slot->second;
   if (!added) return answer;
+  // The name itself must be a plain relative one: the kind folder before it must not hide an
+  // absolute name, which a Windows path join would have let through.
+  if (const char* why = game_->Refusal(rawName)) {
+    answer.refusal = why;
+    return answer;
+  }
   // Every extension in the game folder before any file of the package.
   for (const TGameFileSystem* folder : {game_.get(), package_.get()}) {
     if (!folder) continue;

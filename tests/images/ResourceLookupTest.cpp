@@ -129,12 +129,15 @@ TEST_F(ResourceLookupTest, FindsNamesAsTheOriginalFileSystemDid) {
     } else {
       EXPECT_FALSE(found.has_value());
     }
-    // Missing and refused names are errors under --strict; found ones are not.
+    // Missing and refused names are errors under --strict, each saying which it is.
     Log::SetStrict(true);
-    if (c.want == Found)
-      EXPECT_NO_THROW(locator.FindResourceFile(c.name, c.kind));
-    else
-      EXPECT_THROW(locator.FindResourceFile(c.name, c.kind), EVeskanError);
+    try {
+      locator.FindResourceFile(c.name, c.kind);
+      EXPECT_EQ(c.want, Found);
+    } catch (const EVeskanError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.want == Refused ? "refused" : "not found"), std::string::npos)
+          << e.what();
+    }
     Log::SetStrict(false);
   }
   // A symlinked folder leads outside too, reached without "..".
