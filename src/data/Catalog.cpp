@@ -108,8 +108,25 @@ void TCatalogVarData::SetInteger(int32_t value) const {
   }
 }
 
+bool TCatalogVarData::IsAlwaysWritten() const {
+  switch (Kind) {
+    case TBindKind::BindBlock:
+      return BlockDefault == nullptr;
+    case TBindKind::BindBuffer:
+    case TBindKind::BindList:
+    case TBindKind::BindRecord:
+      return true;
+    case TBindKind::BindString:
+      return !OmitIfEmpty;
+    default:
+      return false;
+  }
+}
+
 bool TCatalogVarData::IsOmittedByDefault() const {
   switch (Kind) {
+    case TBindKind::BindBlock:
+      return BlockDefault && std::memcmp(Target, BlockDefault, Size) == 0;
     case TBindKind::BindInteger:
       return GetInteger() == IntDefault;
     case TBindKind::BindBoolean:
@@ -164,23 +181,13 @@ std::string Encode(const TCatalogVarData& d) {
   return std::move(w.Bytes());
 }
 
-bool AlwaysWritten(const TCatalogVarData& d) {
-  switch (d.Kind) {
-    case TBindKind::BindBlock:
-    case TBindKind::BindBuffer:
-    case TBindKind::BindList:
-    case TBindKind::BindRecord:
-      return true;
-    case TBindKind::BindString:
-      return !d.OmitIfEmpty;
-    default:
-      return false;
-  }
-}
-
 // Payload positions of the chunks of the records being read, so that a chunk shadowed by a
 // later one with the same id can keep its bytes. A stack shared by nested reads.
-thread_local std::vector<std::pair<size_t, size_t>> gSpans;
+struct TSpan {
+  size_t Pos, Length;
+  const void* Target;
+};
+thread_local std::vector<TSpan> gSpans;
 
 }  // namespace
 
@@ -196,9 +203,9 @@ const std::vector<uint32_t>& TCatalogBaseItem::BoundIds() const {
   return it->second;
 }
 
-bool TCatalogBaseItem::Describe(uint32_t id, TCatalogVarData& d) const {
+bool TCatalogBaseItem::Describe(uint32_t id, TCatalogVarData& d, bool reading) const {
   d.Clear();
-  const_cast<TCatalogBaseItem*>(this)->BindChunk(id, d, false);
+  const_cast<TCatalogBaseItem*>(this)->BindChunk(id, d, reading);
   return d.Kind != TBindKind::BindNone;
 }
 
@@ -210,7 +217,11 @@ void TCatalogBaseItem::Assign(const TCatalogBaseItem& source) {
   ReadFromStream(r);
 }
 
-void TCatalogBaseItem::ReadFromStream(TCatalogReader& in) {
+void TCatalogBaseItem::ReadFromStream(TCatalogReader& in) { ReadChunks(in, false); }
+
+void TCatalogBaseItem::WriteToStream(TCatalogWriter& out) const { WriteChunks(out, true); }
+
+void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
   Reset();
   trace_.clear();
   traced_ = true;
@@ -219,30 +230,35 @@ void TCatalogBaseItem::ReadFromStream(TCatalogReader& in) {
   TCatalogVarData d;
   try {
     for (;;) {
+      if (untilEnd && in.AtEnd()) break;
       uint32_t id = in.ReadPackedInt();
-      if (id == 0) break;
+      if (id == 0 && !untilEnd) break;
       uint64_t length = in.ReadPackedInt();
       const uint64_t p = in.Pos();
       if (p + length > in.Size()) in.FailAt(p, "chunk " + std::to_string(id) + " of length " +
                                                    std::to_string(length) + " passes the end of its data");
       const std::string_view payload = in.Bytes().substr(p, static_cast<size_t>(length));
 
-      if (id < seen.size() ? seen[id] : false) {
-        // The earlier chunk is dead; keep its bytes so that writing gives them back.
+      d.Clear();
+      BindChunk(id, d, true);
+
+      const bool again = id < seen.size() ? seen[id] : false;
+      if (again || d.SharedTarget) {
+        // An earlier chunk for the same field is dead; keep its bytes so that writing gives
+        // them back.
         for (size_t i = 0; i < trace_.size(); ++i) {
           TChunkTrace& t = trace_[i];
-          if (t.Id == id && t.How != TChunkTrace::Raw) {
-            auto [pos, len] = gSpans[spanBase + i];
+          const TSpan& span = gSpans[spanBase + i];
+          bool same = t.Id == id || (d.SharedTarget && span.Target == d.Target);
+          if (same && t.How != TChunkTrace::Raw) {
             t.How = TChunkTrace::Raw;
-            t.Bytes.assign(in.Bytes().substr(pos, len));
+            t.Bytes.assign(in.Bytes().substr(span.Pos, span.Length));
             t.Canonical.clear();
           }
         }
       }
       if (id < seen.size()) seen[id] = true;
 
-      d.Clear();
-      BindChunk(id, d, true);
       TChunkTrace t;
       t.Id = id;
       bool exact = true;
@@ -292,7 +308,7 @@ void TCatalogBaseItem::ReadFromStream(TCatalogReader& in) {
         t.Canonical = Encode(d);
       }
       trace_.push_back(std::move(t));
-      gSpans.emplace_back(static_cast<size_t>(p), static_cast<size_t>(length));
+      gSpans.push_back({static_cast<size_t>(p), static_cast<size_t>(length), d.Target});
       in.Seek(p + length);
     }
   } catch (...) {
@@ -301,9 +317,10 @@ void TCatalogBaseItem::ReadFromStream(TCatalogReader& in) {
   }
   gSpans.resize(spanBase);
 
-  // Always-written chunks the file lacked stay absent until their field changes.
+  // Chunks the file lacked whose field the plain rules would still write (always-written kinds,
+  // reset values off the chunk default) stay absent until their field changes.
   for (uint32_t id : BoundIds()) {
-    if (seen[id] || !Describe(id, d) || !AlwaysWritten(d)) continue;
+    if (seen[id] || !Describe(id, d) || d.IsOmittedByDefault()) continue;
     TChunkTrace t;
     t.Id = id;
     t.How = TChunkTrace::Absent;
@@ -317,27 +334,28 @@ std::vector<TCatalogBaseItem::TPlannedChunk> TCatalogBaseItem::PlanChunks() cons
   TCatalogVarData d;
   if (!traced_) {
     for (uint32_t id : BoundIds())
-      if (Describe(id, d) && !d.IsOmittedByDefault()) plan.push_back({id, nullptr, d});
+      if (Describe(id, d) && !d.IsOmittedByDefault()) plan.push_back({id, nullptr, d, true, nullptr});
     return plan;
   }
 
-  // Fields absent from the file that now need writing go in ascending-id position.
+  // Fields absent from the file that now need writing go in ascending-id position. A field
+  // counts as present when any remembered chunk holds it (two ids may share one field).
   std::vector<TPlannedChunk> extras;
   {
-    std::vector<uint32_t> present;
+    std::vector<const void*> present;
     std::vector<const TChunkTrace*> absent;
     for (const TChunkTrace& t : trace_) {
       if (t.How == TChunkTrace::Absent)
         absent.push_back(&t);
-      else
-        present.push_back(t.Id);
+      else if (Describe(t.Id, d, true))
+        present.push_back(d.Target);
     }
     std::sort(present.begin(), present.end());
     for (uint32_t id : BoundIds()) {
-      if (std::binary_search(present.begin(), present.end(), id) || !Describe(id, d)) continue;
+      if (!Describe(id, d) || std::binary_search(present.begin(), present.end(), d.Target)) continue;
       auto a = std::find_if(absent.begin(), absent.end(), [id](const TChunkTrace* t) { return t->Id == id; });
       bool changed = a != absent.end() ? Encode(d) != (*a)->Canonical : !d.IsOmittedByDefault();
-      if (changed) extras.push_back({id, nullptr, d});
+      if (changed) extras.push_back({id, nullptr, d, true, nullptr});
     }
   }
 
@@ -345,26 +363,27 @@ std::vector<TCatalogBaseItem::TPlannedChunk> TCatalogBaseItem::PlanChunks() cons
   for (const TChunkTrace& t : trace_) {
     if (t.How == TChunkTrace::Absent) continue;
     while (next < extras.size() && extras[next].Id < t.Id) plan.push_back(extras[next++]);
-    bool bound = Describe(t.Id, d);
+    // Chunks that were read are described as the reader saw them (some ids bind only then).
+    bool bound = Describe(t.Id, d, true);
     switch (t.How) {
       case TChunkTrace::Field:
-        if (bound) plan.push_back({t.Id, nullptr, d});
+        if (bound) plan.push_back({t.Id, nullptr, d, true, &t});
         break;
       case TChunkTrace::Kept:
         if (!bound || Encode(d) == t.Canonical)
-          plan.push_back({t.Id, &t.Bytes, {}});
+          plan.push_back({t.Id, &t.Bytes, d, bound, &t});
         else
-          plan.push_back({t.Id, nullptr, d});
+          plan.push_back({t.Id, nullptr, d, true, &t});
         break;
       default:
-        plan.push_back({t.Id, &t.Bytes, {}});
+        plan.push_back({t.Id, &t.Bytes, d, bound, &t});
     }
   }
   while (next < extras.size()) plan.push_back(extras[next++]);
   return plan;
 }
 
-void TCatalogBaseItem::WriteToStream(TCatalogWriter& out) const {
+void TCatalogBaseItem::WriteChunks(TCatalogWriter& out, bool endMarker) const {
   for (const TPlannedChunk& c : PlanChunks()) {
     out.WritePackedInt(c.Id);
     if (c.RawBytes) {
@@ -389,7 +408,7 @@ void TCatalogBaseItem::WriteToStream(TCatalogWriter& out) const {
         out.WritePackedString(Encode(d));
     }
   }
-  out.WriteByte(0);
+  if (endMarker) out.WriteByte(0);
 }
 
 // ---- Lists ---------------------------------------------------------------------------------
@@ -457,7 +476,9 @@ void TCatalogBase::ReadFromStream(TCatalogReader& in) {
     for (uint32_t i = 0; i < count; ++i) {
       int32_t id = static_cast<int32_t>(in.ReadPackedInt());
       if (!items_.empty() && id <= items_.back()->Id) exact_ = false;  // reordered or merged
-      BaseFindOrCreate(id).ReadFromStream(in);
+      TCatalogItem& item = BaseFindOrCreate(id);
+      item.ReadFromStream(in);
+      item.SetId(id);  // a Reset that copies a fresh record over itself clears the id
     }
   } catch (...) {
     Clear();

@@ -10,7 +10,11 @@
 //     std::string Name;
 //     int32_t Level = 1;
 //     uint8_t Row = 0;
-//     void Reset() override { *this = TLcfExample{}; }   // or field by field
+//     void Reset() override {  // fields only: Id and the remembered chunk order stay
+//       Name.clear();
+//       Level = 1;
+//       Row = 0;
+//     }
 //     void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override {
 //       switch (id) {
 //         case 1: d.String("name", Name, /*omitIfEmpty=*/true); break;
@@ -147,6 +151,11 @@ struct TCatalogVarData {
   uint8_t ElementSize = 1;  // integers: field width; blocks and buffers: element width
   bool ElementSigned = false;
   TBufferForm Form = TBufferForm::Bytes;
+  // Blocks: when set, the block is left out while it equals these Size bytes.
+  const void* BlockDefault = nullptr;
+  // Set on chunks that share one field (two ids for one value): the earlier of two such chunks
+  // in a record is then kept as bytes.
+  bool SharedTarget = false;
   std::string_view (*BufferBytes)(const void* target) = nullptr;
   void (*BufferAssign)(void* target, std::string_view bytes) = nullptr;
 
@@ -244,6 +253,9 @@ struct TCatalogVarData {
 
   // True when the plain writing rules leave this chunk out.
   bool IsOmittedByDefault() const;
+  // Kinds written even at their reset value (blocks, buffers, lists, records, strings
+  // without OmitIfEmpty).
+  bool IsAlwaysWritten() const;
   // The chunk's payload as this system writes it.
   void EncodePayload(TCatalogWriter& out) const;
 };
@@ -254,7 +266,8 @@ struct TChunkTrace {
     Field,      // written from the field's value
     Kept,       // bytes kept; written as kept while the field still encodes to `Canonical`
     Raw,        // bytes kept and always written as they are (unknown id, shadowed duplicate)
-    Absent,     // an always-written chunk the file lacked; written only once the field differs
+    Absent,     // a chunk the file lacked that the plain rules would write (an always-written
+                // kind, or a reset value off the default); written only once the field differs
                 // from `Canonical`, its value when read
   };
   uint32_t Id = 0;
@@ -280,7 +293,12 @@ class TCatalogBaseItem {
   // The ids this class binds, ascending.
   const std::vector<uint32_t>& BoundIds() const;
   // Fills `d` for `id` (cleared first); false when the id is not bound.
-  bool Describe(uint32_t id, TCatalogVarData& d) const;
+  bool Describe(uint32_t id, TCatalogVarData& d, bool reading = false) const;
+
+  // The chunks of a record without the record's framing: `untilEnd` reads to the end of the
+  // stream with no end marker (the outer level of some files), and writes no end marker.
+  void ReadChunks(TCatalogReader& in, bool untilEnd);
+  void WriteChunks(TCatalogWriter& out, bool endMarker) const;
 
   // The chunk order remembered from a file; empty and not traced for a record made in memory.
   bool Traced() const { return traced_; }
@@ -299,6 +317,8 @@ class TCatalogBaseItem {
     uint32_t Id;
     const std::string* RawBytes;  // set: these bytes are written as they are
     TCatalogVarData Binding;      // otherwise: the field is written
+    bool Bound = false;           // Binding describes the chunk's field (also with RawBytes)
+    const TChunkTrace* From = nullptr;  // the remembered chunk, when traced
   };
   std::vector<TPlannedChunk> PlanChunks() const;
 
@@ -356,8 +376,8 @@ class TCatalog : public TCatalogBase {
 
   std::unique_ptr<TCatalogItem> CreateWithId(int32_t id) const override {
     auto item = std::make_unique<T>();
+    item->SetId(id);  // before Reset: some records reset by their id
     item->Reset();
-    item->SetId(id);
     return item;
   }
 
