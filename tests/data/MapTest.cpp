@@ -153,6 +153,9 @@ TEST(MapTree, SettingsAreInheritedFromTheFirstParentThatDecides) {
   TLcfMapInfoList tree;
   tree.ReadFile(TreeFile(), "VESKAN.lmt");
   EXPECT_EQ(tree.MusicEntry(2), &tree.LookupById(1)) << "mode 0 under a parent with mode 2";
+  EXPECT_EQ(tree.MusicEntry(2)->Music.Name, "T");
+  EXPECT_EQ(tree.MusicEntry(2)->Music.Volume, 100);
+  EXPECT_EQ(tree.LookupById(3).Music.Name, "(OFF)");
   EXPECT_EQ(tree.MusicEntry(4), &tree.LookupById(1));
   EXPECT_EQ(tree.MusicEntry(99), nullptr);
   EXPECT_EQ(tree.Permission(4, &TLcfMapInfoItem::TeleportPermission), false);
