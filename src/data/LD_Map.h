@@ -90,6 +90,7 @@ class TLcfMap : public TLcfBaseMapUnit {
 
  private:
   uint16_t TileAt(const std::vector<uint16_t>& layer, uint16_t fill, int64_t x, int64_t y) const;
+  void FitLayerToSize(std::vector<uint16_t>& layer, uint16_t fill, uint32_t chunkId);
   void FitLayer(std::vector<uint16_t>& layer, uint16_t fill, uint32_t chunkId, int64_t readW, int64_t readH);
   // The size in effect when each layer chunk was read.
   int64_t lowerReadW_ = 0, lowerReadH_ = 0, upperReadW_ = 0, upperReadH_ = 0;
