@@ -71,6 +71,8 @@ class TLcfMap : public TLcfBaseMapUnit {
   uint16_t UpperTile(int64_t x, int64_t y) const { return TileAt(UpperLayer, kUpperFill, x, y); }
   // Changes the size, keeping the cells that still fit and filling the new ones.
   void Resize(int32_t width, int32_t height);
+  // The tileset the map is drawn with: its own when `tilesets` has it, else tileset 1.
+  int32_t TilesetIdIn(const TCatalogBase& tilesets) const { return tilesets.BaseFindById(ChipSetId) ? ChipSetId : 1; }
   // Character-set names of every page of every event, without empty names or repeats.
   std::vector<std::string> CharacterSetNames() const;
 

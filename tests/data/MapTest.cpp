@@ -272,6 +272,16 @@ TEST(MapUnit, UnusableSizesAreReadErrors) {
   EXPECT_EQ(map.LowerLayer.size(), 250000u);
 }
 
+TEST(MapUnit, MissingTilesetFallsBackToTilesetOne) {
+  TLcfEvent tilesets;  // any catalog: only its ids matter
+  tilesets.ResetToCount(3);
+  TLcfMap map;
+  for (auto [id, used] : {std::pair{2, 2}, {3, 3}, {99, 1}, {0, 1}, {-4, 1}}) {
+    map.ChipSetId = id;
+    EXPECT_EQ(map.TilesetIdIn(tilesets), used) << id;
+  }
+}
+
 TEST(MapUnit, LoopingWrapsTileCoordinates) {
   TLcfMap map;
   map.ReadFile(MapFile(Bytes().integer(2, 3).integer(3, 2).byte(11, TLcfMap::kLoopHorizontal)
