@@ -27,6 +27,8 @@ bool SizeIsSound(int64_t w, int64_t h) {
 std::vector<uint16_t> Regrid(const std::vector<uint16_t>& src, int64_t w0, int64_t h0, int64_t w1, int64_t h1,
                              uint16_t fill) {
   std::vector<uint16_t> out(static_cast<size_t>(w1 * h1), fill);
+  // A grid that does not match its size has no cells to keep.
+  if (w0 < 1 || h0 < 1 || src.size() != static_cast<uint64_t>(w0 * h0)) return out;
   const int64_t cw = std::min(w0, w1), ch = std::min(h0, h1);
   for (int64_t y = 0; y < ch; ++y)
     std::copy_n(src.begin() + y * w0, cw, out.begin() + y * w1);

@@ -254,6 +254,15 @@ TEST(MapUnit, LayersAreSizedToTheFinalSizeKeepingCellsThatFit) {
   map.Resize(2, 3);
   EXPECT_EQ(map.LowerLayer, (std::vector<uint16_t>{1, 2, 3, 4, 0, 0}));
   EXPECT_THROW(map.Resize(0, 3), EVeskanError);
+
+  // A size set field by field, without its layers, still resizes and writes whole layers.
+  map.Width = -3;
+  map.Resize(2, 2);
+  EXPECT_EQ(map.UpperLayer, std::vector<uint16_t>(4, 10000));
+  map.Width = 3;
+  TLcfMap again;
+  again.ReadFile(map.WriteFile(), "m");
+  EXPECT_EQ(again.LowerLayer.size(), 6u);
 }
 
 TEST(MapUnit, UnusableSizesAreReadErrors) {
