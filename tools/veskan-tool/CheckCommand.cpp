@@ -241,11 +241,23 @@ TReport Check(const fs::path& dir) {
 }
 
 // ---- Output --------------------------------------------------------------------------------
-// Names inside messages are game bytes; shown as text in the game's code page.
+bool IsUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Messages carry paths (UTF-8 here) and names from the game's data (its code page, Shift-JIS
+// unless it says otherwise); either way the report is UTF-8.
 std::string Shown(const std::string& raw) {
   static const TTextCodec codec;
-  bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? raw : codec.ToUtf8(raw);
+  return IsUtf8(raw) ? raw : codec.ToUtf8(raw);
 }
 
 std::string Json(const std::string& s) {
