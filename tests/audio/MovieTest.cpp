@@ -5,6 +5,7 @@
 #include "AudioFixture.h"
 #include "audio/MP3Player.h"
 #include "audio/MoviePlayback.h"
+#include "audio/RiffWave.h"
 #include "platform/MovieDecoder.h"
 #include "shell/Log.h"
 
