@@ -238,3 +238,32 @@ TEST(Synth, SmallGeneralMidiSoundFontMakesSound) {
 
 }  // namespace
 }  // namespace veskan::test
+
+namespace veskan::test {
+namespace {
+
+// The real device path, on SDL's dummy driver: the callback thread renders while the main
+// thread gives commands under the lock.
+TEST(SdlAudio, DeviceThreadRendersWhileTheGameCommands) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Log::SetQuiet(true);
+  TGameFolder game;
+  game.Write("Music/Title.mid", SimpleSong());
+  game.Write("Sound/Beep.wav", PcmWave(Sine(0.2, 22050, 1), 1, 22050, 16));
+  TAudioOptions options = game.Options();
+  options.headless = false;
+  TAudioSystem audio(options);
+  EXPECT_TRUE(audio.PlayMusic("Title", 0, 100, 100, 50));
+  for (int i = 0; i < 30; ++i) {
+    audio.PlaySound("Beep", 100, 100, i * 3);
+    audio.SetMusicVolume(100 - i);
+    audio.OnFrame(static_cast<uint32_t>(i));
+    usleep(10'000);
+  }
+  EXPECT_TRUE(audio.IsMusicPlaying());
+  EXPECT_GT(audio.MusicPosition(), 0);
+  Log::SetQuiet(false);
+}
+
+}  // namespace
+}  // namespace veskan::test
