@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace veskan {
 namespace {
@@ -34,7 +35,8 @@ struct MsState {
     int16_t sample = Clamp16(predicted + signedNibble * delta);
     s2 = s1;
     s1 = sample;
-    delta = std::max(16, (kMsAdapt[nibble] * delta) >> 8);
+    // A run of large nibbles triples the step each time; hand-made files would overflow it.
+    delta = std::clamp((kMsAdapt[nibble] * delta) >> 8, 16, std::numeric_limits<int>::max() / 768);
     return sample;
   }
 };

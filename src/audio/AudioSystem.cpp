@@ -85,6 +85,8 @@ TAudioSystem::TAudioSystem(TAudioOptions options) : options_(std::move(options))
   movie_ = std::make_unique<TMovieSound>();
   mixer_.AddSource(movie_.get());
 
+  // Set before the device starts calling; settled under its lock once we know what opened.
+  audible_ = wantSound;
   auto render = [this](float* out, int frames) { Render(out, frames); };
   if (!options_.headless) {
     if (!options_.outPath.empty()) Log::Warn("--audio-out renders only in a headless run");
@@ -102,6 +104,7 @@ TAudioSystem::TAudioSystem(TAudioOptions options) : options_(std::move(options))
       device_ = platform::OpenHeadlessAudio(render, std::string());
     }
   }
+  platform::AudioLock lock(device_.get());
   audible_ = device_->Audible();
 }
 

@@ -49,6 +49,16 @@ TEST(MsAdpcm, RefusesPredictorOutsideTheTableAndShortHeaders) {
   EXPECT_TRUE(out.empty());
 }
 
+TEST(MsAdpcm, StepSizeStaysBoundedOnARunOfLargeNibbles) {
+  // Each nibble 8 multiplies the step by three; a hand-made block can ask for that forever.
+  std::vector<uint8_t> block = {0x00, 0xFF, 0x7F, 0x00, 0x00, 0x00, 0x00};
+  block.resize(block.size() + 400, 0x88);
+  std::vector<int16_t> out;
+  ASSERT_TRUE(DecodeMsAdpcmBlock(block.data(), block.size(), 1, StandardMsAdpcmCoefs(), 1000, out));
+  EXPECT_EQ(out.size(), 802u);
+  EXPECT_EQ(out.back(), -32768);
+}
+
 TEST(ImaAdpcm, DecodesHandMadeBlocks) {
   const BlockCase cases[] = {
       // Header: sample 0, index 0 (step 7). Low nibble first:
