@@ -105,8 +105,10 @@ TEST(DemoData, EveryResourceTheGameNamesIsInTheGameFolder) {
   }
   for (const auto& terrain : game.db.Terrain) needs.push_back({"Backdrop", terrain.Backdrop});
   for (const auto& tileset : game.db.Tilesets) needs.push_back({"ChipSet", tileset.Graphic});
-  for (const auto& entry : game.tree)
+  for (const auto& entry : game.tree) {
     if (!entry.BackgroundName.empty()) needs.push_back({"Backdrop", entry.BackgroundName});
+    if (entry.MusicMode == 2) needs.push_back({"Music", entry.Music.Name});
+  }
   for (const auto& [id, map] : game.maps) {
     if (map.PanoramaEnabled) needs.push_back({"Panorama", map.PanoramaName});
     for (const auto& event : map.Events)
