@@ -83,5 +83,15 @@ TEST(DemoPlaythrough, EndsWhereTheScriptLeadsWithTheChestsGold) {
   EXPECT_TRUE(scene >= 0 && scene <= 8) << scene;
 }
 
+TEST(DemoPlaythrough, PlayerWithoutAGameRunsTheDemo) {
+  // Started in a folder that holds no game and given none, the player finds the demo.
+  fs::path empty = test::FreshFolder("no-game");
+  std::string command = "cd " + Quoted(empty) + " && " + VESKAN_PLAYER + " --headless --frames 5 --dump-state " +
+                        Quoted(empty / "state.json");
+  EXPECT_EQ(test::Run(command), 0) << command;
+  EXPECT_EQ(DumpFields(test::ReadFileBytes(empty / "state.json"))["frame"], "5");
+  fs::remove_all(empty);
+}
+
 }  // namespace
 }  // namespace veskan
