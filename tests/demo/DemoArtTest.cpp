@@ -35,6 +35,14 @@ class DemoArt : public ::testing::Test {
 };
 fs::path* DemoArt::dir_ = nullptr;
 
+// True when two same-sized areas hold the same indices.
+bool SameArea(const TVireonBitmap& b, int x0, int y0, int x1, int y1, int w, int h) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      if (b.Row(y0 + j)[x0 + i] != b.Row(y1 + j)[x1 + i]) return false;
+  return true;
+}
+
 // Counts index-0 pixels of an area.
 int ClearPixels(const TVireonBitmap& b, int x, int y, int w, int h) {
   int n = 0;
@@ -136,6 +144,13 @@ TEST_F(DemoArt, TilesetFillsTheAreasTheMapDraws) {
   EXPECT_EQ(ClearPixels(t, 0, 0, 96, 64), 0);
   EXPECT_EQ(ClearPixels(t, 0, 64, 48, 64), 0);
   EXPECT_EQ(ClearPixels(t, 48, 64, 48, 64), 0);
+  // Water moves: its three frames differ, and so do the four frames of each animated tile.
+  EXPECT_FALSE(SameArea(t, 0, 64, 16, 64, 16, 16));
+  EXPECT_FALSE(SameArea(t, 16, 64, 32, 64, 16, 16));
+  EXPECT_FALSE(SameArea(t, 48, 0, 64, 0, 16, 16)) << "sea";
+  for (int a = 0; a < 3; ++a)
+    for (int f = 0; f < 3; ++f)
+      EXPECT_FALSE(SameArea(t, 48 + 16 * a, 64 + 16 * f, 48 + 16 * a, 80 + 16 * f, 16, 16)) << "animated tile " << a;
   // Every auto-tile block has its preview, inner corners and 3 x 3 shapes drawn.
   const int origins[12][2] = {{0, 128}, {48, 128}, {0, 192}, {48, 192}, {96, 0}, {144, 0},
                               {96, 64}, {144, 64}, {96, 128}, {144, 128}, {96, 192}, {144, 192}};
@@ -177,6 +192,16 @@ TEST_F(DemoArt, EveryCharacterFrameAndCellIsDrawnInItsOwnPlace) {
           int x = (c % 4) * 72 + 24 * p, y = (c / 4) * 128 + 32 * d;
           EXPECT_LT(ClearPixels(b, x, y, 24, 32), 24 * 32) << sheet.file << " character " << c << " d" << d << " p" << p;
         }
+  }
+  // People step: their two stride frames differ from the standing one in every direction.
+  for (Sheet sheet : {Sheet{"CharSet/Heroes.png", 4}, Sheet{"CharSet/Townsfolk.png", 8}}) {
+    TVireonBitmap b = Load(sheet.file);
+    for (int c = 0; c < sheet.characters; ++c)
+      for (int d = 0; d < 4; ++d) {
+        int x = (c % 4) * 72, y = (c / 4) * 128 + 32 * d;
+        EXPECT_FALSE(SameArea(b, x, y, x + 24, y, 24, 32)) << sheet.file << " character " << c << " direction " << d;
+        EXPECT_FALSE(SameArea(b, x + 48, y, x + 24, y, 24, 32)) << sheet.file << " character " << c << " direction " << d;
+      }
   }
   TVireonBitmap faces = Load("FaceSet/Faces.png");
   for (int n = 0; n < 12; ++n) {
