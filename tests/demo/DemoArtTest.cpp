@@ -91,8 +91,10 @@ TEST_F(DemoArt, EveryGraphicHasItsSizeAndTransparentColour) {
     ASSERT_EQ(b.Width, e.width);
     ASSERT_EQ(b.Height, e.height);
     int clear = ClearPixels(b, 0, 0, b.Width, b.Height);
-    if (e.transparency == Expected::Opaque) EXPECT_EQ(clear, 0);
-    else EXPECT_GT(clear, 0);
+    if (e.transparency == Expected::Opaque)
+      EXPECT_EQ(clear, 0);
+    else
+      EXPECT_GT(clear, 0);
   }
   // Nothing is written that the table does not know of.
   int files = 0;
@@ -121,11 +123,18 @@ TEST_F(DemoArt, WindowSkinPiecesAreWhereTheTextAndWindowsReadThem) {
   for (int n = 0; n < 20; ++n)
     EXPECT_EQ(ClearPixels(s, 16 * (n % 10) + 2, 48 + 16 * (n / 10) + 4, 12, 12), 0) << "text colour " << n;
   // Frame corners, both cursor frames, digits, arrows and icons are drawn.
-  for (auto [x, y, w, h] : {std::array{32, 0, 8, 8}, {56, 24, 8, 8}, {64, 0, 8, 8}, {96, 0, 8, 8}, {40, 8, 16, 8},
-                            {40, 16, 16, 8}, {112, 32, 8, 16}, {128, 32, 32, 16}})
+  for (auto [x, y, w, h] : {std::array{32, 0, 8, 8},
+                            {56, 24, 8, 8},
+                            {64, 0, 8, 8},
+                            {96, 0, 8, 8},
+                            {40, 8, 16, 8},
+                            {40, 16, 16, 8},
+                            {112, 32, 8, 16},
+                            {128, 32, 32, 16}})
     EXPECT_LT(ClearPixels(s, x, y, w, h), w * h) << x << "," << y;
   for (int d = 0; d < 10; ++d) EXPECT_LT(ClearPixels(s, 32 + 8 * d, 32, 8, 16), 128) << "timer digit " << d;
-  for (int i = 0; i < 16; ++i) EXPECT_LT(ClearPixels(s, 128 + 8 * (i % 4), 8 * (i / 4), 8, 8), 64) << "icon " << i;
+  for (int i = 0; i < 16; ++i)
+    EXPECT_LT(ClearPixels(s, 128 + 8 * (i % 4), 8 * (i / 4), 8, 8), 64) << "icon " << i;
 
   TVireonBitmap s2 = Load("System2/Gauges.png");
   for (int f = 0; f < 3; ++f) {
@@ -150,9 +159,10 @@ TEST_F(DemoArt, TilesetFillsTheAreasTheMapDraws) {
   EXPECT_FALSE(SameArea(t, 48, 0, 64, 0, 16, 16)) << "sea";
   for (int a = 0; a < 3; ++a)
     for (int f = 0; f < 3; ++f)
-      EXPECT_FALSE(SameArea(t, 48 + 16 * a, 64 + 16 * f, 48 + 16 * a, 80 + 16 * f, 16, 16)) << "animated tile " << a;
+      EXPECT_FALSE(SameArea(t, 48 + 16 * a, 64 + 16 * f, 48 + 16 * a, 80 + 16 * f, 16, 16))
+          << "animated tile " << a;
   // Every auto-tile block has its preview, inner corners and 3 x 3 shapes drawn.
-  const int origins[12][2] = {{0, 128}, {48, 128}, {0, 192}, {48, 192}, {96, 0}, {144, 0},
+  const int origins[12][2] = {{0, 128}, {48, 128}, {0, 192},  {48, 192},  {96, 0},   {144, 0},
                               {96, 64}, {144, 64}, {96, 128}, {144, 128}, {96, 192}, {144, 192}};
   for (int k = 0; k < 12; ++k) {
     auto [x, y] = origins[k];
@@ -165,8 +175,10 @@ TEST_F(DemoArt, TilesetFillsTheAreasTheMapDraws) {
   // Ordinary lower tiles 0..35 are drawn; all but the sky tile (34) are full tiles.
   for (int n = 0; n < 36; ++n) {
     int x = 192 + 96 * (n / 96) + 16 * (n % 6), y = 16 * ((n % 96) / 6);
-    if (n == 34) EXPECT_EQ(ClearPixels(t, x, y, 16, 16), 256) << "sky tile";
-    else EXPECT_EQ(ClearPixels(t, x, y, 16, 16), 0) << "lower tile " << n;
+    if (n == 34)
+      EXPECT_EQ(ClearPixels(t, x, y, 16, 16), 256) << "sky tile";
+    else
+      EXPECT_EQ(ClearPixels(t, x, y, 16, 16), 0) << "lower tile " << n;
   }
   // Upper tiles 1..29 hold a shape with clear space around it.
   for (int n = 1; n < 30; ++n) {
@@ -190,7 +202,8 @@ TEST_F(DemoArt, EveryCharacterFrameAndCellIsDrawnInItsOwnPlace) {
       for (int d = 0; d < 4; ++d)
         for (int p = 0; p < 3; ++p) {
           int x = (c % 4) * 72 + 24 * p, y = (c / 4) * 128 + 32 * d;
-          EXPECT_LT(ClearPixels(b, x, y, 24, 32), 24 * 32) << sheet.file << " character " << c << " d" << d << " p" << p;
+          EXPECT_LT(ClearPixels(b, x, y, 24, 32), 24 * 32)
+              << sheet.file << " character " << c << " d" << d << " p" << p;
         }
   }
   // People step: their two stride frames differ from the standing one in every direction.
@@ -199,8 +212,10 @@ TEST_F(DemoArt, EveryCharacterFrameAndCellIsDrawnInItsOwnPlace) {
     for (int c = 0; c < sheet.characters; ++c)
       for (int d = 0; d < 4; ++d) {
         int x = (c % 4) * 72, y = (c / 4) * 128 + 32 * d;
-        EXPECT_FALSE(SameArea(b, x, y, x + 24, y, 24, 32)) << sheet.file << " character " << c << " direction " << d;
-        EXPECT_FALSE(SameArea(b, x + 48, y, x + 24, y, 24, 32)) << sheet.file << " character " << c << " direction " << d;
+        EXPECT_FALSE(SameArea(b, x, y, x + 24, y, 24, 32))
+            << sheet.file << " character " << c << " direction " << d;
+        EXPECT_FALSE(SameArea(b, x + 48, y, x + 24, y, 24, 32))
+            << sheet.file << " character " << c << " direction " << d;
       }
   }
   TVireonBitmap faces = Load("FaceSet/Faces.png");
@@ -213,11 +228,13 @@ TEST_F(DemoArt, EveryCharacterFrameAndCellIsDrawnInItsOwnPlace) {
   TVireonBitmap cells = Load("Battle/Strikes.png");
   for (int p = 0; p < 15; ++p)
     EXPECT_LT(ClearPixels(cells, 96 * (p % 5), 96 * (p / 5), 96, 96), 96 * 96) << "animation cell " << p;
-  for (const char* hero : {"BattleCharSet/Swordsman.png", "BattleCharSet/Mage.png", "BattleCharSet/Archer.png"}) {
+  for (const char* hero :
+       {"BattleCharSet/Swordsman.png", "BattleCharSet/Mage.png", "BattleCharSet/Archer.png"}) {
     TVireonBitmap poses = Load(hero);
     for (int pose = 0; pose < 12; ++pose)
       for (int f = 0; f < 3; ++f)
-        EXPECT_LT(ClearPixels(poses, 48 * f, 48 * pose, 48, 48), 48 * 48) << hero << " pose " << pose << " frame " << f;
+        EXPECT_LT(ClearPixels(poses, 48 * f, 48 * pose, 48, 48), 48 * 48)
+            << hero << " pose " << pose << " frame " << f;
   }
 }
 

@@ -38,12 +38,15 @@ const std::map<std::string, std::string>& Built() {
 TEST(DemoData, SourcesBuildAndComeBackUnchangedThroughBothForms) {
   std::set<std::string> names;
   for (const auto& [name, bytes] : Built()) names.insert(name);
-  EXPECT_EQ(names, (std::set<std::string>{"Map0001.lmu", "Map0002.lmu", "Map0003.lmu", "VESKAN.ldb", "VESKAN.lmt"}));
+  EXPECT_EQ(names,
+            (std::set<std::string>{"Map0001.lmu", "Map0002.lmu", "Map0003.lmu", "VESKAN.ldb", "VESKAN.lmt"}));
   for (const auto& [name, bytes] : Built()) {
     SCOPED_TRACE(name);
     // By extension: the map-tree and map files share their header.
     const std::string ext = fs::path(name).extension().string();
-    const TDataFileKind* kind = FindDataFileKind(ext == ".ldb" ? "database" : ext == ".lmt" ? "map-tree" : "map");
+    const TDataFileKind* kind = FindDataFileKind(ext == ".ldb"   ? "database"
+                                                 : ext == ".lmt" ? "map-tree"
+                                                                 : "map");
     ASSERT_NE(kind, nullptr);
     auto read = kind->Create();
     kind->Read(*read, bytes, name);
@@ -51,7 +54,8 @@ TEST(DemoData, SourcesBuildAndComeBackUnchangedThroughBothForms) {
     TBuiltFile again = ParseText(DumpText(*kind, *read), name + ".txt");
     EXPECT_EQ(again.Kind->Write(*again.Root), bytes);
     // The game folder in the build tree holds exactly what the sources say.
-    EXPECT_EQ(test::ReadFileBytes(test::BuiltDemo() / name), bytes) << "stale or missing in " << test::BuiltDemo();
+    EXPECT_EQ(test::ReadFileBytes(test::BuiltDemo() / name), bytes)
+        << "stale or missing in " << test::BuiltDemo();
   }
 }
 
@@ -119,8 +123,8 @@ TEST(DemoData, EveryResourceTheGameNamesIsInTheGameFolder) {
     if (line.Code == 10130 && !line.Text.empty()) needs.push_back({"FaceSet", line.Text});
     if (line.Code == 11550) needs.push_back({"Sound", line.Text});
   });
-  const std::map<std::string, std::vector<std::string>> extensions = {
-      {"Music", {".mid", ".wav", ".mp3"}}, {"Sound", {".wav"}}};
+  const std::map<std::string, std::vector<std::string>> extensions = {{"Music", {".mid", ".wav", ".mp3"}},
+                                                                      {"Sound", {".wav"}}};
   for (const Need& need : needs) {
     if (need.name == "(OFF)") continue;
     ASSERT_FALSE(need.name.empty()) << "an unnamed " << need.folder << " resource";
@@ -162,8 +166,10 @@ TEST(DemoData, NewGameAndEveryTeleportLandOnAWalkableTile) {
     ASSERT_EQ(game.maps.count(start.MapId(v)), 1u);
     int tile = game.maps.at(start.MapId(v)).LowerTile(start.X(v), start.Y(v));
     const TLcfGroundItem& terrain = game.db.Terrain.LookupById(tiles.TerrainOf(tile));
-    if (v < 3) EXPECT_TRUE(v == 1 ? terrain.BoatPasses : terrain.ShipPasses) << terrain.Name;
-    else EXPECT_TRUE(terrain.AirshipLands) << terrain.Name;
+    if (v < 3)
+      EXPECT_TRUE(v == 1 ? terrain.BoatPasses : terrain.ShipPasses) << terrain.Name;
+    else
+      EXPECT_TRUE(terrain.AirshipLands) << terrain.Name;
   }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // Shared by the demo tests: running the tools and the player, and reading what they wrote.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace veskan::test {
 

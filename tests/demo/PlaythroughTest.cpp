@@ -24,8 +24,8 @@ struct Replay {
 
 Replay Play(const std::string& name) {
   fs::path dir = test::FreshFolder("playthrough-" + name);
-  std::string command = std::string(VESKAN_PLAYER) + " --headless --seed 7 --frames " + std::to_string(kFrames) +
-                        " --game " + Quoted(test::BuiltDemo()) + " --input " +
+  std::string command = std::string(VESKAN_PLAYER) + " --headless --seed 7 --frames " +
+                        std::to_string(kFrames) + " --game " + Quoted(test::BuiltDemo()) + " --input " +
                         Quoted(test::DemoSources() / "playthrough.input") + " --dump-state " +
                         Quoted(dir / "state.json") + " --frame-hashes " + Quoted(dir / "hashes.txt");
   EXPECT_EQ(test::Run(command), 0) << command;
@@ -45,7 +45,8 @@ std::map<std::string, std::string> DumpFields(const std::string& json) {
   static const std::regex pair("\"([a-z_]+)\":(\\[[^\\]]*\\]|-?[0-9]+|true|false|\"[^\"]*\")");
   for (auto it = std::sregex_iterator(json.begin(), json.end(), pair); it != std::sregex_iterator(); ++it) {
     std::string value = (*it)[2];
-    if (value.front() == '[') value = std::regex_replace(value.substr(1, value.size() - 2), std::regex(" "), "");
+    if (value.front() == '[')
+      value = std::regex_replace(value.substr(1, value.size() - 2), std::regex(" "), "");
     fields[(*it)[1]] = value;
   }
   return fields;
@@ -86,8 +87,8 @@ TEST(DemoPlaythrough, EndsWhereTheScriptLeadsWithTheChestsGold) {
 TEST(DemoPlaythrough, PlayerWithoutAGameRunsTheDemo) {
   // Started in a folder that holds no game and given none, the player finds the demo.
   fs::path empty = test::FreshFolder("no-game");
-  std::string command = "cd " + Quoted(empty) + " && " + VESKAN_PLAYER + " --headless --frames 5 --dump-state " +
-                        Quoted(empty / "state.json");
+  std::string command = "cd " + Quoted(empty) + " && " + VESKAN_PLAYER +
+                        " --headless --frames 5 --dump-state " + Quoted(empty / "state.json");
   EXPECT_EQ(test::Run(command), 0) << command;
   EXPECT_EQ(DumpFields(test::ReadFileBytes(empty / "state.json"))["frame"], "5");
   fs::remove_all(empty);

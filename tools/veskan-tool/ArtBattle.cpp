@@ -45,10 +45,10 @@ TArtCanvas Bat() {
 
 TArtCanvas Wolf() {
   TArtCanvas c(80, 64);
-  c.Ellipse(18, 22, 46, 24, kStone2);      // body
+  c.Ellipse(18, 22, 46, 24, kStone2);  // body
   c.Ellipse(20, 30, 40, 14, kStone3);
-  c.Ellipse(4, 14, 24, 20, kStone2);       // head
-  c.Fill(0, 24, 12, 8, kStone2);           // snout
+  c.Ellipse(4, 14, 24, 20, kStone2);  // head
+  c.Fill(0, 24, 12, 8, kStone2);      // snout
   c.Fill(0, 24, 3, 3, kInk);
   c.Fill(10, 8, 5, 8, kStone1), c.Fill(18, 8, 5, 8, kStone1);  // ears
   c.Fill(10, 19, 3, 3, kGold3);
@@ -159,7 +159,8 @@ std::vector<TArtFile> DrawBattleArt() {
   files.push_back({"Monster", "Golem", Golem()});
   files.push_back({"Battle", "Strikes", AnimationSheet()});
   const char* names[] = {"Swordsman", "Mage", "Archer"};
-  for (int h = 0; h < 3; ++h) files.push_back({"BattleCharSet", names[h], BattlerSet(HeroLooks()[size_t(h)])});
+  for (int h = 0; h < 3; ++h)
+    files.push_back({"BattleCharSet", names[h], BattlerSet(HeroLooks()[size_t(h)])});
   files.push_back({"BattleWeapon", "Blades", WeaponSet()});
   return files;
 }

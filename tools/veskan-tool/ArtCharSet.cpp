@@ -63,8 +63,10 @@ void Ship(TArtCanvas& t, int dir, int bob) {
 void Airship(TArtCanvas& t, int dir, int pattern) {
   int y = 1 + (pattern == 1 ? 1 : 0);
   bool side = dir == 1 || dir == 3;
-  if (side) t.Ellipse(1, y, 22, 14, kRed2), t.Ellipse(4, y + 2, 12, 5, kRed3);
-  else t.Ellipse(4, y, 16, 16, kRed2), t.Ellipse(7, y + 2, 7, 6, kRed3);
+  if (side)
+    t.Ellipse(1, y, 22, 14, kRed2), t.Ellipse(4, y + 2, 12, 5, kRed3);
+  else
+    t.Ellipse(4, y, 16, 16, kRed2), t.Ellipse(7, y + 2, 7, 6, kRed3);
   t.HLine(side ? 2 : 5, y + 7, side ? 20 : 14, kGold2);
   t.Line(7, y + 13, 9, y + 19, kGrey1), t.Line(16, y + 13, 14, y + 19, kGrey1);
   t.Fill(7, y + 19, 10, 6, kBrown2);

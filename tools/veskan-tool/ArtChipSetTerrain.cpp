@@ -59,7 +59,8 @@ Painter CarpetPainter() {
 Painter FlowerPainter() {
   return [](int x, int y) -> uint8_t {
     int u = Mod16(x), v = Mod16(y);
-    static const int spots[][3] = {{3, 3, kRed3}, {11, 5, kGold3}, {6, 10, kPurple3}, {13, 13, kWhite}, {1, 12, kRed3}};
+    static const int spots[][3] = {
+        {3, 3, kRed3}, {11, 5, kGold3}, {6, 10, kPurple3}, {13, 13, kWhite}, {1, 12, kRed3}};
     for (const auto& s : spots) {
       int dx = u - s[0], dy = v - s[1];
       if (dx == 0 && dy == 0) return kGold2;
@@ -92,15 +93,19 @@ enum class Shore { Island, Vertical, Horizontal, Inner, Open };
 // Depth of a pixel of a 16 x 16 water piece below its shore line (0 is the land's edge).
 int WaterDepth(Shore shore, int u, int v) {
   switch (shore) {
-    case Shore::Island: return RoundDepth(u, v, 16, 16, 6);
-    case Shore::Vertical: return std::min(u, 15 - u);
-    case Shore::Horizontal: return std::min(v, 15 - v);
+    case Shore::Island:
+      return RoundDepth(u, v, 16, 16, 6);
+    case Shore::Vertical:
+      return std::min(u, 15 - u);
+    case Shore::Horizontal:
+      return std::min(v, 15 - v);
     case Shore::Inner: {
       int cu = std::min(u, 15 - u), cv = std::min(v, 15 - v);
       int d = int(std::lround(std::sqrt(double((cu + 1) * (cu + 1) + (cv + 1) * (cv + 1)))));
       return d - 1;
     }
-    case Shore::Open: return 99;
+    case Shore::Open:
+      return 99;
   }
   return 99;
 }
@@ -108,7 +113,8 @@ int WaterDepth(Shore shore, int u, int v) {
 uint8_t WaterColour(int u, int v, int frame, bool deep) {
   // Wave marks drift two pixels per frame; the pattern repeats every 16 pixels.
   int wu = Mod16(u - 2 * frame), wv = v;
-  bool mark = (wv % 8 == 3 && wu % 8 >= 1 && wu % 8 <= 3) || (wv % 8 == 7 && (wu + 4) % 8 >= 1 && (wu + 4) % 8 <= 2);
+  bool mark =
+      (wv % 8 == 3 && wu % 8 >= 1 && wu % 8 <= 3) || (wv % 8 == 7 && (wu + 4) % 8 >= 1 && (wu + 4) % 8 <= 2);
   if (deep) return mark ? kWater2 : kWater1;
   return mark ? kWater3 : kWater2;
 }
@@ -119,10 +125,14 @@ void WaterPiece(TArtCanvas& c, int x, int y, Shore shore, int frame, bool sandy)
     for (int u = 0; u < 16; ++u) {
       int d = WaterDepth(shore, u, v);
       uint8_t colour;
-      if (d < 2) colour = land(u, v);
-      else if (d == 2) colour = sandy ? kSand1 : kDirt1;
-      else if (d == 3) colour = ((u + v + frame) % 3 == 0) ? kWater3 : kWater4;  // foam
-      else colour = WaterColour(u, v, frame, false);
+      if (d < 2)
+        colour = land(u, v);
+      else if (d == 2)
+        colour = sandy ? kSand1 : kDirt1;
+      else if (d == 3)
+        colour = ((u + v + frame) % 3 == 0) ? kWater3 : kWater4;  // foam
+      else
+        colour = WaterColour(u, v, frame, false);
       c.Set(x + u, y + v, colour);
     }
 }
@@ -196,8 +206,8 @@ void DrawAnimated(TArtCanvas& c) {
 
 struct AutoStyle {
   Painter inside;
-  Painter outside;     // nullptr: clear outside the shape
-  uint8_t edge;        // the line between them
+  Painter outside;  // nullptr: clear outside the shape
+  uint8_t edge;     // the line between them
 };
 
 uint8_t AutoPixel(const AutoStyle& s, int depth, int x, int y) {
@@ -209,8 +219,7 @@ uint8_t AutoPixel(const AutoStyle& s, int depth, int x, int y) {
 void DrawAutoBlock(TArtCanvas& c, int bx, int by, const AutoStyle& s) {
   // The 3 x 3 arrangement: one rounded blob over 48 x 48.
   for (int v = 0; v < 48; ++v)
-    for (int u = 0; u < 48; ++u)
-      c.Set(bx + u, by + 16 + v, AutoPixel(s, RoundDepth(u, v, 48, 48, 8), u, v));
+    for (int u = 0; u < 48; ++u) c.Set(bx + u, by + 16 + v, AutoPixel(s, RoundDepth(u, v, 48, 48, 8), u, v));
   // Preview: a one-tile island.
   for (int v = 0; v < 16; ++v)
     for (int u = 0; u < 16; ++u) {
@@ -281,21 +290,21 @@ Painter CobblePainter() {
 void DrawWaterAndAutoTiles(TArtCanvas& sheet) {
   DrawWater(sheet);
   DrawAnimated(sheet);
-  static const int origins[12][2] = {{0, 128},  {48, 128}, {0, 192},  {48, 192},  {96, 0},   {144, 0},
-                                     {96, 64},  {144, 64}, {96, 128}, {144, 128}, {96, 192}, {144, 192}};
+  static const int origins[12][2] = {{0, 128}, {48, 128}, {0, 192},  {48, 192},  {96, 0},   {144, 0},
+                                     {96, 64}, {144, 64}, {96, 128}, {144, 128}, {96, 192}, {144, 192}};
   const AutoStyle styles[12] = {
-      {GrassPainter(), DirtPainter(), kGrass1},          // grass
-      {DirtPainter(), GrassPainter(), kDirt1},           // dirt path
-      {SandPainter(), GrassPainter(), kSand1},           // sand
-      {TallGrassPainter(), GrassPainter(), kGrass1},     // tall grass
-      {ForestPainter(), GrassPainter(), kInk},           // forest
-      {HillsPainter(), GrassPainter(), kDirt1},          // hills
-      {CobblePainter(), GrassPainter(), kStone1},        // cobbles
-      {WoodFloorPainter(), Solid(kInk), kBrown1},        // wooden floor
-      {CarpetPainter(), WoodFloorPainter(), kGold1},     // carpet
-      {FlowerPainter(), GrassPainter(), kGrass1},        // flower bed
-      {CloudPainter(), nullptr, kSky4},                  // cloud platform over the sky
-      {SnowPainter(), GrassPainter(), kSnow1},           // snow
+      {GrassPainter(), DirtPainter(), kGrass1},       // grass
+      {DirtPainter(), GrassPainter(), kDirt1},        // dirt path
+      {SandPainter(), GrassPainter(), kSand1},        // sand
+      {TallGrassPainter(), GrassPainter(), kGrass1},  // tall grass
+      {ForestPainter(), GrassPainter(), kInk},        // forest
+      {HillsPainter(), GrassPainter(), kDirt1},       // hills
+      {CobblePainter(), GrassPainter(), kStone1},     // cobbles
+      {WoodFloorPainter(), Solid(kInk), kBrown1},     // wooden floor
+      {CarpetPainter(), WoodFloorPainter(), kGold1},  // carpet
+      {FlowerPainter(), GrassPainter(), kGrass1},     // flower bed
+      {CloudPainter(), nullptr, kSky4},               // cloud platform over the sky
+      {SnowPainter(), GrassPainter(), kSnow1},        // snow
   };
   for (int k = 0; k < 12; ++k) DrawAutoBlock(sheet, origins[k][0], origins[k][1], styles[k]);
 }

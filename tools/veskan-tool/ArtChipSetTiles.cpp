@@ -73,8 +73,10 @@ void Edge(TArtCanvas& c, int x, int y, int side) {
   int w = (side == 0 || side == 1) ? 4 : 16, h = (side == 2 || side == 3) ? 4 : 16;
   int ex = side == 1 ? x + 12 : x, ey = side == 3 ? y + 12 : y;
   c.Fill(ex, ey, w, h, kStone2);
-  if (side < 2) c.VLine(side == 0 ? ex + 3 : ex, ey, h, kStone4);
-  else c.HLine(ex, side == 2 ? ey + 3 : ey, w, kStone4);
+  if (side < 2)
+    c.VLine(side == 0 ? ex + 3 : ex, ey, h, kStone4);
+  else
+    c.HLine(ex, side == 2 ? ey + 3 : ey, w, kStone4);
 }
 
 void Cliff(TArtCanvas& c, int x, int y, bool foot) {
@@ -97,7 +99,9 @@ void Cliff(TArtCanvas& c, int x, int y, bool foot) {
 
 void DrawLower(TArtCanvas& c, int n, int x, int y) {
   switch (n) {
-    case kLowerGrass: Paint(c, x, y, GrassPainter()); break;
+    case kLowerGrass:
+      Paint(c, x, y, GrassPainter());
+      break;
     case kLowerGrassFlowers:
       Paint(c, x, y, GrassPainter());
       c.Set(x + 4, y + 4, kRed3), c.Set(x + 11, y + 9, kGold3), c.Set(x + 6, y + 12, kWhite);
@@ -106,15 +110,33 @@ void DrawLower(TArtCanvas& c, int n, int x, int y) {
       Paint(c, x, y, GrassPainter());
       for (int k = 0; k < 6; ++k) c.Set(x + (k * 7) % 16, y + (k * 5 + 3) % 16, kGrass4);
       break;
-    case kLowerDirt: Paint(c, x, y, DirtPainter()); break;
-    case kLowerSand: Paint(c, x, y, SandPainter()); break;
-    case kLowerStoneFloor: Paint(c, x, y, StonePainter()); break;
-    case kLowerWoodFloor: Paint(c, x, y, WoodFloorPainter()); break;
-    case kLowerCobble: Paint(c, x, y, CobblePainter()); break;
-    case kLowerBrickWall: Bricks(c, x, y, kRoof2, kStone3); break;
-    case kLowerBrickWindow: Bricks(c, x, y, kRoof2, kStone3), Window(c, x, y); break;
-    case kLowerWoodWall: Planks(c, x, y); break;
-    case kLowerWoodWindow: Planks(c, x, y), Window(c, x, y); break;
+    case kLowerDirt:
+      Paint(c, x, y, DirtPainter());
+      break;
+    case kLowerSand:
+      Paint(c, x, y, SandPainter());
+      break;
+    case kLowerStoneFloor:
+      Paint(c, x, y, StonePainter());
+      break;
+    case kLowerWoodFloor:
+      Paint(c, x, y, WoodFloorPainter());
+      break;
+    case kLowerCobble:
+      Paint(c, x, y, CobblePainter());
+      break;
+    case kLowerBrickWall:
+      Bricks(c, x, y, kRoof2, kStone3);
+      break;
+    case kLowerBrickWindow:
+      Bricks(c, x, y, kRoof2, kStone3), Window(c, x, y);
+      break;
+    case kLowerWoodWall:
+      Planks(c, x, y);
+      break;
+    case kLowerWoodWindow:
+      Planks(c, x, y), Window(c, x, y);
+      break;
     case kLowerDoor:
       Planks(c, x, y);
       c.Fill(x + 3, y + 2, 10, 14, kBrown1);
@@ -122,19 +144,35 @@ void DrawLower(TArtCanvas& c, int n, int x, int y) {
       c.VLine(x + 8, y + 3, 13, kBrown1);
       c.Set(x + 10, y + 9, kGold3);
       break;
-    case kLowerRoofRed: Roof(c, x, y, kRoof1, kRoof2, kRoof3, false); break;
-    case kLowerRoofRedEaves: Roof(c, x, y, kRoof1, kRoof2, kRoof3, true); break;
-    case kLowerRoofBlue: Roof(c, x, y, kBlue1, kBlue2, kBlue3, false); break;
-    case kLowerRoofBlueEaves: Roof(c, x, y, kBlue1, kBlue2, kBlue3, true); break;
+    case kLowerRoofRed:
+      Roof(c, x, y, kRoof1, kRoof2, kRoof3, false);
+      break;
+    case kLowerRoofRedEaves:
+      Roof(c, x, y, kRoof1, kRoof2, kRoof3, true);
+      break;
+    case kLowerRoofBlue:
+      Roof(c, x, y, kBlue1, kBlue2, kBlue3, false);
+      break;
+    case kLowerRoofBlueEaves:
+      Roof(c, x, y, kBlue1, kBlue2, kBlue3, true);
+      break;
     case kLowerBattlement:
       c.Fill(x, y, 16, 16, kStone3);
       c.Fill(x, y, 4, 5, kSky4), c.Fill(x + 8, y, 4, 5, kSky4);
       c.HLine(x, y + 15, 16, kStone1);
       break;
-    case kLowerStairsDown: Stairs(c, x, y, true); break;
-    case kLowerStairsUp: Stairs(c, x, y, false); break;
-    case kLowerBridgeH: Bridge(c, x, y, true); break;
-    case kLowerBridgeV: Bridge(c, x, y, false); break;
+    case kLowerStairsDown:
+      Stairs(c, x, y, true);
+      break;
+    case kLowerStairsUp:
+      Stairs(c, x, y, false);
+      break;
+    case kLowerBridgeH:
+      Bridge(c, x, y, true);
+      break;
+    case kLowerBridgeV:
+      Bridge(c, x, y, false);
+      break;
     case kLowerLintel:
       // The top of a doorway: drawn over the characters that walk under it, the dark of the
       // passage below (a lower tile must be whole: nothing is drawn beneath it).
@@ -143,7 +181,9 @@ void DrawLower(TArtCanvas& c, int n, int x, int y) {
       c.HLine(x, y + 9, 16, kStone1);
       c.HLine(x, y, 16, kStone4);
       break;
-    case kLowerVoid: c.Fill(x, y, 16, 16, kInk); break;
+    case kLowerVoid:
+      c.Fill(x, y, 16, 16, kInk);
+      break;
     case kLowerPlaster:
       c.Fill(x, y, 16, 16, kSand2);
       for (int k = 0; k < 5; ++k) c.Set(x + (k * 5 + 2) % 16, y + (k * 7 + 1) % 16, kSand1);
@@ -153,12 +193,24 @@ void DrawLower(TArtCanvas& c, int n, int x, int y) {
       c.Fill(x, y + 11, 16, 5, kBrown2);
       c.HLine(x, y + 11, 16, kBrown1);
       break;
-    case kLowerEdgeLeft: Edge(c, x, y, 0); break;
-    case kLowerEdgeRight: Edge(c, x, y, 1); break;
-    case kLowerEdgeTop: Edge(c, x, y, 2); break;
-    case kLowerEdgeBottom: Edge(c, x, y, 3); break;
-    case kLowerCliff: Cliff(c, x, y, false); break;
-    case kLowerCliffFoot: Cliff(c, x, y, true); break;
+    case kLowerEdgeLeft:
+      Edge(c, x, y, 0);
+      break;
+    case kLowerEdgeRight:
+      Edge(c, x, y, 1);
+      break;
+    case kLowerEdgeTop:
+      Edge(c, x, y, 2);
+      break;
+    case kLowerEdgeBottom:
+      Edge(c, x, y, 3);
+      break;
+    case kLowerCliff:
+      Cliff(c, x, y, false);
+      break;
+    case kLowerCliffFoot:
+      Cliff(c, x, y, true);
+      break;
     case kLowerLandingPad:
       Paint(c, x, y, StonePainter());
       c.Ellipse(x + 1, y + 1, 14, 14, kGold1);
@@ -170,12 +222,14 @@ void DrawLower(TArtCanvas& c, int n, int x, int y) {
       c.Ellipse(x + 2, y + 3, 12, 10, kBlue1);
       c.Ellipse(x + 4, y + 5, 8, 6, kBlue3);
       break;
-    case kLowerSky: break;  // fully clear: the panorama shows through
+    case kLowerSky:
+      break;  // fully clear: the panorama shows through
     case kLowerCloudFloor:
       c.Fill(x, y, 16, 16, kWhite);
       c.HLine(x, y + 12, 16, kSnow1), c.HLine(x + 3, y + 5, 5, kSnow1);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -238,11 +292,20 @@ void Sign(TArtCanvas& c, int x, int y, bool inn) {
 
 void DrawUpper(TArtCanvas& c, int n, int x, int y) {
   switch (n) {
-    case kUpperEmpty: break;
-    case kUpperTreeTop: Tree(c, x, y, true, false); break;
-    case kUpperTreeTrunk: Tree(c, x, y, false, false); break;
-    case kUpperPineTop: Tree(c, x, y, true, true); break;
-    case kUpperPineTrunk: Tree(c, x, y, false, true); break;
+    case kUpperEmpty:
+      break;
+    case kUpperTreeTop:
+      Tree(c, x, y, true, false);
+      break;
+    case kUpperTreeTrunk:
+      Tree(c, x, y, false, false);
+      break;
+    case kUpperPineTop:
+      Tree(c, x, y, true, true);
+      break;
+    case kUpperPineTrunk:
+      Tree(c, x, y, false, true);
+      break;
     case kUpperBush:
       c.Ellipse(x + 1, y + 4, 14, 11, kGreen2);
       c.Ellipse(x + 3, y + 5, 6, 4, kGreen3);
@@ -324,13 +387,20 @@ void DrawUpper(TArtCanvas& c, int n, int x, int y) {
       for (int shelf = 0; shelf < 2; ++shelf) {
         int sy = y + 1 + shelf * 8;
         c.Fill(x + 2, sy, 12, 6, kBrown2);
-        for (int b = 0; b < 5; ++b) c.Fill(x + 3 + b * 2, sy + 1 + (b % 2), 2, 5 - (b % 2), uint8_t(kRed2 + 3 * (b % 3)));
+        for (int b = 0; b < 5; ++b)
+          c.Fill(x + 3 + b * 2, sy + 1 + (b % 2), 2, 5 - (b % 2), uint8_t(kRed2 + 3 * (b % 3)));
       }
       if (n == kUpperShelfTop) c.HLine(x + 1, y, 14, kBrown3);
       break;
-    case kUpperCounterLeft: Counter(c, x, y, 0); break;
-    case kUpperCounterMid: Counter(c, x, y, 1); break;
-    case kUpperCounterRight: Counter(c, x, y, 2); break;
+    case kUpperCounterLeft:
+      Counter(c, x, y, 0);
+      break;
+    case kUpperCounterMid:
+      Counter(c, x, y, 1);
+      break;
+    case kUpperCounterRight:
+      Counter(c, x, y, 2);
+      break;
     case kUpperLampTop:
       c.Fill(x + 5, y + 6, 6, 7, kGold3);
       c.Box(x + 5, y + 6, 6, 7, kInk);
@@ -348,8 +418,12 @@ void DrawUpper(TArtCanvas& c, int n, int x, int y) {
       c.HLine(x + 2, y, 12, kBrown2);
       c.Outline(x, y, 16, 16, kInk);
       break;
-    case kUpperInnSign: Sign(c, x, y, true); break;
-    case kUpperShopSign: Sign(c, x, y, false); break;
+    case kUpperInnSign:
+      Sign(c, x, y, true);
+      break;
+    case kUpperShopSign:
+      Sign(c, x, y, false);
+      break;
     case kUpperStump:
       c.Ellipse(x + 3, y + 7, 10, 8, kBrown2);
       c.Ellipse(x + 4, y + 7, 8, 4, kBrown3);
@@ -361,7 +435,8 @@ void DrawUpper(TArtCanvas& c, int n, int x, int y) {
       c.HLine(x + 6, y + 6, 4, kStone1), c.VLine(x + 8, y + 4, 6, kStone1);
       c.Outline(x, y, 16, 16, kInk);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -14,12 +14,12 @@ struct TArtFile {
   TArtCanvas Canvas;
 };
 
-std::vector<TArtFile> DrawSystemArt();    // System, System2, Frame
-std::vector<TArtFile> DrawChipSetArt();   // ChipSet
-std::vector<TArtFile> DrawCharSetArt();   // CharSet
-std::vector<TArtFile> DrawFaceSetArt();   // FaceSet
-std::vector<TArtFile> DrawPictureArt();   // Title, GameOver, Panorama, Backdrop
-std::vector<TArtFile> DrawBattleArt();    // Monster, Battle, BattleCharSet, BattleWeapon
+std::vector<TArtFile> DrawSystemArt();   // System, System2, Frame
+std::vector<TArtFile> DrawChipSetArt();  // ChipSet
+std::vector<TArtFile> DrawCharSetArt();  // CharSet
+std::vector<TArtFile> DrawFaceSetArt();  // FaceSet
+std::vector<TArtFile> DrawPictureArt();  // Title, GameOver, Panorama, Backdrop
+std::vector<TArtFile> DrawBattleArt();   // Monster, Battle, BattleCharSet, BattleWeapon
 
 // Everything above, in a fixed order.
 std::vector<TArtFile> DrawAllArt();

@@ -56,11 +56,17 @@ void Head(TArtCanvas& t, const TLook& L, int dir) {
       if (!hairAt(i, j)) continue;
       bool cover = false;
       switch (L.hair) {
-        case Hair::Bald: cover = j >= 9 && j <= 12 && (i <= 6 || i >= 17) && dir != 0; break;
-        case Hair::Short: case Hair::Spiky: case Hair::Helmet:
-          cover = j < 9 || dir == 0 || (dir == 2 && (i <= 6 || i >= 17) && j < 13) || (dir == 1 && i < 11 && j < 14);
+        case Hair::Bald:
+          cover = j >= 9 && j <= 12 && (i <= 6 || i >= 17) && dir != 0;
           break;
-        case Hair::Long: case Hair::Hood:
+        case Hair::Short:
+        case Hair::Spiky:
+        case Hair::Helmet:
+          cover = j < 9 || dir == 0 || (dir == 2 && (i <= 6 || i >= 17) && j < 13) ||
+                  (dir == 1 && i < 11 && j < 14);
+          break;
+        case Hair::Long:
+        case Hair::Hood:
           cover = j < 9 || dir == 0 || (dir == 2 && (i <= 6 || i >= 17)) || (dir == 1 && i < 12);
           break;
       }
@@ -92,13 +98,22 @@ void GearInHand(TArtCanvas& t, const TLook& L, int dir, bool behind) {
     case Gear::Sword:
       t.VLine(dir == 1 ? 7 : 4, 19, 9, kGrey4), t.HLine(dir == 1 ? 6 : 3, 22, 3, kGold2);
       break;
-    case Gear::Staff: t.VLine(x, 8, 22, kBrown2), t.Fill(x - 1, 6, 3, 3, kPurple3); break;
-    case Gear::Spear: t.VLine(x, 4, 26, kBrown2), t.Fill(x - 1, 2, 3, 3, kGrey4); break;
-    case Gear::Bow:
-      for (int j = 0; j < 12; ++j) t.Set(dir == 1 ? 6 + (j == 0 || j == 11) : 3 + (j > 2 && j < 9), 15 + j, kBrown2);
+    case Gear::Staff:
+      t.VLine(x, 8, 22, kBrown2), t.Fill(x - 1, 6, 3, 3, kPurple3);
       break;
-    case Gear::Cane: t.VLine(x, 20, 11, kBrown1); break;
-    case Gear::None: case Gear::Apron: break;
+    case Gear::Spear:
+      t.VLine(x, 4, 26, kBrown2), t.Fill(x - 1, 2, 3, 3, kGrey4);
+      break;
+    case Gear::Bow:
+      for (int j = 0; j < 12; ++j)
+        t.Set(dir == 1 ? 6 + (j == 0 || j == 11) : 3 + (j > 2 && j < 9), 15 + j, kBrown2);
+      break;
+    case Gear::Cane:
+      t.VLine(x, 20, 11, kBrown1);
+      break;
+    case Gear::None:
+    case Gear::Apron:
+      break;
   }
 }
 
@@ -131,14 +146,15 @@ const std::vector<TLook>& HeroLooks() {
 
 const std::vector<TLook>& TownsfolkLooks() {
   static const std::vector<TLook> looks = {
-      Person(kSkin2, kGrey3, kWhite, kBrown1, kBrown2, kBrown1, Hair::Bald, Gear::Cane, false, true),  // elder
-      Person(kSkin3, kRed1, kRed3, kRed1, kRed2, kWhite, Hair::Long, Gear::None, true),              // woman
-      Person(kSkin2, kBrown2, kBrown3, kGold1, kGold2, kBrown1, Hair::Short, Gear::None),            // child
-      Person(kSkin1, kInk, kGrey2, kGreen1, kGreen2, kBrown1, Hair::Short, Gear::Apron),             // merchant
-      Person(kSkin2, kBrown1, kBrown2, kRoof1, kRoof3, kBrown1, Hair::Long, Gear::Apron, true),      // innkeeper
-      Person(kSkin2, kGrey1, kGrey3, kBlue1, kStone3, kGrey1, Hair::Helmet, Gear::Spear),            // guard
-      Person(kSkin3, kGold2, kGold3, kStone3, kWhite, kWhite, Hair::Hood, Gear::Staff, true),        // priest
-      Person(kSkin2, kBlond1, kBlond2, kBlue2, kBlue3, kBrown1, Hair::Long, Gear::None),             // girl
+      Person(kSkin2, kGrey3, kWhite, kBrown1, kBrown2, kBrown1, Hair::Bald, Gear::Cane, false,
+             true),                                                                              // elder
+      Person(kSkin3, kRed1, kRed3, kRed1, kRed2, kWhite, Hair::Long, Gear::None, true),          // woman
+      Person(kSkin2, kBrown2, kBrown3, kGold1, kGold2, kBrown1, Hair::Short, Gear::None),        // child
+      Person(kSkin1, kInk, kGrey2, kGreen1, kGreen2, kBrown1, Hair::Short, Gear::Apron),         // merchant
+      Person(kSkin2, kBrown1, kBrown2, kRoof1, kRoof3, kBrown1, Hair::Long, Gear::Apron, true),  // innkeeper
+      Person(kSkin2, kGrey1, kGrey3, kBlue1, kStone3, kGrey1, Hair::Helmet, Gear::Spear),        // guard
+      Person(kSkin3, kGold2, kGold3, kStone3, kWhite, kWhite, Hair::Hood, Gear::Staff, true),    // priest
+      Person(kSkin2, kBlond1, kBlond2, kBlue2, kBlue3, kBrown1, Hair::Long, Gear::None),         // girl
   };
   return looks;
 }
@@ -165,8 +181,10 @@ void DrawFace(TArtCanvas& c, int x, int y, const TLook& L) {
     for (int i = 4; i < 44; ++i) {
       if (t.At(i, j) != L.skin) continue;
       bool cover = false;
-      if (L.hair == Hair::Bald) cover = j > 16 && j < 26 && (i < 12 || i > 35);
-      else cover = j < 15 || (j < 24 && (i < 12 || i > 35)) || (j < 17 && (i / 3) % 3 == 0);
+      if (L.hair == Hair::Bald)
+        cover = j > 16 && j < 26 && (i < 12 || i > 35);
+      else
+        cover = j < 15 || (j < 24 && (i < 12 || i > 35)) || (j < 17 && (i / 3) % 3 == 0);
       if (cover) t.Set(i, j, j < 10 ? light : dark);
     }
   if (L.hair == Hair::Spiky)
@@ -200,9 +218,9 @@ void DrawBattler(TArtCanvas& c, int x, int y, const TLook& look, int pose, int f
   Walker(w, look, 1, pattern);
   bool facingRight = pose == 9;
   int dx = 4, dy = 0;
-  if (pose == 0 || pose == 10) dy = frame == 1 ? 1 : 0;          // idle breathing, victory
-  if (pose == 5) dx = 4 + 2 * (frame + 1) / 2;                    // knocked back
-  if (pose == 7) dy = 2;                                          // crouched behind a guard
+  if (pose == 0 || pose == 10) dy = frame == 1 ? 1 : 0;  // idle breathing, victory
+  if (pose == 5) dx = 4 + 2 * (frame + 1) / 2;           // knocked back
+  if (pose == 7) dy = 2;                                 // crouched behind a guard
   t.Paste(w, 0, 0, 24, 32, dx, dy, true, !facingRight);
   if (pose == 1 || pose == 2 || pose == 3) {
     // A swing: the blade sweeps from raised to low over the three frames.

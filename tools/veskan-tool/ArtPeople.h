@@ -15,13 +15,13 @@ struct TLook {
   uint8_t skin, hairDark, hairLight, clothDark, clothLight, legs;
   Hair hair;
   Gear gear;
-  bool robe;   // long garment over the legs
+  bool robe;  // long garment over the legs
   bool beard;
 };
 
 // The looks in the order of the "Heroes" and "Townsfolk" character sets and the face set.
-const std::vector<TLook>& HeroLooks();      // 0 swordsman, 1 mage, 2 archer, 3 spare
-const std::vector<TLook>& TownsfolkLooks(); // 8 townsfolk
+const std::vector<TLook>& HeroLooks();       // 0 swordsman, 1 mage, 2 archer, 3 spare
+const std::vector<TLook>& TownsfolkLooks();  // 8 townsfolk
 
 // One 24 x 32 walking frame with its top-left at (x, y). Directions 0 up, 1 right, 2 down,
 // 3 left; patterns 0..2 (1 stands).

@@ -11,7 +11,8 @@ namespace {
 // but come out the same every build. Periodic over the width when `period` is the width.
 int Ridge(int x, int base, int amplitude, int seed, int period) {
   double t = 2.0 * M_PI * x / period;
-  double h = std::sin(t * 2 + seed) * 0.5 + std::sin(t * 5 + seed * 2.1) * 0.3 + std::sin(t * 11 + seed * 0.7) * 0.2;
+  double h =
+      std::sin(t * 2 + seed) * 0.5 + std::sin(t * 5 + seed * 2.1) * 0.3 + std::sin(t * 11 + seed * 0.7) * 0.2;
   return base - int(h * amplitude);
 }
 
@@ -27,8 +28,10 @@ void Stars(TArtCanvas& c, int bottom, int salt, int density) {
   for (int y = 0; y < bottom; ++y)
     for (int x = 0; x < c.Width(); ++x) {
       uint32_t h = Scatter(x, y, salt);
-      if (h % uint32_t(density) == 0) c.Set(x, y, h % 5 == 0 ? kGold3 : kWhite);
-      else if (h % uint32_t(density) == 1) c.Set(x, y, kGrey3);
+      if (h % uint32_t(density) == 0)
+        c.Set(x, y, h % 5 == 0 ? kGold3 : kWhite);
+      else if (h % uint32_t(density) == 1)
+        c.Set(x, y, kGrey3);
     }
 }
 
@@ -118,7 +121,8 @@ TArtCanvas SkyPanorama() {
           for (int i = 0; i < 2 * rx; ++i) {
             long dx = i - rx, dy = j - ry;
             if (dx * dx * ry * ry + dy * dy * rx * rx <= long(rx) * rx * ry * ry)
-              c.Set(cx - rx + i + ox, cy - ry + j + oy, blob.At(i, j) == kClear ? uint8_t(kNight1) : blob.At(i, j));
+              c.Set(cx - rx + i + ox, cy - ry + j + oy,
+                    blob.At(i, j) == kClear ? uint8_t(kNight1) : blob.At(i, j));
           }
       }
   }

@@ -49,29 +49,61 @@ void Arrow(TArtCanvas& c, int x, int y, bool up) {
 void Icons(TArtCanvas& c) {
   const int x = 128;
   const std::initializer_list<std::pair<char, uint8_t>> key = {
-      {'k', kInk}, {'w', kWhite}, {'g', kGrey3}, {'G', kGrey2}, {'y', kGold2}, {'Y', kGold3},
-      {'b', kBrown2}, {'r', kRed2}, {'R', kRed3}, {'u', kBlue2}, {'U', kBlue3}, {'e', kGreen2},
-      {'p', kPurple2}, {'P', kPurple3}};
+      {'k', kInk},   {'w', kWhite},  {'g', kGrey3},   {'G', kGrey2},  {'y', kGold2},
+      {'Y', kGold3}, {'b', kBrown2}, {'r', kRed2},    {'R', kRed3},   {'u', kBlue2},
+      {'U', kBlue3}, {'e', kGreen2}, {'p', kPurple2}, {'P', kPurple3}};
   // Row 0: weapons and armour.
-  c.Stamp(x + 0, 0, {"......gw", ".....gw.", "....gw..", "k..gw...", ".kgw....", "..yk....", ".ykyk...", "y...k..."}, key);
-  c.Stamp(x + 8, 0, {".kkkkkk.", "kuuUUuuk", "kuUwwUuk", "kuUwwUuk", "kuuUUuuk", ".kuuuuk.", "..kuuk..", "...kk..."}, key);
-  c.Stamp(x + 16, 0, {"..kkkk..", ".kggwgk.", "kggggwgk", "kgggggGk", "kkkkkkkk", "kG....Gk", "k......k", "........"}, key);
-  c.Stamp(x + 24, 0, {".kk..kk.", "kggkkggk", "kgwggwgk", ".kggggk.", ".kgGGgk.", ".kggggk.", ".kgGGgk.", "..kkkk.."}, key);
+  c.Stamp(x + 0, 0,
+          {"......gw", ".....gw.", "....gw..", "k..gw...", ".kgw....", "..yk....", ".ykyk...", "y...k..."},
+          key);
+  c.Stamp(x + 8, 0,
+          {".kkkkkk.", "kuuUUuuk", "kuUwwUuk", "kuUwwUuk", "kuuUUuuk", ".kuuuuk.", "..kuuk..", "...kk..."},
+          key);
+  c.Stamp(x + 16, 0,
+          {"..kkkk..", ".kggwgk.", "kggggwgk", "kgggggGk", "kkkkkkkk", "kG....Gk", "k......k", "........"},
+          key);
+  c.Stamp(x + 24, 0,
+          {".kk..kk.", "kggkkggk", "kgwggwgk", ".kggggk.", ".kgGGgk.", ".kggggk.", ".kgGGgk.", "..kkkk.."},
+          key);
   // Row 1: items.
-  c.Stamp(x + 0, 8, {"...kk...", "..kwwk..", "...kk...", "..krrk..", ".krwrrk.", ".krrrrk.", ".kRrrRk.", "..kkkk.."}, key);
-  c.Stamp(x + 8, 8, {"...kk...", "..kwwk..", "...kk...", "..kuuk..", ".kuwuuk.", ".kuuuuk.", ".kUuuUk.", "..kkkk.."}, key);
-  c.Stamp(x + 16, 8, {".kkkkkk.", "kYyyyyYk", ".kwwwwk.", ".kwGGwk.", ".kwwwwk.", ".kwGGwk.", "kYyyyyYk", ".kkkkkk."}, key);
-  c.Stamp(x + 24, 8, {"...kk...", "...ky...", "kkkyYkkk", "kyYYYYyk", ".kyYYyk.", ".kyykyk.", "kyk..kyk", "kk....kk"}, key);
+  c.Stamp(x + 0, 8,
+          {"...kk...", "..kwwk..", "...kk...", "..krrk..", ".krwrrk.", ".krrrrk.", ".kRrrRk.", "..kkkk.."},
+          key);
+  c.Stamp(x + 8, 8,
+          {"...kk...", "..kwwk..", "...kk...", "..kuuk..", ".kuwuuk.", ".kuuuuk.", ".kUuuUk.", "..kkkk.."},
+          key);
+  c.Stamp(x + 16, 8,
+          {".kkkkkk.", "kYyyyyYk", ".kwwwwk.", ".kwGGwk.", ".kwwwwk.", ".kwGGwk.", "kYyyyyYk", ".kkkkkk."},
+          key);
+  c.Stamp(x + 24, 8,
+          {"...kk...", "...ky...", "kkkyYkkk", "kyYYYYyk", ".kyYYyk.", ".kyykyk.", "kyk..kyk", "kk....kk"},
+          key);
   // Row 2: marks.
-  c.Stamp(x + 0, 16, {".kk.kk..", "krrkrrk.", "krwrrrk.", "krrrrrk.", ".krrrk..", "..krk...", "...k....", "........"}, key);
-  c.Stamp(x + 8, 16, {".kkk....", "kyYyk...", "kY.Yk...", "kyYykkkk", ".kkkyYyk", "....kk.k", "........", "........"}, key);
-  c.Stamp(x + 16, 16, {"...kk...", "..kppk..", ".kpPwpk.", "kppPPppk", ".kpppPk.", "..kppk..", "...kk...", "........"}, key);
-  c.Stamp(x + 24, 16, {"..kkkk..", ".kyYYyk.", "kyYkkYyk", "kyYkYYyk", "kyYkkYyk", ".kyYYyk.", "..kkkk..", "........"}, key);
+  c.Stamp(x + 0, 16,
+          {".kk.kk..", "krrkrrk.", "krwrrrk.", "krrrrrk.", ".krrrk..", "..krk...", "...k....", "........"},
+          key);
+  c.Stamp(x + 8, 16,
+          {".kkk....", "kyYyk...", "kY.Yk...", "kyYykkkk", ".kkkyYyk", "....kk.k", "........", "........"},
+          key);
+  c.Stamp(x + 16, 16,
+          {"...kk...", "..kppk..", ".kpPwpk.", "kppPPppk", ".kpppPk.", "..kppk..", "...kk...", "........"},
+          key);
+  c.Stamp(x + 24, 16,
+          {"..kkkk..", ".kyYYyk.", "kyYkkYyk", "kyYkYYyk", "kyYkkYyk", ".kyYYyk.", "..kkkk..", "........"},
+          key);
   // Row 3: more marks.
-  c.Stamp(x + 0, 24, {"..kkkk..", ".kwwwwk.", "kwkwwkwk", "kwwwwwwk", ".kwkkwk.", "..kwwk..", "..k..k..", "........"}, key);
-  c.Stamp(x + 8, 24, {"....k...", "....kk..", "kkkkkek.", "keeeeeek", "kkkkkek.", "....kk..", "....k...", "........"}, key);
-  c.Stamp(x + 16, 24, {"kkkkkkk.", "kbwwwwbk", "kbwGGwbk", "kbwwwwbk", "kbwGGwbk", "kbwwwwbk", "kkkkkkkk", "........"}, key);
-  c.Stamp(x + 24, 24, {"....kkk.", "....kwk.", "....kk..", "....k...", ".kkkk...", "kwwwk...", ".kkk....", "........"}, key);
+  c.Stamp(x + 0, 24,
+          {"..kkkk..", ".kwwwwk.", "kwkwwkwk", "kwwwwwwk", ".kwkkwk.", "..kwwk..", "..k..k..", "........"},
+          key);
+  c.Stamp(x + 8, 24,
+          {"....k...", "....kk..", "kkkkkek.", "keeeeeek", "kkkkkek.", "....kk..", "....k...", "........"},
+          key);
+  c.Stamp(x + 16, 24,
+          {"kkkkkkk.", "kbwwwwbk", "kbwGGwbk", "kbwwwwbk", "kbwGGwbk", "kbwwwwbk", "kkkkkkkk", "........"},
+          key);
+  c.Stamp(x + 24, 24,
+          {"....kkk.", "....kwk.", "....kk..", "....k...", ".kkkk...", "kwwwk...", ".kkk....", "........"},
+          key);
 }
 
 TArtCanvas DrawSystem() {
@@ -106,7 +138,8 @@ TArtCanvas DrawSystem() {
 void BattleCursor(TArtCanvas& c, int x, int y, int frame, uint8_t body, uint8_t light) {
   // A down-pointing marker that bobs over its three frames.
   int dy = frame == 0 ? 0 : frame == 1 ? 1 : 3;
-  for (int row = 0; row < 6; ++row) c.HLine(x + 3 + row, y + 3 + dy + row, 10 - 2 * row, row < 2 ? light : body);
+  for (int row = 0; row < 6; ++row)
+    c.HLine(x + 3 + row, y + 3 + dy + row, 10 - 2 * row, row < 2 ? light : body);
   c.Outline(x, y, 16, 16, kInk);
 }
 
@@ -114,9 +147,9 @@ void Gauge(TArtCanvas& c, int y, uint8_t dark, uint8_t bright, uint8_t light) {
   // Track rows 5..10; the left cap rounds off at its right end, the right cap at its left end.
   for (int row = 5; row <= 10; ++row) {
     uint8_t edge = (row == 5 || row == 10) ? kInk : kGrey1;
-    c.HLine(12, y + row, 4, edge);      // left cap
-    c.HLine(16, y + row, 16, edge);     // body
-    c.HLine(32, y + row, 4, edge);      // right cap
+    c.HLine(12, y + row, 4, edge);   // left cap
+    c.HLine(16, y + row, 16, edge);  // body
+    c.HLine(32, y + row, 4, edge);   // right cap
   }
   c.VLine(11, y + 6, 4, kInk);
   c.VLine(36, y + 6, 4, kInk);
