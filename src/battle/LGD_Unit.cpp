@@ -1,0 +1,516 @@
+#include "battle/LGD_Unit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/DbAccess.h"
+#include "data/LD_Attrib.h"
+#include "data/LD_Skill.h"
+#include "data/LD_Status.h"
+#include "data/LD_Vocabulary.h"
+#include "shell/Arith.h"
+
+namespace veskan {
+
+namespace {
+
+// The byte-angle sine: 256 steps make a turn.
+double ByteSin(int64_t angle) { return std::sin(static_cast<double>(angle & 255) * M_PI / 128.0); }
+
+int32_t ClampWide(int64_t v, int64_t lo, int64_t hi) {
+  return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v);
+}
+
+// Scope values of skills: one enemy, all enemies, self, one ally, all allies.
+bool IsAllyScope(uint8_t scope) { return scope >= 2 && scope <= 4; }
+bool IsOrdinarySkill(const TLcfSkillItem& s) { return s.Type == 0 || s.Type > 3; }
+
+constexpr int32_t kMaxCounter = 0xFFFF;  // the counters are stored in 16 bits
+
+}  // namespace
+
+const TBattleEnv& TLcfgUnitItem::E() const {
+  static const TBattleEnv empty;
+  return env_ ? *env_ : empty;
+}
+
+// ---- Effective parameters ------------------------------------------------------------------
+
+int32_t TLcfgUnitItem::ApplyHalveDouble(int32_t value, int mark) const {
+  bool halves = false, doubles = false;
+  const int32_t n = std::min<int32_t>(static_cast<int32_t>(ConditionCounters.size()), ConditionCount());
+  for (int32_t c = 1; c <= n; ++c) {
+    if (ConditionCounters[static_cast<size_t>(c - 1)] == 0) continue;
+    const TLcfStatusItem* s = FindConditionRecord(E(), c);
+    if (!s || !s->AffectsParameter[static_cast<size_t>(mark)]) continue;
+    (s->ParameterEffect == 1 ? doubles : halves) = true;
+  }
+  if (halves == doubles) return value;
+  return halves ? std::max(1, value / 2) : value * 2;
+}
+
+int32_t TLcfgUnitItem::ApplyFirstMark(int32_t value, int mark) const {
+  const int32_t n = std::min<int32_t>(static_cast<int32_t>(ConditionCounters.size()), ConditionCount());
+  for (int32_t c = 1; c <= n; ++c) {
+    if (ConditionCounters[static_cast<size_t>(c - 1)] == 0) continue;
+    const TLcfStatusItem* s = FindConditionRecord(E(), c);
+    if (!s || !s->AffectsParameter[static_cast<size_t>(mark)]) continue;
+    return s->ParameterEffect == 1 ? value * 2 : std::max(1, value / 2);
+  }
+  return value;
+}
+
+int32_t TLcfgUnitItem::Attack() const {
+  return ApplyHalveDouble(ClampWide(int64_t{BaseAttack()} + Modifiers[0], 1, kMaxParameter), 0);
+}
+int32_t TLcfgUnitItem::Defense() const {
+  return ApplyHalveDouble(ClampWide(int64_t{BaseDefense()} + Modifiers[1], 1, kMaxParameter), 1);
+}
+int32_t TLcfgUnitItem::Spirit() const {
+  return ApplyFirstMark(ClampWide(int64_t{BaseSpirit()} + Modifiers[2], 1, kMaxParameter), 2);
+}
+int32_t TLcfgUnitItem::Agility() const {
+  return ApplyFirstMark(ClampWide(int64_t{BaseAgility()} + Modifiers[3], 1, kMaxParameter), 3);
+}
+
+// ---- HP, SP and modifiers ------------------------------------------------------------------
+
+void TLcfgUnitItem::PopNumber(int32_t n, int32_t colour, int32_t timer) {
+  PopupIsText = false;
+  PopupNumber = n;
+  PopupColour = colour;
+  PopupTimer = timer;
+}
+
+int32_t TLcfgUnitItem::GainHp(int32_t n) {
+  if (Hp == 0) return 0;  // the dead are not healed
+  const int32_t old = Hp;
+  Hp = ClampWide(int64_t{Hp} + n, 1, std::max(1, MaxHp()));
+  PopNumber(n, 9, kPopupNumber);
+  return Hp - old;
+}
+
+int32_t TLcfgUnitItem::LoseHp(int32_t n, bool canKill) {
+  if (Hp == 0) return 0;
+  const int32_t old = Hp;
+  Hp = ClampWide(int64_t{Hp} - n, 0, std::max(0, MaxHp()));
+  int32_t timer = kPopupNumber;
+  if (Hp == 0) {
+    if (canKill)
+      AddCondition(kDeath);
+    else
+      Hp = 1;
+    timer = kPopupLethal;
+  }
+  PopNumber(n, 0, timer);
+  return old - Hp;
+}
+
+int32_t TLcfgUnitItem::WoundHp(int32_t n) {
+  // Never kills, and a battler already at 0 stays there: raising it to 1 would revive the dead
+  // with every turn of a harmless condition.
+  if (Hp == 0) return 0;
+  const int32_t old = Hp;
+  Hp = ClampWide(int64_t{Hp} - n, 0, std::max(0, MaxHp()));
+  if (Hp == 0) Hp = 1;
+  const int32_t lost = old - Hp;
+  if (lost > 0) PopNumber(lost, 0, kPopupLethal);
+  return lost;
+}
+
+int32_t TLcfgUnitItem::GainSp(int32_t n) {
+  const int32_t old = Sp;
+  Sp = ClampWide(int64_t{Sp} + n, 0, std::max(0, MaxSp()));
+  return Sp - old;
+}
+
+int32_t TLcfgUnitItem::LoseSp(int32_t n) {
+  const int32_t old = Sp;
+  Sp = ClampWide(int64_t{Sp} - n, 0, std::max(0, MaxSp()));
+  return old - Sp;
+}
+
+int32_t TLcfgUnitItem::ChangeModifier(int parameter, int32_t n) {
+  if (parameter < prAttack || parameter > prAgility) return 0;
+  int32_t base = 0;
+  switch (parameter) {
+    case prAttack: base = BaseAttack(); break;
+    case prDefense: base = BaseDefense(); break;
+    case prSpirit: base = BaseSpirit(); break;
+    case prAgility: base = BaseAgility(); break;
+  }
+  int32_t& m = Modifier(parameter);
+  const int32_t old = m;
+  const int64_t lo = -(int64_t{base} / 2);
+  m = ClampWide(int64_t{m} + n, std::min<int64_t>(lo, base), std::max<int64_t>(lo, base));
+  return m - old;
+}
+
+void TLcfgUnitItem::ShowText(const std::string& raw) {
+  PopupIsText = true;
+  PopupTextRaw = raw;
+  PopupTimer = kPopupText;
+}
+
+void TLcfgUnitItem::ClampHpSp() {
+  Hp = ClampWide(Hp, 0, std::max(0, MaxHp()));
+  Sp = ClampWide(Sp, 0, std::max(0, MaxSp()));
+}
+
+// ---- Attribute shifts ----------------------------------------------------------------------
+
+int32_t TLcfgUnitItem::AttributeShift(int32_t a) const {
+  if (a < 1 || static_cast<size_t>(a) > AttributeShifts.size()) return 0;
+  return int32_t{AttributeShifts[static_cast<size_t>(a - 1)]} - 1;
+}
+
+int32_t TLcfgUnitItem::EffectiveAttributeRank(int32_t a) const { return AttributeRank(a) + AttributeShift(a); }
+
+bool TLcfgUnitItem::LowerResistance(int32_t a) {
+  // Shifts are kept only for attributes that exist, so the array stays as small as the table.
+  if (!FindAttributeRecord(E(), a)) return false;
+  if (EffectiveAttributeRank(a) <= 0 || AttributeShift(a) < 0) return false;
+  if (AttributeShifts.size() < static_cast<size_t>(a)) AttributeShifts.resize(static_cast<size_t>(a), 1);
+  AttributeShifts[static_cast<size_t>(a - 1)] = static_cast<uint16_t>(AttributeShift(a))  /* shift - 1, stored + 1 */;
+  return true;
+}
+
+bool TLcfgUnitItem::RaiseResistance(int32_t a) {
+  if (!FindAttributeRecord(E(), a)) return false;
+  if (EffectiveAttributeRank(a) > 3 || AttributeShift(a) > 0) return false;
+  if (AttributeShifts.size() < static_cast<size_t>(a)) AttributeShifts.resize(static_cast<size_t>(a), 1);
+  AttributeShifts[static_cast<size_t>(a - 1)] = static_cast<uint16_t>(AttributeShift(a) + 2)  /* shift + 1, stored + 1 */;
+  return true;
+}
+
+// ---- Conditions ----------------------------------------------------------------------------
+
+int32_t TLcfgUnitItem::ConditionCount() const {
+  return static_cast<int32_t>(std::min<int64_t>(veskan::ConditionCount(E()), kMaxCounter));
+}
+
+int32_t TLcfgUnitItem::ConditionTurns(int32_t c) const {
+  if (c < 1 || static_cast<size_t>(c) > ConditionCounters.size()) return 0;
+  return ConditionCounters[static_cast<size_t>(c - 1)];
+}
+
+void TLcfgUnitItem::SetConditionTurns(int32_t c, int32_t turns) {
+  // Only conditions of the table get a counter: an id from data cannot grow the array further.
+  if (c < 1 || c > std::max<int32_t>(ConditionCount(), static_cast<int32_t>(ConditionCounters.size()))) return;
+  if (ConditionCounters.size() < static_cast<size_t>(ConditionCount()))
+    ConditionCounters.resize(static_cast<size_t>(ConditionCount()), 0);
+  ConditionCounters[static_cast<size_t>(c - 1)] = static_cast<uint16_t>(Clamp(turns, 0, kMaxCounter));
+}
+
+void TLcfgUnitItem::AddCondition(int32_t c) {
+  LookupConditionRecord(E(), c);  // an unknown condition raises its message here
+  SetConditionTurns(c, 1);
+  if (c == kDeath) Hp = 0;
+
+  int32_t highest = -1;
+  for (int32_t i = 1; i <= static_cast<int32_t>(ConditionCounters.size()); ++i)
+    if (HasCondition(i))
+      if (const TLcfStatusItem* s = FindConditionRecord(E(), i)) highest = std::max(highest, s->Priority);
+  for (int32_t i = 1; i <= static_cast<int32_t>(ConditionCounters.size()); ++i) {
+    if (!HasCondition(i)) continue;
+    const TLcfStatusItem* s = FindConditionRecord(E(), i);
+    if (s && int64_t{s->Priority} <= int64_t{highest} - 10) RemoveCondition(i);
+  }
+
+  if (!E().InBattle()) return;
+  PoseState = 9;  // bad condition
+  if ((IsBerserk() || IsConfused()) && Action.Kind != TLcfgUnitActItem::akAutomatic) {
+    Charged = 0;
+    if (IsMonster()) ChooseAction();
+  }
+  if (!CanAct()) {
+    Charged = 0;
+    Action.Reset();
+  }
+  if (Action.Kind == TLcfgUnitActItem::akSkill && !CanUseSkill(Action.SkillId)) {
+    Charged = 0;
+    Action.Reset();
+  }
+  if (Hp == 0) {
+    PoseState = 7;  // dead
+    Modifiers = {};
+    AttributeShifts.clear();
+    Charged = 0;
+    Gauge = 0;
+  }
+}
+
+void TLcfgUnitItem::RemoveCondition(int32_t c) {
+  if (!HasCondition(c)) return;
+  if (ConditionHeldByEquipment(c)) return;
+  const bool wasWild = IsBerserk() || IsConfused();
+  ConditionCounters[static_cast<size_t>(c - 1)] = 0;
+  if (c == kDeath) Hp = std::max(Hp, 1);
+  if (!E().InBattle()) return;
+  if (wasWild && !IsBerserk() && !IsConfused()) Action.Reset();
+  RefreshPose();
+}
+
+int32_t TLcfgUnitItem::TopCondition() const {
+  int32_t best = 0, bestPriority = 0;
+  for (int32_t c = 1; c <= static_cast<int32_t>(ConditionCounters.size()); ++c) {
+    if (!HasCondition(c)) continue;
+    const TLcfStatusItem* s = FindConditionRecord(E(), c);
+    if (!s) continue;
+    if (best == 0 || s->Priority >= bestPriority) {  // ascending ids: the higher id wins ties
+      best = c;
+      bestPriority = s->Priority;
+    }
+  }
+  return best;
+}
+
+std::string TLcfgUnitItem::TopConditionName() const {
+  const int32_t c = TopCondition();
+  if (c == 0) return E().Database.Ready() ? Vocabulary(E()).Text(126) : std::string();
+  return LookupConditionRecord(E(), c).Name;
+}
+
+int32_t TLcfgUnitItem::TopConditionColour() const {
+  const int32_t c = TopCondition();
+  return c == 0 ? 0 : LookupConditionRecord(E(), c).Color;
+}
+
+void TLcfgUnitItem::TopConditions() {
+  struct TEntry { int32_t Id, Priority; };
+  std::vector<TEntry> afflicted;
+  for (int32_t c = 1; c <= static_cast<int32_t>(ConditionCounters.size()); ++c)
+    if (HasCondition(c))
+      if (const TLcfStatusItem* s = FindConditionRecord(E(), c)) afflicted.push_back({c, s->Priority});
+  std::stable_sort(afflicted.begin(), afflicted.end(), [](const TEntry& a, const TEntry& b) {
+    return a.Priority != b.Priority ? a.Priority > b.Priority : a.Id > b.Id;
+  });
+  TopConditionIds = {};
+  for (size_t i = 0; i < afflicted.size() && i < TopConditionIds.size(); ++i) TopConditionIds[i] = afflicted[i].Id;
+}
+
+namespace {
+template <class F>
+bool AnyAfflicted(const TLcfgUnitItem& u, const TBattleEnv& env, F test) {
+  if (!env.Database.Ready()) return false;
+  for (int32_t c = 1; c <= static_cast<int32_t>(u.ConditionCounters.size()); ++c)
+    if (u.HasCondition(c))
+      if (const TLcfStatusItem* s = FindConditionRecord(env, c); s && test(*s)) return true;
+  return false;
+}
+}  // namespace
+
+int32_t TLcfgUnitItem::ConditionHitRate() const {
+  int32_t rate = 100;
+  bool any = false;
+  AnyAfflicted(*this, E(), [&](const TLcfStatusItem& s) {
+    rate = any ? std::min(rate, s.HitRate) : s.HitRate;
+    any = true;
+    return false;
+  });
+  return rate;
+}
+
+bool TLcfgUnitItem::EvadesAll() const { return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.PhysicalMiss; }); }
+bool TLcfgUnitItem::ReflectsSkills() const { return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.ReflectSkills; }); }
+bool TLcfgUnitItem::EquipmentLocked() const { return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.EquipmentLocked; }); }
+bool TLcfgUnitItem::CanAct() const { return !AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 1; }); }
+bool TLcfgUnitItem::IsBerserk() const { return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 2; }); }
+bool TLcfgUnitItem::IsConfused() const { return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 3; }); }
+bool TLcfgUnitItem::IsDisabled() const {
+  return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 1 && s.RecoveryChance == 0; });
+}
+
+void TLcfgUnitItem::FullRecovery() {
+  std::fill(ConditionCounters.begin(), ConditionCounters.end(), 0);
+  Hp = std::max(0, MaxHp());
+  Sp = std::max(0, MaxSp());
+}
+
+void TLcfgUnitItem::TickConditions() {
+  for (int32_t c = 1; c <= static_cast<int32_t>(ConditionCounters.size()); ++c) {
+    const int32_t t = ConditionTurns(c);
+    if (t == 0) continue;
+    const TLcfStatusItem& s = LookupConditionRecord(E(), c);
+    if (t > s.HoldTurns && E().Random100() < s.RecoveryChance) {
+      const bool wasTop = IsHero() && TopCondition() == c;
+      RemoveCondition(c);
+      if (wasTop) RefreshPose();
+      continue;
+    }
+    // Saturates: a condition that never wears off must not wrap back to "not afflicted".
+    SetConditionTurns(c, std::min(t + 1, kMaxCounter));
+    const int32_t hpChange = ClampToInt32(int64_t{s.Changes[1]} + int64_t{MaxHp()} * s.Changes[0] / 100);
+    if (s.HpDirection == 0)
+      WoundHp(hpChange);
+    else
+      GainHp(hpChange);
+    const int32_t spChange = ClampToInt32(int64_t{s.Changes[5]} + int64_t{MaxSp()} * s.Changes[4] / 100);
+    if (s.SpDirection == 0)
+      LoseSp(spChange);
+    else
+      GainSp(spChange);
+  }
+}
+
+// ---- Skills --------------------------------------------------------------------------------
+
+int32_t TLcfgUnitItem::SkillSpCost(int32_t skillId) const {
+  const TLcfSkillItem& skill = LookupSkillRecord(E(), skillId);
+  if (skill.SpPercentFlag != 0) {
+    const int32_t cost = ClampToInt32(int64_t{MaxSp()} * skill.SpPercent / 100);
+    return HalfSpCost() ? cost / 2 : cost;
+  }
+  return HalfSpCost() ? ClampToInt32((int64_t{skill.SpCost} + 1) / 2) : skill.SpCost;
+}
+
+int32_t TLcfgUnitItem::SmallestSkillLimit(bool physical) const {
+  int32_t limit = 11;  // above every rating: no limit
+  AnyAfflicted(*this, E(), [&](const TLcfStatusItem& s) {
+    if (physical && s.LimitPhysical) limit = std::min(limit, s.PhysicalLimit);
+    if (!physical && s.LimitMagical) limit = std::min(limit, s.MagicalLimit);
+    return false;
+  });
+  return limit;
+}
+
+bool TLcfgUnitItem::CanUseSkill(int32_t skillId) const {
+  if (skillId == 0) return false;
+  const TLcfSkillItem& skill = LookupSkillRecord(E(), skillId);
+  if (Sp < SkillSpCost(skillId)) return false;
+  if (skill.PhysicalRating >= SmallestSkillLimit(true) || skill.MagicalRating >= SmallestSkillLimit(false)) return false;
+
+  if (IsHero() && !skill.ChangesAttributeDefence) {
+    const int32_t n = static_cast<int32_t>(skill.Attributes.Usable());
+    for (int32_t a = 1; a <= n; ++a) {
+      if (!skill.HasAttribute(a)) continue;
+      const TLcfAttribItem* attribute = FindAttributeRecord(E(), a);
+      if (attribute && attribute->Kind == 0 && !WeaponHasAttribute(a)) return false;
+    }
+  }
+
+  if (E().InMenu()) {
+    switch (skill.Type) {
+      case 1: return E().Hook().TeleportPossible();
+      case 2: return E().Hook().EscapePossible();
+      case 3: return skill.UsableOnMap;
+      default: break;
+    }
+    if (!IsAllyScope(skill.Scope)) return false;
+    if (skill.Affects[0] || skill.Affects[1]) return true;
+    const int32_t n = static_cast<int32_t>(skill.Conditions.Usable());
+    for (int32_t c = 1; c <= n; ++c)
+      if (skill.AffectsCondition(c))
+        if (const TLcfStatusItem* s = FindConditionRecord(E(), c); s && s->Persistence == 1) return true;
+    return false;
+  }
+  if (E().InBattle()) return IsOrdinarySkill(skill) || (skill.Type == 3 && skill.UsableInBattle);
+  return false;
+}
+
+bool TLcfgUnitItem::SkillApplies(int32_t skillId) const {
+  const TLcfSkillItem& skill = LookupSkillRecord(E(), skillId);
+  if (skill.Type == 3) return true;
+  if (!IsOrdinarySkill(skill)) return false;
+  if (!IsAllyScope(skill.Scope)) return IsAlive();
+  if (!IsAlive()) return skill.ConditionEffect == 0 && skill.AffectsCondition(kDeath);
+  for (size_t i = 0; i < 6; ++i)
+    if (skill.Affects[i]) return true;
+  const int32_t n = static_cast<int32_t>(skill.Conditions.Usable());
+  for (int32_t c = 1; c <= n; ++c)
+    if (skill.AffectsCondition(c) && HasCondition(c)) return true;
+  if (skill.ChangesAttributeDefence) {
+    const int32_t m = static_cast<int32_t>(skill.Attributes.Usable());
+    for (int32_t a = 1; a <= m; ++a)
+      if (skill.HasAttribute(a)) return true;
+  }
+  return false;
+}
+
+// ---- Turns and the end of battle -----------------------------------------------------------
+
+bool TLcfgUnitItem::OwnTurnMatches(int32_t interval, int32_t base) const {
+  if (interval == 0) return TurnCount == base;
+  if (TurnCount < base) return false;
+  return int64_t{TurnCount} % interval == int64_t{base} % interval;
+}
+
+void TLcfgUnitItem::EndBattle() {
+  Action.Reset();
+  Modifiers = {};
+  for (int32_t c = 1; c <= static_cast<int32_t>(ConditionCounters.size()); ++c) {
+    if (!HasCondition(c)) continue;
+    const TLcfStatusItem* s = FindConditionRecord(E(), c);
+    if (s && s->Persistence == 1 && s->RecoveryChance == 0) continue;
+    RemoveCondition(c);
+  }
+  AttributeShifts.clear();
+  Charged = 0;
+  ActState = 0;
+}
+
+// ---- Drawing state -------------------------------------------------------------------------
+
+void TLcfgUnitItem::Flash(int32_t r, int32_t g, int32_t b, double strength, int32_t frames) {
+  FlashRed = r;
+  FlashGreen = g;
+  FlashBlue = b;
+  FlashStrength = strength;
+  FlashFrames = std::max(0, frames);
+}
+
+void TLcfgUnitItem::Shake(int32_t power, int32_t speed, int32_t duration) {
+  ShakePower = power;
+  ShakeSpeed = speed;
+  ShakeDuration = std::max(0, duration);
+}
+
+void TLcfgUnitItem::UpdateFlashAndShake() {
+  if (FlashFrames > 0 || FlashStrength != 0) {
+    FlashFrames = std::max(0, FlashFrames - 1);
+    FlashStrength -= FlashStrength / (FlashFrames + 1);
+  }
+  if (ShakeDuration <= 0) {
+    ShakeOffset = 0;
+    return;
+  }
+  // The angle index is masked: a negative speed from an event would otherwise index below 0.
+  const int64_t angle = int64_t{ShakeDuration} * (int64_t{ShakeSpeed} + 2) * 4;
+  const int32_t goal = TruncToInt32(ByteSin(angle) * (2.0 * ShakePower + 1));
+  const int64_t step = int64_t{ShakePower} * ShakeSpeed / 4 + 1;
+  const int64_t reach = std::max<int64_t>(step, 0);
+  ShakeOffset = ClampWide(goal, int64_t{ShakeOffset} - reach, int64_t{ShakeOffset} + reach);
+  if (--ShakeDuration == 0) ShakeOffset = 0;
+}
+
+void TLcfgUnitItem::UpdatePopup() {
+  if (PopupTimer > 0) PopupTimer = std::max(0, PopupTimer - 4);
+}
+
+bool TLcfgUnitItem::PopupOffset(int32_t& dy) const {
+  if (PopupTimer < 1 || PopupTimer > 127) return false;
+  dy = -TruncToInt32(ByteSin(PopupTimer) * 8);
+  return true;
+}
+
+void TLcfgUnitItem::Reset() {
+  Present = 1;
+  Action.Reset();
+  Hp = Sp = 0;
+  Modifiers = {};
+  AttributeShifts.clear();
+  ConditionCounters.clear();
+  Charged = 0;
+  Gauge = 0;
+  RequestedRow = Row = 0;
+  PopupTimer = 0;
+  PopupIsText = false;
+  PopupTextRaw.clear();
+  ActionCategory = 0;
+  ActState = 0;
+  ClassOverride = -1;
+  TurnCount = 0;
+  TopConditionIds = {};
+}
+
+}  // namespace veskan
