@@ -2,6 +2,7 @@
 
 #include "data/LD_Attrib.h"
 #include "data/LD_Battle.h"
+#include "data/LD_Database.h"
 #include "data/LD_Item.h"
 #include "data/LD_Job.h"
 #include "data/LD_Player.h"
@@ -24,6 +25,11 @@ auto& Lookup(const Table* table, int32_t id, const char* message) {
   return table->LookupById(id);
 }
 }  // namespace
+
+TBattleTables BattleTablesOf(const TLcfDatabaseFile& db) {
+  return {&db.Heroes, &db.Classes, &db.Skills, &db.Items, &db.Conditions, &db.Attributes, &db.System, &db.Vocabulary,
+          &db.Battle};
+}
 
 int64_t HeroCount(const TBattleEnv& env) { return env.Database.Heroes ? static_cast<int64_t>(env.Database.Heroes->Count()) : 0; }
 int64_t ConditionCount(const TBattleEnv& env) {

@@ -15,6 +15,10 @@ class TLcfStatusItem;
 class TLcfAttribItem;
 class TLcfSystem;
 class TLcfVocabulary;
+class TLcfDatabaseFile;
+
+// The tables of a loaded database, for the environment.
+TBattleTables BattleTablesOf(const TLcfDatabaseFile& database);
 
 int64_t HeroCount(const TBattleEnv& env);
 int64_t ConditionCount(const TBattleEnv& env);
