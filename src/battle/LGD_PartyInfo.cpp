@@ -327,7 +327,7 @@ int32_t TLcfgPartyInfo::ExhaustionRate() const {
 
 // ---- Lifecycle and saving ------------------------------------------------------------------
 
-void TLcfgPartyInfo::SyncCounts() {
+void TLcfgPartyInfo::SyncCounts() const {
   MemberCountField = MemberCount();
   ItemKindCount = ItemKinds();
 }
@@ -388,6 +388,11 @@ void TLcfgPartyInfo::Normalize() {
 void TLcfgPartyInfo::ReadFromStream(TCatalogReader& in) {
   TCatalogBaseItem::ReadFromStream(in);
   Normalize();
+}
+
+void TLcfgPartyInfo::WriteToStream(TCatalogWriter& out) const {
+  SyncCounts();
+  TCatalogBaseItem::WriteToStream(out);
 }
 
 void TLcfgPartyInfo::Loaded() {

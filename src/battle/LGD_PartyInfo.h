@@ -93,12 +93,13 @@ class TLcfgPartyInfo : public TCatalogBaseItem {
   // After a save was read: counts and arrays agree again, faces are rebuilt.
   void Loaded();
   void ReadFromStream(TCatalogReader& in) override;
+  void WriteToStream(TCatalogWriter& out) const override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
 
   // Saved state (chunk fields).
-  int32_t MemberCountField = 0;
+  mutable int32_t MemberCountField = 0;  // counts are kept equal to the arrays when written
   std::vector<uint16_t> Members;
-  int32_t ItemKindCount = 0;
+  mutable int32_t ItemKindCount = 0;
   std::vector<uint16_t> ItemIds;
   std::vector<uint8_t> ItemCounts;
   std::vector<uint8_t> ItemUseCounts;
@@ -110,7 +111,7 @@ class TLcfgPartyInfo : public TCatalogBaseItem {
   int FindItem(int32_t itemId) const;  // position, or -1
   bool ItemExists(int32_t itemId) const;
   void RemoveItemAt(int position);
-  void SyncCounts();
+  void SyncCounts() const;
   void Normalize();
   bool CanUseItemInMenu(int32_t itemId) const;
   bool CanUseItemInBattle(int32_t itemId) const;

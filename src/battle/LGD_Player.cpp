@@ -402,7 +402,7 @@ void TLcfgPlayerItem::FullRecovery() {
 
 // ---- Reset, saving -------------------------------------------------------------------------
 
-void TLcfgPlayerItem::SyncCounts() {
+void TLcfgPlayerItem::SyncCounts() const {
   SkillCountField = SkillCount();
   ConditionCountField = static_cast<int32_t>(ConditionCounters.size());
 }
@@ -499,6 +499,11 @@ void TLcfgPlayerItem::ReadFromStream(TCatalogReader& in) {
   ConditionCounters.resize(UsableCount(ConditionCountField, ConditionCounters.size() * 2, 2));
   RequestedRow = Row;
   SyncCounts();
+}
+
+void TLcfgPlayerItem::WriteToStream(TCatalogWriter& out) const {
+  SyncCounts();
+  TLcfgUnitItem::WriteToStream(out);
 }
 
 // ---- The catalog ---------------------------------------------------------------------------

@@ -131,6 +131,7 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
   void ReadFromStream(TCatalogReader& in) override;
+  void WriteToStream(TCatalogWriter& out) const override;
 
   const TLcfPlayerItem& Record() const;
 
@@ -143,11 +144,11 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   int32_t Level = 1;
   int32_t Experience = 0;
   std::array<int32_t, 6> Bonuses{};  // max HP, max SP, attack, defense, spirit, agility
-  int32_t SkillCountField = 0;
+  mutable int32_t SkillCountField = 0;  // kept equal to the list when written
   std::vector<uint16_t> Skills;  // ascending
   std::array<uint16_t, kEquipSlots> Equipment{};
   std::array<int32_t, kCommandSlots> Commands{-1, -1, -1, -1, -1, -1, -1};
-  int32_t ConditionCountField = 0;
+  mutable int32_t ConditionCountField = 0;
   bool CustomCommands = false;
   bool TwoWeapons = false, LockEquipment = false, AutoBattle = false, MightyGuardFlag = false;
   int32_t BattlerSetOverride = 0;
@@ -176,7 +177,7 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   void EmptyOtherHandIfTwoHanded(int slot, bool throughInventory);
   bool ConditionPersists(int32_t conditionId) const;
   int32_t ExpConstants(int which) const;
-  void SyncCounts();
+  void SyncCounts() const;
 
   bool changingClass_ = false;
 };

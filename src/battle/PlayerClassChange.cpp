@@ -98,40 +98,34 @@ void TLcfgPlayerItem::ChangeClass(int32_t classId, bool backToLevel1, bool showM
   }
   SyncCounts();
 
-  // 6. Parameters.
-  auto current = [this](int p) {
-    switch (p) {
-      case bnMaxHp: return MaxHp();
-      case bnMaxSp: return MaxSp();
-      case bnAttack: return Clamp(BaseAttack() + Modifiers[0], 1, kMaxParameter);
-      case bnDefense: return Clamp(BaseDefense() + Modifiers[1], 1, kMaxParameter);
-      case bnSpirit: return Clamp(BaseSpirit() + Modifiers[2], 1, kMaxParameter);
-      default: return Clamp(BaseAgility() + Modifiers[3], 1, kMaxParameter);
-    }
+  // 6. Parameters. A bonus is set from the value it adds to, so that clamping of the current
+  // value cannot skew it.
+  auto unbonused = [this](int p) -> int64_t {
+    int64_t v = TableValue(p);
+    if (p >= bnAttack) v += int64_t{EquipmentSum(p)} + Modifiers[static_cast<size_t>(p - bnAttack)];
+    return v;
+  };
+  auto setBonus = [this, &unbonused](int p, int64_t target) {
+    Bonuses[static_cast<size_t>(p)] = 0;
+    AddBonus(p, ClampToInt32(target - unbonused(p)));
   };
   if (parameterMode == 0 || parameterMode == 1) {
     for (int p = bnMaxHp; p <= bnAgility; ++p) {
-      const int32_t target = parameterMode == 0 ? oldValues[static_cast<size_t>(p)] : oldValues[static_cast<size_t>(p)] / 2;
-      AddBonus(p, ClampToInt32(int64_t{target} - current(p)));
+      const int32_t remembered = oldValues[static_cast<size_t>(p)];
+      setBonus(p, parameterMode == 0 ? remembered : remembered / 2);
     }
   } else if (parameterMode == 2) {
     Bonuses = {};
     for (int p = bnMaxHp; p <= bnAgility; ++p) {
-      const int32_t levelOne = job ? job->Parameter(p, 1) : hero.Parameter(p, 1);
-      int32_t base = 0;
-      switch (p) {
-        case bnMaxHp: base = MaxHp(); break;
-        case bnMaxSp: base = MaxSp(); break;
-        case bnAttack: base = BaseAttack(); break;
-        case bnDefense: base = BaseDefense(); break;
-        case bnSpirit: base = BaseSpirit(); break;
-        default: base = BaseAgility(); break;
-      }
-      AddBonus(p, ClampToInt32(int64_t{levelOne} - base));
+      // The base value (without modifiers) becomes the level-1 value of the class.
+      const int64_t levelOne = job ? job->Parameter(p, 1) : hero.Parameter(p, 1);
+      const int64_t modifier = p >= bnAttack ? Modifiers[static_cast<size_t>(p - bnAttack)] : 0;
+      setBonus(p, levelOne + modifier);
     }
   } else if (parameterMode == 3) {
     Bonuses = {};
   }
+  ClampHpSp();
 
   // 7. HP and SP as they were, within the new maximums. A dead hero stays at 0: 1 HP under the
   // death condition would be a battler both dead and alive.

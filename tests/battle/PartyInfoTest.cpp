@@ -322,18 +322,27 @@ TEST_F(PartyInfo, SaveRoundTripAndRepairOfInconsistentSaves) {
   EXPECT_EQ(loaded.Steps, 1);
 
   // A save whose counts disagree with its buffers, with unsorted and repeated items.
-  TLcfgPartyInfo broken(&env);
-  broken.MemberCountField = 9;
-  broken.Members = {2, 2, 3, 1, 4, 5};
-  broken.ItemKindCount = 3;
-  broken.ItemIds = {9, 2, 9, 0};
-  broken.ItemCounts = {60, 1, 60};
-  broken.ItemUseCounts = {0, 0};  // shorter than the rest
-  broken.Gold = -20;
-  TCatalogWriter brokenOut;
-  broken.WriteToStream(brokenOut);
+  std::string bytes;
+  auto chunk = [&bytes](uint32_t id, const std::string& payload) {
+    AppendPackedInt(bytes, id);
+    AppendPackedInt(bytes, static_cast<uint32_t>(payload.size()));
+    bytes += payload;
+  };
+  auto packed = [](uint32_t v) {
+    std::string s;
+    AppendPackedInt(s, v);
+    return s;
+  };
+  chunk(1, packed(9));                                     // nine members claimed
+  chunk(2, std::string("\x02\0\x02\0\x03\0\x01\0\x04\0\x05\0", 12));  // six held, 2 twice
+  chunk(11, packed(3));
+  chunk(12, std::string("\x09\0\x02\0\x09\0\0\0", 8));
+  chunk(13, std::string("\x3c\x01\x3c", 3));
+  chunk(14, std::string("\0\0", 2));  // shorter than the rest
+  chunk(21, packed(static_cast<uint32_t>(-20)));
+  bytes += '\0';
   TLcfgPartyInfo repaired(&env);
-  TCatalogReader brokenIn(brokenOut.Bytes(), "Save02.lsd");
+  TCatalogReader brokenIn(bytes, "Save02.lsd");
   repaired.ReadFromStream(brokenIn);
   EXPECT_EQ(repaired.Members, (std::vector<uint16_t>{2, 3, 1, 4}));
   EXPECT_EQ(repaired.ItemIds, (std::vector<uint16_t>{2, 9}));
