@@ -497,6 +497,12 @@ void TLcfgPlayerItem::ReadFromStream(TCatalogReader& in) {
   Skills.erase(std::unique(Skills.begin(), Skills.end()), Skills.end());
   Skills.erase(std::remove(Skills.begin(), Skills.end(), uint16_t{0}), Skills.end());
   ConditionCounters.resize(UsableCount(ConditionCountField, ConditionCounters.size() * 2, 2));
+  // Counters of conditions the database no longer has would name no record.
+  if (E().Database.Conditions && ConditionCounters.size() > static_cast<size_t>(ConditionCount()))
+    ConditionCounters.resize(static_cast<size_t>(ConditionCount()));
+  // A level outside the curves would make the level loops run for billions of steps.
+  Level = Clamp(Level, 1, kLevelCap);
+  Experience = Clamp(Experience, 0, kMaxExperience);
   RequestedRow = Row;
   SyncCounts();
 }

@@ -412,3 +412,39 @@ TEST_F(Hero, SaveRoundTripFillsInHeroesTheSaveLacks) {
 
 }  // namespace
 }  // namespace veskan::testing
+
+namespace veskan::testing {
+namespace {
+
+TEST_F(Hero, SavedValuesOutsideTheirRangesAreBroughtBack) {
+  std::string bytes;
+  auto chunk = [&bytes](uint32_t id, const std::string& payload) {
+    AppendPackedInt(bytes, id);
+    AppendPackedInt(bytes, static_cast<uint32_t>(payload.size()));
+    bytes += payload;
+  };
+  auto packed = [](int32_t v) {
+    std::string s;
+    AppendPackedInt(s, static_cast<uint32_t>(v));
+    return s;
+  };
+  chunk(31, packed(2147483647));                          // level
+  chunk(32, packed(-5));                                  // experience
+  chunk(51, packed(40));                                  // 40 skills claimed, 3 held
+  chunk(52, std::string("\x03\0\x01\0\x03\0", 6));
+  chunk(81, packed(20));                                  // 20 counters, 10 held, 6 conditions
+  chunk(82, std::string(20, '\x01'));
+  bytes += '\0';
+  TLcfgPlayerItem& h = RuntimeHero(2);
+  TCatalogReader in(bytes, "Save03.lsd");
+  h.ReadFromStream(in);
+  EXPECT_EQ(h.Level, 99);
+  EXPECT_EQ(h.Experience, 0);
+  EXPECT_EQ(h.Skills, (std::vector<uint16_t>{1, 3}));
+  EXPECT_EQ(h.ConditionCounters.size(), 6u);
+  h.LoseExp(0);  // and the level loop ends at once
+  EXPECT_EQ(h.Level, 1);
+}
+
+}  // namespace
+}  // namespace veskan::testing
