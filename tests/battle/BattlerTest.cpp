@@ -342,3 +342,145 @@ TEST_F(Battler, PopupRisesAndFallsOnce) {
 
 }  // namespace
 }  // namespace veskan::testing
+
+namespace veskan::testing {
+namespace {
+
+// A monster with fixed values, enough for the choices heroes make against it.
+class TTestMonster : public TLcfgUnitItem {
+ public:
+  TTestMonster(const TBattleEnv* env, int slot, int32_t hp) {
+    AttachEnv(env);
+    SetId(slot + 1);
+    Hp = hp;
+    maxHp_ = hp;
+  }
+  std::string Name() const override { return "Slime"; }
+  int32_t MaxHp() const override { return maxHp_; }
+  int32_t MaxSp() const override { return 0; }
+  int32_t BaseAttack() const override { return 10; }
+  int32_t BaseDefense() const override { return 10; }
+  int32_t BaseSpirit() const override { return 10; }
+  int32_t BaseAgility() const override { return 10; }
+  int32_t HandAgility() const override { return 10; }
+  int32_t AttributeRank(int32_t) const override { return 2; }
+  int32_t ConditionRank(int32_t) const override { return 1; }
+  double CriticalChance() const override { return 0; }
+  int32_t HitRate() const override { return 90; }
+  bool SameSide(const TLcfgUnitItem& other) const override { return other.IsMonster(); }
+  bool IsHero() const override { return false; }
+  bool IsMonster() const override { return true; }
+  void ChooseAction() override { ++choices; }
+  int choices = 0;
+
+ private:
+  int32_t maxHp_;
+};
+
+struct TFixedRatings : TRecordingHooks {
+  int32_t SkillValue(const TLcfgUnitItem&, const TLcfgUnitItem&, int32_t) override { return heal; }
+  int32_t PhysicalDamage(const TLcfgUnitItem&, const TLcfgUnitItem&) override { return 0; }
+  int32_t heal = 0;
+};
+
+class BattleChoice : public Battler {
+ protected:
+  BattleChoice() {
+    env.Hooks = &ratings;
+    party.AddMember(2);
+    monsters.push_back(std::make_unique<TTestMonster>(&env, 0, 0));  // already dead
+    monsters.push_back(std::make_unique<TTestMonster>(&env, 1, 40));
+    monsters.push_back(std::make_unique<TTestMonster>(&env, 2, 40));
+    for (auto& m : monsters) env.Troop.push_back(m.get());
+    system.CurrentScene = scBattle;
+  }
+  TFixedRatings ratings;
+  std::vector<std::unique_ptr<TTestMonster>> monsters;
+};
+
+TEST_F(BattleChoice, AutomaticAttackAimsAtTheFirstLivingMonster) {
+  hero->ChooseAction();
+  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akBasic);
+  EXPECT_EQ(hero->Action.Basic, TLcfgUnitActItem::baAttack);
+  EXPECT_EQ(hero->Action.TargetKind, TLcfgUnitActItem::tgMonster);
+  EXPECT_EQ(hero->Action.TargetIndex, 1);
+}
+
+TEST_F(BattleChoice, AutomaticChoiceHealsABadlyWoundedParty) {
+  TLcfSkillItem& heal = *skillTable.FindById(1);
+  heal.Scope = 4;
+  heal.Affects[0] = true;
+  hero->LearnSkill(1);
+  hero->Hp = 1;
+  RuntimeHero(2).Hp = 1;
+  ratings.heal = 500;
+  // Healing both nearly fully rates about 2 plus a random part; the weak attack at most
+  // 0.75 plus a random part.
+  for (int i = 0; i < 10; ++i) {
+    hero->ChooseAction();
+    EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akSkill);
+    EXPECT_EQ(hero->Action.SkillId, 1);
+    EXPECT_EQ(hero->Action.TargetKind, TLcfgUnitActItem::tgAllHeroes);
+  }
+  ratings.heal = 0;  // a heal that does nothing is never chosen
+  hero->ChooseAction();
+  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akBasic);
+}
+
+TEST_F(BattleChoice, RestrictedHeroesChooseNoneOrRandomTargets) {
+  Condition(2).Restriction = 2;
+  Condition(3).Restriction = 3;
+  hero->AddCondition(2);
+  for (int i = 0; i < 20; ++i) {
+    hero->ChooseAction();
+    ASSERT_EQ(hero->Action.TargetKind, TLcfgUnitActItem::tgMonster);
+    ASSERT_LT(hero->Action.TargetIndex, 3);
+  }
+  hero->RemoveCondition(2);
+  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akNone);  // no longer berserk: the choice is gone
+  hero->AddCondition(3);
+  hero->ChooseAction();
+  EXPECT_EQ(hero->Action.TargetKind, TLcfgUnitActItem::tgHero);
+  EXPECT_LT(hero->Action.TargetIndex, 2);
+  hero->AddCondition(1);
+  hero->ChooseAction();
+  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akNone);
+}
+
+TEST_F(BattleChoice, ConditionsInBattleCancelActionsAndPoses) {
+  // A monster made confused chooses again at once.
+  Condition(3).Restriction = 3;
+  monsters[1]->AddCondition(3);
+  EXPECT_EQ(monsters[1]->choices, 1);
+  EXPECT_EQ(monsters[1]->PoseState, 9);
+
+  // A chosen skill that the new condition seals is dropped.
+  TLcfSkillItem& fire = *skillTable.FindById(2);
+  fire.Scope = 0;
+  fire.MagicalRating = 6;
+  Condition(4).LimitMagical = true;
+  Condition(4).MagicalLimit = 5;
+  hero->Action.Kind = TLcfgUnitActItem::akSkill;
+  hero->Action.SkillId = 2;
+  hero->Charged = 1;
+  hero->AddCondition(4);
+  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akNone);
+  EXPECT_EQ(hero->Charged, 0);
+
+  // Death clears the battle state.
+  hero->Modifiers = {3, 3, 3, 3};
+  hero->Gauge = 1000;
+  hero->LowerResistance(1);
+  hero->AddCondition(1);
+  EXPECT_EQ(hero->PoseState, 7);
+  EXPECT_EQ(hero->PoseIndex(), 4);
+  EXPECT_EQ(hero->Gauge, 0);
+  EXPECT_EQ(hero->Modifiers, (std::array<int32_t, 4>{}));
+  EXPECT_TRUE(hero->AttributeShifts.empty());
+  hero->RemoveCondition(1);
+  EXPECT_EQ(hero->Hp, 1);
+  EXPECT_EQ(hero->PoseState, 0);
+}
+
+}  // namespace
+}  // namespace veskan::testing
