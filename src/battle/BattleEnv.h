@@ -40,8 +40,9 @@ class IPartyHooks {
   virtual bool TeleportPossible() { return false; }
   // Escape allowed, an escape target set, and not aboard the airship.
   virtual bool EscapePossible() { return false; }
-  // The 48 x 48 cell `index` of a face-set image; false when the file cannot be had.
-  virtual bool LoadFace(const std::string& /*rawFile*/, int /*index*/, TVireonBitmap& /*cell*/) { return false; }
+  // The decoded face-set image named by game data (located in the "FaceSet" folder); false
+  // when it cannot be had.
+  virtual bool LoadFaceSet(const std::string& /*rawFile*/, TVireonBitmap& /*image*/) { return false; }
   // Battle formulas the automatic choice rates with: a skill's effect on a target and the damage
   // of a plain attack.
   virtual int32_t SkillValue(const TLcfgUnitItem&, const TLcfgUnitItem&, int32_t /*skillId*/) { return 0; }

@@ -8,12 +8,20 @@
 #include "data/LD_Item.h"
 #include "data/LD_Skill.h"
 #include "data/LD_System.h"
+#include "graphics/VireonBoard.h"
 #include "shell/Arith.h"
 
 namespace veskan {
 
 namespace {
 constexpr int32_t kTimerFrameCount = 2;  // Timer1, Timer2
+}
+
+TLcfgPartyInfo::TLcfgPartyInfo(const TBattleEnv* env) : env_(env) {
+  for (TVireonSheet& face : faces_) {
+    face.SetSize(kFaceSize, kFaceSize);
+    face.Transparent = true;
+  }
 }
 
 // ---- Members -------------------------------------------------------------------------------
@@ -62,17 +70,25 @@ void TLcfgPartyInfo::SwapMembers(int a, int b) {
 
 void TLcfgPartyInfo::RefreshFace(int slot) {
   if (slot < 0 || slot >= kMaxMembers) return;
-  TVireonBitmap& face = faces_[static_cast<size_t>(slot)];
-  face = TVireonBitmap{};
+  TVireonSheet& face = faces_[static_cast<size_t>(slot)];
+  face.Clear();
   if (slot >= MemberCount() || !env_ || !env_->Heroes) return;
   const TLcfgPlayerItem* hero = env_->Heroes->FindById(Members[static_cast<size_t>(slot)]);
-  if (!hero) return;
-  if (!env_->Hook().LoadFace(hero->FaceFile(), hero->FaceIndex(), face)) face = TVireonBitmap{};
+  if (!hero || !env_->Database.Heroes || !env_->Database.Heroes->FindById(hero->Id)) return;
+  TVireonBitmap image;
+  if (!env_->Hook().LoadFaceSet(hero->FaceFile(), image)) return;
+  // Four faces to a row of the set; the origin is computed wide so that any index stays a clip.
+  const int64_t index = hero->FaceIndex();
+  const int64_t x = index % 4 * kFaceSize, y = index / 4 * kFaceSize;
+  face.LoadFromBitmap(image, Clamp(ClampToInt32(x), -kFaceSize, 1 << 20), Clamp(ClampToInt32(y), -kFaceSize, 1 << 20));
 }
 
-const TVireonBitmap& TLcfgPartyInfo::FaceSheet(int slot) const {
-  static const TVireonBitmap none;
-  return slot >= 0 && slot < kMaxMembers ? faces_[static_cast<size_t>(slot)] : none;
+TVireonSheet& TLcfgPartyInfo::FaceSheet(int slot) { return faces_[static_cast<size_t>(Clamp(slot, 0, kMaxMembers - 1))]; }
+
+void TLcfgPartyInfo::DrawFace(int slot, int x, int y, TVireonBoard& board) {
+  if (slot < 0 || slot >= kMaxMembers) return;
+  TVireonSheet& face = faces_[static_cast<size_t>(slot)];
+  board.Draw(x, y, face.GetBounds(), face);
 }
 
 // ---- Items ---------------------------------------------------------------------------------
@@ -341,7 +357,7 @@ void TLcfgPartyInfo::Reset() {
   Timer1 = Timer2 = TTimer{};
   Battles = Victories = Defeats = Escapes = Turns = Steps = 0;
   SyncCounts();
-  for (auto& face : faces_) face = TVireonBitmap{};
+  for (TVireonSheet& face : faces_) face.Clear();
   if (!env_ || !env_->Database.System || !env_->Database.Heroes) return;
   const int64_t heroCount = HeroCount(*env_);
   const TLcfSystem& system = SystemRecord(*env_);

@@ -8,11 +8,12 @@
 
 #include "battle/BattleEnv.h"
 #include "data/Catalog.h"
-#include "graphics/VireonBitmap.h"
+#include "graphics/VireonSheet.h"
 
 namespace veskan {
 
 class TLcfgPlayerItem;
+class TVireonBoard;
 
 class TLcfgPartyInfo : public TCatalogBaseItem {
  public:
@@ -29,7 +30,7 @@ class TLcfgPartyInfo : public TCatalogBaseItem {
     bool RunsInBattle = false;
   };
 
-  explicit TLcfgPartyInfo(const TBattleEnv* env = nullptr) : env_(env) {}
+  explicit TLcfgPartyInfo(const TBattleEnv* env = nullptr);
   void AttachEnv(const TBattleEnv* env) { env_ = env; }
 
   // Members. Member() raises the missing-hero message for an id the hero catalog lacks.
@@ -43,8 +44,10 @@ class TLcfgPartyInfo : public TCatalogBaseItem {
   // Swaps two slots (the menu's order screen); faces follow.
   void SwapMembers(int a, int b);
   void RefreshFace(int slot);
-  // The face picture of slot 0..3 (empty when the slot has no member or no face).
-  const TVireonBitmap& FaceSheet(int slot) const;
+  // The face picture of slot 0..3 (cleared when the slot has no member or no face).
+  TVireonSheet& FaceSheet(int slot);
+  // The whole face of a slot onto the board at (x, y), with transparency.
+  void DrawFace(int slot, int x, int y, TVireonBoard& board);
 
   // Items, in ascending id order.
   int ItemKinds() const { return static_cast<int>(ItemIds.size()); }
@@ -117,7 +120,7 @@ class TLcfgPartyInfo : public TCatalogBaseItem {
   bool CanUseItemInBattle(int32_t itemId) const;
 
   const TBattleEnv* env_;
-  std::array<TVireonBitmap, kMaxMembers> faces_{};
+  std::array<TVireonSheet, kMaxMembers> faces_;
 };
 
 }  // namespace veskan

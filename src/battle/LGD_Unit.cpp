@@ -1,21 +1,18 @@
 #include "battle/LGD_Unit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/DbAccess.h"
 #include "data/LD_Attrib.h"
 #include "data/LD_Skill.h"
 #include "data/LD_Status.h"
 #include "data/LD_Vocabulary.h"
+#include "graphics/VireonSheet.h"
 #include "shell/Arith.h"
 
 namespace veskan {
 
 namespace {
-
-// The byte-angle sine: 256 steps make a turn.
-double ByteSin(int64_t angle) { return std::sin(static_cast<double>(angle & 255) * M_PI / 128.0); }
 
 int32_t ClampWide(int64_t v, int64_t lo, int64_t hi) {
   return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v);
@@ -476,7 +473,7 @@ void TLcfgUnitItem::UpdateFlashAndShake() {
   }
   // The angle index is masked: a negative speed from an event would otherwise index below 0.
   const int64_t angle = int64_t{ShakeDuration} * (int64_t{ShakeSpeed} + 2) * 4;
-  const int32_t goal = TruncToInt32(ByteSin(angle) * (2.0 * ShakePower + 1));
+  const int32_t goal = TruncToInt32(SinByte(angle) * (2.0 * ShakePower + 1));
   const int64_t step = int64_t{ShakePower} * ShakeSpeed / 4 + 1;
   const int64_t reach = std::max<int64_t>(step, 0);
   ShakeOffset = ClampWide(goal, int64_t{ShakeOffset} - reach, int64_t{ShakeOffset} + reach);
@@ -489,7 +486,7 @@ void TLcfgUnitItem::UpdatePopup() {
 
 bool TLcfgUnitItem::PopupOffset(int32_t& dy) const {
   if (PopupTimer < 1 || PopupTimer > 127) return false;
-  dy = -TruncToInt32(ByteSin(PopupTimer) * 8);
+  dy = -TruncToInt32(SinByte(PopupTimer) * 8);
   return true;
 }
 

@@ -39,6 +39,19 @@ struct TRecordingHooks : IPartyHooks {
   void RefreshMapEventPages() override { ++PageRefreshes; }
   bool TeleportPossible() override { return Teleport; }
   bool EscapePossible() override { return Escape; }
+  // Face sets of 4 x 2 cells whose pixels hold 1 + the cell number, and the set's own number
+  // (from its name's last character) in the palette's first red component.
+  bool LoadFaceSet(const std::string& rawFile, TVireonBitmap& image) override {
+    if (rawFile.empty() || rawFile == "Missing") return false;
+    image.Width = 192;
+    image.Height = 96;
+    image.BitsPerPixel = 8;
+    image.Pixels.assign(192 * 96, 0);
+    for (int y = 0; y < 96; ++y)
+      for (int x = 0; x < 192; ++x) image.Pixels[static_cast<size_t>(y * 192 + x)] = static_cast<uint8_t>(1 + y / 48 * 4 + x / 48);
+    image.Palette[0].Red = static_cast<uint8_t>(rawFile.back());
+    return true;
+  }
 };
 
 class BattleFixture : public ::testing::Test {

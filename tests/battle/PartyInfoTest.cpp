@@ -46,6 +46,34 @@ TEST_F(PartyInfo, MembersAreLimitedToFourAndUnique) {
   EXPECT_FALSE(party.IsMember(1));
 }
 
+TEST_F(PartyInfo, FacesFollowTheirSlots) {
+  heroTable.FindById(2)->FaceIndex = 5;  // second row, second column
+  heroTable.FindById(3)->FaceSet = "Missing";
+  NewGame();
+  party.AddMember(2);
+  party.AddMember(3);
+  const auto cell = [this](int slot) { return party.FaceSheet(slot).Pixel(10, 10); };
+  const auto set = [this](int slot) { return party.FaceSheet(slot).Palette[0].Red; };
+  EXPECT_EQ(cell(0), 1);
+  EXPECT_EQ(set(0), 'l');  // "FaceArel"
+  EXPECT_EQ(cell(1), 6);
+  EXPECT_EQ(cell(2), 0);  // no image: a cleared face
+  EXPECT_TRUE(party.FaceSheet(0).Transparent);
+  EXPECT_EQ(party.FaceSheet(0).Width(), 48);
+
+  party.RemoveMember(1);  // every face moves up with its member
+  EXPECT_EQ(cell(0), 6);
+  EXPECT_EQ(cell(1), 0);
+  EXPECT_EQ(cell(2), 0);
+
+  RuntimeHero(3).SetFace("Other", 7);
+  party.RefreshFace(1);
+  EXPECT_EQ(cell(1), 8);
+  RuntimeHero(2).SetFace("Other", -2147483647 - 1);  // an index from an event: clipped, never read outside
+  party.RefreshFace(0);
+  EXPECT_EQ(cell(0), 0);
+}
+
 TEST_F(PartyInfo, MemberNamingNoHeroRaisesTheHeroMessage) {
   NewGame();
   party.Members = {1, 42};
