@@ -60,7 +60,9 @@ struct TBattleTables {
   const TLcfSystem* System = nullptr;
   const TLcfVocabulary* Vocabulary = nullptr;
   const TLcfBattle* Battle = nullptr;
-  bool Ready() const { return Heroes && Classes && Skills && Items && Conditions && Attributes && System && Vocabulary && Battle; }
+  bool Ready() const {
+    return Heroes && Classes && Skills && Items && Conditions && Attributes && System && Vocabulary && Battle;
+  }
 };
 
 struct TBattleEnv {

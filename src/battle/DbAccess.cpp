@@ -27,11 +27,13 @@ auto& Lookup(const Table* table, int32_t id, const char* message) {
 }  // namespace
 
 TBattleTables BattleTablesOf(const TLcfDatabaseFile& db) {
-  return {&db.Heroes, &db.Classes, &db.Skills, &db.Items, &db.Conditions, &db.Attributes, &db.System, &db.Vocabulary,
-          &db.Battle};
+  return {&db.Heroes,     &db.Classes, &db.Skills,     &db.Items, &db.Conditions,
+          &db.Attributes, &db.System,  &db.Vocabulary, &db.Battle};
 }
 
-int64_t HeroCount(const TBattleEnv& env) { return env.Database.Heroes ? static_cast<int64_t>(env.Database.Heroes->Count()) : 0; }
+int64_t HeroCount(const TBattleEnv& env) {
+  return env.Database.Heroes ? static_cast<int64_t>(env.Database.Heroes->Count()) : 0;
+}
 int64_t ConditionCount(const TBattleEnv& env) {
   return env.Database.Conditions ? static_cast<int64_t>(env.Database.Conditions->Count()) : 0;
 }
@@ -44,18 +46,34 @@ int32_t BattleCommandType(const TBattleEnv& env, int32_t commandId) {
   return command ? command->CommandType : -1;
 }
 
-const TLcfPlayerItem& LookupHeroRecord(const TBattleEnv& env, int32_t id) { return Lookup(env.Database.Heroes, id, kMissingHero); }
-const TLcfJobItem& LookupClassRecord(const TBattleEnv& env, int32_t id) { return Lookup(env.Database.Classes, id, kMissingClass); }
-const TLcfJobItem* FindClassRecord(const TBattleEnv& env, int32_t id) { return Find(env.Database.Classes, id); }
-const TLcfSkillItem& LookupSkillRecord(const TBattleEnv& env, int32_t id) { return Lookup(env.Database.Skills, id, kMissingSkill); }
-const TLcfSkillItem* FindSkillRecord(const TBattleEnv& env, int32_t id) { return Find(env.Database.Skills, id); }
-const TLcfItemItem& LookupItemRecord(const TBattleEnv& env, int32_t id) { return Lookup(env.Database.Items, id, kMissingItem); }
+const TLcfPlayerItem& LookupHeroRecord(const TBattleEnv& env, int32_t id) {
+  return Lookup(env.Database.Heroes, id, kMissingHero);
+}
+const TLcfJobItem& LookupClassRecord(const TBattleEnv& env, int32_t id) {
+  return Lookup(env.Database.Classes, id, kMissingClass);
+}
+const TLcfJobItem* FindClassRecord(const TBattleEnv& env, int32_t id) {
+  return Find(env.Database.Classes, id);
+}
+const TLcfSkillItem& LookupSkillRecord(const TBattleEnv& env, int32_t id) {
+  return Lookup(env.Database.Skills, id, kMissingSkill);
+}
+const TLcfSkillItem* FindSkillRecord(const TBattleEnv& env, int32_t id) {
+  return Find(env.Database.Skills, id);
+}
+const TLcfItemItem& LookupItemRecord(const TBattleEnv& env, int32_t id) {
+  return Lookup(env.Database.Items, id, kMissingItem);
+}
 const TLcfItemItem* FindItemRecord(const TBattleEnv& env, int32_t id) { return Find(env.Database.Items, id); }
 const TLcfStatusItem& LookupConditionRecord(const TBattleEnv& env, int32_t id) {
   return Lookup(env.Database.Conditions, id, kMissingCondition);
 }
-const TLcfStatusItem* FindConditionRecord(const TBattleEnv& env, int32_t id) { return Find(env.Database.Conditions, id); }
-const TLcfAttribItem* FindAttributeRecord(const TBattleEnv& env, int32_t id) { return Find(env.Database.Attributes, id); }
+const TLcfStatusItem* FindConditionRecord(const TBattleEnv& env, int32_t id) {
+  return Find(env.Database.Conditions, id);
+}
+const TLcfAttribItem* FindAttributeRecord(const TBattleEnv& env, int32_t id) {
+  return Find(env.Database.Attributes, id);
+}
 
 const TLcfSystem& SystemRecord(const TBattleEnv& env) {
   if (!env.Database.System) throw EVeskanError("Assertion failure (DbAccess): no system record");

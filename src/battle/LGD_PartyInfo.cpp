@@ -80,10 +80,13 @@ void TLcfgPartyInfo::RefreshFace(int slot) {
   // Four faces to a row of the set; the origin is computed wide so that any index stays a clip.
   const int64_t index = hero->FaceIndex();
   const int64_t x = index % 4 * kFaceSize, y = index / 4 * kFaceSize;
-  face.LoadFromBitmap(image, Clamp(ClampToInt32(x), -kFaceSize, 1 << 20), Clamp(ClampToInt32(y), -kFaceSize, 1 << 20));
+  face.LoadFromBitmap(image, Clamp(ClampToInt32(x), -kFaceSize, 1 << 20),
+                      Clamp(ClampToInt32(y), -kFaceSize, 1 << 20));
 }
 
-TVireonSheet& TLcfgPartyInfo::FaceSheet(int slot) { return faces_[static_cast<size_t>(Clamp(slot, 0, kMaxMembers - 1))]; }
+TVireonSheet& TLcfgPartyInfo::FaceSheet(int slot) {
+  return faces_[static_cast<size_t>(Clamp(slot, 0, kMaxMembers - 1))];
+}
 
 void TLcfgPartyInfo::DrawFace(int slot, int x, int y, TVireonBoard& board) {
   if (slot < 0 || slot >= kMaxMembers) return;
@@ -131,8 +134,8 @@ void TLcfgPartyInfo::GainItem(int32_t itemId, int32_t n) {
   if (!ItemExists(itemId)) return;
   int p = FindItem(itemId);
   if (p >= 0) {
-    ItemCounts[static_cast<size_t>(p)] =
-        static_cast<uint8_t>(std::min<int64_t>(kMaxItemCount, int64_t{ItemCounts[static_cast<size_t>(p)]} + n));
+    ItemCounts[static_cast<size_t>(p)] = static_cast<uint8_t>(
+        std::min<int64_t>(kMaxItemCount, int64_t{ItemCounts[static_cast<size_t>(p)]} + n));
     return;
   }
   auto at = std::lower_bound(ItemIds.begin(), ItemIds.end(), itemId,
@@ -194,7 +197,9 @@ int32_t TLcfgPartyInfo::EquippedCount(int32_t itemId) const {
   return n;
 }
 
-bool TLcfgPartyInfo::HasItem(int32_t itemId) const { return ItemCount(itemId) > 0 || EquippedCount(itemId) > 0; }
+bool TLcfgPartyInfo::HasItem(int32_t itemId) const {
+  return ItemCount(itemId) > 0 || EquippedCount(itemId) > 0;
+}
 
 bool TLcfgPartyInfo::CanUseItem(int32_t itemId) const {
   if (itemId == 0) return false;
@@ -214,17 +219,25 @@ bool TLcfgPartyInfo::CanUseItemInMenu(int32_t itemId) const {
   switch (item.ItemType) {
     case TLcfItemItem::Medicine:
     case TLcfItemItem::SkillBook:
-    case TLcfItemItem::Material: return true;
-    case TLcfItemItem::SwitchItem: return item.SwitchOnMap;
-    case TLcfItemItem::SkillItem: break;
-    default: return false;
+    case TLcfItemItem::Material:
+      return true;
+    case TLcfItemItem::SwitchItem:
+      return item.SwitchOnMap;
+    case TLcfItemItem::SkillItem:
+      break;
+    default:
+      return false;
   }
   const TLcfSkillItem& skill = LookupSkillRecord(*env_, item.SkillId);
   switch (skill.Type) {
-    case 1: return env_->Hook().TeleportPossible();
-    case 2: return env_->Hook().EscapePossible();
-    case 3: return skill.UsableOnMap;
-    default: break;
+    case 1:
+      return env_->Hook().TeleportPossible();
+    case 2:
+      return env_->Hook().EscapePossible();
+    case 3:
+      return skill.UsableOnMap;
+    default:
+      break;
   }
   if (skill.Scope <= 1) return false;
   bool someoneCanUse = false;
@@ -243,13 +256,16 @@ bool TLcfgPartyInfo::CanUseItemInBattle(int32_t itemId) const {
   const TLcfItemItem& item = LookupItemRecord(*env_, itemId);
   if (item.InvokesSkill) return true;
   switch (item.ItemType) {
-    case TLcfItemItem::Medicine: return !item.MapOnly;
-    case TLcfItemItem::SwitchItem: return item.SwitchInBattle;
+    case TLcfItemItem::Medicine:
+      return !item.MapOnly;
+    case TLcfItemItem::SwitchItem:
+      return item.SwitchInBattle;
     case TLcfItemItem::SkillItem: {
       const TLcfSkillItem& skill = LookupSkillRecord(*env_, item.SkillId);
       return skill.Type == 0 || skill.Type > 3 || (skill.Type == 3 && skill.UsableInBattle);
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -267,7 +283,8 @@ void TLcfgPartyInfo::LoseGold(int32_t n) {
 // ---- Timers --------------------------------------------------------------------------------
 
 void TLcfgPartyInfo::SetTimer(int timer, int32_t seconds) {
-  Timer(timer).Frames = static_cast<int32_t>(std::clamp<int64_t>(int64_t{seconds} * 60 + 59, 0, kMaxTimerFrames));
+  Timer(timer).Frames =
+      static_cast<int32_t>(std::clamp<int64_t>(int64_t{seconds} * 60 + 59, 0, kMaxTimerFrames));
 }
 
 void TLcfgPartyInfo::StartTimer(int timer, bool visible, bool inBattle) {
@@ -380,7 +397,8 @@ void TLcfgPartyInfo::Normalize() {
 
   // Items: the three arrays cut to a common length, then sorted and merged so that every
   // lookup can rely on ascending unique ids with counts 1..99.
-  size_t kinds = std::min({UsableCount(ItemKindCount, ItemIds.size() * 2, 2), ItemCounts.size(), ItemUseCounts.size()});
+  size_t kinds =
+      std::min({UsableCount(ItemKindCount, ItemIds.size() * 2, 2), ItemCounts.size(), ItemUseCounts.size()});
   std::map<uint16_t, std::pair<int, int>> merged;
   for (size_t i = 0; i < kinds; ++i) {
     if (ItemIds[i] == 0 || ItemCounts[i] == 0) continue;
@@ -420,27 +438,69 @@ void TLcfgPartyInfo::Loaded() {
 void TLcfgPartyInfo::BindChunk(uint32_t id, TCatalogVarData& d, bool /*reading*/) {
   constexpr int32_t kAlways = 2147483647;  // a default no value has: always written
   switch (id) {
-    case 1: d.Integer("member_count", MemberCountField, kAlways); break;
-    case 2: d.Buffer("members", Members); break;
-    case 11: d.Integer("item_kind_count", ItemKindCount, kAlways); break;
-    case 12: d.Buffer("item_ids", ItemIds); break;
-    case 13: d.Buffer("item_counts", ItemCounts); break;
-    case 14: d.Buffer("item_uses", ItemUseCounts); break;
-    case 21: d.Integer("gold", Gold); break;
-    case 23: d.Integer("timer1_frames", Timer1.Frames); break;
-    case 24: d.Boolean("timer1_active", Timer1.Active); break;
-    case 25: d.Boolean("timer1_visible", Timer1.Visible); break;
-    case 26: d.Boolean("timer1_in_battle", Timer1.RunsInBattle); break;
-    case 27: d.Integer("timer2_frames", Timer2.Frames); break;
-    case 28: d.Boolean("timer2_active", Timer2.Active); break;
-    case 29: d.Boolean("timer2_visible", Timer2.Visible); break;
-    case 30: d.Boolean("timer2_in_battle", Timer2.RunsInBattle); break;
-    case 32: d.Integer("battles", Battles); break;
-    case 33: d.Integer("defeats", Defeats); break;
-    case 34: d.Integer("escapes", Escapes); break;
-    case 35: d.Integer("victories", Victories); break;
-    case 41: d.Integer("turns", Turns); break;
-    case 42: d.Integer("steps", Steps); break;
+    case 1:
+      d.Integer("member_count", MemberCountField, kAlways);
+      break;
+    case 2:
+      d.Buffer("members", Members);
+      break;
+    case 11:
+      d.Integer("item_kind_count", ItemKindCount, kAlways);
+      break;
+    case 12:
+      d.Buffer("item_ids", ItemIds);
+      break;
+    case 13:
+      d.Buffer("item_counts", ItemCounts);
+      break;
+    case 14:
+      d.Buffer("item_uses", ItemUseCounts);
+      break;
+    case 21:
+      d.Integer("gold", Gold);
+      break;
+    case 23:
+      d.Integer("timer1_frames", Timer1.Frames);
+      break;
+    case 24:
+      d.Boolean("timer1_active", Timer1.Active);
+      break;
+    case 25:
+      d.Boolean("timer1_visible", Timer1.Visible);
+      break;
+    case 26:
+      d.Boolean("timer1_in_battle", Timer1.RunsInBattle);
+      break;
+    case 27:
+      d.Integer("timer2_frames", Timer2.Frames);
+      break;
+    case 28:
+      d.Boolean("timer2_active", Timer2.Active);
+      break;
+    case 29:
+      d.Boolean("timer2_visible", Timer2.Visible);
+      break;
+    case 30:
+      d.Boolean("timer2_in_battle", Timer2.RunsInBattle);
+      break;
+    case 32:
+      d.Integer("battles", Battles);
+      break;
+    case 33:
+      d.Integer("defeats", Defeats);
+      break;
+    case 34:
+      d.Integer("escapes", Escapes);
+      break;
+    case 35:
+      d.Integer("victories", Victories);
+      break;
+    case 41:
+      d.Integer("turns", Turns);
+      break;
+    case 42:
+      d.Integer("steps", Steps);
+      break;
   }
 }
 

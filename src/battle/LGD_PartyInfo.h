@@ -84,7 +84,9 @@ class TLcfgPartyInfo : public TCatalogBaseItem {
   void ResetTurns() { Turns = 0; }
   void CountTurn() { ++Turns; }
   void CountStep() { ++Steps; }
-  bool TurnMatches(int32_t multiplier, int32_t base) const { return TurnCountMatches(Turns, multiplier, base); }
+  bool TurnMatches(int32_t multiplier, int32_t base) const {
+    return TurnCountMatches(Turns, multiplier, base);
+  }
   static bool TurnCountMatches(int32_t count, int32_t multiplier, int32_t base);
 
   int32_t AverageAgility() const;

@@ -16,7 +16,9 @@
 namespace veskan {
 
 namespace {
-int32_t ClampWide(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
+int32_t ClampWide(int64_t v, int64_t lo, int64_t hi) {
+  return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v);
+}
 }  // namespace
 
 const TLcfPlayerItem& TLcfgPlayerItem::Record() const { return LookupHeroRecord(E(), Id); }
@@ -24,12 +26,20 @@ const TLcfPlayerItem& TLcfgPlayerItem::Record() const { return LookupHeroRecord(
 // ---- Names and graphics --------------------------------------------------------------------
 
 std::string TLcfgPlayerItem::Name() const { return NameRaw == kDatabaseMarker ? Record().Name : NameRaw; }
-void TLcfgPlayerItem::SetName(const std::string& raw) { NameRaw = raw == Record().Name ? kDatabaseMarker : raw; }
+void TLcfgPlayerItem::SetName(const std::string& raw) {
+  NameRaw = raw == Record().Name ? kDatabaseMarker : raw;
+}
 std::string TLcfgPlayerItem::Title() const { return TitleRaw == kDatabaseMarker ? Record().Title : TitleRaw; }
-void TLcfgPlayerItem::SetTitle(const std::string& raw) { TitleRaw = raw == Record().Title ? kDatabaseMarker : raw; }
+void TLcfgPlayerItem::SetTitle(const std::string& raw) {
+  TitleRaw = raw == Record().Title ? kDatabaseMarker : raw;
+}
 
-std::string TLcfgPlayerItem::CharacterFile() const { return CharacterFileRaw.empty() ? Record().CharSet : CharacterFileRaw; }
-int32_t TLcfgPlayerItem::CharacterIndex() const { return CharacterFileRaw.empty() ? Record().CharIndex : CharacterIndexField; }
+std::string TLcfgPlayerItem::CharacterFile() const {
+  return CharacterFileRaw.empty() ? Record().CharSet : CharacterFileRaw;
+}
+int32_t TLcfgPlayerItem::CharacterIndex() const {
+  return CharacterFileRaw.empty() ? Record().CharIndex : CharacterIndexField;
+}
 bool TLcfgPlayerItem::CharacterTransparent() const {
   return CharacterFileRaw.empty() ? Record().CharTransparent : CharacterFlags == 3;
 }
@@ -47,7 +57,9 @@ void TLcfgPlayerItem::SetCharacter(const std::string& raw, int32_t index, bool t
 }
 
 std::string TLcfgPlayerItem::FaceFile() const { return FaceFileRaw.empty() ? Record().FaceSet : FaceFileRaw; }
-int32_t TLcfgPlayerItem::FaceIndex() const { return FaceFileRaw.empty() ? Record().FaceIndex : FaceIndexField; }
+int32_t TLcfgPlayerItem::FaceIndex() const {
+  return FaceFileRaw.empty() ? Record().FaceIndex : FaceIndexField;
+}
 
 void TLcfgPlayerItem::SetFace(const std::string& raw, int32_t index) {
   const TLcfPlayerItem& r = Record();
@@ -117,7 +129,8 @@ void TLcfgPlayerItem::GainExp(int32_t n, bool showMessages) {
     IPartyHooks& hooks = E().Hook();
     hooks.PushMessage(Name() + "  " + vocabulary.Text(123) + '\x01' + std::to_string(Level) + '\x01' +
                       vocabulary.Text(36));
-    for (int32_t skillId : learned) hooks.PushMessage(LookupSkillRecord(E(), skillId).Name + vocabulary.Text(37));
+    for (int32_t skillId : learned)
+      hooks.PushMessage(LookupSkillRecord(E(), skillId).Name + vocabulary.Text(37));
     hooks.EndMessageGroup();
   }
   ClampHpSp();
@@ -146,8 +159,12 @@ int32_t TLcfgPlayerItem::TableValue(int parameter) const {
   return Record().Parameter(parameter, Level);
 }
 
-int32_t TLcfgPlayerItem::MaxHp() const { return ClampWide(int64_t{TableValue(0)} + Bonuses[bnMaxHp], 1, 9999); }
-int32_t TLcfgPlayerItem::MaxSp() const { return ClampWide(int64_t{TableValue(1)} + Bonuses[bnMaxSp], 0, 999); }
+int32_t TLcfgPlayerItem::MaxHp() const {
+  return ClampWide(int64_t{TableValue(0)} + Bonuses[bnMaxHp], 1, 9999);
+}
+int32_t TLcfgPlayerItem::MaxSp() const {
+  return ClampWide(int64_t{TableValue(1)} + Bonuses[bnMaxSp], 0, 999);
+}
 
 const TLcfItemItem* TLcfgPlayerItem::ItemIn(int slot) const {
   const int32_t id = EquipmentAt(slot);
@@ -159,10 +176,18 @@ int32_t TLcfgPlayerItem::EquipmentSum(int parameter) const {
   for (int slot = 0; slot < kEquipSlots; ++slot)
     if (const TLcfItemItem* item = ItemIn(slot)) {
       switch (parameter) {
-        case bnAttack: sum += item->Attack; break;
-        case bnDefense: sum += item->Defense; break;
-        case bnSpirit: sum += item->Spirit; break;
-        case bnAgility: sum += item->Agility; break;
+        case bnAttack:
+          sum += item->Attack;
+          break;
+        case bnDefense:
+          sum += item->Defense;
+          break;
+        case bnSpirit:
+          sum += item->Spirit;
+          break;
+        case bnAgility:
+          sum += item->Agility;
+          break;
       }
     }
   return ClampToInt32(sum);
@@ -194,7 +219,8 @@ int32_t TLcfgPlayerItem::HandValue(int parameter, int32_t modifier) const {
   for (int slot = slArmor; slot <= slAccessory; ++slot)
     if (const TLcfItemItem* item = ItemIn(slot)) sum += value(*item);
   for (int slot = slWeapon; slot <= slShield; ++slot)
-    if (const TLcfItemItem* item = ItemIn(slot); item && item->ItemType == TLcfItemItem::Shield) sum += value(*item);
+    if (const TLcfItemItem* item = ItemIn(slot); item && item->ItemType == TLcfItemItem::Shield)
+      sum += value(*item);
   if (const TLcfItemItem* weapon = AttackingWeapon()) sum += value(*weapon);
   return ClampWide(sum, 1, 999);
 }
@@ -234,7 +260,8 @@ int32_t TLcfgPlayerItem::ConditionRank(int32_t c) const {
 
 bool TLcfgPlayerItem::WeaponHasAttribute(int32_t a) const {
   for (int slot = slWeapon; slot <= slShield; ++slot)
-    if (const TLcfItemItem* item = ItemIn(slot); item && item->IsWeapon() && item->HasAttribute(a)) return true;
+    if (const TLcfItemItem* item = ItemIn(slot); item && item->IsWeapon() && item->HasAttribute(a))
+      return true;
   return false;
 }
 
@@ -270,13 +297,15 @@ int32_t TLcfgPlayerItem::HitRate() const {
 
 bool TLcfgPlayerItem::AnyWeapon(size_t special) const {
   for (int slot = slWeapon; slot <= slShield; ++slot)
-    if (const TLcfItemItem* item = ItemIn(slot); item && item->IsWeapon() && item->Specials[special]) return true;
+    if (const TLcfItemItem* item = ItemIn(slot); item && item->IsWeapon() && item->Specials[special])
+      return true;
   return false;
 }
 
 bool TLcfgPlayerItem::AnyArmor(size_t special) const {
   for (int slot = slWeapon; slot < kEquipSlots; ++slot)
-    if (const TLcfItemItem* item = ItemIn(slot); item && item->IsArmor() && item->Specials[special]) return true;
+    if (const TLcfItemItem* item = ItemIn(slot); item && item->IsArmor() && item->Specials[special])
+      return true;
   return false;
 }
 
@@ -284,14 +313,17 @@ bool TLcfgPlayerItem::Preemptive() const { return AnyWeapon(0); }
 bool TLcfgPlayerItem::AttackAll() const { return AnyWeapon(2); }
 bool TLcfgPlayerItem::DoubleAttack() const { return AttackingWeapon() && AttackingWeapon()->Specials[1]; }
 bool TLcfgPlayerItem::IgnoreEvasion() const { return AttackingWeapon() && AttackingWeapon()->Specials[3]; }
-int32_t TLcfgPlayerItem::WeaponSpCost() const { return AttackingWeapon() ? AttackingWeapon()->SpPerAttack : 0; }
+int32_t TLcfgPlayerItem::WeaponSpCost() const {
+  return AttackingWeapon() ? AttackingWeapon()->SpPerAttack : 0;
+}
 bool TLcfgPlayerItem::PreventCritical() const { return AnyArmor(4); }
 bool TLcfgPlayerItem::RaiseEvasion() const { return AnyArmor(5); }
 bool TLcfgPlayerItem::HalfSpCost() const { return AnyArmor(6); }
 bool TLcfgPlayerItem::NoTerrainDamage() const { return AnyArmor(7); }
 
 bool TLcfgPlayerItem::ItemUsable(const TLcfItemItem& item) const {
-  if (E().Database.System && SystemRecord(E()).EquipByClass != 0) return item.UsableByClassIndex(int64_t{ClassId()} + 1);
+  if (E().Database.System && SystemRecord(E()).EquipByClass != 0)
+    return item.UsableByClassIndex(int64_t{ClassId()} + 1);
   return item.UsableByHero(Id);
 }
 
@@ -348,8 +380,8 @@ void TLcfgPlayerItem::EditCommands(int32_t commandId, bool add) {
   size_t end = 0;  // the list ends at the first entry below 1
   while (end < Commands.size() && Commands[end] >= 1) ++end;
   if (add) {
-    if (commandId == 0 || std::find(Commands.begin(), Commands.begin() + static_cast<std::ptrdiff_t>(end), commandId) !=
-                              Commands.begin() + static_cast<std::ptrdiff_t>(end))
+    if (commandId == 0 || std::find(Commands.begin(), Commands.begin() + static_cast<std::ptrdiff_t>(end),
+                                    commandId) != Commands.begin() + static_cast<std::ptrdiff_t>(end))
       return;
     if (end == Commands.size()) return;  // full: no free entry
     Commands[end] = commandId;
@@ -454,37 +486,99 @@ void TLcfgPlayerItem::Reset() {
 void TLcfgPlayerItem::BindChunk(uint32_t id, TCatalogVarData& d, bool /*reading*/) {
   constexpr int32_t kAlways = 2147483647;  // a default no value has: always written
   switch (id) {
-    case 1: d.String("name", NameRaw); break;
-    case 2: d.String("title", TitleRaw); break;
-    case 11: d.String("character_file", CharacterFileRaw, true); break;
-    case 12: d.Integer("character_index", CharacterIndexField); break;
-    case 13: d.Integer("character_flags", CharacterFlags); break;
-    case 21: d.String("face_file", FaceFileRaw, true); break;
-    case 22: d.Integer("face_index", FaceIndexField); break;
-    case 31: d.Integer("level", Level, kAlways); break;
-    case 32: d.Integer("experience", Experience, kAlways); break;
-    case 33: d.Integer("hp_bonus", Bonuses[bnMaxHp], kAlways); break;
-    case 34: d.Integer("sp_bonus", Bonuses[bnMaxSp], kAlways); break;
-    case 41: d.Integer("attack_bonus", Bonuses[bnAttack]); break;
-    case 42: d.Integer("defense_bonus", Bonuses[bnDefense]); break;
-    case 43: d.Integer("spirit_bonus", Bonuses[bnSpirit]); break;
-    case 44: d.Integer("agility_bonus", Bonuses[bnAgility]); break;
-    case 51: d.Integer("skill_count", SkillCountField, kAlways); break;
-    case 52: d.Buffer("skills", Skills); break;
-    case 61: d.Block("equipment", Equipment); break;
-    case 71: d.Integer("hp", Hp, kAlways); break;
-    case 72: d.Integer("sp", Sp, kAlways); break;
-    case 80: d.Block("battle_commands", Commands); break;
-    case 81: d.Integer("condition_count", ConditionCountField); break;
-    case 82: d.Buffer("conditions", ConditionCounters); break;
-    case 83: d.Boolean("custom_commands", CustomCommands); break;
-    case 90: d.Integer("class", ClassOverride, -1); break;
-    case 91: d.Integer("row", Row); break;
-    case 92: d.Boolean("two_weapons", TwoWeapons); break;
-    case 93: d.Boolean("lock_equipment", LockEquipment); break;
-    case 94: d.Boolean("auto_battle", AutoBattle); break;
-    case 95: d.Boolean("mighty_guard", MightyGuardFlag); break;
-    case 96: d.Integer("battler_set", BattlerSetOverride); break;
+    case 1:
+      d.String("name", NameRaw);
+      break;
+    case 2:
+      d.String("title", TitleRaw);
+      break;
+    case 11:
+      d.String("character_file", CharacterFileRaw, true);
+      break;
+    case 12:
+      d.Integer("character_index", CharacterIndexField);
+      break;
+    case 13:
+      d.Integer("character_flags", CharacterFlags);
+      break;
+    case 21:
+      d.String("face_file", FaceFileRaw, true);
+      break;
+    case 22:
+      d.Integer("face_index", FaceIndexField);
+      break;
+    case 31:
+      d.Integer("level", Level, kAlways);
+      break;
+    case 32:
+      d.Integer("experience", Experience, kAlways);
+      break;
+    case 33:
+      d.Integer("hp_bonus", Bonuses[bnMaxHp], kAlways);
+      break;
+    case 34:
+      d.Integer("sp_bonus", Bonuses[bnMaxSp], kAlways);
+      break;
+    case 41:
+      d.Integer("attack_bonus", Bonuses[bnAttack]);
+      break;
+    case 42:
+      d.Integer("defense_bonus", Bonuses[bnDefense]);
+      break;
+    case 43:
+      d.Integer("spirit_bonus", Bonuses[bnSpirit]);
+      break;
+    case 44:
+      d.Integer("agility_bonus", Bonuses[bnAgility]);
+      break;
+    case 51:
+      d.Integer("skill_count", SkillCountField, kAlways);
+      break;
+    case 52:
+      d.Buffer("skills", Skills);
+      break;
+    case 61:
+      d.Block("equipment", Equipment);
+      break;
+    case 71:
+      d.Integer("hp", Hp, kAlways);
+      break;
+    case 72:
+      d.Integer("sp", Sp, kAlways);
+      break;
+    case 80:
+      d.Block("battle_commands", Commands);
+      break;
+    case 81:
+      d.Integer("condition_count", ConditionCountField);
+      break;
+    case 82:
+      d.Buffer("conditions", ConditionCounters);
+      break;
+    case 83:
+      d.Boolean("custom_commands", CustomCommands);
+      break;
+    case 90:
+      d.Integer("class", ClassOverride, -1);
+      break;
+    case 91:
+      d.Integer("row", Row);
+      break;
+    case 92:
+      d.Boolean("two_weapons", TwoWeapons);
+      break;
+    case 93:
+      d.Boolean("lock_equipment", LockEquipment);
+      break;
+    case 94:
+      d.Boolean("auto_battle", AutoBattle);
+      break;
+    case 95:
+      d.Boolean("mighty_guard", MightyGuardFlag);
+      break;
+    case 96:
+      d.Integer("battler_set", BattlerSetOverride);
+      break;
   }
 }
 

@@ -101,7 +101,9 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   int SkillCount() const { return static_cast<int>(Skills.size()); }
 
   // ---- Equipment ----
-  int32_t EquipmentAt(int slot) const { return slot >= 0 && slot < kEquipSlots ? Equipment[static_cast<size_t>(slot)] : 0; }
+  int32_t EquipmentAt(int slot) const {
+    return slot >= 0 && slot < kEquipSlots ? Equipment[static_cast<size_t>(slot)] : 0;
+  }
   bool CanEquip(int slot, int32_t itemId) const;
   void Equip(int slot, int32_t itemId);
   void Unequip(int slot) { Equip(slot, 0); }
@@ -143,9 +145,9 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   int32_t FaceIndexField = 0;
   int32_t Level = 1;
   int32_t Experience = 0;
-  std::array<int32_t, 6> Bonuses{};  // max HP, max SP, attack, defense, spirit, agility
+  std::array<int32_t, 6> Bonuses{};     // max HP, max SP, attack, defense, spirit, agility
   mutable int32_t SkillCountField = 0;  // kept equal to the list when written
-  std::vector<uint16_t> Skills;  // ascending
+  std::vector<uint16_t> Skills;         // ascending
   std::array<uint16_t, kEquipSlots> Equipment{};
   std::array<int32_t, kCommandSlots> Commands{-1, -1, -1, -1, -1, -1, -1};
   mutable int32_t ConditionCountField = 0;

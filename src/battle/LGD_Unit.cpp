@@ -131,10 +131,18 @@ int32_t TLcfgUnitItem::ChangeModifier(int parameter, int32_t n) {
   if (parameter < prAttack || parameter > prAgility) return 0;
   int32_t base = 0;
   switch (parameter) {
-    case prAttack: base = BaseAttack(); break;
-    case prDefense: base = BaseDefense(); break;
-    case prSpirit: base = BaseSpirit(); break;
-    case prAgility: base = BaseAgility(); break;
+    case prAttack:
+      base = BaseAttack();
+      break;
+    case prDefense:
+      base = BaseDefense();
+      break;
+    case prSpirit:
+      base = BaseSpirit();
+      break;
+    case prAgility:
+      base = BaseAgility();
+      break;
   }
   int32_t& m = Modifier(parameter);
   const int32_t old = m;
@@ -161,14 +169,17 @@ int32_t TLcfgUnitItem::AttributeShift(int32_t a) const {
   return int32_t{AttributeShifts[static_cast<size_t>(a - 1)]} - 1;
 }
 
-int32_t TLcfgUnitItem::EffectiveAttributeRank(int32_t a) const { return AttributeRank(a) + AttributeShift(a); }
+int32_t TLcfgUnitItem::EffectiveAttributeRank(int32_t a) const {
+  return AttributeRank(a) + AttributeShift(a);
+}
 
 bool TLcfgUnitItem::LowerResistance(int32_t a) {
   // Shifts are kept only for attributes that exist, so the array stays as small as the table.
   if (!FindAttributeRecord(E(), a)) return false;
   if (EffectiveAttributeRank(a) <= 0 || AttributeShift(a) < 0) return false;
   if (AttributeShifts.size() < static_cast<size_t>(a)) AttributeShifts.resize(static_cast<size_t>(a), 1);
-  AttributeShifts[static_cast<size_t>(a - 1)] = static_cast<uint16_t>(AttributeShift(a))  /* shift - 1, stored + 1 */;
+  AttributeShifts[static_cast<size_t>(a - 1)] =
+      static_cast<uint16_t>(AttributeShift(a) - 1 + 1);  // stored as shift + 1
   return true;
 }
 
@@ -176,7 +187,7 @@ bool TLcfgUnitItem::RaiseResistance(int32_t a) {
   if (!FindAttributeRecord(E(), a)) return false;
   if (EffectiveAttributeRank(a) > 3 || AttributeShift(a) > 0) return false;
   if (AttributeShifts.size() < static_cast<size_t>(a)) AttributeShifts.resize(static_cast<size_t>(a), 1);
-  AttributeShifts[static_cast<size_t>(a - 1)] = static_cast<uint16_t>(AttributeShift(a) + 2)  /* shift + 1, stored + 1 */;
+  AttributeShifts[static_cast<size_t>(a - 1)] = static_cast<uint16_t>(AttributeShift(a) + 1 + 1);
   return true;
 }
 
@@ -193,7 +204,8 @@ int32_t TLcfgUnitItem::ConditionTurns(int32_t c) const {
 
 void TLcfgUnitItem::SetConditionTurns(int32_t c, int32_t turns) {
   // Only conditions of the table get a counter: an id from data cannot grow the array further.
-  if (c < 1 || c > std::max<int32_t>(ConditionCount(), static_cast<int32_t>(ConditionCounters.size()))) return;
+  if (c < 1 || c > std::max<int32_t>(ConditionCount(), static_cast<int32_t>(ConditionCounters.size())))
+    return;
   if (ConditionCounters.size() < static_cast<size_t>(ConditionCount()))
     ConditionCounters.resize(static_cast<size_t>(ConditionCount()), 0);
   ConditionCounters[static_cast<size_t>(c - 1)] = static_cast<uint16_t>(Clamp(turns, 0, kMaxCounter));
@@ -274,7 +286,9 @@ int32_t TLcfgUnitItem::TopConditionColour() const {
 }
 
 void TLcfgUnitItem::TopConditions() {
-  struct TEntry { int32_t Id, Priority; };
+  struct TEntry {
+    int32_t Id, Priority;
+  };
   std::vector<TEntry> afflicted;
   for (int32_t c = 1; c <= static_cast<int32_t>(ConditionCounters.size()); ++c)
     if (HasCondition(c))
@@ -283,7 +297,8 @@ void TLcfgUnitItem::TopConditions() {
     return a.Priority != b.Priority ? a.Priority > b.Priority : a.Id > b.Id;
   });
   TopConditionIds = {};
-  for (size_t i = 0; i < afflicted.size() && i < TopConditionIds.size(); ++i) TopConditionIds[i] = afflicted[i].Id;
+  for (size_t i = 0; i < afflicted.size() && i < TopConditionIds.size(); ++i)
+    TopConditionIds[i] = afflicted[i].Id;
 }
 
 namespace {
@@ -308,14 +323,27 @@ int32_t TLcfgUnitItem::ConditionHitRate() const {
   return rate;
 }
 
-bool TLcfgUnitItem::EvadesAll() const { return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.PhysicalMiss; }); }
-bool TLcfgUnitItem::ReflectsSkills() const { return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.ReflectSkills; }); }
-bool TLcfgUnitItem::EquipmentLocked() const { return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.EquipmentLocked; }); }
-bool TLcfgUnitItem::CanAct() const { return !AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 1; }); }
-bool TLcfgUnitItem::IsBerserk() const { return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 2; }); }
-bool TLcfgUnitItem::IsConfused() const { return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 3; }); }
+bool TLcfgUnitItem::EvadesAll() const {
+  return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.PhysicalMiss; });
+}
+bool TLcfgUnitItem::ReflectsSkills() const {
+  return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.ReflectSkills; });
+}
+bool TLcfgUnitItem::EquipmentLocked() const {
+  return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.EquipmentLocked; });
+}
+bool TLcfgUnitItem::CanAct() const {
+  return !AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 1; });
+}
+bool TLcfgUnitItem::IsBerserk() const {
+  return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 2; });
+}
+bool TLcfgUnitItem::IsConfused() const {
+  return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 3; });
+}
 bool TLcfgUnitItem::IsDisabled() const {
-  return AnyAfflicted(*this, E(), [](const TLcfStatusItem& s) { return s.Restriction == 1 && s.RecoveryChance == 0; });
+  return AnyAfflicted(*this, E(),
+                      [](const TLcfStatusItem& s) { return s.Restriction == 1 && s.RecoveryChance == 0; });
 }
 
 void TLcfgUnitItem::FullRecovery() {
@@ -375,7 +403,8 @@ bool TLcfgUnitItem::CanUseSkill(int32_t skillId) const {
   if (skillId == 0) return false;
   const TLcfSkillItem& skill = LookupSkillRecord(E(), skillId);
   if (Sp < SkillSpCost(skillId)) return false;
-  if (skill.PhysicalRating >= SmallestSkillLimit(true) || skill.MagicalRating >= SmallestSkillLimit(false)) return false;
+  if (skill.PhysicalRating >= SmallestSkillLimit(true) || skill.MagicalRating >= SmallestSkillLimit(false))
+    return false;
 
   if (IsHero() && !skill.ChangesAttributeDefence) {
     const int32_t n = static_cast<int32_t>(skill.Attributes.Usable());
@@ -388,10 +417,14 @@ bool TLcfgUnitItem::CanUseSkill(int32_t skillId) const {
 
   if (E().InMenu()) {
     switch (skill.Type) {
-      case 1: return E().Hook().TeleportPossible();
-      case 2: return E().Hook().EscapePossible();
-      case 3: return skill.UsableOnMap;
-      default: break;
+      case 1:
+        return E().Hook().TeleportPossible();
+      case 2:
+        return E().Hook().EscapePossible();
+      case 3:
+        return skill.UsableOnMap;
+      default:
+        break;
     }
     if (!IsAllyScope(skill.Scope)) return false;
     if (skill.Affects[0] || skill.Affects[1]) return true;

@@ -18,7 +18,15 @@ class TLcfSkillItem;
 struct TLcfgUnitActItem {
   enum TKind : uint8_t { akBasic = 0, akSkill = 1, akTransform = 2, akItem = 3, akNone = 4, akAutomatic = 5 };
   enum TBasic : uint8_t {
-    baAttack = 0, baDoubleAttack, baDefend, baObserve, baChargeUp, baSelfDestruct, baEscape, baNothing, baChangeRow
+    baAttack = 0,
+    baDoubleAttack,
+    baDefend,
+    baObserve,
+    baChargeUp,
+    baSelfDestruct,
+    baEscape,
+    baNothing,
+    baChangeRow
   };
   enum TTarget : uint8_t { tgNone = 0, tgHero = 1, tgAllHeroes = 2, tgMonster = 3, tgAllMonsters = 4 };
 
@@ -158,8 +166,8 @@ class TLcfgUnitItem : public TCatalogItem {
   uint8_t Present = 1;
   TLcfgUnitActItem Action;
   int32_t Hp = 0, Sp = 0;
-  std::array<int32_t, 4> Modifiers{};  // attack, defense, spirit, agility
-  std::vector<uint16_t> AttributeShifts;   // shift + 1 per attribute id from 1
+  std::array<int32_t, 4> Modifiers{};       // attack, defense, spirit, agility
+  std::vector<uint16_t> AttributeShifts;    // shift + 1 per attribute id from 1
   std::vector<uint16_t> ConditionCounters;  // per condition id from 1: 0, or 1 + turns lasted
   uint8_t Charged = 0;
   int32_t Gauge = 0;

@@ -27,29 +27,40 @@ double Fraction(int32_t value, int32_t whole) { return whole > 0 ? static_cast<d
 
 int32_t TLcfgPlayerItem::PoseIndex() const {
   switch (PoseState) {
-    case 1: return Mirrored ? 2 : 1;
-    case 2: return Mirrored ? 1 : 2;
-    case 3: return 1;
+    case 1:
+      return Mirrored ? 2 : 1;
+    case 2:
+      return Mirrored ? 1 : 2;
+    case 3:
+      return 1;
     case 4:
-    case 12: return 8;
+    case 12:
+      return 8;
     case 5: {
       if (Action.SkillId == 0) return 3;
       const TLcfSkillItem* skill = FindSkillRecord(E(), Action.SkillId);
       const TLcfCBADataItem* data = skill ? skill->BattlerAnimations.FindById(Id) : nullptr;
       return data ? data->Pose : 3;
     }
-    case 6: return 11;
-    case 7: return 4;
-    case 8: return 5;
+    case 6:
+      return 11;
+    case 7:
+      return 4;
+    case 8:
+      return 5;
     case 9: {
       const TLcfStatusItem* s = TopCondition() ? FindConditionRecord(E(), TopCondition()) : nullptr;
       return s ? s->Pose : 6;
     }
-    case 10: return 7;
+    case 10:
+      return 7;
     case 13:
-    case 16: return 9;
-    case 14: return 10;
-    default: return 0;
+    case 16:
+      return 9;
+    case 14:
+      return 10;
+    default:
+      return 0;
   }
 }
 
@@ -87,11 +98,13 @@ void TLcfgPlayerItem::ChooseAction() {
 
   const int firstLiving = FirstLivingSlot(troop);
   auto rate = [&](const TLcfSkillItem& skill, const TLcfgUnitItem& target, bool enemy, int slot) -> double {
-    const int32_t cost = skill.SpPercentFlag != 0 ? static_cast<int32_t>(int64_t{MaxSp()} * skill.SpPercent / 100)
-                                                  : skill.SpCost;
+    const int32_t cost = skill.SpPercentFlag != 0
+                             ? static_cast<int32_t>(int64_t{MaxSp()} * skill.SpPercent / 100)
+                             : skill.SpCost;
     if (!enemy) {
       if (!target.IsAlive())
-        return skill.ConditionEffect == 0 && skill.AffectsCondition(kDeath) ? skill.BaseEffect / 1000.0 + 1 : 0.0;
+        return skill.ConditionEffect == 0 && skill.AffectsCondition(kDeath) ? skill.BaseEffect / 1000.0 + 1
+                                                                            : 0.0;
       if (!skill.Affects[0]) return 0.0;
       const int32_t v = std::min(env.Hook().SkillValue(*this, target, skill.Id), target.MaxHp() - target.Hp);
       double r = Fraction(v, target.MaxHp());
@@ -130,7 +143,9 @@ void TLcfgPlayerItem::ChooseAction() {
           }
         }
         break;
-      case 2: total = rate(*skill, *this, false, -1); break;
+      case 2:
+        total = rate(*skill, *this, false, -1);
+        break;
       default:
         for (int i = 0; i < members; ++i) {
           const double r = rate(*skill, *party->Member(i), false, -1);
@@ -173,14 +188,24 @@ void TLcfgPlayerItem::ChooseAction() {
     Action.Kind = TLcfgUnitActItem::akSkill;
     Action.SkillId = bestSkillId;
     switch (skill.Scope) {
-      case 0: Action.TargetKind = TLcfgUnitActItem::tgMonster; Action.TargetIndex = bestSkillTarget; break;
-      case 1: Action.TargetKind = TLcfgUnitActItem::tgAllMonsters; break;
+      case 0:
+        Action.TargetKind = TLcfgUnitActItem::tgMonster;
+        Action.TargetIndex = bestSkillTarget;
+        break;
+      case 1:
+        Action.TargetKind = TLcfgUnitActItem::tgAllMonsters;
+        break;
       case 2:
         Action.TargetKind = TLcfgUnitActItem::tgHero;
         Action.TargetIndex = party ? std::max(0, party->SlotOf(Id)) : 0;
         break;
-      case 3: Action.TargetKind = TLcfgUnitActItem::tgHero; Action.TargetIndex = bestSkillTarget; break;
-      default: Action.TargetKind = TLcfgUnitActItem::tgAllHeroes; break;
+      case 3:
+        Action.TargetKind = TLcfgUnitActItem::tgHero;
+        Action.TargetIndex = bestSkillTarget;
+        break;
+      default:
+        Action.TargetKind = TLcfgUnitActItem::tgAllHeroes;
+        break;
     }
     return;
   }

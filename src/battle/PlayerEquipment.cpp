@@ -28,7 +28,8 @@ bool TLcfgPlayerItem::ConditionPersists(int32_t c) const {
 bool TLcfgPlayerItem::ConditionHeldByEquipment(int32_t c) const {
   if (!ConditionPersists(c) && !E().InBattle()) return false;
   for (int slot = slShield; slot < kEquipSlots; ++slot)
-    if (const TLcfItemItem* item = ItemIn(slot); item && IsInflictingArmor(*item) && item->HasCondition(c)) return true;
+    if (const TLcfItemItem* item = ItemIn(slot); item && IsInflictingArmor(*item) && item->HasCondition(c))
+      return true;
   return false;
 }
 
@@ -52,11 +53,16 @@ bool TLcfgPlayerItem::CanEquip(int slot, int32_t itemId) const {
   const TLcfItemItem* item = FindItemRecord(E(), itemId);
   if (!item || !ItemUsable(*item)) return false;
   switch (slot) {
-    case slWeapon: return item->ItemType == TLcfItemItem::Weapon;
-    case slShield: return item->ItemType == (TwoWeapons ? TLcfItemItem::Weapon : TLcfItemItem::Shield);
-    case slArmor: return item->ItemType == TLcfItemItem::Armor;
-    case slHelmet: return item->ItemType == TLcfItemItem::Helmet;
-    default: return item->ItemType == TLcfItemItem::Accessory;
+    case slWeapon:
+      return item->ItemType == TLcfItemItem::Weapon;
+    case slShield:
+      return item->ItemType == (TwoWeapons ? TLcfItemItem::Weapon : TLcfItemItem::Shield);
+    case slArmor:
+      return item->ItemType == TLcfItemItem::Armor;
+    case slHelmet:
+      return item->ItemType == TLcfItemItem::Helmet;
+    default:
+      return item->ItemType == TLcfItemItem::Accessory;
   }
 }
 
@@ -126,9 +132,11 @@ std::vector<std::pair<int32_t, int32_t>> TLcfgPlayerItem::BattleItemList() const
   for (int slot = 0; slot < kEquipSlots; ++slot) {
     const TLcfItemItem* item = ItemIn(slot);
     const int32_t id = EquipmentAt(slot);
-    if (!item || !item->InvokesSkill || std::find(counted.begin(), counted.end(), id) != counted.end()) continue;
+    if (!item || !item->InvokesSkill || std::find(counted.begin(), counted.end(), id) != counted.end())
+      continue;
     counted.push_back(id);
-    auto at = std::lower_bound(list.begin(), list.end(), id, [](const auto& e, int32_t v) { return e.first < v; });
+    auto at =
+        std::lower_bound(list.begin(), list.end(), id, [](const auto& e, int32_t v) { return e.first < v; });
     if (at != list.end() && at->first == id)
       ++at->second;
     else

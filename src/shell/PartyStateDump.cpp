@@ -9,7 +9,8 @@
 
 namespace veskan {
 
-void DumpPartyState(const TLcfgPartyInfo& party, const TLcfgPlayer& heroes, const TTextCodec& codec, TJsonWriter& json) {
+void DumpPartyState(const TLcfgPartyInfo& party, const TLcfgPlayer& heroes, const TTextCodec& codec,
+                    TJsonWriter& json) {
   json.Key("party");
   json.BeginArray();
   for (int slot = 0; slot < party.MemberCount(); ++slot) {

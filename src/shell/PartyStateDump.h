@@ -9,6 +9,7 @@ class TJsonWriter;
 
 // Adds the keys "party" (members in order: id, name in UTF-8, level, hp, sp), "gold" and
 // "items" (item id to count) to the object being written.
-void DumpPartyState(const TLcfgPartyInfo& party, const TLcfgPlayer& heroes, const TTextCodec& codec, TJsonWriter& json);
+void DumpPartyState(const TLcfgPartyInfo& party, const TLcfgPlayer& heroes, const TTextCodec& codec,
+                    TJsonWriter& json);
 
 }  // namespace veskan

@@ -48,7 +48,8 @@ struct TRecordingHooks : IPartyHooks {
     image.BitsPerPixel = 8;
     image.Pixels.assign(192 * 96, 0);
     for (int y = 0; y < 96; ++y)
-      for (int x = 0; x < 192; ++x) image.Pixels[static_cast<size_t>(y * 192 + x)] = static_cast<uint8_t>(1 + y / 48 * 4 + x / 48);
+      for (int x = 0; x < 192; ++x)
+        image.Pixels[static_cast<size_t>(y * 192 + x)] = static_cast<uint8_t>(1 + y / 48 * 4 + x / 48);
     image.Palette[0].Red = static_cast<uint8_t>(rawFile.back());
     return true;
   }
@@ -57,8 +58,8 @@ struct TRecordingHooks : IPartyHooks {
 class BattleFixture : public ::testing::Test {
  protected:
   BattleFixture() {
-    env.Database = {&heroTable, &classTable, &skillTable, &itemTable, &conditionTable, &attributeTable,
-                    &systemRecord, &vocabulary, &battleSettings};
+    env.Database = {&heroTable,      &classTable,   &skillTable, &itemTable,     &conditionTable,
+                    &attributeTable, &systemRecord, &vocabulary, &battleSettings};
     env.System = &system;
     env.Random = &random;
     env.Party = &party;
@@ -111,7 +112,8 @@ class BattleFixture : public ::testing::Test {
       h.Curves.Set(4, level, static_cast<uint16_t>(6 + level));
       h.Curves.Set(5, level, static_cast<uint16_t>(5 + level));
     }
-    for (int i = 0; i < 7; ++i) h.BattleCommands.Ids[static_cast<size_t>(i)] = i < 3 ? i + 1 : (i == 3 ? 0 : -1);
+    for (int i = 0; i < 7; ++i)
+      h.BattleCommands.Ids[static_cast<size_t>(i)] = i < 3 ? i + 1 : (i == 3 ? 0 : -1);
     return h;
   }
 

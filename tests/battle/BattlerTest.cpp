@@ -75,7 +75,7 @@ TEST_F(Battler, ConditionEffectsOnParameters) {
   EXPECT_EQ(hero->Attack(), attack / 2);
   EXPECT_EQ(hero->Agility(), agility / 2);
   hero->AddCondition(3);
-  EXPECT_EQ(hero->Attack(), attack);       // halving and doubling cancel for attack
+  EXPECT_EQ(hero->Attack(), attack);        // halving and doubling cancel for attack
   EXPECT_EQ(hero->Agility(), agility / 2);  // for agility the lower id alone decides
   hero->RemoveCondition(2);
   EXPECT_EQ(hero->Agility(), agility * 2);
@@ -264,7 +264,8 @@ TEST_F(Battler, SkillUsabilityByScene) {
   struct Case {
     int32_t skill;
     bool menu, battle;
-  } cases[] = {{1, true, true}, {2, false, true}, {3, false, true}, {4, false, true}, {5, false, false}, {0, false, false}};
+  } cases[] = {{1, true, true},  {2, false, true},  {3, false, true},
+               {4, false, true}, {5, false, false}, {0, false, false}};
   for (const Case& c : cases) {
     system.CurrentScene = scMenu;
     EXPECT_EQ(hero->CanUseSkill(c.skill), c.menu) << "menu " << c.skill;

@@ -11,22 +11,23 @@ TEST(ExpCurve, MatchesHandWorkedTable) {
     int32_t level, base, extra, correction, expected;
   } cases[] = {
       {0, 300, 300, 0, 0},
-      {1, 300, 300, 0, 0},                     // level 1 needs nothing
-      {2, 10, 5, 0, 15},                       // 10 + 5
-      {3, 10, 5, 0, 35},                       // 20 + 5 + 10
+      {1, 300, 300, 0, 0},  // level 1 needs nothing
+      {2, 10, 5, 0, 15},    // 10 + 5
+      {3, 10, 5, 0, 35},    // 20 + 5 + 10
       {2, 300, 300, 0, 600},
-      {3, 300, 300, 0, 1500},                  // 600 + 300 + 600
-      {99, 300, 300, 0, 1484700},              // 98*300 + 300*4851
-      {5, 20, 10, 7, 208},                     // 4*7 + 4*20 + 10*10
-      {50, 200000, 0, 0, 9800000},             // the last level that fits
-      {51, 200000, 0, 0, 10000000},            // 10000000 is past the limit
-      {3, 2147483647, 0, 0, 10000000},         // no 32-bit overflow on the way
+      {3, 300, 300, 0, 1500},           // 600 + 300 + 600
+      {99, 300, 300, 0, 1484700},       // 98*300 + 300*4851
+      {5, 20, 10, 7, 208},              // 4*7 + 4*20 + 10*10
+      {50, 200000, 0, 0, 9800000},      // the last level that fits
+      {51, 200000, 0, 0, 10000000},     // 10000000 is past the limit
+      {3, 2147483647, 0, 0, 10000000},  // no 32-bit overflow on the way
       {99, 0, 0, 0, 0},
-      {100, 1, 0, 0, 99},                      // one past the cap is still asked for
+      {100, 1, 0, 0, 99},  // one past the cap is still asked for
   };
   for (const Case& c : cases)
     EXPECT_EQ(ExpForLevel(c.level, c.base, c.extra, c.correction), c.expected)
-        << "level " << c.level << " base " << c.base << " extra " << c.extra << " correction " << c.correction;
+        << "level " << c.level << " base " << c.base << " extra " << c.extra << " correction "
+        << c.correction;
 }
 
 TEST(ExpCurve, LevelsFromDataBeyondTheCapAreCheap) {

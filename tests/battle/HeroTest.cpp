@@ -60,13 +60,15 @@ TEST_F(Hero, LevelsRiseAndFallWithExperienceLearningSkills) {
   EXPECT_EQ(hero->Level, 3);
   EXPECT_EQ(Skills(), (std::vector<uint16_t>{2, 3}));
   EXPECT_EQ(hero->MaxHp(), 130);
-  EXPECT_EQ(hooks.Messages, (std::vector<std::string>{"Arel  Lv\x01" "3\x01 up!", "Skill3 learned."}));
+  EXPECT_EQ(hooks.Messages, (std::vector<std::string>{"Arel  Lv\x01"
+                                                      "3\x01 up!",
+                                                      "Skill3 learned."}));
   EXPECT_EQ(hooks.Groups, 1);
 
   hero->Hp = hero->MaxHp();
   hero->LoseExp(20);  // 15 <= 20 < 35
   EXPECT_EQ(hero->Level, 2);
-  EXPECT_EQ(hero->Hp, 120);  // cut to the new maximum
+  EXPECT_EQ(hero->Hp, 120);                            // cut to the new maximum
   EXPECT_EQ(Skills(), (std::vector<uint16_t>{2, 3}));  // skills stay
 
   hero->RaiseLevel(3, false);
@@ -95,10 +97,9 @@ TEST_F(Hero, ExperienceStopsAtItsLimitAndTheHighestReachableLevel) {
   struct Case {
     int32_t base, maxLevel, expected;
   } cases[] = {
-      {200000, 99, 50},  // level 51 would need 10000000
-      {10, 20, 20},
-      {10, 0, 1},        // a maximum below 1 from data
-      {10, 5000, 99},    // and one past the curves
+      {200000, 99, 50},                 // level 51 would need 10000000
+      {10, 20, 20},        {10, 0, 1},  // a maximum below 1 from data
+      {10, 5000, 99},                   // and one past the curves
       {2147483647, 99, 1},
   };
   TLcfgPlayerItem& bryn = RuntimeHero(2);
@@ -428,11 +429,11 @@ TEST_F(Hero, SavedValuesOutsideTheirRangesAreBroughtBack) {
     AppendPackedInt(s, static_cast<uint32_t>(v));
     return s;
   };
-  chunk(31, packed(2147483647));                          // level
-  chunk(32, packed(-5));                                  // experience
-  chunk(51, packed(40));                                  // 40 skills claimed, 3 held
+  chunk(31, packed(2147483647));  // level
+  chunk(32, packed(-5));          // experience
+  chunk(51, packed(40));          // 40 skills claimed, 3 held
   chunk(52, std::string("\x03\0\x01\0\x03\0", 6));
-  chunk(81, packed(20));                                  // 20 counters, 10 held, 6 conditions
+  chunk(81, packed(20));  // 20 counters, 10 held, 6 conditions
   chunk(82, std::string(20, '\x01'));
   bytes += '\0';
   TLcfgPlayerItem& h = RuntimeHero(2);

@@ -85,10 +85,11 @@ TEST(NewGame, StateDumpListsMembersGoldAndItems) {
   json.EndObject();
   const TLcfgPlayerItem& arel = game.heroes->LookupById(1);
   const TLcfgPlayerItem& bryn = game.heroes->LookupById(2);
-  EXPECT_EQ(json.Text(), "{\"party\":[{\"id\":2,\"name\":\"Bryn\",\"level\":1,\"hp\":7,\"sp\":" +
-                             std::to_string(bryn.Sp) + "},{\"id\":1,\"name\":\"\xE3\x82\xA2\xE3\x83\xAB\",\"level\":3,\"hp\":" +
-                             std::to_string(arel.Hp) + ",\"sp\":" + std::to_string(arel.Sp) +
-                             "}],\"gold\":250,\"items\":{\"1\":3}}");
+  EXPECT_EQ(
+      json.Text(),
+      "{\"party\":[{\"id\":2,\"name\":\"Bryn\",\"level\":1,\"hp\":7,\"sp\":" + std::to_string(bryn.Sp) +
+          "},{\"id\":1,\"name\":\"\xE3\x82\xA2\xE3\x83\xAB\",\"level\":3,\"hp\":" + std::to_string(arel.Hp) +
+          ",\"sp\":" + std::to_string(arel.Sp) + "}],\"gold\":250,\"items\":{\"1\":3}}");
 }
 
 TEST(NewGame, StateDumpOfAMemberTheCatalogLacksShowsItsIdAlone) {

@@ -157,11 +157,19 @@ TEST_F(PartyInfo, GoldIsClampedBothWays) {
     bool gain;
     int32_t amount, expected;
   } steps[] = {
-      {true, 500, 500},          {false, 200, 300},       {true, 2000000, 999999}, {true, 1, 999999},
-      {false, 1000000, 0},       {false, 1, 0},           {true, 100, 100},
-      {true, -500, 0},           // a negative gain cannot go below 0
-      {true, 999999, 999999},    {false, -5, 999999},     // nor a negative loss above the cap
-      {false, -2147483647, 999999}, {true, 2147483647, 999999}, {false, 2147483647, 0},
+      {true, 500, 500},
+      {false, 200, 300},
+      {true, 2000000, 999999},
+      {true, 1, 999999},
+      {false, 1000000, 0},
+      {false, 1, 0},
+      {true, 100, 100},
+      {true, -500, 0},  // a negative gain cannot go below 0
+      {true, 999999, 999999},
+      {false, -5, 999999},  // nor a negative loss above the cap
+      {false, -2147483647, 999999},
+      {true, 2147483647, 999999},
+      {false, 2147483647, 0},
   };
   for (const Step& s : steps) {
     s.gain ? party.GainGold(s.amount) : party.LoseGold(s.amount);
@@ -299,8 +307,8 @@ TEST_F(PartyInfo, CanUseItemByScene) {
     int32_t item;
     bool menu, battle;
   } cases[] = {
-      {1, true, true},   {2, true, false},  {3, true, false}, {4, false, true}, {5, true, true},
-      {6, false, true},  {7, false, false}, {8, false, true}, {9, false, false},
+      {1, true, true},  {2, true, false},  {3, true, false}, {4, false, true},  {5, true, true},
+      {6, false, true}, {7, false, false}, {8, false, true}, {9, false, false},
   };
   for (const Case& c : cases) {
     system.CurrentScene = scMenu;
@@ -361,7 +369,7 @@ TEST_F(PartyInfo, SaveRoundTripAndRepairOfInconsistentSaves) {
     AppendPackedInt(s, v);
     return s;
   };
-  chunk(1, packed(9));                                     // nine members claimed
+  chunk(1, packed(9));                                                // nine members claimed
   chunk(2, std::string("\x02\0\x02\0\x03\0\x01\0\x04\0\x05\0", 12));  // six held, 2 twice
   chunk(11, packed(3));
   chunk(12, std::string("\x09\0\x02\0\x09\0\0\0", 8));
