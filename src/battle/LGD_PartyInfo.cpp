@@ -14,7 +14,7 @@
 namespace veskan {
 
 namespace {
-constexpr int32_t kTimerFrameCount = 2;  // Timer1, Timer2
+constexpr int32_t kTimerCount = 2;  // Timer1, Timer2
 }
 
 TLcfgPartyInfo::TLcfgPartyInfo(const TBattleEnv* env) : env_(env) {
@@ -301,7 +301,7 @@ void TLcfgPartyInfo::StopTimer(int timer) {
 
 bool TLcfgPartyInfo::UpdateTimers() {
   bool battleTimerRanOut = false;
-  for (int timer = 0; timer < kTimerFrameCount; ++timer) {
+  for (int timer = 0; timer < kTimerCount; ++timer) {
     TTimer& t = Timer(timer);
     if (!t.Active || t.Frames <= 0) continue;
     --t.Frames;

@@ -2,6 +2,9 @@
 
 #include "BattleFixture.h"
 #include "data/Catalog.h"
+#include "data/TextCodec.h"
+#include "shell/PartyStateDump.h"
+#include "shell/StateDump.h"
 
 namespace veskan::testing {
 namespace {
@@ -386,6 +389,65 @@ TEST_F(PartyInfo, SaveRoundTripAndRepairOfInconsistentSaves) {
   EXPECT_EQ(repaired.ItemUseCounts.size(), 2u);
   EXPECT_EQ(repaired.Gold, 0);
   EXPECT_EQ(repaired.ItemKindCount, 2);
+}
+
+}  // namespace
+}  // namespace veskan::testing
+
+namespace veskan::testing {
+namespace {
+
+// Every cut of a saved party and hero list either reads or fails with a read error, and what
+// was read can be used without reading outside any array.
+TEST_F(PartyInfo, EveryPrefixOfASaveReadsOrFailsCleanly) {
+  Condition(2).Persistence = 1;
+  Item(3, TLcfItemItem::Weapon);
+  NewGame();
+  party.AddMember(2);
+  party.GainItem(1, 4);
+  party.GainItem(3, 1);
+  party.GainGold(77);
+  RuntimeHero(2).SetEquipmentDirect(0, 3);
+  RuntimeHero(2).AddCondition(2);
+  RuntimeHero(2).SetName("Bee");
+  TCatalogWriter partyBytes, heroBytes;
+  party.WriteToStream(partyBytes);
+  heroes.WriteToStream(heroBytes);
+
+  for (const std::string* bytes : {&partyBytes.Bytes(), &heroBytes.Bytes()}) {
+    for (size_t n = 0; n <= bytes->size(); ++n) {
+      TLcfgPartyInfo p(&env);
+      TLcfgPlayer h(&env);
+      env.Party = &p;
+      env.Heroes = &h;
+      h.Reset();
+      try {
+        TCatalogReader in(std::string_view(*bytes).substr(0, n), "Save01.lsd");
+        if (bytes == &partyBytes.Bytes())
+          p.ReadFromStream(in);
+        else
+          h.ReadFromStream(in);
+      } catch (const EReadError&) {
+      }
+      h.Loaded();
+      p.Loaded();
+      TJsonWriter json;
+      json.BeginObject();
+      DumpPartyState(p, h, TTextCodec("CP932"), json);
+      json.EndObject();
+      for (int slot = 0; slot < p.MemberCount(); ++slot) {
+        TLcfgPlayerItem* member = p.Member(slot);
+        member->TickConditions();
+        member->TopConditions();
+        (void)member->Attack();
+        (void)member->MaxHp();
+        (void)p.EquippedCount(3);
+      }
+      for (int k = 0; k < p.ItemKinds(); ++k) ASSERT_GE(p.ItemCountAt(k), 1);
+    }
+  }
+  env.Party = &party;
+  env.Heroes = &heroes;
 }
 
 }  // namespace
