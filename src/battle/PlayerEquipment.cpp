@@ -80,7 +80,8 @@ void TLcfgPlayerItem::EmptyOtherHandIfTwoHanded(int slot, bool throughInventory)
 }
 
 void TLcfgPlayerItem::Equip(int slot, int32_t itemId) {
-  if (!CanEquip(slot, itemId)) return;
+  // Items of types without a slot come here as slot -1 from the event command: ignored.
+  if (slot < 0 || slot >= kEquipSlots || !CanEquip(slot, itemId)) return;
   const int32_t old = EquipmentAt(slot);
   if (old == itemId) return;
   // A cursed two-handed weapon holds both hands.

@@ -208,6 +208,9 @@ TEST_F(HeroEquipment, EquippingMovesItemsAndChangesParameters) {
 
   hero->Unequip(0);
   EXPECT_EQ(party.ItemCount(2), 2);
+  hero->Equip(-1, 1);  // an item type without a slot
+  hero->Equip(5, 1);
+  EXPECT_EQ(party.ItemCount(1), 2);
   EXPECT_THROW(hero->CanEquip(5, 1), EVeskanError);
   EXPECT_THROW(hero->SetEquipmentDirect(-1, 1), EVeskanError);
 }
