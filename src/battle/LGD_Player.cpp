@@ -229,11 +229,7 @@ int32_t TLcfgPlayerItem::HandAgility() const { return HandValue(bnAgility, Modif
 
 int32_t TLcfgPlayerItem::HandAttack() const {
   // The strike's attack gets the same condition effect as Attack().
-  const int32_t base = HandValue(bnAttack, Modifiers[0]);
-  const int32_t plain = ClampWide(int64_t{BaseAttack()} + Modifiers[0], 1, kMaxParameter);
-  const int32_t affected = Attack();
-  if (affected == plain) return base;
-  return Clamp(affected < plain ? std::max(1, base / 2) : base * 2, 1, kMaxParameter);
+  return Clamp(ApplyHalveDouble(HandValue(bnAttack, Modifiers[0]), 0), 1, kMaxParameter);
 }
 
 void TLcfgPlayerItem::AddBonus(int parameter, int32_t n) {

@@ -199,6 +199,8 @@ class TLcfgUnitItem : public TCatalogItem {
   // Heroes keep conditions that their armour inflicts.
   virtual bool ConditionHeldByEquipment(int32_t /*conditionId*/) const { return false; }
   int32_t ConditionCount() const;
+  // The attack and defense rule of conditions: halving and doubling marks cancel each other.
+  int32_t ApplyHalveDouble(int32_t value, int mark) const;
   void PopNumber(int32_t n, int32_t colour, int32_t timer);
   int32_t& Modifier(int parameter) { return Modifiers[static_cast<size_t>(parameter - prAttack)]; }
 
@@ -207,7 +209,6 @@ class TLcfgUnitItem : public TCatalogItem {
   const TBattleEnv* env_ = nullptr;
 
  private:
-  int32_t ApplyHalveDouble(int32_t value, int mark) const;
   int32_t ApplyFirstMark(int32_t value, int mark) const;
   int32_t SmallestSkillLimit(bool physical) const;
 };

@@ -452,3 +452,27 @@ TEST_F(Hero, SavedValuesOutsideTheirRangesAreBroughtBack) {
 
 }  // namespace
 }  // namespace veskan::testing
+
+namespace veskan::testing {
+namespace {
+
+TEST_F(HeroEquipment, HandAttackTakesTheConditionEffect) {
+  hero->Equip(0, 1);
+  const int32_t plain = hero->HandAttack();
+  Condition(2).ParameterEffect = 0;
+  Condition(2).AffectsParameter = {true, false, false, false};
+  hero->AddCondition(2);
+  EXPECT_EQ(hero->HandAttack(), plain / 2);
+  // Even when the attack itself is already at its floor of 1.
+  hero->Modifiers[0] = -1000;
+  EXPECT_EQ(hero->Attack(), 1);
+  EXPECT_EQ(hero->HandAttack(), 1);
+  hero->Modifiers[0] = 0;
+  Condition(3).ParameterEffect = 1;
+  Condition(3).AffectsParameter = {true, false, false, false};
+  hero->AddCondition(3);
+  EXPECT_EQ(hero->HandAttack(), plain);  // halving and doubling cancel
+}
+
+}  // namespace
+}  // namespace veskan::testing
