@@ -127,6 +127,14 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   // ---- Battle presentation ----
   // The pose index of the battler animation set for the current pose state.
   int32_t PoseIndex() const;
+  // The frame (0..2) of the current pose's strip after `ticks` of the pose; `speed` is the
+  // battler set's speed, used by strikes.
+  int32_t PoseFrame(int32_t ticks, int32_t speed) const;
+  // One frame of the pose clock: ticks advance by 2.
+  void AdvancePoseTicks() { AnimationFrame += 2; }
+  // A requested row change takes effect: 24 pixels toward the monsters for the front row,
+  // away for the back row; `flipped` for mirrored heroes and formations 2 and 4.
+  void ApplyRowChange(bool flipped);
   void RefreshPose() override;
   void ChooseAction() override;
 

@@ -64,6 +64,33 @@ int32_t TLcfgPlayerItem::PoseIndex() const {
   }
 }
 
+int32_t TLcfgPlayerItem::PoseFrame(int32_t ticks, int32_t speed) const {
+  static constexpr int32_t kCycle[4] = {0, 1, 2, 1};
+  static constexpr int32_t kDamage[4] = {0, 1, 2, 2};
+  const int32_t t = std::max(0, ticks);
+  switch (PoseState) {
+    case 1:
+    case 2:
+    case 3:
+      return std::min(2, t / std::max(1, speed));  // a speed of 0 from data must not divide
+    case 8:
+      return kDamage[t / 20 % 4];
+    case 10:
+      return std::min(2, t / 20);
+    default:
+      return kCycle[t / 20 % 4];
+  }
+}
+
+void TLcfgPlayerItem::ApplyRowChange(bool flipped) {
+  if (RequestedRow == Row) return;
+  // Heroes stand to the right of the monsters: the front is to the left.
+  int32_t step = RequestedRow == 0 ? -24 : 24;
+  if (flipped != (Mirrored != 0)) step = -step;
+  X += step;
+  Row = RequestedRow;
+}
+
 void TLcfgPlayerItem::RefreshPose() {
   if (Hp == 0)
     PoseState = 7;

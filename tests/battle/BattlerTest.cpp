@@ -485,3 +485,53 @@ TEST_F(BattleChoice, ConditionsInBattleCancelActionsAndPoses) {
 
 }  // namespace
 }  // namespace veskan::testing
+
+namespace veskan::testing {
+namespace {
+
+TEST_F(Battler, PoseFramesByState) {
+  struct Case {
+    uint8_t state;
+    int32_t speed;
+    std::vector<int32_t> frames;  // at ticks 0, 20, 40, ... 140
+  } cases[] = {
+      {0, 20, {0, 1, 2, 1, 0, 1, 2, 1}},   // idle cycles
+      {8, 20, {0, 1, 2, 2, 0, 1, 2, 2}},   // damage
+      {10, 20, {0, 1, 2, 2, 2, 2, 2, 2}},  // defend holds its last frame
+      {1, 20, {0, 1, 2, 2, 2, 2, 2, 2}},   // strikes by the set's speed
+      {2, 40, {0, 0, 1, 1, 2, 2, 2, 2}},
+      {1, 0, {0, 2, 2, 2, 2, 2, 2, 2}},  // a speed of 0 from data counts as 1
+  };
+  for (const Case& c : cases) {
+    hero->PoseState = c.state;
+    std::vector<int32_t> got;
+    for (int32_t ticks = 0; ticks < 160; ticks += 20) got.push_back(hero->PoseFrame(ticks, c.speed));
+    EXPECT_EQ(got, c.frames) << int(c.state) << " speed " << c.speed;
+  }
+  hero->AnimationFrame = 0;
+  hero->AdvancePoseTicks();
+  EXPECT_EQ(hero->AnimationFrame, 2);
+}
+
+TEST_F(Battler, RowChangeStepsTowardOrAwayFromTheMonsters) {
+  struct Case {
+    int32_t row, requested, mirrored;
+    bool flipped;
+    int32_t dx;
+  } cases[] = {
+      {1, 0, 0, false, -24}, {0, 1, 0, false, 24}, {1, 0, 1, false, 24},
+      {1, 0, 0, true, 24},   {1, 0, 1, true, -24}, {0, 0, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    hero->X = 200;
+    hero->Row = c.row;
+    hero->RequestedRow = c.requested;
+    hero->Mirrored = c.mirrored;
+    hero->ApplyRowChange(c.flipped);
+    EXPECT_EQ(hero->X - 200, c.dx);
+    EXPECT_EQ(hero->Row, c.requested);
+  }
+}
+
+}  // namespace
+}  // namespace veskan::testing
