@@ -5,14 +5,15 @@
 #include "battle/DbAccess.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
+#include "battle/UnitRules.h"
 #include "data/LD_Skill.h"
 #include "data/LD_Status.h"
 
 namespace veskan {
 
-namespace {
+using namespace unitrules;
 
-bool IsOrdinary(const TLcfSkillItem& s) { return s.Type == 0 || s.Type > 3; }
+namespace {
 
 // The first living monster by troop slot gets a bonus: focusing one target ends fights sooner.
 int FirstLivingSlot(const std::vector<TLcfgUnitItem*>& troop) {
@@ -153,7 +154,7 @@ void TLcfgPlayerItem::ChooseAction() {
   int bestSkillTarget = 0;
   for (uint16_t skillId : Skills) {
     const TLcfSkillItem* skill = FindSkillRecord(env, skillId);
-    if (!skill || !IsOrdinary(*skill) || !CanUseSkill(skillId)) continue;
+    if (!skill || !IsOrdinarySkill(*skill) || !CanUseSkill(skillId)) continue;
     double total = 0;
     int target = 0;
     switch (skill->Scope) {
