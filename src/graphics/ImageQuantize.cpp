@@ -1,0 +1,255 @@
+#include "graphics/ImageQuantize.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace veskan {
+namespace {
+
+struct TColourCount {
+  uint32_t key;  // 0xRRGGBB
+  uint32_t count;
+  uint32_t id;  // its place in key order, which the cuts shuffle
+  int Channel(int c) const { return int(key >> (16 - 8 * c)) & 0xFF; }
+};
+
+// A box of the colour histogram: entries [begin, end) of the working array.
+struct TBox {
+  std::size_t begin = 0, end = 0;
+  double error = 0;  // weighted sum of squared distances to the box's mean
+  uint8_t mean[3] = {};
+};
+
+struct TSums {
+  double n = 0, s[3] = {0, 0, 0}, sq = 0;
+  void Add(const TColourCount& e) {
+    double w = e.count;
+    n += w;
+    for (int c = 0; c < 3; ++c) {
+      double v = e.Channel(c);
+      s[c] += w * v;
+      sq += w * v * v;
+    }
+  }
+  double Error() const {
+    if (n <= 0) return 0;
+    return sq - (s[0] * s[0] + s[1] * s[1] + s[2] * s[2]) / n;
+  }
+};
+
+void Measure(const std::vector<TColourCount>& colours, TBox& box) {
+  TSums sums;
+  for (std::size_t i = box.begin; i < box.end; ++i) sums.Add(colours[i]);
+  box.error = box.end - box.begin > 1 ? sums.Error() : 0;
+  for (int c = 0; c < 3; ++c) box.mean[c] = uint8_t(sums.n > 0 ? sums.s[c] / sums.n + 0.5 : 0);
+}
+
+// Cuts along the channel of widest spread, where the two halves keep the least squared error.
+// Returns false when the box cannot be cut.
+bool Split(std::vector<TColourCount>& colours, TBox& box, TBox& second) {
+  if (box.end - box.begin < 2) return false;
+  int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+  for (std::size_t i = box.begin; i < box.end; ++i)
+    for (int c = 0; c < 3; ++c) {
+      lo[c] = std::min(lo[c], colours[i].Channel(c));
+      hi[c] = std::max(hi[c], colours[i].Channel(c));
+    }
+  int axis = 0;
+  for (int c = 1; c < 3; ++c)
+    if (hi[c] - lo[c] > hi[axis] - lo[axis]) axis = c;
+  // A stable counting sort by that channel: linear, and the same order on every run.
+  std::size_t starts[257] = {};
+  for (std::size_t i = box.begin; i < box.end; ++i) ++starts[colours[i].Channel(axis) + 1];
+  for (int v = 0; v < 256; ++v) starts[v + 1] += starts[v];
+  std::vector<TColourCount> sorted(box.end - box.begin);
+  for (std::size_t i = box.begin; i < box.end; ++i) sorted[starts[colours[i].Channel(axis)]++] = colours[i];
+  std::copy(sorted.begin(), sorted.end(), colours.begin() + box.begin);
+  std::size_t count = box.end - box.begin;
+  std::vector<double> prefixError(count);
+  TSums left;
+  for (std::size_t i = 0; i < count; ++i) {
+    left.Add(colours[box.begin + i]);
+    prefixError[i] = left.Error();
+  }
+  TSums right;
+  double best = -1;
+  std::size_t cut = 1;
+  for (std::size_t i = count - 1; i >= 1; --i) {
+    right.Add(colours[box.begin + i]);
+    double total = prefixError[i - 1] + right.Error();
+    if (best < 0 || total <= best) {
+      best = total;
+      cut = i;
+    }
+  }
+  second.begin = box.begin + cut;
+  second.end = box.end;
+  box.end = box.begin + cut;
+  Measure(colours, box);
+  Measure(colours, second);
+  return true;
+}
+
+struct TCentre {
+  uint8_t c[3];
+};
+
+// Beyond this many distinct colours the boxes stand as they are: each refining round costs
+// colours x entries distance checks.
+constexpr std::size_t kRefineLimit = 1 << 18;
+
+// The entries sorted by red, so that a search can stop once red alone is farther than the best.
+struct TCentreIndex {
+  std::vector<TCentre> byRed;
+  std::vector<uint8_t> original;  // byRed[k] is centre original[k]
+  explicit TCentreIndex(const std::vector<TCentre>& centres) {
+    std::vector<uint8_t> order(centres.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = uint8_t(k);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint8_t a, uint8_t b) { return centres[a].c[0] < centres[b].c[0]; });
+    for (uint8_t k : order) byRed.push_back(centres[k]), original.push_back(k);
+  }
+};
+
+// The nearest entry; of equally near ones the lowest, so that the answer does not depend on the
+// search order.
+std::size_t Nearest(const TColourCount& colour, const TCentreIndex& index) {
+  int r = colour.Channel(0), g = colour.Channel(1), b = colour.Channel(2);
+  const std::vector<TCentre>& c = index.byRed;
+  std::size_t start =
+      std::lower_bound(c.begin(), c.end(), r, [](const TCentre& e, int red) { return e.c[0] < red; }) -
+      c.begin();
+  std::size_t best = 0;
+  int bestDistance = 1 << 30;
+  auto consider = [&](std::size_t k) {
+    int dr = r - c[k].c[0], dg = g - c[k].c[1], db = b - c[k].c[2];
+    int d = dr * dr + dg * dg + db * db;
+    if (d < bestDistance || (d == bestDistance && index.original[k] < best)) {
+      bestDistance = d;
+      best = index.original[k];
+    }
+    return dr * dr;
+  };
+  for (std::size_t k = start; k < c.size(); ++k)
+    if (consider(k) > bestDistance) break;
+  for (std::size_t k = start; k-- > 0;)
+    if (consider(k) > bestDistance) break;
+  return best;
+}
+
+// The boxes are a good start, not the best partition: each colour moves to its nearest entry and
+// each entry to the mean of its colours, twice, then every colour takes its nearest entry.
+void Refine(const std::vector<TColourCount>& colours, std::vector<TCentre>& centres,
+            std::vector<uint8_t>& nearest) {
+  for (int round = 0; round < 2; ++round) {
+    TCentreIndex index(centres);
+    std::vector<TSums> sums(centres.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      nearest[i] = uint8_t(Nearest(colours[i], index));
+      sums[nearest[i]].Add(colours[i]);
+    }
+    for (std::size_t k = 0; k < centres.size(); ++k)
+      if (sums[k].n > 0)
+        for (int c = 0; c < 3; ++c) centres[k].c[c] = uint8_t(sums[k].s[c] / sums[k].n + 0.5);
+  }
+  TCentreIndex index(centres);
+  for (std::size_t i = 0; i < colours.size(); ++i) nearest[i] = uint8_t(Nearest(colours[i], index));
+}
+
+}  // namespace
+
+TRgbaImage RgbaFromBitmap(const TVireonBitmap& bitmap) {
+  TRgbaImage image;
+  image.Width = bitmap.Width;
+  image.Height = bitmap.Height;
+  std::size_t n = std::size_t(std::max(0, bitmap.Width)) * std::max(0, bitmap.Height);
+  image.Pixels.resize(n * 4);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (bitmap.BitsPerPixel == 24) {
+      const uint8_t* p = bitmap.Pixels.data() + 3 * i;
+      image.Pixels[4 * i] = p[2];
+      image.Pixels[4 * i + 1] = p[1];
+      image.Pixels[4 * i + 2] = p[0];
+    } else {
+      const TPaletteEntry& e = bitmap.Palette[bitmap.Pixels[i]];
+      image.Pixels[4 * i] = e.Red;
+      image.Pixels[4 * i + 1] = e.Green;
+      image.Pixels[4 * i + 2] = e.Blue;
+    }
+    image.Pixels[4 * i + 3] = 0xFF;
+  }
+  return image;
+}
+
+TVireonBitmap QuantizeToPalette(const TRgbaImage& image) {
+  TVireonBitmap out;
+  out.Width = image.Width;
+  out.Height = image.Height;
+  out.BitsPerPixel = 8;
+  std::size_t n = std::size_t(std::max(0, image.Width)) * std::max(0, image.Height);
+  out.Pixels.assign(n, 0);
+
+  // Opaque pixels as colour key and pixel number, in key order (three stable byte passes).
+  std::vector<uint64_t> items, spare;
+  items.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const uint8_t* p = image.Pixels.data() + 4 * i;
+    if (p[3] >= 128) items.push_back(uint64_t(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]) << 32 | i);
+  }
+  spare.resize(items.size());
+  for (int shift = 32; shift < 56; shift += 8) {
+    std::size_t starts[257] = {};
+    for (uint64_t item : items) ++starts[(item >> shift & 0xFF) + 1];
+    for (int v = 0; v < 256; ++v) starts[v + 1] += starts[v];
+    for (uint64_t item : items) spare[starts[item >> shift & 0xFF]++] = item;
+    items.swap(spare);
+  }
+  std::vector<TColourCount> colours;
+  for (std::size_t i = 0; i < items.size();) {
+    std::size_t j = i;
+    uint32_t key = uint32_t(items[i] >> 32);
+    while (j < items.size() && uint32_t(items[j] >> 32) == key) ++j;
+    colours.push_back({key, uint32_t(j - i), uint32_t(colours.size())});
+    i = j;
+  }
+
+  std::vector<uint8_t> paletteOf(colours.size());  // by colour id
+  if (colours.size() <= 255) {
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+      uint32_t key = colours[k].key;
+      out.Palette[k + 1] = TPaletteEntry{uint8_t(key >> 16), uint8_t(key >> 8), uint8_t(key), 0};
+      paletteOf[k] = uint8_t(k + 1);
+    }
+  } else {
+    std::vector<TBox> boxes(1);
+    boxes[0].end = colours.size();
+    Measure(colours, boxes[0]);
+    while (boxes.size() < 255) {
+      std::size_t worst = 0;
+      for (std::size_t b = 1; b < boxes.size(); ++b)
+        if (boxes[b].error > boxes[worst].error) worst = b;
+      if (boxes[worst].error <= 0) break;
+      TBox second;
+      if (!Split(colours, boxes[worst], second)) break;
+      boxes.push_back(second);
+    }
+    std::vector<TCentre> centres;
+    for (const TBox& box : boxes) centres.push_back({box.mean[0], box.mean[1], box.mean[2]});
+    std::vector<uint8_t> nearest(colours.size());
+    for (std::size_t b = 0; b < boxes.size(); ++b)
+      for (std::size_t i = boxes[b].begin; i < boxes[b].end; ++i) nearest[i] = uint8_t(b);
+    if (colours.size() <= kRefineLimit) Refine(colours, centres, nearest);
+    for (std::size_t b = 0; b < centres.size(); ++b)
+      out.Palette[b + 1] = TPaletteEntry{centres[b].c[0], centres[b].c[1], centres[b].c[2], 0};
+    for (std::size_t i = 0; i < colours.size(); ++i) paletteOf[colours[i].id] = uint8_t(nearest[i] + 1);
+  }
+
+  std::size_t id = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0 && (items[i] >> 32) != (items[i - 1] >> 32)) ++id;
+    out.Pixels[std::size_t(items[i] & 0xFFFFFFFFu)] = paletteOf[id];
+  }
+  return out;
+}
+
+}  // namespace veskan
