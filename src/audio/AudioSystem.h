@@ -44,6 +44,8 @@ class TAudioSystem {
   static constexpr int kSoundChannels = 16;
 
   explicit TAudioSystem(TAudioOptions options);
+  TAudioSystem(bool headless, std::string logPath, std::string outPath, TResourceResolver resolve)
+      : TAudioSystem(TAudioOptions{headless, std::move(logPath), std::move(outPath), std::move(resolve), false}) {}
   ~TAudioSystem();
   TAudioSystem(const TAudioSystem&) = delete;
   TAudioSystem& operator=(const TAudioSystem&) = delete;
