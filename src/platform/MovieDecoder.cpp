@@ -38,12 +38,14 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     // (playlists and concatenation lists could otherwise reach outside the game folder).
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist",
-                "avi,mpeg,mpegts,mpegvideo,m4v,mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,asf,ogg,flv,h264,hevc", 0);
+                "avi,mpeg,mpegts,mpegvideo,m4v,mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,asf,ogg,flv,h264,hevc",
+                0);
     int r = avformat_open_input(&format_, path.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (r < 0) throw std::runtime_error(path + ": " + AvError(r));
     try {
-      if ((r = avformat_find_stream_info(format_, nullptr)) < 0) throw std::runtime_error(path + ": " + AvError(r));
+      if ((r = avformat_find_stream_info(format_, nullptr)) < 0)
+        throw std::runtime_error(path + ": " + AvError(r));
       videoStream_ = OpenStream(AVMEDIA_TYPE_VIDEO, video_);
       audioStream_ = OpenStream(AVMEDIA_TYPE_AUDIO, audio_);
       if (videoStream_ < 0 && audioStream_ < 0) throw std::runtime_error(path + ": no picture and no sound");
@@ -75,8 +77,10 @@ class FfmpegMovieDecoder final : public MovieDecoder {
         ended_ = true;
         return TakeVideoFrame(pixels, seconds);
       }
-      if (packet_->stream_index == videoStream_) avcodec_send_packet(video_.get(), packet_);
-      else if (packet_->stream_index == audioStream_) avcodec_send_packet(audio_.get(), packet_);
+      if (packet_->stream_index == videoStream_)
+        avcodec_send_packet(video_.get(), packet_);
+      else if (packet_->stream_index == audioStream_)
+        avcodec_send_packet(audio_.get(), packet_);
       av_packet_unref(packet_);
     }
   }
@@ -98,8 +102,10 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   void OpenResampler() {
     AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
     AVChannelLayout in{};
-    if (audio_->ch_layout.nb_channels > 0) av_channel_layout_copy(&in, &audio_->ch_layout);
-    else av_channel_layout_default(&in, 2);
+    if (audio_->ch_layout.nb_channels > 0)
+      av_channel_layout_copy(&in, &audio_->ch_layout);
+    else
+      av_channel_layout_default(&in, 2);
     int r = swr_alloc_set_opts2(&resampler_, &out, AV_SAMPLE_FMT_FLT, kAudioRate, &in, audio_->sample_fmt,
                                 audio_->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&in);
@@ -114,8 +120,9 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   bool TakeVideoFrame(std::vector<uint16_t>& pixels, double& seconds) {
     if (!video_) return false;
     if (avcodec_receive_frame(video_.get(), frame_) < 0) return false;
-    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
-                                   width_, height_, AV_PIX_FMT_RGB565, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height,
+                                   static_cast<AVPixelFormat>(frame_->format), width_, height_,
+                                   AV_PIX_FMT_RGB565, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) {
       av_frame_unref(frame_);
       return false;
@@ -230,7 +237,8 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
   o.video->pix_fmt = AV_PIX_FMT_YUV420P;
   o.video->bit_rate = 800000;
   o.video->gop_size = 12;
-  if (avcodec_open2(o.video, vcodec, nullptr) < 0) throw std::runtime_error("movie: video encoder cannot be opened");
+  if (avcodec_open2(o.video, vcodec, nullptr) < 0)
+    throw std::runtime_error("movie: video encoder cannot be opened");
   o.videoStream = avformat_new_stream(o.format, nullptr);
   avcodec_parameters_from_context(o.videoStream->codecpar, o.video);
   o.videoStream->time_base = o.video->time_base;
@@ -244,13 +252,16 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
     o.audio->bit_rate = 128000;
     av_channel_layout_copy(&o.audio->ch_layout, &stereo);
     o.audio->time_base = AVRational{1, 44100};
-    if (avcodec_open2(o.audio, acodec, nullptr) < 0) throw std::runtime_error("movie: audio encoder cannot be opened");
+    if (avcodec_open2(o.audio, acodec, nullptr) < 0)
+      throw std::runtime_error("movie: audio encoder cannot be opened");
     o.audioStream = avformat_new_stream(o.format, nullptr);
     avcodec_parameters_from_context(o.audioStream->codecpar, o.audio);
     o.audioStream->time_base = o.audio->time_base;
   }
-  if (avio_open(&o.format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0) throw std::runtime_error(path + ": cannot be created");
-  if (avformat_write_header(o.format, nullptr) < 0) throw std::runtime_error("movie: header cannot be written");
+  if (avio_open(&o.format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0)
+    throw std::runtime_error(path + ": cannot be created");
+  if (avformat_write_header(o.format, nullptr) < 0)
+    throw std::runtime_error("movie: header cannot be written");
   o.frame = av_frame_alloc();
   o.packet = av_packet_alloc();
   int64_t audioSamples = 0;
@@ -260,7 +271,8 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
     o.frame->height = height;
     av_frame_get_buffer(o.frame, 0);
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) o.frame->data[0][y * o.frame->linesize[0] + x] = static_cast<uint8_t>(x * 2 + i * 8);
+      for (int x = 0; x < width; ++x)
+        o.frame->data[0][y * o.frame->linesize[0] + x] = static_cast<uint8_t>(x * 2 + i * 8);
     for (int y = 0; y < height / 2; ++y)
       for (int x = 0; x < width / 2; ++x) {
         o.frame->data[1][y * o.frame->linesize[1] + x] = static_cast<uint8_t>(64 + y * 4);
@@ -279,7 +291,8 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
       av_frame_get_buffer(o.frame, 0);
       auto* s = reinterpret_cast<int16_t*>(o.frame->data[0]);
       for (int k = 0; k < n; ++k) {
-        auto v = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440 * static_cast<double>(audioSamples + k) / 44100));
+        auto v = static_cast<int16_t>(
+            8000 * std::sin(2 * M_PI * 440 * static_cast<double>(audioSamples + k) / 44100));
         s[2 * k] = s[2 * k + 1] = v;
       }
       o.frame->pts = audioSamples;

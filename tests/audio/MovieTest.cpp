@@ -74,9 +74,7 @@ TEST_F(MovieTest, RefusesWhatIsNotALocalFilm) {
   const std::string paths[] = {
       game.Path("Missing.avi"),
       game.Path("List.mpg"),  // a list naming other files is not a film
-      game.Path("Junk.avi"),
-      "http://127.0.0.1:9/film.mpg",
-      "concat:" + game.Path("Film.mpg"),
+      game.Path("Junk.avi"),    "http://127.0.0.1:9/film.mpg", "concat:" + game.Path("Film.mpg"),
   };
   for (const std::string& p : paths) {
     try {
