@@ -59,6 +59,7 @@ TMovieResult PlayMovie(TAudioSystem* audio, const std::string& path, int width, 
       clock += kFrameSeconds;
     }
     if (result.skipped) break;
+    if (pixels.empty()) continue;  // sound only
     if (callbacks.present) callbacks.present(pixels.data(), width, height);
     ++result.framesShown;
     if (skip()) result.skipped = true;

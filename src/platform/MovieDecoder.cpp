@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -66,7 +67,15 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   bool NextFrame(std::vector<uint16_t>& pixels, double& seconds, const AudioSink& sink) override {
     while (true) {
       if (TakeVideoFrame(pixels, seconds)) return true;
+      uint64_t before = audioFrames_;
       TakeAudioFrames(sink);
+      if (!video_ && audioFrames_ != before) {
+        // Sound only: each batch is a "frame" without a picture, timed a little ahead of its
+        // sound so that the mixer never runs dry.
+        pixels.clear();
+        seconds = std::max(0.0, static_cast<double>(before) / kAudioRate - 0.25);
+        return true;
+      }
       if (ended_) return false;
       int r = av_read_frame(format_, packet_);
       if (r < 0) {
@@ -148,7 +157,10 @@ class FfmpegMovieDecoder final : public MovieDecoder {
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(converted_.data())};
         int n = swr_convert(resampler_, out, capacity, const_cast<const uint8_t**>(frame_->extended_data),
                             frame_->nb_samples);
-        if (n > 0 && sink) sink(converted_.data(), n);
+        if (n > 0) {
+          audioFrames_ += static_cast<uint64_t>(n);
+          if (sink) sink(converted_.data(), n);
+        }
       }
       av_frame_unref(frame_);
     }
@@ -175,6 +187,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   AVFrame* frame_ = nullptr;
   std::vector<float> converted_;
   double lastSeconds_ = 0;
+  uint64_t audioFrames_ = 0;  // sound frames delivered so far
   bool ended_ = false;
 };
 
@@ -227,21 +240,24 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
   Output o;
   if (avformat_alloc_output_context2(&o.format, nullptr, "mpeg", path.c_str()) < 0 || !o.format)
     throw std::runtime_error("movie: no MPEG muxer");
-  const AVCodec* vcodec = avcodec_find_encoder(AV_CODEC_ID_MPEG1VIDEO);
-  if (!vcodec) throw std::runtime_error("movie: no MPEG-1 video encoder");
-  o.video = avcodec_alloc_context3(vcodec);
-  o.video->width = width;
-  o.video->height = height;
-  o.video->time_base = AVRational{1, fps};
-  o.video->framerate = AVRational{fps, 1};
-  o.video->pix_fmt = AV_PIX_FMT_YUV420P;
-  o.video->bit_rate = 800000;
-  o.video->gop_size = 12;
-  if (avcodec_open2(o.video, vcodec, nullptr) < 0)
-    throw std::runtime_error("movie: video encoder cannot be opened");
-  o.videoStream = avformat_new_stream(o.format, nullptr);
-  avcodec_parameters_from_context(o.videoStream->codecpar, o.video);
-  o.videoStream->time_base = o.video->time_base;
+  bool withVideo = width > 0 && height > 0;
+  if (withVideo) {
+    const AVCodec* vcodec = avcodec_find_encoder(AV_CODEC_ID_MPEG1VIDEO);
+    if (!vcodec) throw std::runtime_error("movie: no MPEG-1 video encoder");
+    o.video = avcodec_alloc_context3(vcodec);
+    o.video->width = width;
+    o.video->height = height;
+    o.video->time_base = AVRational{1, fps};
+    o.video->framerate = AVRational{fps, 1};
+    o.video->pix_fmt = AV_PIX_FMT_YUV420P;
+    o.video->bit_rate = 800000;
+    o.video->gop_size = 12;
+    if (avcodec_open2(o.video, vcodec, nullptr) < 0)
+      throw std::runtime_error("movie: video encoder cannot be opened");
+    o.videoStream = avformat_new_stream(o.format, nullptr);
+    avcodec_parameters_from_context(o.videoStream->codecpar, o.video);
+    o.videoStream->time_base = o.video->time_base;
+  }
   AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
   if (withSound) {
     const AVCodec* acodec = avcodec_find_encoder(AV_CODEC_ID_MP2);
@@ -266,21 +282,23 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
   o.packet = av_packet_alloc();
   int64_t audioSamples = 0;
   for (int i = 0; i < frames; ++i) {
-    o.frame->format = AV_PIX_FMT_YUV420P;
-    o.frame->width = width;
-    o.frame->height = height;
-    av_frame_get_buffer(o.frame, 0);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x)
-        o.frame->data[0][y * o.frame->linesize[0] + x] = static_cast<uint8_t>(x * 2 + i * 8);
-    for (int y = 0; y < height / 2; ++y)
-      for (int x = 0; x < width / 2; ++x) {
-        o.frame->data[1][y * o.frame->linesize[1] + x] = static_cast<uint8_t>(64 + y * 4);
-        o.frame->data[2][y * o.frame->linesize[2] + x] = static_cast<uint8_t>(200 - i * 4);
-      }
-    o.frame->pts = i;
-    o.Write(o.video, o.videoStream, o.frame);
-    av_frame_unref(o.frame);
+    if (withVideo) {
+      o.frame->format = AV_PIX_FMT_YUV420P;
+      o.frame->width = width;
+      o.frame->height = height;
+      av_frame_get_buffer(o.frame, 0);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+          o.frame->data[0][y * o.frame->linesize[0] + x] = static_cast<uint8_t>(x * 2 + i * 8);
+      for (int y = 0; y < height / 2; ++y)
+        for (int x = 0; x < width / 2; ++x) {
+          o.frame->data[1][y * o.frame->linesize[1] + x] = static_cast<uint8_t>(64 + y * 4);
+          o.frame->data[2][y * o.frame->linesize[2] + x] = static_cast<uint8_t>(200 - i * 4);
+        }
+      o.frame->pts = i;
+      o.Write(o.video, o.videoStream, o.frame);
+      av_frame_unref(o.frame);
+    }
     // Sound up to the end of this picture, one encoder frame at a time.
     while (o.audio && audioSamples * fps < static_cast<int64_t>(i + 1) * 44100) {
       int n = o.audio->frame_size;
@@ -301,7 +319,7 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
       av_frame_unref(o.frame);
     }
   }
-  o.Write(o.video, o.videoStream, nullptr);
+  if (o.video) o.Write(o.video, o.videoStream, nullptr);
   if (o.audio) o.Write(o.audio, o.audioStream, nullptr);
   av_write_trailer(o.format);
 }
