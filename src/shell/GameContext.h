@@ -22,6 +22,7 @@ class TLcfMap;
 class TLcfgPlayer;
 class TLcfgPartyInfo;
 struct TBattleEnv;
+class TAudioSystem;
 
 // The scene numbers of the runtime system state's current-scene byte.
 enum TSceneId : uint8_t {
@@ -49,6 +50,7 @@ struct GameContext {
   TMultiInput* Input = nullptr;
   TRandom Random;
   TGameFlags Flags;
+  TAudioSystem* Audio = nullptr;          // the device and the three players
   TTextCodec* Codec = nullptr;            // the game's code page
   TResourceLocator* Resources = nullptr;  // the game and package folders
   TLcfDatabaseFile* Database = nullptr;

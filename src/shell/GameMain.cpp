@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "audio/AudioSystem.h"
 #include "audio/LGD_System.h"
 #include "battle/BattleEnv.h"
 #include "battle/DbAccess.h"
@@ -96,6 +97,17 @@ void TFormLcfGameMain::FormCreate() {
 }
 
 void TFormLcfGameMain::FormShow() {
+  // The resolver is asked only once the data files are read and the resource folders known.
+  TAudioOptions audio;
+  audio.headless = platform_.headless;
+  audio.logPath = options_.AudioLogFile;
+  audio.outPath = options_.AudioOutFile;
+  audio.resolve = [this](std::string_view name, std::string_view folder) -> std::optional<std::string> {
+    if (!resources_) return std::nullopt;
+    return resources_->FindResourceFile(name, folder);
+  };
+  audio_ = std::make_unique<TAudioSystem>(std::move(audio));
+  context_.Audio = audio_.get();
   context_.Random.Seed(options_.Seed ? *options_.Seed : static_cast<uint32_t>(platform_.clock->NowMs() * 1000));
   ReadDataFiles();
 
@@ -117,7 +129,10 @@ void TFormLcfGameMain::FormShow() {
   context_.Heroes = heroes_.get();
   context_.Party = party_.get();
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
-  display_->OnTick = [this](uint64_t tick) { monitor_->OnTick(tick); };
+  display_->OnTick = [this](uint64_t tick) {
+    audio_->OnFrame(static_cast<uint32_t>(tick));
+    monitor_->OnTick(tick);
+  };
 }
 
 void TFormLcfGameMain::ReadDataFiles() {
@@ -178,6 +193,7 @@ void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
 }
 
 void TFormLcfGameMain::Run() {
+  audio_->OnFrame(1);
   monitor_->Start();
   display_->InMain = true;
   try {
@@ -203,6 +219,8 @@ void TFormLcfGameMain::VireonDrawMain() {
 }
 
 void TFormLcfGameMain::ResetToTitle() {
+  audio_->StopMusic();
+  audio_->StopAllSounds();
   TVireonBoard& screen = display_->ScreenBoard;
   screen.Clear();
   screen.Brightness = 0;

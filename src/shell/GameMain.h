@@ -24,6 +24,7 @@ class TLcfMap;
 class TLcfgPlayer;
 class TLcfgPartyInfo;
 struct TBattleEnv;
+class TAudioSystem;
 
 class TFormLcfGameMain {
  public:
@@ -55,6 +56,7 @@ class TFormLcfGameMain {
   GameContext context_;
   std::unique_ptr<TMultiInput> input_;
   std::unique_ptr<TVireonDraw> display_;
+  std::unique_ptr<TAudioSystem> audio_;
   std::unique_ptr<TTextCodec> codec_;
   std::unique_ptr<TResourceLocator> resources_;
   std::unique_ptr<TLcfMapInfoList> mapTree_;
