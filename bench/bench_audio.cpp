@@ -84,9 +84,10 @@ void BM_MixEightWavesAndMidi(benchmark::State& state) {
     for (int done = 0; done < kMixRate; done += 512) mixer.Render(buffer.data(), 512);
     benchmark::DoNotOptimize(buffer.data());
   }
-  state.counters["audio_s_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["audio_s_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MixEightWavesAndMidi)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_MixEightWavesAndMidi)->Unit(benchmark::kMillisecond);
 
 void BM_MixEightWavesOnly(benchmark::State& state) {
   TMixer mixer;

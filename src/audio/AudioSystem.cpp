@@ -59,7 +59,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
 
 std::string LowerExtension(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ext;
 }
 
@@ -163,7 +164,9 @@ std::optional<std::string> TAudioSystem::Resolve(std::string_view name, std::str
       Log::Warn(e.what());
     }
   }
-  if (!path) Log::WarnOnce(std::string(folder) + "/" + std::string(name), std::string(folder) + "/" + std::string(name) + ": not found");
+  if (!path)
+    Log::WarnOnce(std::string(folder) + "/" + std::string(name),
+                  std::string(folder) + "/" + std::string(name) + ": not found");
   return path;
 }
 

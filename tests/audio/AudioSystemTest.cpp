@@ -25,7 +25,8 @@ class AudioSystemTest : public testing::Test {
     game.Write("Music/Junk.wav", {'R', 'I', 'F', 'F', 1, 2, 3});
     game.Write("Music/Text.mp3", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'});
     for (int i = 0; i < 20; ++i)
-      game.Write("Sound/S" + std::to_string(i) + ".wav", PcmWave(Sine(2.0, 22050, 1, 200 + 20 * i), 1, 22050, 16));
+      game.Write("Sound/S" + std::to_string(i) + ".wav",
+                 PcmWave(Sine(2.0, 22050, 1, 200 + 20 * i), 1, 22050, 16));
     game.Write("Sound/Broken.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
   }
   void TearDown() override { Log::SetQuiet(false); }
@@ -50,7 +51,7 @@ TEST_F(AudioSystemTest, MusicGoesToThePlayerItsContentsAskFor) {
       {"Title", true, "midi-play"},
       {"Inn", true, "wave-music-play"},
       {"Dungeon", true, "mp3-play"},
-      {"Loud", true, "mp3-play"},             // the extension is compared in lower case
+      {"Loud", true, "mp3-play"},              // the extension is compared in lower case
       {"Disguised", true, "wave-music-play"},  // contents first: a wave named .mp3
       {"Broken", false, "music-fail"},
       {"Junk", false, "music-fail"},
