@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "DemoFixture.h"
@@ -39,15 +40,62 @@ const Replay& First() {
   return replay;
 }
 
-// "key":value pairs of the flat JSON dump; arrays come back as "1,2,3".
+// The end of the JSON value that starts at `i` (strings, lists and objects matched whole).
+size_t ValueEnd(const std::string& json, size_t i) {
+  int depth = 0;
+  bool inString = false;
+  for (; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+        if (depth == 0) return i + 1;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ']' || c == '}') {
+      if (depth == 0) return i;
+      if (--depth == 0) return i + 1;
+    } else if (c == ',' && depth == 0) {
+      return i;
+    }
+  }
+  return i;
+}
+
+// The top-level "key": value pairs of the JSON dump, values as written; a list of objects (the
+// party) comes back as the comma-separated "id"s of its objects, a list of numbers as "1,2,3".
 std::map<std::string, std::string> DumpFields(const std::string& json) {
   std::map<std::string, std::string> fields;
-  static const std::regex pair("\"([a-z_]+)\":(\\[[^\\]]*\\]|-?[0-9]+|true|false|\"[^\"]*\")");
-  for (auto it = std::sregex_iterator(json.begin(), json.end(), pair); it != std::sregex_iterator(); ++it) {
-    std::string value = (*it)[2];
-    if (value.front() == '[')
-      value = std::regex_replace(value.substr(1, value.size() - 2), std::regex(" "), "");
-    fields[(*it)[1]] = value;
+  static const std::regex key("\\s*[{,]\\s*\"([a-z_]+)\"\\s*:\\s*");
+  size_t i = 0;
+  std::smatch m;
+  while (i < json.size() && std::regex_search(json.cbegin() + long(i), json.cend(), m, key,
+                                              std::regex_constants::match_continuous)) {
+    size_t start = i + size_t(m.length());
+    size_t end = ValueEnd(json, start);
+    std::string value = json.substr(start, end - start);
+    if (value.size() >= 2 && value.front() == '[') {
+      std::string list;
+      for (size_t j = 1; j + 1 < value.size();) {
+        while (j + 1 < value.size() && (value[j] == ',' || value[j] == ' ')) ++j;
+        if (j + 1 >= value.size()) break;
+        size_t e = ValueEnd(value, j);
+        std::string item = value.substr(j, e - j);
+        std::smatch idMatch;
+        if (item.front() == '{' && std::regex_search(item, idMatch, std::regex("^\\{\"id\":(-?[0-9]+)")))
+          item = idMatch[1];
+        list += (list.empty() ? "" : ",") + item;
+        j = e;
+      }
+      value = list;
+    }
+    fields[m[1]] = value;
+    i = end;
   }
   return fields;
 }
@@ -63,25 +111,24 @@ TEST(DemoPlaythrough, ReplaysFrameForFrameTheSame) {
 }
 
 TEST(DemoPlaythrough, EndsWhereTheScriptLeadsWithTheChestsGold) {
-  // Each expected value is checked as soon as the player's dump reports that field.
   std::map<std::string, std::string> dump = DumpFields(First().state);
   ASSERT_TRUE(dump.count("scene"));
   std::istringstream expect(test::ReadFileBytes(test::DemoSources() / "playthrough.expect"));
   std::string line;
-  int expected = 0;
+  std::set<std::string> scenes;
+  int checked = 0;
   while (std::getline(expect, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
-    std::string key, value;
-    words >> key >> value;
-    ++expected;
-    if (dump.count(key)) {
-      EXPECT_EQ(dump[key], value) << key;
-    }
+    std::string scene, key, value;
+    words >> scene >> key >> value;
+    scenes.insert(scene);
+    if (scene != dump["scene"] || !dump.count(key)) continue;
+    EXPECT_EQ(dump[key], value) << key << " in scene " << scene;
+    ++checked;
   }
-  EXPECT_EQ(expected, 5);
-  int scene = std::stoi(dump["scene"]);
-  EXPECT_TRUE(scene >= 0 && scene <= 8) << scene;
+  EXPECT_TRUE(scenes.count(dump["scene"])) << "the run ended in scene " << dump["scene"];
+  EXPECT_GT(checked, 0) << "the dump reports none of the expected values";
 }
 
 TEST(DemoPlaythrough, PlayerWithoutAGameRunsTheDemo) {
