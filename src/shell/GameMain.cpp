@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <exception>
+#include <filesystem>
 
 #include "audio/LGD_System.h"
 #include "graphics/VireonDraw.h"
@@ -14,6 +16,7 @@
 #include "shell/LS_Base.h"
 #include "shell/Log.h"
 #include "shell/RunMonitor.h"
+#include "shell/Screenshot.h"
 #include "shell/StateDump.h"
 
 namespace veskan {
@@ -22,6 +25,19 @@ namespace {
 // Scenes that switch back and forth without ever drawing would starve the clock: after this many
 // switches in a row the loop draws and waits anyway.
 constexpr int kMaxSwitchesWithoutWait = 64;
+
+TDisplayKeys ReadDisplayKeys(const platform::IniFile& config, const std::string& fileName) {
+  TDisplayKeys keys;
+  auto read = [&](const char* name, platform::Key& key) {
+    if (auto value = config.Get("keys", name)) {
+      key = platform::KeyFromName(*value);
+      if (key == platform::Key::Unknown) throw EUsageError(fileName + ": [keys] " + name + ": unknown key \"" + *value + "\"");
+    }
+  };
+  read("fast_forward", keys.FastForward);
+  read("screenshot", keys.Screenshot);
+  return keys;
+}
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -45,14 +61,19 @@ void TFormLcfGameMain::FormCreate() {
   f.ShowTitle = options_.Word(1) != "HideTitle";
   for (int i = 0; i < 4; ++i) f.BattleTestText[i] = options_.Word(3 + i);
 
+  const std::string configPath = platform::ConfigFilePath();
+  const platform::IniFile config = platform::IniFile::Load(configPath);
   input_ = std::make_unique<TMultiInput>();
-  input_->LoadMapping(platform::IniFile::Load(platform::ConfigFilePath()), platform::ConfigFilePath());
+  input_->LoadMapping(config, configPath);
   display_ = std::make_unique<TVireonDraw>(platform_, *input_);
+  display_->Keys = ReadDisplayKeys(config, configPath);
+  display_->OnScreenshot = [this] { SaveScreenshotNow(); };
   display_->SetFrameRate(60);
   display_->SetMaxLag(20);
-  bool window = options_.Window.value_or(options_.Word(2) == "Window");
-  display_->SetScreenMode(window ? TScreenMode::smWindow : TScreenMode::smFullScreen);
-  display_->SetScreenZoom(options_.Zoom.value_or(2) == 2);
+  platform::VideoOptions video = platform_.headless ? platform::VideoOptions{} : ReadVideoOptions(options_);
+  if (platform_.headless) video.fullscreen = !options_.Window.value_or(options_.Word(2) == "Window");
+  display_->SetScreenMode(video.fullscreen ? TScreenMode::smFullScreen : TScreenMode::smWindow);
+  display_->SetScreenZoom(video.zoom == 2);
 
   f.GameFolderPath = options_.GameDir.empty() ? ResolveGameFolder(options_) : options_.GameDir;
   f.GameFolderName = GameFolderNameOf(f.GameFolderPath);
@@ -71,6 +92,21 @@ void TFormLcfGameMain::FormShow() {
   context_.System = system_.get();
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
   display_->OnTick = [this](uint64_t tick) { monitor_->OnTick(tick); };
+}
+
+void TFormLcfGameMain::SaveScreenshotNow() {
+  // A failed screenshot must not end the game: it is only reported.
+  try {
+    std::filesystem::create_directories(ScreenshotFolder());
+    char name[64];
+    std::time_t now = std::time(nullptr);
+    std::strftime(name, sizeof name, "/veskan-%Y%m%d-%H%M%S", std::localtime(&now));
+    std::string path = ScreenshotFolder() + name + "-" + std::to_string(display_->Tick()) + ".png";
+    SaveScreenshot(display_->ScreenBoard, path);
+    Log::Info("screenshot saved to " + path);
+  } catch (const std::exception& e) {
+    Log::Warn(std::string("screenshot: ") + e.what());
+  }
 }
 
 void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
@@ -146,6 +182,24 @@ void TFormLcfGameMain::FrameLoop() {
   }
 }
 
+platform::VideoOptions ReadVideoOptions(const TPlayerOptions& options) {
+  const std::string path = platform::ConfigFilePath();
+  const platform::IniFile config = platform::IniFile::Load(path);
+  auto flag = [&](const char* key, bool fallback) {
+    std::string v = config.Get("video", key, fallback ? "true" : "false");
+    if (v == "true" || v == "1" || v == "yes") return true;
+    if (v == "false" || v == "0" || v == "no") return false;
+    throw EUsageError(path + ": [video] " + key + ": expected true or false, got \"" + v + "\"");
+  };
+  platform::VideoOptions video;
+  bool window = options.Window.value_or(options.Word(2) == "Window" || !flag("fullscreen", true));
+  video.fullscreen = !window;
+  video.zoom = options.Zoom.value_or(config.Get("video", "zoom", "2") == "1" ? 1 : 2);
+  video.smoothScaling = flag("smooth", false);
+  video.vsync = flag("vsync", true);
+  return video;
+}
+
 int RunPlayer(int argc, char** argv) {
   return RunPlayer(std::vector<std::string>(argv + 1, argv + argc));
 }
@@ -181,10 +235,7 @@ int RunPlayer(const std::vector<std::string>& args) {
     if (options.Headless) {
       platform = platform::CreateHeadlessPlatform();
     } else {
-      platform::VideoOptions video;
-      video.fullscreen = !options.Window.value_or(options.Word(2) == "Window");
-      video.zoom = options.Zoom.value_or(2);
-      platform = platform::CreateSdlPlatform(video);
+      platform = platform::CreateSdlPlatform(ReadVideoOptions(options));
     }
     TFormLcfGameMain form(options, platform);
     title = form.Context().Flags.GameTitle;

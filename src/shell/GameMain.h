@@ -10,7 +10,7 @@
 
 namespace veskan {
 
-namespace platform { struct Platform; }
+namespace platform { struct Platform; struct VideoOptions; }
 class TVireonDraw;
 class TMultiInput;
 class TLcfgSystem;
@@ -39,6 +39,7 @@ class TFormLcfGameMain {
   void FrameLoop();
   void UpdateScene(int id);
   void DrawScene(int id);
+  void SaveScreenshotNow();
 
   const TPlayerOptions& options_;
   platform::Platform& platform_;
@@ -49,6 +50,9 @@ class TFormLcfGameMain {
   std::array<std::unique_ptr<TLcfScene>, scCount> scenes_;
   std::unique_ptr<TRunMonitor> monitor_;
 };
+
+// The window settings: the command line first, then config.ini's [video] section.
+platform::VideoOptions ReadVideoOptions(const TPlayerOptions& options);
 
 // Parses the command line, runs the game, and turns every failure into a message and an exit
 // status: 0 a clean end, 1 a runtime error, 2 a usage error.

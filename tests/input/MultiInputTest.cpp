@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "input/MultiInput.h"
+#include "platform/IniFile.h"
+#include "shell/Errors.h"
+
+namespace veskan {
+namespace {
+
+using platform::InputEvent;
+using platform::Key;
+
+InputEvent KeyEvent(Key key, bool down) {
+  InputEvent e;
+  e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+  e.key = key;
+  return e;
+}
+
+TEST(MultiInput, DefaultKeyMapGivesEachInput) {
+  struct Case { Key key; int input; } cases[] = {
+      {Key::Down, liDown}, {Key::Pad2, liDown}, {Key::J, liDown}, {Key::H, liLeft}, {Key::L, liRight},
+      {Key::K, liUp}, {Key::Space, liDecision}, {Key::Return, liDecision}, {Key::Z, liDecision},
+      {Key::Escape, liCancel}, {Key::Pad0, liCancel}, {Key::X, liCancel}, {Key::N, liCancel},
+      {Key::LShift, liShift}, {Key::RCtrl, liControl}, {Key::Num7, liDigit7}, {Key::Pad3, liDigit3},
+      {Key::PadPlus, liPlus}, {Key::PadMinus, liMinus}, {Key::PadTimes, liTimes}, {Key::PadDivide, liDivide},
+      {Key::PadPoint, liPoint},
+  };
+  for (const Case& c : cases) {
+    TMultiInput in;
+    in.HandleEvent(KeyEvent(c.key, true));
+    in.Poll();
+    EXPECT_TRUE(in.IsHeld(c.input)) << platform::KeyName(c.key);
+    EXPECT_TRUE(in.IsPressed(c.input)) << platform::KeyName(c.key);
+  }
+}
+
+TEST(MultiInput, PressAndReleaseBetweenPollsStillCountsOnce) {
+  TMultiInput in;
+  in.HandleEvent(KeyEvent(Key::Z, true));
+  in.HandleEvent(KeyEvent(Key::Z, false));
+  in.Poll();
+  EXPECT_TRUE(in.IsPressed(liDecision));
+  EXPECT_FALSE(in.IsHeld(liDecision));
+  in.Poll();
+  EXPECT_FALSE(in.IsPressed(liDecision));
+}
+
+TEST(MultiInput, HeldKeyRepeatsOnFirstFrameThenEveryFourFromTheTwentyFourth) {
+  TMultiInput in;
+  in.HandleEvent(KeyEvent(Key::Return, true));
+  std::vector<int> repeats;
+  for (int frame = 1; frame <= 40; ++frame) {
+    in.Poll();
+    if (in.IsRepeated(liDecision)) repeats.push_back(frame);
+  }
+  EXPECT_EQ(repeats, (std::vector<int>{1, 24, 28, 32, 36, 40}));
+}
+
+TEST(MultiInput, LaterAxisWinsTheDirection) {
+  TMultiInput in;
+  in.HandleEvent(KeyEvent(Key::Left, true));
+  in.Poll();
+  EXPECT_EQ(in.Direction, 4);
+  in.HandleEvent(KeyEvent(Key::Up, true));
+  in.Poll();
+  EXPECT_EQ(in.Direction, 8);
+  in.HandleEvent(KeyEvent(Key::Up, false));
+  in.Poll();
+  EXPECT_EQ(in.Direction, 4);
+  // Opposite keys cancel.
+  in.HandleEvent(KeyEvent(Key::Right, true));
+  in.Poll();
+  EXPECT_EQ(in.Direction, 0);
+}
+
+TEST(MultiInput, AltHidesTheKeyboardButNotShift) {
+  TMultiInput in;
+  in.HandleEvent(KeyEvent(Key::LAlt, true));
+  in.HandleEvent(KeyEvent(Key::Return, true));
+  in.HandleEvent(KeyEvent(Key::LShift, true));
+  in.Poll();
+  EXPECT_FALSE(in.IsHeld(liDecision));
+  EXPECT_TRUE(in.IsHeld(liShift));
+  in.HandleEvent(KeyEvent(Key::LAlt, false));
+  in.Poll();
+  EXPECT_TRUE(in.IsHeld(liDecision));
+}
+
+TEST(MultiInput, LosingFocusClearsEverything) {
+  TMultiInput in;
+  in.HandleEvent(KeyEvent(Key::Z, true));
+  InputEvent lost;
+  lost.type = InputEvent::Type::FocusLost;
+  in.HandleEvent(lost);
+  in.Poll();
+  EXPECT_EQ(in.Held, 0u);
+  EXPECT_EQ(in.Pressed, 0u);
+}
+
+TEST(MultiInput, ControllerButtonsAndStick) {
+  TMultiInput in;
+  InputEvent button;
+  button.type = InputEvent::Type::ButtonDown;
+  button.code = static_cast<int>(platform::ControllerButton::B);
+  in.HandleEvent(button);
+  InputEvent axis;
+  axis.type = InputEvent::Type::Axis;
+  axis.code = 1;
+  axis.value = 30000;
+  in.HandleEvent(axis);
+  in.Poll();
+  EXPECT_TRUE(in.IsHeld(liCancel));
+  EXPECT_EQ(in.Direction, 2);
+  axis.value = 5000;  // inside the dead zone
+  in.HandleEvent(axis);
+  in.Poll();
+  EXPECT_EQ(in.Direction, 0);
+}
+
+TEST(MultiInput, RemappingFromConfig) {
+  auto ini = platform::IniFile::Parse("[keys]\ndecision = a, F1\n[controller]\ncancel = y\n", "config.ini");
+  TMultiInput in;
+  in.LoadMapping(ini, "config.ini");
+  struct Case { Key key; bool decides; } cases[] = {{Key::A, true}, {Key::F1, true}, {Key::Z, false}, {Key::Return, false}};
+  for (const Case& c : cases) {
+    TMultiInput copy = in;
+    copy.HandleEvent(KeyEvent(c.key, true));
+    copy.Poll();
+    EXPECT_EQ(copy.IsHeld(liDecision), c.decides) << platform::KeyName(c.key);
+  }
+  InputEvent y;
+  y.type = InputEvent::Type::ButtonDown;
+  y.code = static_cast<int>(platform::ControllerButton::Y);
+  in.HandleEvent(y);
+  in.Poll();
+  EXPECT_TRUE(in.IsHeld(liCancel));
+}
+
+TEST(MultiInput, RemappingRejectsUnknownNames) {
+  for (const char* text : {"[keys]\ndecision = nosuchkey\n", "[controller]\ncancel = q\n"}) {
+    TMultiInput in;
+    EXPECT_THROW(in.LoadMapping(platform::IniFile::Parse(text, "c.ini"), "c.ini"), EUsageError) << text;
+  }
+}
+
+TEST(MultiInput, LogicalNamesRoundTrip) {
+  for (int i = 0; i < liCount; ++i) EXPECT_EQ(LogicalInputFromName(LogicalInputName(i)), i);
+  EXPECT_EQ(LogicalInputFromName("DECISION"), liDecision);
+  EXPECT_EQ(LogicalInputFromName("nope"), -1);
+}
+
+}  // namespace
+}  // namespace veskan

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "ShellHarness.h"
+#include "input/MultiInput.h"
+#include "shell/Errors.h"
+#include "shell/RunMonitor.h"
+
+namespace veskan {
+namespace {
+
+using test::Harness;
+
+TEST(FramePacing, DueTimesFollowTheSixtyFrameScheduleAndReanchorEachSecond) {
+  Harness h("pacing");
+  TVireonDraw& d = h.Display();
+  d.ResetTiming();
+  double start = d.Elapsed();
+  // The first wait ends at once (frame 0 is due at the start), the k-th at 1000 (k - 1) / 60 ms.
+  d.WaitFrame();
+  EXPECT_NEAR(d.Elapsed() - start, 1.0, 1.0);
+  for (int i = 0; i < 60; ++i) d.WaitFrame();
+  EXPECT_NEAR(d.Elapsed() - start, 1000.0, 1.0);
+  // A minute of frames would drift with a rounded period; re-anchoring every second keeps it exact.
+  for (int i = 0; i < 3600; ++i) d.WaitFrame();
+  EXPECT_NEAR(d.Elapsed() - start, 61000.0, 1.0);
+  EXPECT_EQ(d.Lag(), -1);  // one frame ahead until the next wait
+}
+
+TEST(FramePacing, LagIsCountedAndResetBeyondTheMaximum) {
+  Harness h("lag");
+  TVireonDraw& d = h.Display();
+  d.ResetTiming();
+  h.Clock().Advance(200);  // 12 frames behind
+  EXPECT_EQ(d.Lag(), 12);
+  EXPECT_TRUE(d.Lagging());
+  d.WaitFrame();  // 12 is within the maximum of 20: no reset
+  EXPECT_EQ(d.Lag(), 11);
+  h.Clock().Advance(1000);
+  d.WaitFrame();  // far beyond: the schedule restarts instead of catching up
+  EXPECT_LE(d.Lag(), 0);
+}
+
+TEST(FrameLoop, SlowUpdatesSkipDrawingButNeverLogic) {
+  Harness h("skip", {"--frames", "200"});
+  test::TColourScene& title = h.Install(scTitle, 0x336699);
+  // Every update takes 25 ms on a 16.7 ms budget.
+  title.onUpdate = [&h](test::TColourScene&) { h.Clock().Advance(25); };
+  h.form->Run();
+  EXPECT_EQ(title.updates, 200 - 20);  // the first 20 frames wait out the reset
+  EXPECT_LT(h.Display().PresentedFrames(), 150u);
+}
+
+TEST(FrameLoop, SceneSwitchRunsTheNewSceneInTheSameFrame) {
+  Harness h("switch", {"--frames", "25"});
+  test::TColourScene& title = h.Install(scTitle, 0xFF0000);
+  test::TColourScene& gameOver = h.Install(scGameOver, 0x00FF00);
+  std::vector<int> order;
+  title.onUpdate = [&](test::TColourScene&) {
+    order.push_back(h.form->Context().System->FrameCount);
+    h.form->Context().System->CurrentScene = scGameOver;
+  };
+  gameOver.onUpdate = [&](test::TColourScene&) { order.push_back(-h.form->Context().System->FrameCount); };
+  uint64_t presentedBefore = h.Display().PresentedFrames();
+  gameOver.onUpdate = [&](test::TColourScene&) {
+    order.push_back(-h.form->Context().System->FrameCount);
+    h.Screen().Brightness = 100;
+  };
+  h.form->Run();
+  ASSERT_GE(order.size(), 2u);
+  // The switch is followed at once by the next scene's update, in the next pass, with no wait.
+  EXPECT_EQ(order[0], 1);
+  EXPECT_EQ(order[1], -2);
+  EXPECT_EQ(h.Screen().Pixel(0, 0), 0x07E0);  // the game-over scene was drawn, not the title
+  EXPECT_GT(h.Display().PresentedFrames(), presentedBefore);
+}
+
+TEST(FrameLoop, ResetSignalReturnsToTheTitle) {
+  Harness h("reset", {"--frames", "60"});
+  test::TColourScene& title = h.Install(scTitle, 0x0000FF);
+  int resets = 0;
+  title.onUpdate = [&](test::TColourScene& s) {
+    if (s.updates == 5 && resets++ == 0) h.Display().Reset();
+  };
+  h.form->Run();
+  EXPECT_EQ(resets, 1);
+  // 20 reset frames, 5 updates (the fifth raises before its frame ends), 20 reset frames again,
+  // then frames 45 to 60.
+  EXPECT_EQ(title.updates, 5 + 16);
+}
+
+TEST(FrameLoop, TwoRunsGiveEqualFrameHashes) {
+  auto run = [](const std::string& name) {
+    std::string hashes = std::filesystem::temp_directory_path() / (name + ".hashes");
+    Harness h(name, {"--frames", "120", "--seed", "7", "--frame-hashes", hashes});
+    test::TColourScene& title = h.Install(scTitle, 0x808080);
+    title.onUpdate = [](test::TColourScene& s) {
+      if (s.updates == 10) s.HideScene(1);  // random block order from the seeded generator
+      if (s.updates == 11) s.ShowScene(17);
+    };
+    h.form->Run();
+    std::ifstream in(hashes);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string a = run("hashes-a"), b = run("hashes-b");
+  EXPECT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+}
+
+TEST(BoardHash, DiffersForDifferentPictures) {
+  TVireonBoard a(320, 240), b(320, 240);
+  EXPECT_EQ(HashBoard(a), HashBoard(b));
+  b.FillRect({5, 5, 6, 6}, 0xFFFFFF);
+  EXPECT_NE(HashBoard(a), HashBoard(b));
+}
+
+}  // namespace
+}  // namespace veskan
