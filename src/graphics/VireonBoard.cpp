@@ -3,19 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "graphics/BlitClip.h"
+
 namespace veskan {
-namespace {
-
-// Clips one interval of a straight copy: positions on both sides move together.
-bool ClipInterval(int& src, int& dst, int& len, int srcLimit, int dstLimit) {
-  if (src < 0) { len += src; dst -= src; src = 0; }
-  if (src + len > srcLimit) len = srcLimit - src;
-  if (dst < 0) { len += dst; src -= dst; dst = 0; }
-  if (dst + len > dstLimit) len = dstLimit - dst;
-  return len > 0;
-}
-
-}  // namespace
 
 uint8_t ApplyBrightness8(uint8_t c, int b) {
   if (b < 100) return static_cast<uint8_t>(c * std::max(b, 0) / 100);
@@ -49,23 +39,30 @@ void TVireonBoard::FillRect(const TRect& rect, uint32_t rgb) {
 }
 
 void TVireonBoard::CopyBoard(int x, int y, const TVireonBoard& source, const TRect& sourceRect) {
-  int sx = sourceRect.Left, sy = sourceRect.Top, w = sourceRect.Width(), h = sourceRect.Height();
-  if (!ClipInterval(sx, x, w, source.Width(), width_)) return;
-  if (!ClipInterval(sy, y, h, source.Height(), height_)) return;
-  for (int row = 0; row < h; ++row)
-    std::memmove(ScanLine(y + row) + x, source.ScanLine(sy + row) + sx, static_cast<size_t>(w) * 2);
+  TCopySpan cx, cy;
+  if (!ClipCopyAxis(sourceRect.Left, x, RectWidth(sourceRect), source.Width(), width_, cx)) return;
+  if (!ClipCopyAxis(sourceRect.Top, y, RectHeight(sourceRect), source.Height(), height_, cy)) return;
+  // memmove and a row order away from the overlap keep a copy within one board intact.
+  bool upward = &source == this && cy.Dst > cy.Src;
+  for (int k = 0; k < cy.Len; ++k) {
+    int row = upward ? cy.Len - 1 - k : k;
+    std::memmove(ScanLine(cy.Dst + row) + cx.Dst, source.ScanLine(cy.Src + row) + cx.Src,
+                 static_cast<size_t>(cx.Len) * 2);
+  }
 }
 
 void TVireonBoard::StretchBoard(const TRect& dest, const TVireonBoard& source, const TRect& src) {
-  int dw = dest.Width(), dh = dest.Height(), sw = src.Width(), sh = src.Height();
+  int64_t dw = RectWidth(dest), dh = RectHeight(dest), sw = RectWidth(src), sh = RectHeight(src);
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  int x0 = static_cast<int>(std::max<int64_t>(dest.Left, 0));
+  int x1 = static_cast<int>(std::min<int64_t>(dest.Right, width_));
   for (int y = std::max(dest.Top, 0); y < std::min(dest.Bottom, height_); ++y) {
-    int syy = src.Top + static_cast<int>(static_cast<int64_t>(y - dest.Top) * sh / dh);
+    int64_t syy = src.Top + MulDiv64(int64_t{y} - dest.Top, sh, dh);
     if (syy < 0 || syy >= source.Height()) continue;
-    const uint16_t* in = source.ScanLine(syy);
+    const uint16_t* in = source.ScanLine(static_cast<int>(syy));
     uint16_t* out = ScanLine(y);
-    for (int x = std::max(dest.Left, 0); x < std::min(dest.Right, width_); ++x) {
-      int sxx = src.Left + static_cast<int>(static_cast<int64_t>(x - dest.Left) * sw / dw);
+    for (int x = x0; x < x1; ++x) {
+      int64_t sxx = src.Left + MulDiv64(int64_t{x} - dest.Left, sw, dw);
       if (sxx >= 0 && sxx < source.Width()) out[x] = in[sxx];
     }
   }

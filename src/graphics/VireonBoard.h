@@ -34,13 +34,21 @@ class TVireonBoard {
   // Nearest-pixel scaled copy of a board's rectangle over destRect (used by zoom transitions).
   void StretchBoard(const TRect& destRect, const TVireonBoard& source, const TRect& sourceRect);
 
-  // Sheet drawing (defined with the sheet).
+  // Sheet drawing. Each first hands the board's brightness to the sheet, then writes the
+  // sheet's colour table with its transparency and opacity; everything is clipped to the
+  // board and to the sheet.
+  // The sheet's rectangle with its top-left corner at (x, y).
   void Draw(int x, int y, const TRect& sourceRect, TVireonSheet& sheet);
+  // The sheet's rectangle scaled into destRect (nearest pixel).
   void StretchDraw(const TRect& destRect, TVireonSheet& sheet, const TRect& sourceRect);
+  // Centred on (x, y), scaled by zoom (1.0 unscaled).
   void DrawZoomed(int x, int y, double zoom, int halfHeight, int halfWidth, const TRect& sourceRect,
                   TVireonSheet& sheet);
+  // Turned by angle (256 per turn) about (pivotX, pivotY) of the rectangle, which lands on
+  // (x, y), scaled by zoom.
   void DrawRotated(int x, int y, double zoom, uint8_t angle, int pivotY, int pivotX, const TRect& sourceRect,
                    TVireonSheet& sheet);
+  // Centred on (x, y), scaled by zoom, every row shifted sideways along a sine wave.
   void DrawWaver(int x, int y, double zoom, int phase, int period, int amplitude, int halfHeight,
                  int halfWidth, const TRect& sourceRect, TVireonSheet& sheet);
 
@@ -50,6 +58,10 @@ class TVireonBoard {
   int width_ = 0;
   int height_ = 0;
   std::vector<uint16_t> pixels_;
+  // Column and row tables of StretchDraw, kept between calls so that drawing does not
+  // allocate once they have grown to the board's size.
+  std::vector<int32_t> columns_;
+  std::vector<int32_t> rows_;
 };
 
 // Applies a brightness (0..200) to one 8-bit component, as FillRect does.
