@@ -44,7 +44,8 @@ void DrawSkinCursor(const TIndexImage& target, int x, int y, int width, int heig
   const int bx = 64 + 32 * (frame & 1);
   const int nw = (width + 7) / 8;
   const int nh = (height + 7) / 8;
-  const bool tall = height + 7 > 23;
+  // A cursor one text row high (up to 23 pixels) is only its corners and top and bottom edges.
+  const bool tall = height > 23;
   const bool wide = width + 7 > 23;
   if (tall)
     for (int i = 1; i <= nh - 2; ++i)
