@@ -23,9 +23,17 @@ struct TCopySpan {
 // a cut at one side's low end moves the other side's start by the same amount.
 inline bool ClipCopyAxis(int64_t src, int64_t dst, int64_t len, int64_t srcLimit, int64_t dstLimit,
                          TCopySpan& out) {
-  if (src < 0) { len += src; dst -= src; src = 0; }
+  if (src < 0) {
+    len += src;
+    dst -= src;
+    src = 0;
+  }
   if (src + len > srcLimit) len = srcLimit - src;
-  if (dst < 0) { len += dst; src -= dst; dst = 0; }
+  if (dst < 0) {
+    len += dst;
+    src -= dst;
+    dst = 0;
+  }
   if (dst + len > dstLimit) len = dstLimit - dst;
   if (len <= 0) return false;
   out = {static_cast<int>(src), static_cast<int>(dst), static_cast<int>(len)};

@@ -7,32 +7,70 @@
 namespace veskan {
 namespace {
 
-// Blending runs in chunks: colours are looked up first, then the per-channel arithmetic runs
-// over a plain array, which the compiler turns into vector code.
+// Rows are written in chunks: colours are looked up first, then the writing runs over plain
+// arrays, which the compiler turns into vector code.
 constexpr int kChunk = 256;
 
-template <bool kSkipZero>
-void BlendChunk(uint16_t* out, const uint16_t* src, const uint8_t* indices, int n, uint32_t a,
-                uint32_t e) {
+void LookUp(uint16_t* __restrict colors, const uint8_t* __restrict indices, int n,
+            const uint16_t* __restrict table) {
+  for (int i = 0; i < n; ++i) colors[i] = table[indices[i]];
+}
+
+// Pixels whose mask byte is 0 are kept out by a select rather than a branch: transparent
+// areas come in irregular runs that a branch would mispredict.
+void SelectChunk(uint16_t* __restrict out, const uint16_t* __restrict src, const uint8_t* __restrict mask,
+                 int n) {
   for (int i = 0; i < n; ++i) {
-    uint32_t s = src[i], d = out[i];
-    uint32_t r = ((s >> 11) * a + (d >> 11) * e) >> 8;
-    uint32_t g = (((s >> 5) & 63) * a + ((d >> 5) & 63) * e) >> 8;
-    uint32_t b = ((s & 31) * a + (d & 31) * e) >> 8;
-    uint16_t blended = static_cast<uint16_t>((r << 11) | (g << 5) | b);
-    if constexpr (kSkipZero) out[i] = indices[i] != 0 ? blended : static_cast<uint16_t>(d);
-    else out[i] = blended;
+    const uint16_t keep = static_cast<uint16_t>(mask[i] == 0 ? 0xFFFF : 0);
+    out[i] = static_cast<uint16_t>((src[i] & ~keep) | (out[i] & keep));
   }
 }
 
-template <bool kSkipZero>
-void BlendRow(uint16_t* out, const uint8_t* indices, int n, const TBlitColors& c) {
-  uint16_t colors[kChunk];
-  for (int start = 0; start < n; start += kChunk) {
-    int len = std::min(kChunk, n - start);
-    for (int i = 0; i < len; ++i) colors[i] = c.Table[indices[start + i]];
-    BlendChunk<kSkipZero>(out + start, colors, indices + start, len, c.SourceWeight, c.BoardWeight);
+// Every channel sum stays below 63 * 257 = 16191, so the arithmetic is exact in 16 bits;
+// saying so (the casts) lets the compiler use eight pixels per vector instead of four.
+template <bool kMasked>
+void BlendChunk(uint16_t* __restrict out, const uint16_t* __restrict src, const uint8_t* __restrict mask,
+                int n, uint32_t a32, uint32_t e32) {
+  const uint16_t a = static_cast<uint16_t>(a32), e = static_cast<uint16_t>(e32);
+  for (int i = 0; i < n; ++i) {
+    const uint16_t s = src[i], d = out[i];
+    const uint16_t r = static_cast<uint16_t>((s >> 11) * a + (d >> 11) * e) >> 8;
+    const uint16_t g = static_cast<uint16_t>(((s >> 5) & 63) * a + ((d >> 5) & 63) * e) >> 8;
+    const uint16_t b = static_cast<uint16_t>((s & 31) * a + (d & 31) * e) >> 8;
+    const uint16_t blended = static_cast<uint16_t>((r << 11) | (g << 5) | b);
+    if constexpr (kMasked)
+      out[i] = mask[i] != 0 ? blended : d;
+    else
+      out[i] = blended;
   }
+}
+
+bool SkipsZero(TBlitMode m) { return m == TBlitMode::OpaqueTransparent || m == TBlitMode::BlendTransparent; }
+bool Blends(TBlitMode m) { return m == TBlitMode::Blend || m == TBlitMode::BlendTransparent; }
+
+// One chunk of at most kChunk pixels; `mask` (0 = leave the board pixel) may be null.
+void WriteChunk(uint16_t* out, const uint8_t* indices, const uint8_t* mask, int n, const TBlitColors& c) {
+  uint16_t colors[kChunk];
+  if (!mask && c.Mode == TBlitMode::Opaque) {
+    LookUp(out, indices, n, c.Table);
+    return;
+  }
+  LookUp(colors, indices, n, c.Table);
+  if (!mask && Blends(c.Mode) && !SkipsZero(c.Mode)) {
+    BlendChunk<false>(out, colors, nullptr, n, c.SourceWeight, c.BoardWeight);
+    return;
+  }
+  uint8_t combined[kChunk];
+  if (mask && SkipsZero(c.Mode)) {
+    for (int i = 0; i < n; ++i) combined[i] = static_cast<uint8_t>(mask[i] != 0 && indices[i] != 0);
+    mask = combined;
+  } else if (!mask) {
+    mask = indices;  // transparent: index 0 is the mask
+  }
+  if (Blends(c.Mode))
+    BlendChunk<true>(out, colors, mask, n, c.SourceWeight, c.BoardWeight);
+  else
+    SelectChunk(out, colors, mask, n);
 }
 
 }  // namespace
@@ -45,8 +83,7 @@ bool PrepareBlit(int boardBrightness, TVireonSheet& sheet, TBlitColors& out) {
   // Opacity 0 blends with weights 1 and 256, which leaves every board pixel as it was.
   if (sheet.Opacity <= 0) return false;
   out.Table = sheet.ColorTable.data();
-  bool blend = sheet.Opacity < 255;
-  if (blend) {
+  if (sheet.Opacity < 255) {
     out.SourceWeight = static_cast<uint32_t>(sheet.Opacity + 1);
     out.BoardWeight = static_cast<uint32_t>(256 - sheet.Opacity);
     out.Mode = sheet.Transparent ? TBlitMode::BlendTransparent : TBlitMode::Blend;
@@ -56,23 +93,15 @@ bool PrepareBlit(int boardBrightness, TVireonSheet& sheet, TBlitColors& out) {
   return true;
 }
 
-void WriteRow(uint16_t* out, const uint8_t* indices, int n, const TBlitColors& c) {
-  const uint16_t* table = c.Table;
-  switch (c.Mode) {
-    case TBlitMode::Opaque:
-      for (int i = 0; i < n; ++i) out[i] = table[indices[i]];
-      break;
-    case TBlitMode::OpaqueTransparent:
-      for (int i = 0; i < n; ++i)
-        if (indices[i] != 0) out[i] = table[indices[i]];
-      break;
-    case TBlitMode::Blend:
-      BlendRow<false>(out, indices, n, c);
-      break;
-    case TBlitMode::BlendTransparent:
-      BlendRow<true>(out, indices, n, c);
-      break;
-  }
+void WriteRow(uint16_t* out, const uint8_t* indices, int n, const TBlitColors& colors) {
+  for (int start = 0; start < n; start += kChunk)
+    WriteChunk(out + start, indices + start, nullptr, std::min(kChunk, n - start), colors);
+}
+
+void WriteMaskedRow(uint16_t* out, const uint8_t* indices, const uint8_t* draw, int n,
+                    const TBlitColors& colors) {
+  for (int start = 0; start < n; start += kChunk)
+    WriteChunk(out + start, indices + start, draw + start, std::min(kChunk, n - start), colors);
 }
 
 }  // namespace veskan

@@ -24,20 +24,9 @@ bool PrepareBlit(int boardBrightness, TVireonSheet& sheet, TBlitColors& out);
 // Writes n pixels of palette indices onto a board row.
 void WriteRow(uint16_t* out, const uint8_t* indices, int n, const TBlitColors& colors);
 
-// One pixel, for the routines that cannot work in runs (rotation).
-inline void WritePixel(uint16_t& out, uint8_t index, const TBlitColors& c) {
-  if (index == 0 && (c.Mode == TBlitMode::OpaqueTransparent || c.Mode == TBlitMode::BlendTransparent))
-    return;
-  uint32_t s = c.Table[index];
-  if (c.Mode == TBlitMode::Opaque || c.Mode == TBlitMode::OpaqueTransparent) {
-    out = static_cast<uint16_t>(s);
-    return;
-  }
-  uint32_t d = out, a = c.SourceWeight, e = c.BoardWeight;
-  uint32_t r = ((s >> 11) * a + (d >> 11) * e) >> 8;
-  uint32_t g = (((s >> 5) & 63) * a + ((d >> 5) & 63) * e) >> 8;
-  uint32_t b = ((s & 31) * a + (d & 31) * e) >> 8;
-  out = static_cast<uint16_t>((r << 11) | (g << 5) | b);
-}
+// The same for routines that cannot tell in advance which pixels they cover (rotation):
+// pixels whose `draw` byte is 0 leave the board as it is.
+void WriteMaskedRow(uint16_t* out, const uint8_t* indices, const uint8_t* draw, int n,
+                    const TBlitColors& colors);
 
 }  // namespace veskan

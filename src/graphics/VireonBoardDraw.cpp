@@ -14,8 +14,8 @@ constexpr int kGatherChunk = 256;
 // The destination positions [first, last) of one scaled axis that lie on the target and
 // whose source position srcStart + (X - dstStart) * srcLen div dstLen lies inside the sheet.
 // The mapping is monotonic, so both conditions cut the interval at its ends.
-bool ScaledAxisRange(int64_t dstStart, int64_t dstLen, int64_t dstLimit, int64_t srcStart,
-                     int64_t srcLen, int64_t srcLimit, int64_t& first, int64_t& last) {
+bool ScaledAxisRange(int64_t dstStart, int64_t dstLen, int64_t dstLimit, int64_t srcStart, int64_t srcLen,
+                     int64_t srcLimit, int64_t& first, int64_t& last) {
   first = std::max<int64_t>(dstStart, 0);
   last = std::min(dstStart + dstLen, dstLimit);
   if (srcStart < 0) first = std::max(first, dstStart + CeilMulDiv(-srcStart, dstLen, srcLen));
@@ -27,8 +27,8 @@ bool ScaledAxisRange(int64_t dstStart, int64_t dstLen, int64_t dstLimit, int64_t
 }
 
 // table[k] = srcStart + (offset + k) * srcLen div dstLen, stepped without a division per entry.
-void FillScaledTable(std::vector<int32_t>& table, int64_t n, int64_t offset, int64_t srcStart,
-                     int64_t srcLen, int64_t dstLen) {
+void FillScaledTable(std::vector<int32_t>& table, int64_t n, int64_t offset, int64_t srcStart, int64_t srcLen,
+                     int64_t dstLen) {
   table.resize(static_cast<size_t>(n));
   __int128 start = static_cast<__int128>(offset) * srcLen;
   int64_t q = static_cast<int64_t>(start / dstLen), r = static_cast<int64_t>(start % dstLen);
@@ -37,7 +37,10 @@ void FillScaledTable(std::vector<int32_t>& table, int64_t n, int64_t offset, int
     table[static_cast<size_t>(k)] = static_cast<int32_t>(srcStart + q);
     q += stepQ;
     r += stepR;
-    if (r >= dstLen) { r -= dstLen; ++q; }
+    if (r >= dstLen) {
+      r -= dstLen;
+      ++q;
+    }
   }
 }
 

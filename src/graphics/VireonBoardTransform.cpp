@@ -91,24 +91,39 @@ void TVireonBoard::DrawRotated(int x, int y, double zoom, uint8_t angle, int piv
 
   const uint32_t du = ToFixed(c * 65536 / z), dv = ToFixed(-s * 65536 / z);
   const double fromX = static_cast<double>(left - x);
+  const uint8_t* pixels = sheet.ScanLine(0);
+  const size_t sheetWidth = static_cast<size_t>(sheet.Width());
+  const uint32_t coverW = static_cast<uint32_t>(srcRight - srcLeft);
+  const uint32_t coverH = static_cast<uint32_t>(srcBottom - srcTop);
+  const int64_t columns = right - left + 1;
+  uint8_t gathered[kGatherChunk], draw[kGatherChunk];
   for (int64_t row = top; row <= bottom; ++row) {
     const double fromY = static_cast<double>(row - y);
     uint32_t u = ToFixed(((fromX * c + fromY * s) / z + pivotX + sourceRect.Left) * 65536);
     uint32_t v = ToFixed(((-s * fromX + fromY * c) / z + pivotY + sourceRect.Top) * 65536);
-    uint16_t* out = ScanLine(static_cast<int>(row));
-    for (int64_t col = left; col <= right; ++col) {
-      const int64_t sx = u >> 16, sy = v >> 16;
-      if (sx >= srcLeft && sx < srcRight && sy >= srcTop && sy < srcBottom)
-        WritePixel(out[col], sheet.ScanLine(static_cast<int>(sy))[sx], colors);
-      u += du;
-      v += dv;
+    uint16_t* out = ScanLine(static_cast<int>(row)) + left;
+    for (int64_t start = 0; start < columns; start += kGatherChunk) {
+      const int len = static_cast<int>(std::min<int64_t>(kGatherChunk, columns - start));
+      for (int i = 0; i < len; ++i) {
+        // The integer parts as unsigned 16-bit numbers; offsets below the start wrap to large
+        // values, so one compare per axis tests both ends.
+        const uint32_t sx = u >> 16, sy = v >> 16;
+        const bool inside =
+            sx - static_cast<uint32_t>(srcLeft) < coverW && sy - static_cast<uint32_t>(srcTop) < coverH;
+        // Outside pixels read a harmless in-range pixel and are masked off.
+        const size_t at = inside ? sy * sheetWidth + sx : static_cast<size_t>(srcTop) * sheetWidth + srcLeft;
+        gathered[i] = pixels[at];
+        draw[i] = inside;
+        u += du;
+        v += dv;
+      }
+      WriteMaskedRow(out + start, gathered, draw, len, colors);
     }
   }
 }
 
-void TVireonBoard::DrawWaver(int x, int y, double zoom, int phase, int period, int amplitude,
-                             int halfHeight, int halfWidth, const TRect& sourceRect,
-                             TVireonSheet& sheet) {
+void TVireonBoard::DrawWaver(int x, int y, double zoom, int phase, int period, int amplitude, int halfHeight,
+                             int halfWidth, const TRect& sourceRect, TVireonSheet& sheet) {
   TBlitColors colors;
   if (!PrepareBlit(Brightness, sheet, colors)) return;
   if (period <= 0) return;
@@ -160,7 +175,10 @@ void TVireonBoard::DrawWaver(int x, int y, double zoom, int phase, int period, i
         gathered[i] = in[srcLeft + std::min(w - 1, col)];
         col += stepQ;
         rem += stepR;
-        if (rem >= boxWidth) { rem -= boxWidth; ++col; }
+        if (rem >= boxWidth) {
+          rem -= boxWidth;
+          ++col;
+        }
       }
       WriteRow(out + start, gathered, len, colors);
     }

@@ -39,16 +39,14 @@ void TVireonColorControl::SetTone(int red, int green, int blue, int saturation, 
   SetAll(red, green, blue, saturation, flashRed_, flashGreen_, flashBlue_, flashLevel_, update);
 }
 
-void TVireonColorControl::SetFlash(int flashRed, int flashGreen, int flashBlue, int flashLevel,
-                                   bool update) {
+void TVireonColorControl::SetFlash(int flashRed, int flashGreen, int flashBlue, int flashLevel, bool update) {
   SetAll(red_, green_, blue_, saturation_, flashRed, flashGreen, flashBlue, flashLevel, update);
 }
 
-void TVireonColorControl::SetAll(int red, int green, int blue, int saturation, int flashRed,
-                                 int flashGreen, int flashBlue, int flashLevel, bool update) {
-  if (red == red_ && green == green_ && blue == blue_ && saturation == saturation_ &&
-      flashRed == flashRed_ && flashGreen == flashGreen_ && flashBlue == flashBlue_ &&
-      flashLevel == flashLevel_)
+void TVireonColorControl::SetAll(int red, int green, int blue, int saturation, int flashRed, int flashGreen,
+                                 int flashBlue, int flashLevel, bool update) {
+  if (red == red_ && green == green_ && blue == blue_ && saturation == saturation_ && flashRed == flashRed_ &&
+      flashGreen == flashGreen_ && flashBlue == flashBlue_ && flashLevel == flashLevel_)
     return;
   red_ = red;
   green_ = green;
@@ -174,8 +172,7 @@ bool TVireonSheet::SameArea(const TRect& a, const TRect& b) const {
     InsideOffsets(r->Top, h, height_, y0, y1);
     for (int64_t dy = y0; dy < y1; ++dy)
       for (int64_t dx = x0; dx < x1; ++dx)
-        if (IndexOrZero(a.Left + dx, a.Top + dy) != IndexOrZero(b.Left + dx, b.Top + dy))
-          return false;
+        if (IndexOrZero(a.Left + dx, a.Top + dy) != IndexOrZero(b.Left + dx, b.Top + dy)) return false;
   }
   return true;
 }

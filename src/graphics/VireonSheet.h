@@ -21,9 +21,7 @@ inline double SinByte(int64_t angle) { return Sin256[static_cast<size_t>(angle &
 inline double CosByte(int64_t angle) { return Cos256[static_cast<size_t>(angle & 255)]; }
 
 // A screen colour word: red 5 bits, green 6 bits, blue 5 bits.
-constexpr uint16_t PackRgb565(int r, int g, int b) {
-  return static_cast<uint16_t>((r << 11) | (g << 5) | b);
-}
+constexpr uint16_t PackRgb565(int r, int g, int b) { return static_cast<uint16_t>((r << 11) | (g << 5) | b); }
 
 class TVireonSheet;
 
@@ -36,8 +34,8 @@ class TVireonColorControl {
   void Reset(bool update) { SetAll(100, 100, 100, 100, 0, 0, 0, 0, update); }
   void SetTone(int red, int green, int blue, int saturation, bool update);
   void SetFlash(int flashRed, int flashGreen, int flashBlue, int flashLevel, bool update);
-  void SetAll(int red, int green, int blue, int saturation, int flashRed, int flashGreen,
-              int flashBlue, int flashLevel, bool update);
+  void SetAll(int red, int green, int blue, int saturation, int flashRed, int flashGreen, int flashBlue,
+              int flashLevel, bool update);
 
   TVireonSheet& Sheet() const { return *sheet_; }
   int Red() const { return red_; }
@@ -50,7 +48,12 @@ class TVireonColorControl {
   int FlashLevel() const { return flashLevel_; }
 
  private:
-  friend class TVireonSheet;  // re-points the back reference when a sheet is moved
+  // Only a moving sheet copies its controls (and re-points them): a control copied onto
+  // another sheet would go on rebuilding the first sheet's table.
+  friend class TVireonSheet;
+  TVireonColorControl(const TVireonColorControl&) = default;
+  TVireonColorControl& operator=(const TVireonColorControl&) = default;
+
   TVireonSheet* sheet_;
   int red_ = 100, green_ = 100, blue_ = 100, saturation_ = 100;
   int flashRed_ = 0, flashGreen_ = 0, flashBlue_ = 0, flashLevel_ = 0;

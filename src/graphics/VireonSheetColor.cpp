@@ -68,9 +68,9 @@ void TVireonSheet::UpdateColorTable() {
     c.b = ApplyPercent(c.b, Brightness, kMaxBlue);
     // A flash level above 32 or a brightness above 200 would push a component out of its
     // bits and into its neighbour's; clamp so that only that component saturates.
-    ColorTable[i] = PackRgb565(static_cast<int>(Clamp64(c.r, 0, kMaxRed)),
-                               static_cast<int>(Clamp64(c.g, 0, kMaxGreen)),
-                               static_cast<int>(Clamp64(c.b, 0, kMaxBlue)));
+    ColorTable[i] =
+        PackRgb565(static_cast<int>(Clamp64(c.r, 0, kMaxRed)), static_cast<int>(Clamp64(c.g, 0, kMaxGreen)),
+                   static_cast<int>(Clamp64(c.b, 0, kMaxBlue)));
   }
 }
 
@@ -87,9 +87,12 @@ void TVireonSheet::ShiftHue(int degrees) {
     double h = 0;
     if (s != 0) {
       const double span = v - m;
-      if (r == v) h = (g - b) / span * 60;
-      else if (g == v) h = ((b - r) / span + 2) * 60;
-      else h = ((r - g) / span + 4) * 60;
+      if (r == v)
+        h = (g - b) / span * 60;
+      else if (g == v)
+        h = ((b - r) / span + 2) * 60;
+      else
+        h = ((r - g) / span + 4) * 60;
       if (h < 0) h += 360;
     }
     // A negative shift would leave a negative hue, which falls in no sector and turned the
@@ -105,16 +108,43 @@ void TVireonSheet::ShiftHue(int degrees) {
       const double n = static_cast<double>(RoundHalfEven(f * c));
       const double low = v - c;
       switch (sector) {
-        case 0: outR = v; outG = low + n; outB = low; break;
-        case 1: outR = v - n; outG = v; outB = low; break;
-        case 2: outR = low; outG = v; outB = low + n; break;
-        case 3: outR = low; outG = v - n; outB = v; break;
-        case 4: outR = low + n; outG = low; outB = v; break;
-        case 5: outR = v; outG = low; outB = v - n; break;
-        default: break;
+        case 0:
+          outR = v;
+          outG = low + n;
+          outB = low;
+          break;
+        case 1:
+          outR = v - n;
+          outG = v;
+          outB = low;
+          break;
+        case 2:
+          outR = low;
+          outG = v;
+          outB = low + n;
+          break;
+        case 3:
+          outR = low;
+          outG = v - n;
+          outB = v;
+          break;
+        case 4:
+          outR = low + n;
+          outG = low;
+          outB = v;
+          break;
+        case 5:
+          outR = v;
+          outG = low;
+          outB = v - n;
+          break;
+        default:
+          break;
       }
     }
-    auto channel = [](double x) { return static_cast<uint8_t>(std::clamp<int64_t>(RoundHalfEven(x), 0, 255)); };
+    auto channel = [](double x) {
+      return static_cast<uint8_t>(std::clamp<int64_t>(RoundHalfEven(x), 0, 255));
+    };
     e.Red = channel(outR);
     e.Green = channel(outG);
     e.Blue = channel(outB);

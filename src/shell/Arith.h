@@ -9,6 +9,10 @@ namespace veskan {
 
 // Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 inline int64_t RoundHalfEven(double v) {
+  // NaN and values past the 64-bit range have no integer: 0 and saturation keep the cast defined.
+  if (std::isnan(v)) return 0;
+  if (v >= 9.2e18) return std::numeric_limits<int64_t>::max();
+  if (v <= -9.2e18) return std::numeric_limits<int64_t>::min();
   double r = std::nearbyint(v);  // the default rounding mode is to nearest, ties to even
   if (std::fabs(v - std::trunc(v)) == 0.5) {
     double t = std::trunc(v);

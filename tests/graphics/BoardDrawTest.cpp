@@ -23,13 +23,11 @@ struct BlendCase {
 
 TEST(BoardBlend, OpacityWeightsMatchHandComputedPixels) {
   const BlendCase cases[] = {
-      {0, {10, 20, 30}},      // weights 1 and 256 leave the board as it was
-      {-7, {10, 20, 30}},
-      {1, {10, 20, 29}},      // (31*2 + 10*255) >> 8, (63*2 + 20*255) >> 8, (30*255) >> 8
-      {128, {20, 41, 15}},    // (31*129 + 10*128) >> 8, (63*129 + 20*128) >> 8, (30*128) >> 8
-      {254, {30, 62, 0}},     // (31*255 + 10*2) >> 8, (63*255 + 20*2) >> 8, (30*2) >> 8
-      {255, {31, 63, 0}},
-      {400, {31, 63, 0}},
+      {0, {10, 20, 30}},                       // weights 1 and 256 leave the board as it was
+      {-7, {10, 20, 30}},  {1, {10, 20, 29}},  // (31*2 + 10*255) >> 8, (63*2 + 20*255) >> 8, (30*255) >> 8
+      {128, {20, 41, 15}},  // (31*129 + 10*128) >> 8, (63*129 + 20*128) >> 8, (30*128) >> 8
+      {254, {30, 62, 0}},   // (31*255 + 10*2) >> 8, (63*255 + 20*2) >> 8, (30*2) >> 8
+      {255, {31, 63, 0}},  {400, {31, 63, 0}},
   };
   for (const auto& c : cases) {
     TVireonSheet sheet(1, 1);
@@ -40,7 +38,8 @@ TEST(BoardBlend, OpacityWeightsMatchHandComputedPixels) {
     TVireonBoard board(1, 1);
     board.ScanLine(0)[0] = PackRgb565(10, 20, 30);
     board.Draw(0, 0, sheet.GetBounds(), sheet);
-    EXPECT_EQ(Split(board.Pixel(0, 0)), c.expected) << "opacity " << c.opacity << " gave " << testing::ToString(Split(board.Pixel(0, 0)));
+    EXPECT_EQ(Split(board.Pixel(0, 0)), c.expected)
+        << "opacity " << c.opacity << " gave " << testing::ToString(Split(board.Pixel(0, 0)));
   }
 }
 
@@ -99,21 +98,21 @@ TEST(BoardDraw, ClipsAtEveryEdgeAndToTheSheet) {
     TRect rect;
   } cases[] = {
       {2, 2, {0, 0, 16, 8}},
-      {-5, 0, {0, 0, 16, 8}},     // columns 5..15 land on board columns 0..10
-      {15, 1, {0, 0, 16, 8}},     // right edge
-      {0, -3, {0, 0, 16, 8}},     // top edge
-      {3, 9, {0, 0, 16, 8}},      // bottom edge
-      {-14, -6, {0, 0, 16, 8}},   // top-left corner
-      {18, 10, {0, 0, 16, 8}},    // bottom-right corner
-      {20, 0, {0, 0, 16, 8}},     // wholly outside, each side
+      {-5, 0, {0, 0, 16, 8}},    // columns 5..15 land on board columns 0..10
+      {15, 1, {0, 0, 16, 8}},    // right edge
+      {0, -3, {0, 0, 16, 8}},    // top edge
+      {3, 9, {0, 0, 16, 8}},     // bottom edge
+      {-14, -6, {0, 0, 16, 8}},  // top-left corner
+      {18, 10, {0, 0, 16, 8}},   // bottom-right corner
+      {20, 0, {0, 0, 16, 8}},    // wholly outside, each side
       {-16, 0, {0, 0, 16, 8}},
       {0, 12, {0, 0, 16, 8}},
       {0, -8, {0, 0, 16, 8}},
-      {1, 1, {-2, -2, 10, 10}},   // rectangle beyond the sheet
-      {1, 1, {4, 2, 9, 6}},       // inner rectangle
-      {1, 1, {4, 2, 4, 6}},       // zero width
-      {1, 1, {4, 2, 9, 2}},       // zero height
-      {1, 1, {9, 6, 4, 2}},       // negative size
+      {1, 1, {-2, -2, 10, 10}},  // rectangle beyond the sheet
+      {1, 1, {4, 2, 9, 6}},      // inner rectangle
+      {1, 1, {4, 2, 4, 6}},      // zero width
+      {1, 1, {4, 2, 9, 2}},      // zero height
+      {1, 1, {9, 6, 4, 2}},      // negative size
       {INT32_MAX, INT32_MAX, {0, 0, 16, 8}},
       {INT32_MIN, INT32_MIN, {0, 0, 16, 8}},
       {INT32_MIN, INT32_MIN, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}},
@@ -127,7 +126,8 @@ TEST(BoardDraw, ClipsAtEveryEdgeAndToTheSheet) {
     testing::FillBoard(board, kBackground);
     board.Draw(c.x, c.y, c.rect, sheet);
     EXPECT_EQ(testing::Snapshot(board), ExpectedDraw(20, 12, c.x, c.y, c.rect, 16, 8))
-        << c.x << "," << c.y << "\n" << testing::Dump(board);
+        << c.x << "," << c.y << "\n"
+        << testing::Dump(board);
   }
 }
 
@@ -175,15 +175,27 @@ struct ModeCase {
 
 const ModeCase kModes[] = {
     {"Draw", [](TVireonBoard& b, TVireonSheet& s) { b.Draw(2, 2, s.GetBounds(), s); }},
-    {"StretchUp", [](TVireonBoard& b, TVireonSheet& s) { b.StretchDraw({1, 1, 9, 9}, s, s.GetBounds()); }},
-    {"StretchDown", [](TVireonBoard& b, TVireonSheet& s) { b.StretchDraw({2, 2, 5, 5}, s, s.GetBounds()); }},
+    {"StretchUp",
+     [](TVireonBoard& b, TVireonSheet& s) {
+       b.StretchDraw({1, 1, 9, 9}, s, s.GetBounds());
+     }},
+    {"StretchDown",
+     [](TVireonBoard& b, TVireonSheet& s) {
+       b.StretchDraw({2, 2, 5, 5}, s, s.GetBounds());
+     }},
     {"ZoomedOne", [](TVireonBoard& b, TVireonSheet& s) { b.DrawZoomed(6, 6, 1.0, 2, 2, s.GetBounds(), s); }},
-    {"ZoomedOneAndAHalf", [](TVireonBoard& b, TVireonSheet& s) { b.DrawZoomed(6, 6, 1.5, 2, 2, s.GetBounds(), s); }},
-    {"RotatedZero", [](TVireonBoard& b, TVireonSheet& s) { b.DrawRotated(6, 6, 1.0, 0, 2, 2, s.GetBounds(), s); }},
-    {"RotatedQuarter", [](TVireonBoard& b, TVireonSheet& s) { b.DrawRotated(6, 6, 1.0, 64, 2, 2, s.GetBounds(), s); }},
-    {"RotatedOddZoomed", [](TVireonBoard& b, TVireonSheet& s) { b.DrawRotated(6, 6, 2.0, 37, 2, 2, s.GetBounds(), s); }},
-    {"Waver", [](TVireonBoard& b, TVireonSheet& s) { b.DrawWaver(6, 6, 1.0, 0, 4, 2, 2, 2, s.GetBounds(), s); }},
-    {"WaverZoomed", [](TVireonBoard& b, TVireonSheet& s) { b.DrawWaver(6, 6, 2.0, 50, 3, 1, 2, 2, s.GetBounds(), s); }},
+    {"ZoomedOneAndAHalf",
+     [](TVireonBoard& b, TVireonSheet& s) { b.DrawZoomed(6, 6, 1.5, 2, 2, s.GetBounds(), s); }},
+    {"RotatedZero",
+     [](TVireonBoard& b, TVireonSheet& s) { b.DrawRotated(6, 6, 1.0, 0, 2, 2, s.GetBounds(), s); }},
+    {"RotatedQuarter",
+     [](TVireonBoard& b, TVireonSheet& s) { b.DrawRotated(6, 6, 1.0, 64, 2, 2, s.GetBounds(), s); }},
+    {"RotatedOddZoomed",
+     [](TVireonBoard& b, TVireonSheet& s) { b.DrawRotated(6, 6, 2.0, 37, 2, 2, s.GetBounds(), s); }},
+    {"Waver",
+     [](TVireonBoard& b, TVireonSheet& s) { b.DrawWaver(6, 6, 1.0, 0, 4, 2, 2, 2, s.GetBounds(), s); }},
+    {"WaverZoomed",
+     [](TVireonBoard& b, TVireonSheet& s) { b.DrawWaver(6, 6, 2.0, 50, 3, 1, 2, 2, s.GetBounds(), s); }},
 };
 
 uint16_t Blend(uint16_t src, uint16_t dst, int opacity) {
@@ -212,17 +224,23 @@ TEST(BoardTransparency, IndexZeroNeverReachesTheBoardInAnyMode) {
         int fromZero = 0, fromOne = 0;
         for (uint16_t w : testing::Snapshot(board)) {
           if (w == bg) continue;
-          if (w == Blend(red, bg, opacity)) ++fromOne;
-          else if (w == Blend(green, bg, opacity)) ++fromZero;
-          else ADD_FAILURE() << mode.name << ": unexpected word " << std::hex << w;
+          if (w == Blend(red, bg, opacity))
+            ++fromOne;
+          else if (w == Blend(green, bg, opacity))
+            ++fromZero;
+          else
+            ADD_FAILURE() << mode.name << ": unexpected word " << std::hex << w;
         }
-        SCOPED_TRACE(std::string(mode.name) + " opacity " + std::to_string(opacity) + (transparent ? " transparent" : ""));
+        SCOPED_TRACE(std::string(mode.name) + " opacity " + std::to_string(opacity) +
+                     (transparent ? " transparent" : ""));
         if (opacity == 0) {
           EXPECT_EQ(fromZero + fromOne, 0);
         } else {
           EXPECT_GT(fromOne, 0);
-          if (transparent) EXPECT_EQ(fromZero, 0);
-          else EXPECT_GT(fromZero, 0);
+          if (transparent)
+            EXPECT_EQ(fromZero, 0);
+          else
+            EXPECT_GT(fromZero, 0);
         }
       }
     }

@@ -28,8 +28,8 @@ class ScaledDraw : public ::testing::Test {
   void Expect(int x, int y, uint16_t word) { expected.ScanLine(y)[x] = word; }
   void ExpectBoard(const std::string& what) {
     EXPECT_EQ(Snapshot(board), Snapshot(expected)) << what << "\ngot:\n"
-                                                    << testing::Dump(board) << "expected:\n"
-                                                    << testing::Dump(expected);
+                                                   << testing::Dump(board) << "expected:\n"
+                                                   << testing::Dump(expected);
   }
   TVireonSheet sheet;
   TVireonBoard board, expected;
@@ -88,18 +88,30 @@ TEST_F(ScaledDraw, ClippingAtAnyEdgeShowsExactlyWhatAnUnclippedDrawShows) {
     const char* name;
     std::function<void(TVireonBoard&, TVireonSheet&, int)> draw;  // int: shift
   } cases[] = {
-      {"StretchLeft", [](TVireonBoard& b, TVireonSheet& s, int d) { b.StretchDraw(RectXYWH(d - 7, d + 3, 17, 9), s, s.GetBounds()); }},
-      {"StretchRight", [](TVireonBoard& b, TVireonSheet& s, int d) { b.StretchDraw(RectXYWH(d + 9, d + 2, 13, 7), s, s.GetBounds()); }},
-      {"StretchTop", [](TVireonBoard& b, TVireonSheet& s, int d) { b.StretchDraw(RectXYWH(d + 2, d - 5, 11, 13), s, s.GetBounds()); }},
-      {"StretchBottom", [](TVireonBoard& b, TVireonSheet& s, int d) { b.StretchDraw(RectXYWH(d + 1, d + 11, 9, 14), s, s.GetBounds()); }},
-      {"StretchAround", [](TVireonBoard& b, TVireonSheet& s, int d) { b.StretchDraw(RectXYWH(d - 9, d - 11, 35, 37), s, {1, 1, 5, 3}); }},
-      {"Zoomed", [](TVireonBoard& b, TVireonSheet& s, int d) { b.DrawZoomed(d + 1, d + 15, 3.7, 1, 2, s.GetBounds(), s); }},
+      {"StretchLeft", [](TVireonBoard& b, TVireonSheet& s,
+                         int d) { b.StretchDraw(RectXYWH(d - 7, d + 3, 17, 9), s, s.GetBounds()); }},
+      {"StretchRight", [](TVireonBoard& b, TVireonSheet& s,
+                          int d) { b.StretchDraw(RectXYWH(d + 9, d + 2, 13, 7), s, s.GetBounds()); }},
+      {"StretchTop", [](TVireonBoard& b, TVireonSheet& s,
+                        int d) { b.StretchDraw(RectXYWH(d + 2, d - 5, 11, 13), s, s.GetBounds()); }},
+      {"StretchBottom", [](TVireonBoard& b, TVireonSheet& s,
+                           int d) { b.StretchDraw(RectXYWH(d + 1, d + 11, 9, 14), s, s.GetBounds()); }},
+      {"StretchAround",
+       [](TVireonBoard& b, TVireonSheet& s, int d) {
+         b.StretchDraw(RectXYWH(d - 9, d - 11, 35, 37), s, {1, 1, 5, 3});
+       }},
+      {"Zoomed", [](TVireonBoard& b, TVireonSheet& s,
+                    int d) { b.DrawZoomed(d + 1, d + 15, 3.7, 1, 2, s.GetBounds(), s); }},
       // Rotation steps in 16.16 from the first visible column, so only exact steps (quarter
       // turns, zoom a power of two) give the same pixels from another starting column.
-      {"Rotated", [](TVireonBoard& b, TVireonSheet& s, int d) { b.DrawRotated(d + 1, d + 2, 2.0, 64, 1, 3, s.GetBounds(), s); }},
-      {"RotatedBack", [](TVireonBoard& b, TVireonSheet& s, int d) { b.DrawRotated(d + 15, d + 14, 4.0, 128, 0, 0, s.GetBounds(), s); }},
-      {"WaverLeft", [](TVireonBoard& b, TVireonSheet& s, int d) { b.DrawWaver(d + 1, 8, 2.0, 20, 2, 3, 1, 2, s.GetBounds(), s); }},
-      {"WaverRight", [](TVireonBoard& b, TVireonSheet& s, int d) { b.DrawWaver(d + 14, 8, 3.0, 99, 5, 2, 1, 2, s.GetBounds(), s); }},
+      {"Rotated", [](TVireonBoard& b, TVireonSheet& s,
+                     int d) { b.DrawRotated(d + 1, d + 2, 2.0, 64, 1, 3, s.GetBounds(), s); }},
+      {"RotatedBack", [](TVireonBoard& b, TVireonSheet& s,
+                         int d) { b.DrawRotated(d + 15, d + 14, 4.0, 128, 0, 0, s.GetBounds(), s); }},
+      {"WaverLeft", [](TVireonBoard& b, TVireonSheet& s,
+                       int d) { b.DrawWaver(d + 1, 8, 2.0, 20, 2, 3, 1, 2, s.GetBounds(), s); }},
+      {"WaverRight", [](TVireonBoard& b, TVireonSheet& s,
+                        int d) { b.DrawWaver(d + 14, 8, 3.0, 99, 5, 2, 1, 2, s.GetBounds(), s); }},
   };
   for (const auto& c : cases) {
     TVireonSheet sheet;
@@ -219,11 +231,10 @@ TEST_F(ScaledDraw, WaverShiftsRowsAlongTheSine) {
     int phase, period;
     int shift[4];  // per row of a 2x4 sheet at box left 4
   } cases[] = {
-      {0, 4, {0, 2, 0, -2}},   // phase steps 64 per row
-      {64, 1000000, {2, 2, 2, 2}},
-      {192, 1000000, {-2, -2, -2, -2}},
+      {0, 4, {0, 2, 0, -2}},  // phase steps 64 per row
+      {64, 1000000, {2, 2, 2, 2}},   {192, 1000000, {-2, -2, -2, -2}},
       {-192, 1000000, {2, 2, 2, 2}},  // any phase wraps to a byte
-      {64, 8, {2, 1, 0, -1}},  // steps 32: sin 1, 0.707, 0, -0.707 of amplitude 2, truncated
+      {64, 8, {2, 1, 0, -1}},         // steps 32: sin 1, 0.707, 0, -0.707 of amplitude 2, truncated
   };
   for (const auto& c : cases) {
     Make(2, 4);
@@ -249,20 +260,60 @@ TEST_F(ScaledDraw, WaverSkipsColumnsOffTheBoardWithoutWrapping) {
   board.DrawWaver(1, 2, 1.0, 192, 1000, 2, 1, 2, sheet.GetBounds(), sheet);  // columns -3..0
   Expect(0, 1, Numbered(4, 3, 0));
   ExpectBoard("left edge");
+  // A rectangle wider than the sheet on both sides, 4 columns into a box of 2: destination
+  // columns 0..3 take source columns -1, 1, 3, 3, and only column 1 exists.
+  Make(2, 1, 8, 3);
+  board.DrawWaver(1, 1, 1.0, 0, 1, 0, 1, 1, {-1, 0, 3, 1}, sheet);
+  Expect(1, 0, Numbered(2, 1, 0));
+  ExpectBoard("source beyond the sheet");
+}
+
+TEST_F(ScaledDraw, EmptyOrNegativeSizesDrawNothing) {
+  const std::function<void(TVireonBoard&, TVireonSheet&)> calls[] = {
+      [](auto& b, auto& s) { b.StretchDraw({5, 5, 5, 9}, s, s.GetBounds()); },
+      [](auto& b, auto& s) { b.StretchDraw({5, 5, 2, 9}, s, s.GetBounds()); },
+      [](auto& b, auto& s) { b.StretchDraw({0, 0, 8, 8}, s, {2, 2, 2, 3}); },
+      [](auto& b, auto& s) { b.StretchDraw({0, 0, 8, 8}, s, {3, 3, 1, 1}); },
+      [](auto& b, auto& s) { b.DrawZoomed(4, 4, 0.0, 2, 2, s.GetBounds(), s); },
+      [](auto& b, auto& s) { b.DrawZoomed(4, 4, -2.0, 2, 2, s.GetBounds(), s); },
+      [](auto& b, auto& s) { b.DrawZoomed(4, 4, 2.0, -2, -2, s.GetBounds(), s); },
+      [](auto& b, auto& s) { b.DrawRotated(4, 4, 1.0, 10, 0, 0, {2, 2, 2, 3}, s); },
+      [](auto& b, auto& s) { b.DrawRotated(4, 4, 1.0, 10, 0, 0, {3, 3, 1, 1}, s); },
+      [](auto& b, auto& s) { b.DrawWaver(4, 4, 1.0, 0, 4, 2, 2, 2, {2, 2, 2, 3}, s); },
+      [](auto& b, auto& s) { b.DrawWaver(4, 4, 1.0, 0, 4, 2, 0, 2, s.GetBounds(), s); },  // no box height
+      [](auto& b, auto& s) { b.DrawWaver(4, 4, 1.0, 0, 4, 2, 2, 0, s.GetBounds(), s); },  // no box width
+      [](auto& b, auto& s) { b.DrawWaver(4, 4, 0.2, 0, 4, 2, 2, 2, s.GetBounds(), s); },  // 0.2 x 3 is 0
+      [](auto& b, auto& s) { b.DrawWaver(4, 4, -1.0, 0, 4, 2, 2, 2, s.GetBounds(), s); },
+  };
+  int index = 0;
+  for (const auto& call : calls) {
+    Make(3, 3, 8, 8);
+    call(board, sheet);
+    ExpectBoard("call " + std::to_string(index++));
+  }
 }
 
 // Wild arguments: nothing may be read or written outside the sheet and the board (the
 // sanitizers watch), and every word on the board is the background or a sheet colour.
 TEST_F(ScaledDraw, ExtremeArgumentsStayInsideSheetAndBoard) {
   constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
-  constexpr double kInf = std::numeric_limits<double>::infinity(), kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity(),
+                   kNaN = std::numeric_limits<double>::quiet_NaN();
   const TRect huge{kMin, kMin, kMax, kMax};
   const std::function<void(TVireonBoard&, TVireonSheet&)> calls[] = {
       [&](auto& b, auto& s) { b.StretchDraw(huge, s, s.GetBounds()); },
-      [&](auto& b, auto& s) { b.StretchDraw({0, 0, kMax, kMax}, s, s.GetBounds()); },
-      [&](auto& b, auto& s) { b.StretchDraw({0, 0, 8, 8}, s, huge); },
-      [&](auto& b, auto& s) { b.StretchDraw({kMin, 0, kMin + 3, 8}, s, {0, 0, 3, 3}); },
-      [&](auto& b, auto& s) { b.StretchDraw({kMax - 1, kMax - 1, kMax, kMax}, s, {0, 0, 3, 3}); },
+      [&](auto& b, auto& s) {
+        b.StretchDraw({0, 0, kMax, kMax}, s, s.GetBounds());
+      },
+      [&](auto& b, auto& s) {
+        b.StretchDraw({0, 0, 8, 8}, s, huge);
+      },
+      [&](auto& b, auto& s) {
+        b.StretchDraw({kMin, 0, kMin + 3, 8}, s, {0, 0, 3, 3});
+      },
+      [&](auto& b, auto& s) {
+        b.StretchDraw({kMax - 1, kMax - 1, kMax, kMax}, s, {0, 0, 3, 3});
+      },
       [&](auto& b, auto& s) { b.DrawZoomed(4, 4, 1e300, 2, 2, s.GetBounds(), s); },
       [&](auto& b, auto& s) { b.DrawZoomed(4, 4, kInf, 2, 2, s.GetBounds(), s); },
       [&](auto& b, auto& s) { b.DrawZoomed(4, 4, -kInf, 2, 2, s.GetBounds(), s); },
@@ -275,13 +326,17 @@ TEST_F(ScaledDraw, ExtremeArgumentsStayInsideSheetAndBoard) {
       [&](auto& b, auto& s) { b.DrawRotated(4, 4, kInf, 17, 1, 1, s.GetBounds(), s); },
       [&](auto& b, auto& s) { b.DrawRotated(kMin, kMax, 1.0, 99, kMax, kMin, huge, s); },
       [&](auto& b, auto& s) { b.DrawRotated(4, 4, 3.0, 200, kMin, kMax, huge, s); },
-      [&](auto& b, auto& s) { b.DrawRotated(4, 4, 1e6, 1, 0, 0, {-70000, -70000, 70000, 70000}, s); },
+      [&](auto& b, auto& s) {
+        b.DrawRotated(4, 4, 1e6, 1, 0, 0, {-70000, -70000, 70000, 70000}, s);
+      },
       [&](auto& b, auto& s) { b.DrawWaver(4, 4, 1e300, 0, 1, 3, 2, 2, s.GetBounds(), s); },
       [&](auto& b, auto& s) { b.DrawWaver(4, 4, 1.0, kMin, 1, kMax, 2, 2, s.GetBounds(), s); },
       [&](auto& b, auto& s) { b.DrawWaver(4, 4, 2.0, kMax, 1, kMin, kMax, kMax, huge, s); },
       [&](auto& b, auto& s) { b.DrawWaver(kMin, kMax, 2.0, 0, kMax, 2, 2, 2, s.GetBounds(), s); },
       [&](auto& b, auto& s) { b.DrawWaver(4, 4, kNaN, 0, 3, 2, 2, 2, s.GetBounds(), s); },
-      [&](auto& b, auto& s) { b.DrawWaver(4, 4, 1.0, 0, 3, 2, 2, 2, {-5, -5, 9, 9}, s); },
+      [&](auto& b, auto& s) {
+        b.DrawWaver(4, 4, 1.0, 0, 3, 2, 2, 2, {-5, -5, 9, 9}, s);
+      },
   };
   int index = 0;
   for (const auto& call : calls) {

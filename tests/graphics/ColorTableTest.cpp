@@ -37,35 +37,63 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ColorCase{"Unchanged", [](TVireonSheet&) {}, {25, 25, 6}},
         // grey = (75 + 75 + 6) / 10 = 15, green at twice that
-        ColorCase{"SaturationZeroIsGrey", [](TVireonSheet& s) { s.ObjectColor.SetTone(100, 100, 100, 0, false); }, {15, 30, 15}},
-        ColorCase{"SaturationHalf", [](TVireonSheet& s) { s.ObjectColor.SetTone(100, 100, 100, 50, false); }, {20, 27, 10}},
+        ColorCase{"SaturationZeroIsGrey",
+                  [](TVireonSheet& s) { s.ObjectColor.SetTone(100, 100, 100, 0, false); },
+                  {15, 30, 15}},
+        ColorCase{"SaturationHalf",
+                  [](TVireonSheet& s) { s.ObjectColor.SetTone(100, 100, 100, 50, false); },
+                  {20, 27, 10}},
         // r = (50*25 + 50*(75-30)) / 100 = 35 -> 31; b = (300 - 600) / 100 = -3 -> 0
-        ColorCase{"OverSaturationClamps", [](TVireonSheet& s) { s.ObjectColor.SetTone(100, 100, 100, 150, false); }, {31, 20, 0}},
-        ColorCase{"RedRaised", [](TVireonSheet& s) { s.ObjectColor.SetTone(150, 100, 100, 100, false); }, {28, 25, 6}},
-        ColorCase{"RedHalvedBlueRemoved", [](TVireonSheet& s) { s.ObjectColor.SetTone(50, 100, 0, 100, false); }, {12, 25, 0}},
+        ColorCase{"OverSaturationClamps",
+                  [](TVireonSheet& s) { s.ObjectColor.SetTone(100, 100, 100, 150, false); },
+                  {31, 20, 0}},
+        ColorCase{"RedRaised",
+                  [](TVireonSheet& s) { s.ObjectColor.SetTone(150, 100, 100, 100, false); },
+                  {28, 25, 6}},
+        ColorCase{"RedHalvedBlueRemoved",
+                  [](TVireonSheet& s) { s.ObjectColor.SetTone(50, 100, 0, 100, false); },
+                  {12, 25, 0}},
         // 150 + 160 - 100 = 210, clamped to 200
         ColorCase{"ObjectPlusScreenClampsHigh",
-                  [](TVireonSheet& s) { s.ObjectColor.SetTone(150, 100, 100, 100, false); s.ScreenColor.SetTone(160, 100, 100, 100, false); },
+                  [](TVireonSheet& s) {
+                    s.ObjectColor.SetTone(150, 100, 100, 100, false);
+                    s.ScreenColor.SetTone(160, 100, 100, 100, false);
+                  },
                   {31, 25, 6}},
         ColorCase{"ObjectPlusScreenClampsLow",
-                  [](TVireonSheet& s) { s.ObjectColor.SetTone(50, 100, 100, 100, false); s.ScreenColor.SetTone(20, 100, 100, 100, false); },
+                  [](TVireonSheet& s) {
+                    s.ObjectColor.SetTone(50, 100, 100, 100, false);
+                    s.ScreenColor.SetTone(20, 100, 100, 100, false);
+                  },
                   {0, 25, 6}},
         ColorCase{"ToneExtremesCannotOverflow",
-                  [](TVireonSheet& s) { s.ObjectColor.SetTone(INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, false); s.ScreenColor.SetTone(INT32_MAX, INT32_MIN, 100, 100, false); },
+                  [](TVireonSheet& s) {
+                    s.ObjectColor.SetTone(INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, false);
+                    s.ScreenColor.SetTone(INT32_MAX, INT32_MIN, 100, 100, false);
+                  },
                   {31, 0, 31}},
-        ColorCase{"HalfFlash", [](TVireonSheet& s) { s.ObjectColor.SetFlash(31, 0, 0, 16, false); }, {28, 12, 3}},
-        ColorCase{"FullFlashIsFlashColour", [](TVireonSheet& s) { s.ObjectColor.SetFlash(10, 20, 30, 32, false); }, {10, 40, 30}},
+        ColorCase{
+            "HalfFlash", [](TVireonSheet& s) { s.ObjectColor.SetFlash(31, 0, 0, 16, false); }, {28, 12, 3}},
+        ColorCase{"FullFlashIsFlashColour",
+                  [](TVireonSheet& s) { s.ObjectColor.SetFlash(10, 20, 30, 32, false); },
+                  {10, 40, 30}},
         // object flash first, then screen flash: (28, 43, 18) halved toward black
         ColorCase{"ObjectFlashBeforeScreenFlash",
-                  [](TVireonSheet& s) { s.ObjectColor.SetFlash(31, 31, 31, 16, false); s.ScreenColor.SetFlash(0, 0, 0, 16, false); },
+                  [](TVireonSheet& s) {
+                    s.ObjectColor.SetFlash(31, 31, 31, 16, false);
+                    s.ScreenColor.SetFlash(0, 0, 0, 16, false);
+                  },
                   {14, 21, 9}},
         // level 40 would give red 32 and green 71, which must not spill into the next channel
-        ColorCase{"FlashAboveFullSaturatesEachChannel", [](TVireonSheet& s) { s.ObjectColor.SetFlash(31, 31, 31, 40, false); }, {31, 63, 31}},
+        ColorCase{"FlashAboveFullSaturatesEachChannel",
+                  [](TVireonSheet& s) { s.ObjectColor.SetFlash(31, 31, 31, 40, false); },
+                  {31, 63, 31}},
         ColorCase{"BrightnessZeroIsBlack", [](TVireonSheet& s) { s.Brightness = 0; }, {0, 0, 0}},
         ColorCase{"BrightnessHalf", [](TVireonSheet& s) { s.Brightness = 50; }, {12, 12, 3}},
         ColorCase{"BrightnessOneAndAHalf", [](TVireonSheet& s) { s.Brightness = 150; }, {28, 44, 18}},
         ColorCase{"BrightnessTwoHundredIsWhite", [](TVireonSheet& s) { s.Brightness = 200; }, {31, 63, 31}},
-        ColorCase{"BrightnessBeyondWhiteSaturates", [](TVireonSheet& s) { s.Brightness = 250; }, {31, 63, 31}}),
+        ColorCase{
+            "BrightnessBeyondWhiteSaturates", [](TVireonSheet& s) { s.Brightness = 250; }, {31, 63, 31}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorControl, SettersRebuildOnlyOnARealChange) {
@@ -103,7 +131,8 @@ TEST(ColorControl, NewControlHoldsNeutralValues) {
   TVireonSheet sheet;
   const TVireonColorControl& c = sheet.ObjectColor;
   EXPECT_EQ(&c.Sheet(), &sheet);
-  EXPECT_EQ((std::array{c.Red(), c.Green(), c.Blue(), c.Saturation(), c.FlashRed(), c.FlashGreen(), c.FlashBlue(), c.FlashLevel()}),
+  EXPECT_EQ((std::array{c.Red(), c.Green(), c.Blue(), c.Saturation(), c.FlashRed(), c.FlashGreen(),
+                        c.FlashBlue(), c.FlashLevel()}),
             (std::array{100, 100, 100, 100, 0, 0, 0, 0}));
 }
 
@@ -149,8 +178,9 @@ TEST(ShiftHue, RotatesEntriesByHandComputedAngles) {
     sheet.Palette[1] = c.in;
     sheet.ShiftHue(c.degrees);
     const TPaletteEntry& got = sheet.Palette[1];
-    EXPECT_EQ(got, c.out) << int(c.in.Red) << "," << int(c.in.Green) << "," << int(c.in.Blue) << " by " << c.degrees
-                          << " gave " << int(got.Red) << "," << int(got.Green) << "," << int(got.Blue) << " flags " << int(got.Flags);
+    EXPECT_EQ(got, c.out) << int(c.in.Red) << "," << int(c.in.Green) << "," << int(c.in.Blue) << " by "
+                          << c.degrees << " gave " << int(got.Red) << "," << int(got.Green) << ","
+                          << int(got.Blue) << " flags " << int(got.Flags);
   }
 }
 
@@ -166,7 +196,8 @@ TEST(ShiftHue, ZeroOnlyRebuildsTheTableAndEntryZeroIsNeverShifted) {
   sheet.ShiftHue(120);
   EXPECT_EQ(sheet.Palette[0], palette[0]);
   EXPECT_NE(sheet.Palette[1], palette[1]);
-  EXPECT_EQ(sheet.ColorTable[1], PackRgb565(sheet.Palette[1].Red >> 3, sheet.Palette[1].Green >> 2, sheet.Palette[1].Blue >> 3));
+  EXPECT_EQ(sheet.ColorTable[1],
+            PackRgb565(sheet.Palette[1].Red >> 3, sheet.Palette[1].Green >> 2, sheet.Palette[1].Blue >> 3));
 }
 
 TEST(ByteAngleTables, QuarterTurnsAreExactAndAnglesWrap) {

@@ -105,10 +105,10 @@ TEST(LoadFromBitmap, OriginCopiesTheOverlapAndKeepsTheRest) {
     int sheetW, sheetH, originX, originY;
     const char* expected;
   } cases[] = {
-      {2, 2, 1, 1, "5689"},       // bitmap 3x3 holds 1..9 row by row
-      {4, 1, 2, 0, "3999"},       // only one bitmap column is left; the rest keeps its 9s
-      {2, 2, 3, 0, "9999"},       // origin beyond the bitmap copies nothing
-      {3, 1, -1, 0, "912"},       // a negative origin shifts the copy instead of reading before the row
+      {2, 2, 1, 1, "5689"},  // bitmap 3x3 holds 1..9 row by row
+      {4, 1, 2, 0, "3999"},  // only one bitmap column is left; the rest keeps its 9s
+      {2, 2, 3, 0, "9999"},  // origin beyond the bitmap copies nothing
+      {3, 1, -1, 0, "912"},  // a negative origin shifts the copy instead of reading before the row
       {2, 2, 0, -2, "9999"},
   };
   for (const auto& c : cases) {
@@ -147,16 +147,18 @@ TEST(SheetAreas, ClearSolidAndSameTreatTheOutsideAsIndexZero) {
       {{0, 0, 2, 2}, false, true},
       {{2, 0, 4, 2}, true, false},
       {{1, 0, 3, 2}, false, false},
-      {{0, 0, 0, 0}, true, true},       // nothing to look at
-      {{3, 3, 1, 1}, true, true},       // negative size
-      {{-2, -2, 0, 0}, true, false},    // wholly outside: clear, and no pixel of it is solid
-      {{2, 2, 5, 5}, false, false},     // solid inside, but it strays out
+      {{0, 0, 0, 0}, true, true},     // nothing to look at
+      {{3, 3, 1, 1}, true, true},     // negative size
+      {{-2, -2, 0, 0}, true, false},  // wholly outside: clear, and no pixel of it is solid
+      {{2, 2, 5, 5}, false, false},   // solid inside, but it strays out
       {{4, 0, INT32_MAX, INT32_MAX}, true, false},
       {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, false, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(s.IsAreaClear(c.rect), c.clear) << c.rect.Left << "," << c.rect.Top << "," << c.rect.Right << "," << c.rect.Bottom;
-    EXPECT_EQ(s.IsAreaSolid(c.rect), c.solid) << c.rect.Left << "," << c.rect.Top << "," << c.rect.Right << "," << c.rect.Bottom;
+    EXPECT_EQ(s.IsAreaClear(c.rect), c.clear)
+        << c.rect.Left << "," << c.rect.Top << "," << c.rect.Right << "," << c.rect.Bottom;
+    EXPECT_EQ(s.IsAreaSolid(c.rect), c.solid)
+        << c.rect.Left << "," << c.rect.Top << "," << c.rect.Right << "," << c.rect.Bottom;
   }
   struct Pair {
     TRect a, b;
@@ -165,12 +167,14 @@ TEST(SheetAreas, ClearSolidAndSameTreatTheOutsideAsIndexZero) {
       {{0, 0, 2, 2}, {0, 0, 2, 2}, true},
       {{0, 0, 1, 2}, {1, 0, 2, 2}, true},
       {{0, 0, 2, 2}, {2, 2, 4, 4}, false},
-      {{0, 0, 2, 2}, {0, 0, 2, 3}, false},   // sizes differ
-      {{2, 0, 4, 2}, {-3, -3, -1, -1}, true},   // a clear area and the outside
-      {{3, 2, 5, 3}, {2, 2, 4, 3}, false},    // "2" then outside vs "12"
+      {{0, 0, 2, 2}, {0, 0, 2, 3}, false},     // sizes differ
+      {{2, 0, 4, 2}, {-3, -3, -1, -1}, true},  // a clear area and the outside
+      {{3, 2, 5, 3}, {2, 2, 4, 3}, false},     // "2" then outside vs "12"
       {{0, 2, 2, 4}, {INT32_MAX - 2, 0, INT32_MAX, 2}, true},
   };
-  for (const auto& p : pairs) EXPECT_EQ(s.SameArea(p.a, p.b), p.same) << p.a.Left << "," << p.a.Top << " vs " << p.b.Left << "," << p.b.Top;
+  for (const auto& p : pairs)
+    EXPECT_EQ(s.SameArea(p.a, p.b), p.same)
+        << p.a.Left << "," << p.a.Top << " vs " << p.b.Left << "," << p.b.Top;
 }
 
 TEST(SheetAreas, FillAreaIsClipped) {
@@ -191,7 +195,7 @@ TEST(CopyFrom, CopiesIndicesClippedOnBothSheets) {
       {0, 0, {0, 0, 3, 2}, "12394569"},
       {-1, 0, {0, 0, 3, 2}, "23995699"},
       {2, 1, {0, 0, 3, 2}, "99999912"},
-      {0, 0, {-1, -1, 2, 2}, "99999129"},   // source cut at its low end moves the destination
+      {0, 0, {-1, -1, 2, 2}, "99999129"},  // source cut at its low end moves the destination
       {1, 0, {1, 0, 9, 9}, "92399569"},
       {4, 0, {0, 0, 3, 2}, "99999999"},
       {0, 0, {0, 0, 0, 2}, "99999999"},
