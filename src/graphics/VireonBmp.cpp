@@ -158,10 +158,18 @@ void TVireonBmp::ReadBmp(TVireonBitmap& bitmap, std::span<const uint8_t> data) {
     uint8_t* dst = bitmap.Row(topDown ? y : bitmap.Height - 1 - y);
     for (int x = 0; x < width; ++x) {
       switch (bitCount) {
-        case 1: dst[x] = (src[x / 8] >> (7 - x % 8)) & 1; break;
-        case 4: dst[x] = (x & 1) ? src[x / 2] & 0x0F : src[x / 2] >> 4; break;
-        case 8: dst[x] = src[x]; break;
-        case 24: std::memcpy(dst + 3 * x, src + 3 * x, 3); break;
+        case 1:
+          dst[x] = (src[x / 8] >> (7 - x % 8)) & 1;
+          break;
+        case 4:
+          dst[x] = (x & 1) ? src[x / 2] & 0x0F : src[x / 2] >> 4;
+          break;
+        case 8:
+          dst[x] = src[x];
+          break;
+        case 24:
+          std::memcpy(dst + 3 * x, src + 3 * x, 3);
+          break;
         default: {
           uint32_t p = bitCount == 16 ? uint32_t(src[2 * x] | src[2 * x + 1] << 8)
                                       : uint32_t(src[4 * x]) | uint32_t(src[4 * x + 1]) << 8 |

@@ -46,7 +46,8 @@ inline std::string Ihdr(uint32_t w, uint32_t h, int depth, int colourType, int i
 inline std::string Deflate(const std::string& raw, int level = 9) {
   uLongf size = compressBound(raw.size());
   std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size(), level);
+  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+            raw.size(), level);
   out.resize(size);
   return out;
 }
@@ -54,7 +55,8 @@ inline std::string Deflate(const std::string& raw, int level = 9) {
 inline std::string IendChunk() { return Chunk("IEND", ""); }
 
 // The IDAT payloads of a PNG, concatenated.
-inline std::string IdatStream(const std::string& png, std::string* head = nullptr, std::string* tail = nullptr) {
+inline std::string IdatStream(const std::string& png, std::string* head = nullptr,
+                              std::string* tail = nullptr) {
   std::string stream;
   std::size_t pos = 8;
   bool seen = false;
@@ -123,7 +125,8 @@ inline std::string WritePngWithLibpng(const TPngSpec& spec) {
   if (!spec.palette.empty())
     png_set_PLTE(png, info, const_cast<png_colorp>(spec.palette.data()), int(spec.palette.size()));
   if (!spec.paletteAlpha.empty())
-    png_set_tRNS(png, info, const_cast<png_bytep>(spec.paletteAlpha.data()), int(spec.paletteAlpha.size()), nullptr);
+    png_set_tRNS(png, info, const_cast<png_bytep>(spec.paletteAlpha.data()), int(spec.paletteAlpha.size()),
+                 nullptr);
   if (spec.hasKey) png_set_tRNS(png, info, nullptr, 0, const_cast<png_color_16p>(&spec.key));
   png_write_info(png, info);
   if (spec.bitDepth == 16) png_set_swap(png);  // samples are given in host order
