@@ -327,6 +327,12 @@ class TCatalogBaseItem {
   bool traced_ = false;
 };
 
+// A nested record back to its reset values, forgetting the chunks of any earlier read.
+inline void ResetRecord(TCatalogBaseItem& record) {
+  record.Reset();
+  record.ClearTrace();
+}
+
 class TCatalogItem : public TCatalogBaseItem {
  public:
   int32_t Id = 0;

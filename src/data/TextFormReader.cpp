@@ -42,7 +42,8 @@ class TTextParser {
     for (;;) {
       SkipSpace();
       size_t save = pos_, saveLine = line_;
-      std::string w = AtEnd() ? "" : Word();
+      if (!std::isalpha(static_cast<unsigned char>(Peek()))) break;
+      std::string w = Word();
       SkipInlineSpace();
       bool directive = (w == "kind" || w == "encoding" || w == "exact") && Peek() != '=';
       if (!directive) {
