@@ -40,7 +40,13 @@ TMovieResult PlayMovie(TAudioSystem* audio, const std::string& path, int width, 
   std::vector<uint16_t> pixels;
   double seconds = 0;
   double clock = 0;  // time of the game frames waited so far
+  double origin = 0;
+  bool first = true;
   while (!result.skipped && decoder->NextFrame(pixels, seconds, sink)) {
+    // Containers often start their clock late (MPEG streams at half a second); the first
+    // picture is shown at once.
+    if (first) origin = seconds, first = false;
+    seconds -= origin;
     if (seconds - clock > kMaxWaitSeconds) clock = seconds;
     while (seconds > clock + kFrameSeconds / 2) {
       if (skip()) {
