@@ -42,14 +42,9 @@ class TSaveStamp : public TCatalogBaseItem {
 
 }  // namespace
 
-bool SaveSlotHasGame(const std::string& path, int) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string bytes(static_cast<size_t>(kSaveHeaderReadLimit), '\0');
-  in.read(bytes.data(), kSaveHeaderReadLimit);
-  bytes.resize(static_cast<size_t>(in.gcount()));
+bool SaveBytesHaveGame(std::string_view bytes, const std::string& name) {
   try {
-    TCatalogReader reader(bytes, path);
+    TCatalogReader reader(bytes, name);
     if (reader.ReadPackedString() != "LcfSaveData") return false;
     while (!reader.AtEnd()) {
       uint32_t id = reader.ReadPackedInt();
@@ -57,13 +52,22 @@ bool SaveSlotHasGame(const std::string& path, int) {
       std::string_view block = reader.ReadBytes(length);
       if (id != 100) continue;
       TSaveStamp stamp;
-      TCatalogReader blockReader(block, path);
+      TCatalogReader blockReader(block, name);
       stamp.ReadFromStream(blockReader);
       return stamp.TimeStamp > 0;
     }
   } catch (const EVeskanError&) {
   }
   return false;
+}
+
+bool SaveSlotHasGame(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string bytes(static_cast<size_t>(kSaveHeaderReadLimit), '\0');
+  in.read(bytes.data(), kSaveHeaderReadLimit);
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return SaveBytesHaveGame(bytes, path);
 }
 
 // --- command window -------------------------------------------------------------------------
@@ -265,7 +269,7 @@ bool TLcfTitleScene::FindAnySave() {
     std::snprintf(name, sizeof name, "Save%.2d.lsd", slot);
     std::optional<std::string> path =
         locator ? locator->FindGameFile(name) : std::optional<std::string>(Context().Flags.GameFolderPath + name);
-    if (path && SaveSlotHasGame(*path, slot)) return true;
+    if (path && SaveSlotHasGame(*path)) return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "graphics/VireonSheet.h"
 #include "shell/LS_Base.h"
@@ -93,8 +94,9 @@ class TLcfTitleScene : public TLcfScene {
   bool hasPicture_ = false;
 };
 
-// The save file at `path` (slot `slot`) holds a game: its header's time stamp is above 0.
-// Any problem reading it means no game.
-bool SaveSlotHasGame(const std::string& path, int slot);
+// The save file at `path` holds a game: its header's time stamp is above 0. Any problem reading
+// it means no game.
+bool SaveSlotHasGame(const std::string& path);
+bool SaveBytesHaveGame(std::string_view bytes, const std::string& name);
 
 }  // namespace veskan
