@@ -76,9 +76,7 @@ class FreeTypeRasterizer final : public FontRasterizer {
     kana_ = Open(halfKana, 0, "half-width kana 12-pixel font");
     gothic_ = Open(gothic, 0, "12-pixel gothic font");
     mincho_ = Open(mincho, 0, "12-pixel mincho font");
-    // Face 1 of the collection is its bitmap-friendly "sharp" variant when there is one.
-    fallback_ = Open(fallback, 1, nullptr);
-    if (!fallback_) fallback_ = Open(fallback, 0, "CJK fallback font");
+    fallback_ = OpenBestFallback(fallback);
   }
   ~FreeTypeRasterizer() override {
     for (FT_Face f : {half_, kana_, gothic_, mincho_, fallback_})
@@ -112,6 +110,26 @@ class FreeTypeRasterizer final : public FontRasterizer {
     if (face->num_charmaps > 0 && face->charmap == nullptr) FT_Set_Charmap(face, face->charmaps[0]);
     if (FT_Set_Pixel_Sizes(face, 0, 12) != 0 && face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
     return face;
+  }
+
+  // In a collection, the face with a 12-pixel bitmap strike draws far cleaner than an outline
+  // rendered without anti-aliasing; the first face otherwise.
+  FT_Face OpenBestFallback(const std::string& path) {
+    FT_Face first = Open(path, 0, "CJK fallback font");
+    if (!first) return nullptr;
+    const long faces = first->num_faces;
+    for (long i = 0; i < faces && i < 8; ++i) {
+      FT_Face face = i == 0 ? first : Open(path, static_cast<int>(i), nullptr);
+      if (!face) continue;
+      for (int k = 0; k < face->num_fixed_sizes; ++k)
+        if (face->available_sizes[k].height == 12) {
+          if (face != first) FT_Done_Face(first);
+          FT_Select_Size(face, k);
+          return face;
+        }
+      if (face != first) FT_Done_Face(face);
+    }
+    return first;
   }
 
   static bool Blit(FT_Face face, unsigned code, TGlyph12& glyph) {
