@@ -1,12 +1,16 @@
 #include "audio/LGD_System.h"
 
+#include <optional>
 #include <string>
 
 #include "audio/AudioSonovy.h"
 #include "data/LD_Database.h"
 #include "graphics/GR_System.h"
+#include "graphics/ImageLoader.h"
 #include "graphics/VireonDraw.h"
+#include "shell/Errors.h"
 #include "shell/Log.h"
+#include "shell/ResourceLocator.h"
 
 namespace veskan {
 namespace {
@@ -46,6 +50,7 @@ int MusicSlotOfChunk(uint32_t id) {
 }  // namespace
 
 TLcfgSystem::TLcfgSystem() : systemGraphic_(std::make_unique<TLcfSystemGraphic>(nullptr, nullptr)) {
+  faceSheet_.Transparent = true;
   ResetFields();
   CurrentScene = 6;
 }
@@ -92,9 +97,31 @@ void TLcfgSystem::Reset() {
   ResetFields();
   LoadSystemGraphic();
   PreloadMenuSounds();
+  LoadFace();
 }
 
-void TLcfgSystem::AfterLoad() { LoadSystemGraphic(); }
+void TLcfgSystem::AfterLoad() {
+  LoadSystemGraphic();
+  LoadFace();
+}
+
+void TLcfgSystem::LoadFace() {
+  faceSheet_.SetSize(48, 48);
+  faceSheet_.Clear();
+  // A negative face number names no face: the sheet stays empty.
+  if (FaceName.empty() || FaceIndex < 0 || !services_.Locator) return;
+  std::optional<std::string> path = services_.Locator->FindResourceFile(FaceName, kFaceSetFolder, kPictureExtensions);
+  if (!path) return;
+  try {
+    TVireonBitmap bitmap;
+    LoadImageFile(bitmap, *path);
+    faceSheet_.LoadFromBitmap(bitmap, (FaceIndex % 4) * 48, (FaceIndex / 4) * 48);
+    if (FaceMirrored) faceSheet_.MirrorHorizontal();
+  } catch (const EVeskanError& e) {
+    faceSheet_.Clear();
+    Log::Lenient(*path, *path + ": " + e.what());
+  }
+}
 
 const TLcfSystem* TLcfgSystem::DatabaseSystem() const {
   return services_.Database ? &services_.Database->System : nullptr;

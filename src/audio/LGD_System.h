@@ -11,6 +11,7 @@
 
 #include "data/Catalog.h"
 #include "data/LD_System.h"
+#include "graphics/VireonSheet.h"
 
 namespace veskan {
 
@@ -87,6 +88,11 @@ class TLcfgSystem : public TCatalogBaseItem {
   TLcfSystemGraphic& SystemGraphic() { return *systemGraphic_; }
 
   bool FaceActive() const { return !FaceName.empty() && FaceShown; }
+  // Loads face FaceIndex of the face set FaceName (mirrored when asked) into FaceSheet, or
+  // clears it without a name.
+  void LoadFace();
+  // Transparent, 48 x 48.
+  TVireonSheet& FaceSheet() { return faceSheet_; }
 
   uint8_t CurrentScene = 6;
   int32_t FrameCount = 0;
@@ -125,6 +131,7 @@ class TLcfgSystem : public TCatalogBaseItem {
 
   TSystemServices services_;
   std::unique_ptr<TLcfSystemGraphic> systemGraphic_;
+  TVireonSheet faceSheet_{48, 48};
   // The stored counts of the save file's count chunks; the arrays themselves are the truth.
   mutable int32_t switchCount_ = 0;
   mutable int32_t variableCount_ = 0;
