@@ -34,8 +34,12 @@ bool TAudioSonovy::Guard(const char* what, Op op) {
 }
 
 // The audio system makes its MIDI player when it starts; there is nothing more to make.
-bool TAudioSonovy::InitMidi() { return Guard("midi", [](TAudioSystem& a) { return a.MidiPlayer() != nullptr; }); }
-bool TAudioSonovy::InitWave() { return Guard("wave", [](TAudioSystem& a) { return a.InitWave(); }); }
+bool TAudioSonovy::InitMidi() {
+  return Guard("midi", [](TAudioSystem& a) { return a.MidiPlayer() != nullptr; });
+}
+bool TAudioSonovy::InitWave() {
+  return Guard("wave", [](TAudioSystem& a) { return a.InitWave(); });
+}
 bool TAudioSonovy::FreeWave() {
   return Guard("wave", [](TAudioSystem& a) {
     a.FreeWave();
@@ -92,8 +96,12 @@ bool TAudioSonovy::SetMusicBalance(int32_t percent) {
     return true;
   });
 }
-bool TAudioSonovy::IsMusicPlaying() { return Guard("music", [](TAudioSystem& a) { return a.IsMusicPlaying(); }); }
-bool TAudioSonovy::MusicLooped() { return Guard("music", [](TAudioSystem& a) { return a.MusicLooped(); }); }
+bool TAudioSonovy::IsMusicPlaying() {
+  return Guard("music", [](TAudioSystem& a) { return a.IsMusicPlaying(); });
+}
+bool TAudioSonovy::MusicLooped() {
+  return Guard("music", [](TAudioSystem& a) { return a.MusicLooped(); });
+}
 int32_t TAudioSonovy::MusicPosition() {
   int32_t position = 0;
   Guard("music", [&](TAudioSystem& a) {

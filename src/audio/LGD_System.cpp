@@ -59,7 +59,8 @@ TLcfgSystem::~TLcfgSystem() = default;
 
 void TLcfgSystem::Connect(const TSystemServices& services) {
   services_ = services;
-  systemGraphic_ = std::make_unique<TLcfSystemGraphic>(services_.Fonts, services_.Locator, services_.CodePage);
+  systemGraphic_ =
+      std::make_unique<TLcfSystemGraphic>(services_.Fonts, services_.Locator, services_.CodePage);
   LoadSystemGraphic();
 }
 
@@ -110,7 +111,8 @@ void TLcfgSystem::LoadFace() {
   faceSheet_.Clear();
   // A negative face number names no face: the sheet stays empty.
   if (FaceName.empty() || FaceIndex < 0 || !services_.Locator) return;
-  std::optional<std::string> path = services_.Locator->FindResourceFile(FaceName, kFaceSetFolder, kPictureExtensions);
+  std::optional<std::string> path =
+      services_.Locator->FindResourceFile(FaceName, kFaceSetFolder, kPictureExtensions);
   if (!path) return;
   try {
     TVireonBitmap bitmap;
@@ -133,7 +135,9 @@ bool TLcfgSystem::GetSwitch(int32_t id) const {
   return id >= 1 && id <= SwitchCount() && Switches[static_cast<size_t>(id) - 1] != 0;
 }
 
-void TLcfgSystem::SetSwitch(int32_t id, bool on) { StoreGrowing<uint8_t>(Switches, id, on ? 1 : 0, "switch"); }
+void TLcfgSystem::SetSwitch(int32_t id, bool on) {
+  StoreGrowing<uint8_t>(Switches, id, on ? 1 : 0, "switch");
+}
 
 int32_t TLcfgSystem::GetVariable(int32_t id) const {
   return id >= 1 && id <= VariableCount() ? Variables[static_cast<size_t>(id) - 1] : 0;
@@ -270,51 +274,114 @@ void TLcfgSystem::LoadSystemGraphic() {
 // --- the save block -------------------------------------------------------------------------
 
 void TLcfgSystem::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
-  static const char* const kMusicSlotNames[8] = {"title_music",  "battle_music", "victory_music",
-                                                 "inn_music",    "boat_music",   "ship_music",
+  static const char* const kMusicSlotNames[8] = {"title_music",   "battle_music",   "victory_music",
+                                                 "inn_music",     "boat_music",     "ship_music",
                                                  "airship_music", "game_over_music"};
   static const char* const kSoundSlotNames[12] = {
-      "cursor_sound",     "decision_sound",    "cancel_sound",      "buzzer_sound",
-      "battle_start_sound", "escape_sound",    "enemy_attack_sound", "enemy_damage_sound",
-      "ally_damage_sound", "evasion_sound",    "enemy_defeated_sound", "item_use_sound"};
+      "cursor_sound",       "decision_sound", "cancel_sound",         "buzzer_sound",
+      "battle_start_sound", "escape_sound",   "enemy_attack_sound",   "enemy_damage_sound",
+      "ally_damage_sound",  "evasion_sound",  "enemy_defeated_sound", "item_use_sound"};
   static const char* const kTransitionNames[6] = {"teleport_erase",     "teleport_show",
                                                   "battle_start_erase", "battle_start_show",
                                                   "battle_end_erase",   "battle_end_show"};
-  if (int slot = MusicSlotOfChunk(id); slot >= 0) return d.Record(kMusicSlotNames[slot], MusicOverrides[slot]);
+  if (int slot = MusicSlotOfChunk(id); slot >= 0)
+    return d.Record(kMusicSlotNames[slot], MusicOverrides[slot]);
   if (id >= 91 && id <= 102) return d.Record(kSoundSlotNames[id - 91], SoundOverrides[id - 91]);
   if (id >= 111 && id <= 116) return d.Block(kTransitionNames[id - 111], Transition[id - 111]);
   switch (id) {
-    case 1: d.Block("scene", CurrentScene); break;
-    case 11: d.Integer("frame_count", FrameCount, 0); break;
-    case 21: d.String("system_graphic", SystemGraphicName, true); break;
-    case 22: d.Integer("background_tiled", BackgroundTiledOverride, 0); break;
-    case 23: d.Integer("font_mincho", FontMinchoOverride, 0); break;
-    case 31: d.Integer("switch_count", switchCount_, 0); break;
-    case 32: d.Buffer("switches", Switches); break;
-    case 33: d.Integer("variable_count", variableCount_, 0); break;
-    case 34: d.Buffer("variables", Variables); break;
-    case 41: d.Integer("message_transparent", MessageTransparent, 0); break;
-    case 42: d.Integer("message_position", MessagePosition, 2); break;
-    case 43: d.Boolean("message_avoids_hero", MessageAvoidsHero, true); break;
-    case 44: d.Boolean("message_keeps_events_running", MessageKeepsEventsRunning, false); break;
-    case 51: d.String("face_name", FaceName, true); break;
-    case 52: d.Integer("face_index", FaceIndex, 0); break;
-    case 53: d.Integer("face_right", FaceRight, 0); break;
-    case 54: d.Boolean("face_mirrored", FaceMirrored, false); break;
-    case 55: d.Boolean("face_shown", FaceShown, false); break;
-    case 61: d.Boolean("music_stopped", MusicStopped, false); break;
-    case 75: d.Record("current_music", CurrentMusic); break;
-    case 76: d.Record("field_music", FieldMusic); break;
-    case 77: d.Record("battle_return_music", BattleReturnMusic); break;
-    case 78: d.Record("memorized_music", MemorizedMusic); break;
-    case 121: d.Boolean("teleport_allowed", TeleportAllowed, true); break;
-    case 122: d.Boolean("escape_allowed", EscapeAllowed, true); break;
-    case 123: d.Boolean("save_allowed", SaveAllowed, true); break;
-    case 124: d.Boolean("menu_allowed", MenuAllowed, true); break;
-    case 125: d.String("battle_background", BattleBackground, true); break;
-    case 131: d.Integer("save_count", SaveCount, 0); break;
-    case 132: d.Integer("last_save_slot", LastSaveSlot, 1); break;
-    case 140: d.Boolean("battle_option", BattleOption, false); break;
+    case 1:
+      d.Block("scene", CurrentScene);
+      break;
+    case 11:
+      d.Integer("frame_count", FrameCount, 0);
+      break;
+    case 21:
+      d.String("system_graphic", SystemGraphicName, true);
+      break;
+    case 22:
+      d.Integer("background_tiled", BackgroundTiledOverride, 0);
+      break;
+    case 23:
+      d.Integer("font_mincho", FontMinchoOverride, 0);
+      break;
+    case 31:
+      d.Integer("switch_count", switchCount_, 0);
+      break;
+    case 32:
+      d.Buffer("switches", Switches);
+      break;
+    case 33:
+      d.Integer("variable_count", variableCount_, 0);
+      break;
+    case 34:
+      d.Buffer("variables", Variables);
+      break;
+    case 41:
+      d.Integer("message_transparent", MessageTransparent, 0);
+      break;
+    case 42:
+      d.Integer("message_position", MessagePosition, 2);
+      break;
+    case 43:
+      d.Boolean("message_avoids_hero", MessageAvoidsHero, true);
+      break;
+    case 44:
+      d.Boolean("message_keeps_events_running", MessageKeepsEventsRunning, false);
+      break;
+    case 51:
+      d.String("face_name", FaceName, true);
+      break;
+    case 52:
+      d.Integer("face_index", FaceIndex, 0);
+      break;
+    case 53:
+      d.Integer("face_right", FaceRight, 0);
+      break;
+    case 54:
+      d.Boolean("face_mirrored", FaceMirrored, false);
+      break;
+    case 55:
+      d.Boolean("face_shown", FaceShown, false);
+      break;
+    case 61:
+      d.Boolean("music_stopped", MusicStopped, false);
+      break;
+    case 75:
+      d.Record("current_music", CurrentMusic);
+      break;
+    case 76:
+      d.Record("field_music", FieldMusic);
+      break;
+    case 77:
+      d.Record("battle_return_music", BattleReturnMusic);
+      break;
+    case 78:
+      d.Record("memorized_music", MemorizedMusic);
+      break;
+    case 121:
+      d.Boolean("teleport_allowed", TeleportAllowed, true);
+      break;
+    case 122:
+      d.Boolean("escape_allowed", EscapeAllowed, true);
+      break;
+    case 123:
+      d.Boolean("save_allowed", SaveAllowed, true);
+      break;
+    case 124:
+      d.Boolean("menu_allowed", MenuAllowed, true);
+      break;
+    case 125:
+      d.String("battle_background", BattleBackground, true);
+      break;
+    case 131:
+      d.Integer("save_count", SaveCount, 0);
+      break;
+    case 132:
+      d.Integer("last_save_slot", LastSaveSlot, 1);
+      break;
+    case 140:
+      d.Boolean("battle_option", BattleOption, false);
+      break;
   }
 }
 

@@ -20,7 +20,9 @@ class TLcfDatabaseFile;
 class TLcfSystemGraphic;
 class TResourceLocator;
 class TVireonDraw;
-namespace platform { class FontRasterizer; }
+namespace platform {
+class FontRasterizer;
+}
 
 // What the state plays through and takes its defaults from; each may be absent (tests, tools).
 struct TSystemServices {

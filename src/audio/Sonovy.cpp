@@ -25,7 +25,9 @@ bool FadeInMusic(TAudioSonovy* audio, int32_t ms) { return audio && audio->FadeI
 bool FadeOutMusic(TAudioSonovy* audio, int32_t ms) { return audio && audio->FadeOutMusic(ms); }
 bool SetMusicVolume(TAudioSonovy* audio, int32_t percent) { return audio && audio->SetMusicVolume(percent); }
 bool SetMusicTempo(TAudioSonovy* audio, int32_t percent) { return audio && audio->SetMusicTempo(percent); }
-bool SetMusicBalance(TAudioSonovy* audio, int32_t percent) { return audio && audio->SetMusicBalance(percent); }
+bool SetMusicBalance(TAudioSonovy* audio, int32_t percent) {
+  return audio && audio->SetMusicBalance(percent);
+}
 bool IsMusicPlaying(TAudioSonovy* audio) { return audio && audio->IsMusicPlaying(); }
 bool MusicLooped(TAudioSonovy* audio) { return audio && audio->MusicLooped(); }
 int32_t MusicPosition(TAudioSonovy* audio) { return audio ? audio->MusicPosition() : 0; }
@@ -33,7 +35,11 @@ bool PlaySound(TAudioSonovy* audio, const char* fileName, int32_t volume, int32_
   return audio && Named(fileName) && audio->PlaySoundFile(fileName, volume, tempo, balance);
 }
 bool StopAllSounds(TAudioSonovy* audio) { return audio && audio->StopAllSounds(); }
-bool PreloadSound(TAudioSonovy* audio, const char* name) { return audio && Named(name) && audio->PreloadSound(name); }
-bool UnlockSound(TAudioSonovy* audio, const char* name) { return audio && Named(name) && audio->UnlockSound(name); }
+bool PreloadSound(TAudioSonovy* audio, const char* name) {
+  return audio && Named(name) && audio->PreloadSound(name);
+}
+bool UnlockSound(TAudioSonovy* audio, const char* name) {
+  return audio && Named(name) && audio->UnlockSound(name);
+}
 
 }  // namespace veskan::Sonovy

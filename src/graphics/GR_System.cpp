@@ -47,7 +47,8 @@ TLcfSystemGraphic::TLcfSystemGraphic(platform::FontRasterizer* fonts, const TRes
 
 TLcfSystemGraphic::~TLcfSystemGraphic() = default;
 
-void TLcfSystemGraphic::Load(std::string_view systemName, std::string_view system2Name, std::string_view frameName) {
+void TLcfSystemGraphic::Load(std::string_view systemName, std::string_view system2Name,
+                             std::string_view frameName) {
   LoadSystemImage(systemName);
   LoadSystem2Image(system2Name);
   LoadFrameImage(frameName);
@@ -58,7 +59,8 @@ void TLcfSystemGraphic::LoadSystemImage(std::string_view name) {
   builtinSystem_ = !LoadResource(locator_, name, kSystemFolder, bitmap);
   if (builtinSystem_) {
     if (!name.empty() || locator_)
-      Log::Lenient("builtin-skin", "the game's system graphic is not available; using the built-in window skin");
+      Log::Lenient("builtin-skin",
+                   "the game's system graphic is not available; using the built-in window skin");
     bitmap = BuiltinSystemImage();
   }
   SystemSheet.SetSize(160, 80);
@@ -163,13 +165,15 @@ void TLcfSystemGraphic::DrawVehicleShadow(TVireonBoard& board, int x, int y, int
   SystemSheet.Opacity = 255;
 }
 
-void TLcfSystemGraphic::DrawGaugeRow(TVireonBoard& board, TVireonSheet& sheet, int rowY, int x, int y, int fill) {
+void TLcfSystemGraphic::DrawGaugeRow(TVireonBoard& board, TVireonSheet& sheet, int rowY, int x, int y,
+                                     int fill) {
   // Fill is 0..25; a value above the gauge's maximum still fills only the gauge.
   fill = std::clamp(fill, 0, 25);
   board.Draw(x - 16, y, RectXYWH(0, rowY, 16, 16), sheet);
   board.StretchDraw(RectXYWH(x, y, 25, 16), sheet, RectXYWH(16, rowY, 16, 16));
   board.Draw(x + 25, y, RectXYWH(32, rowY, 16, 16), sheet);
-  if (fill > 0) board.StretchDraw(RectXYWH(x, y, fill, 16), sheet, RectXYWH(fill < 25 ? 48 : 64, rowY, 16, 16));
+  if (fill > 0)
+    board.StretchDraw(RectXYWH(x, y, fill, 16), sheet, RectXYWH(fill < 25 ? 48 : 64, rowY, 16, 16));
 }
 
 void TLcfSystemGraphic::DrawGauge(TVireonBoard& board, int x, int y, int kind, int fill) {

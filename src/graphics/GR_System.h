@@ -14,7 +14,9 @@ namespace veskan {
 
 class TVireonBoard;
 class TResourceLocator;
-namespace platform { class FontRasterizer; }
+namespace platform {
+class FontRasterizer;
+}
 
 class TLcfSystemGraphic {
  public:

@@ -1,8 +1,8 @@
 #include "graphics/GR_SystemBuiltin.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,8 @@ TVireonBitmap NewBitmap(int width, int height) {
 }
 
 void SetColor(TVireonBitmap& b, int index, uint32_t rgb) {
-  b.Palette[index] = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 0};
+  b.Palette[index] = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                      static_cast<uint8_t>(rgb), 0};
 }
 
 uint32_t Mix(uint32_t a, uint32_t b, int num, int den) {
@@ -49,9 +50,9 @@ void Fill(TVireonBitmap& b, int x, int y, int w, int h, uint8_t index) {
 }
 
 // Digits of a 3 x 5 pixel face, drawn at double size.
-constexpr const char* kDigits[10] = {"XXXX.XX.XX.XXXX", ".X.XX..X..X.XXX", "XXX..XXXXX..XXX", "XXX..XXXX..XXXX",
-                                     "X.XX.XXXX..X..X", "XXXX..XXX..XXXX", "XXXX..XXXX.XXXX", "XXX..X..X..X..X",
-                                     "XXXX.XXXXX.XXXX", "XXXX.XXXX..XXXX"};
+constexpr const char* kDigits[10] = {
+    "XXXX.XX.XX.XXXX", ".X.XX..X..X.XXX", "XXX..XXXXX..XXX", "XXX..XXXX..XXXX", "X.XX.XXXX..X..X",
+    "XXXX..XXX..XXXX", "XXXX..XXXX.XXXX", "XXX..X..X..X..X", "XXXX.XXXXX.XXXX", "XXXX.XXXX..XXXX"};
 
 void DrawDigit(TVireonBitmap& b, int x, int y, int digit, uint8_t ink, uint8_t edge) {
   for (int r = 0; r < 5; ++r)
@@ -66,20 +67,27 @@ void DrawDigit(TVireonBitmap& b, int x, int y, int digit, uint8_t ink, uint8_t e
 enum : uint8_t {
   kShadow = 1,
   kBackTop = 2,  // 16 shades of the window background, top to bottom
-  kFrameOuter = 18, kFrameInner, kFrameCorner, kArrow,
-  kCursor0 = 22, kCursor1, kMenuBack, kDigit, kDigitEdge, kVehicleShadow,
+  kFrameOuter = 18,
+  kFrameInner,
+  kFrameCorner,
+  kArrow,
+  kCursor0 = 22,
+  kCursor1,
+  kMenuBack,
+  kDigit,
+  kDigitEdge,
+  kVehicleShadow,
   kTextFirst = 32,  // 20 colours x 4 shades
   kGaugeFirst = 112,
 };
 
 // Text colours: top and bottom of each cell's gradient.
 constexpr uint32_t kTextColors[20][2] = {
-    {0xFFFFFF, 0xC8D0E0}, {0xA0C8FF, 0x5080E0}, {0xFFD890, 0xE09040}, {0xA0A0A8, 0x707078}, {0xFFFF90, 0xE0C030},
-    {0xFF9090, 0xD03838}, {0xA0F0A0, 0x40B050}, {0xE0B0FF, 0xA060E0}, {0xA0F0F0, 0x40B0C0},
-    {0xFFB0D8, 0xE06090}, {0xE0E0E0, 0xA0A0A0}, {0x80A0FF, 0x4060C0}, {0xFFC070, 0xC07020}, {0x808088, 0x505058},
-    {0xF0F070, 0xB0A020}, {0xFF7070, 0xB02020}, {0x80E080, 0x309040}, {0xC090F0, 0x8040C0}, {0x80E0E0, 0x3090A0},
-    {0xFF90C0, 0xC04070}};
-
+    {0xFFFFFF, 0xC8D0E0}, {0xA0C8FF, 0x5080E0}, {0xFFD890, 0xE09040}, {0xA0A0A8, 0x707078},
+    {0xFFFF90, 0xE0C030}, {0xFF9090, 0xD03838}, {0xA0F0A0, 0x40B050}, {0xE0B0FF, 0xA060E0},
+    {0xA0F0F0, 0x40B0C0}, {0xFFB0D8, 0xE06090}, {0xE0E0E0, 0xA0A0A0}, {0x80A0FF, 0x4060C0},
+    {0xFFC070, 0xC07020}, {0x808088, 0x505058}, {0xF0F070, 0xB0A020}, {0xFF7070, 0xB02020},
+    {0x80E080, 0x309040}, {0xC090F0, 0x8040C0}, {0x80E0E0, 0x3090A0}, {0xFF90C0, 0xC04070}};
 
 // Whole skin palette; the same for both images so that gauges and text share colours.
 void SetSkinPalette(TVireonBitmap& b) {
@@ -97,7 +105,8 @@ void SetSkinPalette(TVireonBitmap& b) {
   SetColor(b, kDigitEdge, 0x283048);
   SetColor(b, kVehicleShadow, 0x101010);
   for (int c = 0; c < 20; ++c)
-    for (int k = 0; k < 4; ++k) SetColor(b, kTextFirst + 4 * c + k, Mix(kTextColors[c][0], kTextColors[c][1], k, 3));
+    for (int k = 0; k < 4; ++k)
+      SetColor(b, kTextFirst + 4 * c + k, Mix(kTextColors[c][0], kTextColors[c][1], k, 3));
   // Gauges: hit points green, magic points blue, time yellow; each dark, light, and frame.
   constexpr uint32_t kGauge[3][2] = {{0x40E060, 0x188030}, {0x60A0FF, 0x2040C0}, {0xFFE060, 0xC08020}};
   for (int g = 0; g < 3; ++g) {
@@ -251,7 +260,8 @@ TVireonBitmap ParseLogoArt(std::string_view art) {
   }
   size_t width = 0;
   for (std::string_view r : rows) width = std::max(width, r.size());
-  if (rows.empty() || width * scale > 320 || rows.size() * scale > 240) throw EVeskanError("LOGO1: no art that fits");
+  if (rows.empty() || width * scale > 320 || rows.size() * scale > 240)
+    throw EVeskanError("LOGO1: no art that fits");
   // Background: 16 gradient bands (indices 1..16) from top to bottom.
   for (int i = 0; i < 16; ++i) SetColor(b, 1 + i, Mix(top, bottom, i, 15));
   for (int y = 0; y < 240; ++y) Fill(b, 0, y, 320, 1, static_cast<uint8_t>(1 + y * 16 / 240));
@@ -261,7 +271,8 @@ TVireonBitmap ParseLogoArt(std::string_view art) {
     for (size_t c = 0; c < rows[r].size(); ++c) {
       unsigned char ch = static_cast<unsigned char>(rows[r][c]);
       if (ch == '.') continue;
-      if (colors[ch] < 0) throw EVeskanError(std::string("LOGO1: pixel without a colour: ") + static_cast<char>(ch));
+      if (colors[ch] < 0)
+        throw EVeskanError(std::string("LOGO1: pixel without a colour: ") + static_cast<char>(ch));
       Fill(b, x0 + static_cast<int>(c) * scale, y0 + static_cast<int>(r) * scale, scale, scale,
            static_cast<uint8_t>(colors[ch]));
     }

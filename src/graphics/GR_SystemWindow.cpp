@@ -2,14 +2,15 @@
 
 namespace veskan {
 
-void CopyPiece(const TIndexImage& target, int x, int y, const TIndexImage& source, int sx, int sy, int w, int h) {
+void CopyPiece(const TIndexImage& target, int x, int y, const TIndexImage& source, int sx, int sy, int w,
+               int h) {
   for (int i = 0; i < h; ++i)
     for (int j = 0; j < w; ++j)
       if (uint8_t v = source.At(sx + j, sy + i)) target.Set(x + j, y + i, v);
 }
 
-void DrawSkinBackground(const TIndexImage& target, int x, int y, int width, int height, const TIndexImage& skin,
-                        bool tiled) {
+void DrawSkinBackground(const TIndexImage& target, int x, int y, int width, int height,
+                        const TIndexImage& skin, bool tiled) {
   if (width <= 0 || height <= 0) return;
   for (int i = 0; i < height; ++i) {
     const int sy = tiled ? i % 32 : i * 32 / height;

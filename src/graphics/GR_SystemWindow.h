@@ -5,12 +5,13 @@
 
 namespace veskan {
 
-void DrawSkinBackground(const TIndexImage& target, int x, int y, int width, int height, const TIndexImage& skin,
-                        bool tiled);
+void DrawSkinBackground(const TIndexImage& target, int x, int y, int width, int height,
+                        const TIndexImage& skin, bool tiled);
 void DrawSkinFrame(const TIndexImage& target, int x, int y, int width, int height, const TIndexImage& skin);
 void DrawSkinCursor(const TIndexImage& target, int x, int y, int width, int height, int frame,
                     const TIndexImage& skin);
 // Copies a rectangle of `source` to (x, y), skipping index 0.
-void CopyPiece(const TIndexImage& target, int x, int y, const TIndexImage& source, int sx, int sy, int w, int h);
+void CopyPiece(const TIndexImage& target, int x, int y, const TIndexImage& source, int sx, int sy, int w,
+               int h);
 
 }  // namespace veskan

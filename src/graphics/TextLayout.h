@@ -37,11 +37,11 @@ TExFont ParseExFont(std::string_view art);
 
 // One character of game text.
 struct TTextChar {
-  int Bytes = 1;          // bytes consumed
-  int Advance = 6;        // pixels the pen moves
-  bool Draws = true;      // false for the 3-pixel spacer 0x01
-  int ExGlyph = -1;       // index into the special glyphs, -1 for the window font
-  char32_t Code = U' ';   // the Unicode character drawn with the window font
+  int Bytes = 1;         // bytes consumed
+  int Advance = 6;       // pixels the pen moves
+  bool Draws = true;     // false for the 3-pixel spacer 0x01
+  int ExGlyph = -1;      // index into the special glyphs, -1 for the window font
+  char32_t Code = U' ';  // the Unicode character drawn with the window font
 };
 
 class TTextRenderer {
@@ -60,7 +60,8 @@ class TTextRenderer {
 
   // Draws `text` at (x, y) of `target` with colour cell `color` of `skin` (the System image) and
   // the skin's shadow index; returns the pen's final x.
-  int DrawText(const TIndexImage& target, int x, int y, std::string_view text, int color, const TIndexImage& skin);
+  int DrawText(const TIndexImage& target, int x, int y, std::string_view text, int color,
+               const TIndexImage& skin);
 
  private:
   bool IsLeadByte(unsigned char c) const;

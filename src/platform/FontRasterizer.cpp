@@ -18,9 +18,12 @@ bool FileExists(const std::string& path) {
 }
 
 std::string FirstExisting(std::initializer_list<const char*> names) {
-  static const char* const kFolders[] = {"/usr/share/fonts/X11/misc/", "/usr/local/share/fonts/X11/misc/",
-                                         "/usr/share/fonts/truetype/wqy/", "/usr/share/fonts/opentype/ipafont-gothic/",
-                                         "/usr/share/fonts/opentype/ipafont-mincho/", "/usr/share/fonts/truetype/"};
+  static const char* const kFolders[] = {"/usr/share/fonts/X11/misc/",
+                                         "/usr/local/share/fonts/X11/misc/",
+                                         "/usr/share/fonts/truetype/wqy/",
+                                         "/usr/share/fonts/opentype/ipafont-gothic/",
+                                         "/usr/share/fonts/opentype/ipafont-mincho/",
+                                         "/usr/share/fonts/truetype/"};
   for (const char* folder : kFolders)
     for (const char* name : names)
       if (std::string path = std::string(folder) + name; FileExists(path)) return path;
@@ -136,7 +139,8 @@ class FreeTypeRasterizer final : public FontRasterizer {
     if (!face) return false;
     FT_UInt index = FT_Get_Char_Index(face, code);
     if (index == 0) return false;
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) return false;
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
+      return false;
     const FT_Bitmap& bm = face->glyph->bitmap;
     int left = face->glyph->bitmap_left;
     int top = kBaseline - face->glyph->bitmap_top;
@@ -147,8 +151,8 @@ class FreeTypeRasterizer final : public FontRasterizer {
       for (unsigned col = 0; col < bm.width; ++col) {
         int x = left + static_cast<int>(col);
         if (x < 0 || x >= 12) continue;
-        bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[col >> 3] >> (7 - (col & 7))) & 1
-                                                        : src[col] >= 128;
+        bool ink =
+            bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[col >> 3] >> (7 - (col & 7))) & 1 : src[col] >= 128;
         if (ink) glyph.Ink[y][x] = 1;
       }
     }
@@ -184,8 +188,10 @@ std::unique_ptr<FontRasterizer> FontRasterizer::Create() {
                     FirstExisting({"wqy-zenhei.ttc", "ipag.ttf", "ipagp.ttf"}));
 }
 
-std::unique_ptr<FontRasterizer> FontRasterizer::CreateFrom(const std::string& halfWidth, const std::string& halfKana,
-                                                           const std::string& gothic, const std::string& mincho,
+std::unique_ptr<FontRasterizer> FontRasterizer::CreateFrom(const std::string& halfWidth,
+                                                           const std::string& halfKana,
+                                                           const std::string& gothic,
+                                                           const std::string& mincho,
                                                            const std::string& fallback) {
   return std::make_unique<FreeTypeRasterizer>(halfWidth, halfKana, gothic, mincho, fallback);
 }

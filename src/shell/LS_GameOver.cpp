@@ -15,7 +15,8 @@
 
 namespace veskan {
 
-TLcfGameOverScene::TLcfGameOverScene(GameContext& context, const TLcfDatabaseFile& database, TLcfgSystem& system)
+TLcfGameOverScene::TLcfGameOverScene(GameContext& context, const TLcfDatabaseFile& database,
+                                     TLcfgSystem& system)
     : TLcfScene(context), database_(database), system_(system) {}
 
 void TLcfGameOverScene::Reset() {

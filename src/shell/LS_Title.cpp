@@ -114,7 +114,8 @@ void TLcfCommandWindow::DrawText(int x, int y, const std::string& text, int colo
   TLcfSystemGraphic& skin = system_.SystemGraphic();
   skin.DrawText(contentsPicture_, x, y, text, color);
   // Immediate: the text's area goes straight into the window picture.
-  windowPicture_.CopyFrom(x, y + 2, contentsPicture_, RectXYWH(x, y + 2, 6 * static_cast<int>(text.size()) + 1, 13));
+  windowPicture_.CopyFrom(x, y + 2, contentsPicture_,
+                          RectXYWH(x, y + 2, 6 * static_cast<int>(text.size()) + 1, 13));
 }
 
 TRect TLcfCommandWindow::ItemRect(int index) const { return RectXYWH(4, index * 16 + 8, width_ - 8, 16); }
@@ -202,7 +203,8 @@ void TLcfTitleScene::Draw() {
 void TLcfTitleScene::Update() {
   if (!isSetUp_) SetUp();
   commandWindow_.Update();
-  if (commandWindow_.IsReady() && Context().Input->IsPressed(liDecision)) Decide(commandWindow_.CursorIndex());
+  if (commandWindow_.IsReady() && Context().Input->IsPressed(liDecision))
+    Decide(commandWindow_.CursorIndex());
 }
 
 void TLcfTitleScene::WaitFrames(int frames) {
@@ -267,8 +269,9 @@ bool TLcfTitleScene::FindAnySave() {
     }
     char name[16];
     std::snprintf(name, sizeof name, "Save%.2d.lsd", slot);
-    std::optional<std::string> path =
-        locator ? locator->FindGameFile(name) : std::optional<std::string>(Context().Flags.GameFolderPath + name);
+    std::optional<std::string> path = locator
+                                          ? locator->FindGameFile(name)
+                                          : std::optional<std::string>(Context().Flags.GameFolderPath + name);
     if (path && SaveSlotHasGame(*path)) return true;
   }
   return false;

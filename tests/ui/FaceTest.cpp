@@ -35,8 +35,8 @@ TEST(MessageFace, CutsTheNumberedFaceAndMirrorsIt) {
     bool mirrored;
     int at00, at470;
   };
-  const Case cases[] = {{0, false, 99, 1}, {5, false, 99, 6}, {15, false, 99, 16}, {6, true, 7, 99}, {-1, false, 0, 0},
-                        {16, false, 0, 0}};
+  const Case cases[] = {{0, false, 99, 1}, {5, false, 99, 6}, {15, false, 99, 16},
+                        {6, true, 7, 99},  {-1, false, 0, 0}, {16, false, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     system.FaceName = "heroes";

@@ -45,8 +45,8 @@ class SystemAudio : public testing::Test {
     std::vector<float> samples(4800, 0.25f);
     for (const char* name : {"theme.wav", "other.wav", "click.wav", "ok.wav"}) {
       std::vector<uint8_t> bytes = PcmWave(samples, 1, 48000, 16);
-      std::ofstream(dir_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                         static_cast<std::streamsize>(bytes.size()));
+      std::ofstream(dir_ / name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     TAudioOptions options;
     options.keepLogLines = true;

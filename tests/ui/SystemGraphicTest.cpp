@@ -30,7 +30,8 @@ int IndexAt(const TVireonBoard& board, int x, int y) { return board.Pixel(x, y) 
 std::unique_ptr<TLcfSystemGraphic> PieceSkin() {
   auto g = std::make_unique<TLcfSystemGraphic>(nullptr, nullptr);
   for (int y = 0; y < 80; ++y)
-    for (int x = 0; x < 160; ++x) g->SystemSheet.ScanLine(y)[x] = static_cast<uint8_t>(1 + x / 8 + 20 * (y / 8));
+    for (int x = 0; x < 160; ++x)
+      g->SystemSheet.ScanLine(y)[x] = static_cast<uint8_t>(1 + x / 8 + 20 * (y / 8));
   return g;
 }
 int Piece(int px, int py) { return 1 + px / 8 + 20 * (py / 8); }
@@ -48,8 +49,8 @@ TEST(SystemGraphic, WindowFramePiecesAndTheirEdges) {
     // Width 8: the four corners only, no edge piece.
     TVireonSheet sheet(8, 24);
     g->DrawWindowFrame(sheet, 0, 0, 8, 24);
-    EXPECT_EQ(sheet.Pixel(0, 0), Piece(56, 0));      // the right corner is drawn last
-    EXPECT_EQ(sheet.Pixel(0, 8), Piece(56, 16));     // the right edge covers the left one
+    EXPECT_EQ(sheet.Pixel(0, 0), Piece(56, 0));   // the right corner is drawn last
+    EXPECT_EQ(sheet.Pixel(0, 8), Piece(56, 16));  // the right edge covers the left one
     EXPECT_EQ(sheet.Pixel(0, 16), Piece(56, 24));
     std::set<int> want = {Piece(56, 0), Piece(56, 16), Piece(56, 24)};
     EXPECT_EQ(IndicesIn(sheet), want);
@@ -57,8 +58,8 @@ TEST(SystemGraphic, WindowFramePiecesAndTheirEdges) {
   {
     TVireonSheet sheet(40, 32);
     g->DrawWindowFrame(sheet, 0, 0, 40, 32);
-    EXPECT_EQ(sheet.Pixel(8, 0), Piece(48, 0));    // odd edge pieces come from x 48
-    EXPECT_EQ(sheet.Pixel(16, 0), Piece(40, 0));   // even from x 40
+    EXPECT_EQ(sheet.Pixel(8, 0), Piece(48, 0));   // odd edge pieces come from x 48
+    EXPECT_EQ(sheet.Pixel(16, 0), Piece(40, 0));  // even from x 40
     EXPECT_EQ(sheet.Pixel(24, 24), Piece(48, 24));
     EXPECT_EQ(sheet.Pixel(0, 16), Piece(32, 8));
     EXPECT_EQ(sheet.Pixel(39, 8), Piece(56, 16));
@@ -88,9 +89,9 @@ TEST(SystemGraphic, CursorInteriorAndSidesNeedHeightAbove23) {
   {
     TVireonSheet sheet(48, 48);
     g->DrawCursor(sheet, RectXYWH(0, 0, 40, 23), 0);
-    EXPECT_EQ(sheet.Pixel(8, 0), Piece(80, 0));   // top edge, frame 0 block at x 64
-    EXPECT_EQ(sheet.Pixel(16, 8), 0);             // no interior
-    EXPECT_EQ(sheet.Pixel(0, 8), 0);              // only the corners down the side
+    EXPECT_EQ(sheet.Pixel(8, 0), Piece(80, 0));  // top edge, frame 0 block at x 64
+    EXPECT_EQ(sheet.Pixel(16, 8), 0);            // no interior
+    EXPECT_EQ(sheet.Pixel(0, 8), 0);             // only the corners down the side
     EXPECT_EQ(sheet.Pixel(0, 15), Piece(64, 24));
   }
   {
@@ -137,8 +138,8 @@ TEST(SystemGraphic, TimerShowsMinutesAndSecondsWithABlinkingColon) {
     std::string shown;
   };
   const std::vector<Case> cases = {
-      {3599 * 60 + 30, "59:59"}, {61, "00 01"}, {0, "00 00"}, {90, "00:01"}, {100 * 3600 + 45, "100:00"},
-      {-5, "00 00"},
+      {3599 * 60 + 30, "59:59"},   {61, "00 01"}, {0, "00 00"}, {90, "00:01"},
+      {100 * 3600 + 45, "100:00"}, {-5, "00 00"},
   };
   auto g = DigitSkin();
   for (const Case& c : cases) {

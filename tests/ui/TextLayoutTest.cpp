@@ -65,15 +65,27 @@ TEST(TextLayout, CharactersAndWidthsOfMixedText) {
   const std::vector<LayoutCase> cases = {
       {"ascii", "Ab", {6, 6}, {-1, -1}},
       {"full-width hiragana", "\x82\xa0\x82\xa2", {12, 12}, {-1, -1}},
-      {"mixed", "A\x82\xa0" "b", {6, 12, 6}, {-1, -1, -1}},
+      {"mixed",
+       "A\x82\xa0"
+       "b",
+       {6, 12, 6},
+       {-1, -1, -1}},
       {"half-width kana is one byte", "\xb1\xb2", {6, 6}, {-1, -1}},
-      {"trail byte 0x5C is not a backslash", "\x95\x5c" "A", {12, 6}, {-1, -1}},
+      {"trail byte 0x5C is not a backslash",
+       "\x95\x5c"
+       "A",
+       {12, 6},
+       {-1, -1}},
       {"special glyph A", "$A", {12}, {0}},
       {"special glyph z", "x$z", {6, 12}, {-1, 51}},
       {"dollar pair draws one dollar", "$$", {12}, {-1}},
       {"dollar at the end", "A$", {6, 6}, {-1, -1}},
       {"dollar before a digit", "$1", {6, 6}, {-1, -1}},
-      {"spacer", "\x01" "A", {3, 6}, {-1, -1}},
+      {"spacer",
+       "\x01"
+       "A",
+       {3, 6},
+       {-1, -1}},
       {"lead byte cut off at the end", "A\x82", {6, 6}, {-1, -1}},
   };
   BoxFont font;
@@ -210,9 +222,9 @@ TEST(ExFont, ParsesEveryLetterAndRejectsBrokenArt) {
   }
   std::string one = "A\n";
   for (int i = 0; i < 12; ++i) one += "X...........\n";
-  EXPECT_THROW(ParseExFont(one), EVeskanError);                        // 51 letters missing
-  EXPECT_THROW(ParseExFont("A\nXX\n"), EVeskanError);                  // short row
-  EXPECT_THROW(ParseExFont("AB\n"), EVeskanError);                     // not a letter line
+  EXPECT_THROW(ParseExFont(one), EVeskanError);        // 51 letters missing
+  EXPECT_THROW(ParseExFont("A\nXX\n"), EVeskanError);  // short row
+  EXPECT_THROW(ParseExFont("AB\n"), EVeskanError);     // not a letter line
   TVireonBitmap sheet = ExFontBitmap(font);
   EXPECT_EQ(sheet.Width, 156);
   EXPECT_EQ(sheet.Height, 48);

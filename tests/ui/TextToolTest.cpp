@@ -19,8 +19,8 @@ TEST(TextTool, WritesAWindowOfTextAndRefusesWhatItCannotShow) {
   std::filesystem::remove(out);
   EXPECT_EQ(Tool("-o " + out + " 'New Game' '\xe3\x81\x82\xe3\x81\x84' '$A$B'"), 0);
   EXPECT_TRUE(std::filesystem::exists(out));
-  EXPECT_EQ(Tool("-o " + out), 2);                                              // no lines
-  EXPECT_EQ(Tool("--encoding cp1252 -o " + out + " '\xe6\x97\xa5'"), 1);        // not in the code page
+  EXPECT_EQ(Tool("-o " + out), 2);                                        // no lines
+  EXPECT_EQ(Tool("--encoding cp1252 -o " + out + " '\xe6\x97\xa5'"), 1);  // not in the code page
   EXPECT_EQ(Tool("--encoding nosuchpage -o " + out + " 'x'"), 2);
 }
 

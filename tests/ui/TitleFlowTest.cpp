@@ -43,8 +43,8 @@ TEST(TitleFlow, ContinueNeedsASaveWithATimeStamp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TitleRun run(std::string("continue-") + c.name, At(kTitleReady, "down") + At(kTitleReady + 10, "decision"),
-                 {"--frames", "330"}, c.files);
+    TitleRun run(std::string("continue-") + c.name,
+                 At(kTitleReady, "down") + At(kTitleReady + 10, "decision"), {"--frames", "330"}, c.files);
     run.Run();
     EXPECT_EQ(run.title->AnySaveExists(), c.continues);
     EXPECT_EQ(run.Scene(), c.continues ? scSaveLoad : scTitle);
@@ -109,7 +109,8 @@ TEST(TitleFlow, TestPlayWithHiddenTitleSkipsLogoAndPicture) {
 TEST(TitleFlow, GameOverReturnsToTheTitleOnDecisionOrCancel) {
   for (const char* key : {"decision", "cancel"}) {
     SCOPED_TRACE(key);
-    TitleRun run(std::string("gameover-") + key, At(kTitleReady, "decision") + At(560, key), {"--frames", "760"});
+    TitleRun run(std::string("gameover-") + key, At(kTitleReady, "decision") + At(560, key),
+                 {"--frames", "760"});
     int fieldUpdates = 0;
     run.field->onUpdate = [&] {
       if (++fieldUpdates == 10) run.form->Context().System->CurrentScene = scGameOver;
@@ -138,11 +139,13 @@ TEST(TitleLook, LogoAndTitleScreenshots) {
   sky.Width = 320;
   sky.Height = 240;
   sky.Pixels.resize(320 * 240);
-  for (int i = 0; i < 16; ++i) sky.Palette[i] = {static_cast<uint8_t>(40 + 8 * i), static_cast<uint8_t>(60 + 6 * i), 160, 0};
+  for (int i = 0; i < 16; ++i)
+    sky.Palette[i] = {static_cast<uint8_t>(40 + 8 * i), static_cast<uint8_t>(60 + 6 * i), 160, 0};
   for (int y = 0; y < 240; ++y)
     for (int x = 0; x < 320; ++x) sky.Pixels[y * 320 + x] = static_cast<uint8_t>(y / 15);
-  test::TitleRun run("look", "", {"--frames", "250", "--screenshot-at", "90:" + out + "/ui-logo.png",
-                                   "--screenshot-at", "249:" + out + "/ui-title.png"},
+  test::TitleRun run("look", "",
+                     {"--frames", "250", "--screenshot-at", "90:" + out + "/ui-logo.png", "--screenshot-at",
+                      "249:" + out + "/ui-title.png"},
                      {{"Title/sky.png", EncodePng(sky)}});
   run.database.System.TitlePicture = "sky";
   run.Run();

@@ -82,9 +82,9 @@ struct TitleRun {
     std::ofstream(dir / "input.txt") << script;
     for (const char* a : {"--headless", "--game"}) args.push_back(a);
     args.push_back(dir.string());
-    for (const std::string& a : {std::string("--input"), (dir / "input.txt").string(), std::string("--frame-hashes"),
-                                 (dir / "hashes.txt").string(), std::string("--dump-state"),
-                                 (dir / "state.json").string()})
+    for (const std::string& a :
+         {std::string("--input"), (dir / "input.txt").string(), std::string("--frame-hashes"),
+          (dir / "hashes.txt").string(), std::string("--dump-state"), (dir / "state.json").string()})
       args.push_back(a);
     options = ParseCommandLine(args);
     platform = platform::CreateHeadlessPlatform();

@@ -63,7 +63,8 @@ int RunText(const std::vector<std::string>& argsIn) {
   window.Transparent = true;
   skin.ApplyPalette(window);
   skin.DrawWindow(window, 0, 0, width, height);
-  for (size_t i = 0; i < lines.size(); ++i) skin.DrawText(window, 8, 8 + 16 * static_cast<int>(i), lines[i], 0);
+  for (size_t i = 0; i < lines.size(); ++i)
+    skin.DrawText(window, 8, 8 + 16 * static_cast<int>(i), lines[i], 0);
   TVireonBoard board(320, 240);
   board.FillRect({0, 0, 320, 240}, skin.BackgroundColor());
   board.Draw((320 - width) / 2, (240 - height) / 2, window.GetBounds(), window);
@@ -73,8 +74,9 @@ int RunText(const std::vector<std::string>& argsIn) {
   return 0;
 }
 
-const ToolCommand kText{"text", "-o OUT.png [--game DIR] [--skin NAME] [--mincho] [--encoding CP] LINE...   "
-                                "draw text in a window as the player does",
+const ToolCommand kText{"text",
+                        "-o OUT.png [--game DIR] [--skin NAME] [--mincho] [--encoding CP] LINE...   "
+                        "draw text in a window as the player does",
                         RunText};
 
 }  // namespace
