@@ -56,6 +56,22 @@ TEST(TitleFlow, ContinueNeedsASaveWithATimeStamp) {
   }
 }
 
+TEST(TitleFlow, CancelledLoadScreenReturnsWithTheCursorOnContinue) {
+  TitleRun run("load-cancel", At(kTitleReady, "down") + At(kTitleReady + 10, "decision"), {"--frames", "420"},
+               {{"Save02.lsd", test::SaveFileBytes(3.0)}});
+  int loadUpdates = 0;
+  run.saveLoad->onUpdate = [&] {
+    if (++loadUpdates == 5) run.form->Context().System->CurrentScene = scTitle;
+  };
+  run.Run();
+  EXPECT_EQ(run.loadScreens, 1);
+  EXPECT_EQ(loadUpdates, 5);
+  EXPECT_EQ(run.Scene(), scTitle);
+  EXPECT_TRUE(run.title->IsSetUp());
+  EXPECT_FALSE(run.title->FirstEntry());
+  EXPECT_EQ(run.title->CommandWindow().CursorIndex(), 1);
+}
+
 TEST(TitleFlow, GreyContinueRowShowsInTheFrameAndRunsRepeatExactly) {
   TitleRun first("grey-a", "", {"--frames", "250"});
   first.Run();
