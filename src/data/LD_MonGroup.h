@@ -67,6 +67,7 @@ class TLcfBattleEventPageItem : public TLcfBaseEventPageItem {
   }
 };
 
+// Made by its catalog (CreateWithId), which resets it.
 class TLcfMonGroupItem : public TCatalogItem {
  public:
   std::string Name;
@@ -76,7 +77,6 @@ class TLcfMonGroupItem : public TCatalogItem {
   bool RandomAppearance = false;
   TCatalog<TLcfBattleEventPageItem> Pages{kMissingEventPage};
 
-  TLcfMonGroupItem() { Reset(); }
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
   // True beyond the array.

@@ -49,16 +49,17 @@ constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
 uint8_t Field(uint32_t pixel, uint32_t mask) {
   if (mask == 0) return 0;
   int shift = std::countr_zero(mask);
-  uint32_t value = (pixel & mask) >> shift;
-  uint32_t max = mask >> shift;
+  uint64_t value = (pixel & mask) >> shift;
+  uint64_t max = mask >> shift;
   return uint8_t((value * 255 + max / 2) / max);
 }
 
 // Run-length rows, bottom row first; runs past the edge are clipped, never written outside.
 void DecodeRle(TLeReader& in, TVireonBitmap& bitmap, bool fourBit, bool topDown) {
-  int x = 0, y = 0;
+  int64_t x = 0, y = 0;  // deltas and runs may carry them far past the edge
   auto put = [&](uint8_t index) {
-    if (x < bitmap.Width && y < bitmap.Height) bitmap.Row(topDown ? y : bitmap.Height - 1 - y)[x] = index;
+    if (x < bitmap.Width && y < bitmap.Height)
+      bitmap.Row(static_cast<int>(topDown ? y : bitmap.Height - 1 - y))[x] = index;
     ++x;
   };
   while (in.Left() >= 2 && y < bitmap.Height) {

@@ -131,6 +131,19 @@ class TComponents {
 
 bool Skipped(std::string_view part) { return part.empty() || part == "."; }
 
+const char* RefusalOf(std::string_view rawName, TDoubleByte kind) {
+  if (rawName.empty()) return nullptr;
+  if (rawName.find('\0') != std::string_view::npos) return "a NUL byte in the name";
+  if (rawName[0] == '\\' || rawName[0] == '/') return "an absolute path";
+  if (HasDriveLetter(rawName)) return "a drive letter";
+  TComponents parts(rawName, kind);
+  for (std::string_view part; parts.Next(part);) {
+    if (part == "..") return "a '..' component";
+    if (part.find(':') != std::string_view::npos) return "a ':' in the name";
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitStoredPath(std::string_view raw, std::string_view codePage) {
@@ -167,6 +180,10 @@ TGameFileSystem::TGameFileSystem(fs::path root, std::string codePage) : codec_(s
 TGameFileSystem::~TGameFileSystem() = default;
 
 void TGameFileSystem::Forget() { rootListing_.reset(); }
+
+const char* TGameFileSystem::Refusal(std::string_view rawName) const {
+  return RefusalOf(rawName, static_cast<TDoubleByte>(doubleByte_));
+}
 
 TLookupResult TGameFileSystem::FindFile(std::string_view rawName) const { return Find(rawName, false); }
 TLookupResult TGameFileSystem::FindFolder(std::string_view rawName) const { return Find(rawName, true); }
@@ -230,17 +247,11 @@ TLookupResult TGameFileSystem::Find(std::string_view rawName, bool wantFolder) c
     return result;
   };
   if (rawName.empty() || !exists_) return result;
-  if (rawName.find('\0') != std::string_view::npos) return reject("a NUL byte in the name");
-  if (rawName[0] == '\\' || rawName[0] == '/') return reject("an absolute path");
-  if (HasDriveLetter(rawName)) return reject("a drive letter");
+  if (const char* why = RefusalOf(rawName, static_cast<TDoubleByte>(doubleByte_))) return reject(why);
   auto kind = static_cast<TDoubleByte>(doubleByte_);
   std::size_t count = 0;
   TComponents check(rawName, kind);
-  for (std::string_view part; check.Next(part);) {
-    if (part == "..") return reject("a '..' component");
-    if (part.find(':') != std::string_view::npos) return reject("a ':' in the name");
-    count += !Skipped(part);
-  }
+  for (std::string_view part; check.Next(part);) count += !Skipped(part);
   // No game nests folders this deep; a longer chain is simply not found.
   constexpr std::size_t kMaxDepth = 32;
   if (count == 0 || count > kMaxDepth) return result;

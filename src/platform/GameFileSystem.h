@@ -50,6 +50,8 @@ class TGameFileSystem {
   TLookupResult FindFile(std::string_view rawName) const;
   // A folder, found the same way.
   TLookupResult FindFolder(std::string_view rawName) const;
+  // Why a stored name is refused before any lookup (absolute, a drive, "..", ...), or null.
+  const char* Refusal(std::string_view rawName) const;
 
   // Forgets every folder listing, for when files were added or removed since.
   void Forget();

@@ -115,6 +115,12 @@ const TResourceLocator::TSearchAnswer& TResourceLocator::Search(
   auto [slot, added] = answers_.try_emplace(std::move(key));
   TSearchAnswer& answer = slot->second;
   if (!added) return answer;
+  // The name itself must be a plain relative one: the kind folder before it must not hide an
+  // absolute name, which a Windows path join would have let through.
+  if (const char* why = game_->Refusal(rawName)) {
+    answer.refusal = why;
+    return answer;
+  }
   // Every extension in the game folder before any file of the package.
   for (const TGameFileSystem* folder : {game_.get(), package_.get()}) {
     if (!folder) continue;
@@ -166,7 +172,7 @@ std::optional<std::string> TResourceLocator::FindGameFile(std::string_view rawNa
   return std::nullopt;
 }
 
-fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& gameFolder) {
+fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& /*gameFolder*/) {
   if (fs::path p = UsableFolder(optionValue, "--package"); !p.empty()) return p;
   if (fs::path p = UsableFolder(EnvValue("VESKAN_PACKAGE"), "VESKAN_PACKAGE"); !p.empty()) return p;
   std::string configPath = platform::ConfigFilePath();
@@ -176,16 +182,7 @@ fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& ga
     if (fs::path p = UsableFolder(*stored, configPath.c_str()); !p.empty()) return p;
     return {};
   }
-  TLookupResult own = TGameFileSystem(gameFolder).FindFolder("RTP");
-  if (!own.Found()) return {};
-  try {
-    config.Set("paths", "package", own.path);
-    fs::create_directories(fs::path(configPath).parent_path());
-    config.SaveAtomically(configPath);
-  } catch (const std::exception& e) {
-    Log::Warn(std::string("the game's own package folder could not be recorded: ") + e.what());
-  }
-  return own.path;
+  return {};
 }
 
 bool FullPackageFlag(const fs::path& gameFolder) {

@@ -91,8 +91,7 @@ class TResourceLocator {
 };
 
 // The package folder, from the first of: the --package option's value, the environment variable
-// VESKAN_PACKAGE, the key "package" of [paths] in config.ini, the game's own "RTP" subfolder
-// (which is then written to config.ini, so that it serves other games too). Empty when none.
+// VESKAN_PACKAGE, the key "package" of [paths] in config.ini. Empty when none.
 std::filesystem::path ResolvePackageFolder(const std::string& optionValue,
                                            const std::filesystem::path& gameFolder);
 

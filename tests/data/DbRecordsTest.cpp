@@ -164,7 +164,8 @@ TEST(DbHeroes, WrongLengthCurvesAreIgnoredAndKept) {
   TLcfPlayerItem h;
   std::string in = Bytes().chunk(31, {1, 2, 3}).end().str();
   Read(h, in);
-  TLcfPlayerItem fresh;
+  TLcfPlayer heroes;
+  const TLcfPlayerItem& fresh = heroes.Append();
   EXPECT_EQ(h.Curves.Values, fresh.Curves.Values);
   EXPECT_EQ(Write(h), in);
 }
@@ -182,7 +183,8 @@ TEST(DbClasses, WritingCutsRankArraysAfterTheLastNonDefault) {
   db.Attributes.ResetToCount(1);
   db.PrepareForWrite();
   EXPECT_EQ(c.AttributeRanks.Data, (std::vector<uint8_t>{2}));
-  EXPECT_EQ(TLcfJobItem().BattleCommand(0), -1);
+  TLcfJob classes;
+  EXPECT_EQ(classes.Append().BattleCommand(0), -1);
 }
 
 TEST(DbItems, UsabilityIsAllowedBeyondTheArrayAndCutKeepsRefusals) {
@@ -323,7 +325,8 @@ TEST(DbBattle, DefeatHandlingTakesTheLaterOfItsTwoChunks) {
 }
 
 TEST(DbBattle, BattlerAnimationSetsStartWithNamedPoses) {
-  TLcfAnimation2Item set;
+  TLcfAnimation2 sets;
+  const TLcfAnimation2Item& set = sets.Append();
   ASSERT_EQ(set.Poses.Count(), 32u);
   EXPECT_EQ(set.Poses.ItemAt(0)->Id, 0);
   EXPECT_EQ(set.Poses.FindById(6)->Name, "Bad Status");
@@ -361,7 +364,8 @@ TEST(DbChipSet, FlagTablesAreWrittenOnlyOffTheirDefaultsEntryZeroIncluded) {
 }
 
 TEST(DbAnimation, NewAnimationHasTwentyEmptyFrames) {
-  TLcfAnimationItem a;
+  TLcfAnimation animations;
+  const TLcfAnimationItem& a = animations.Append();
   EXPECT_EQ(a.Frames.Count(), 20u);
   EXPECT_EQ(a.Timings.Count(), 0u);
   EXPECT_EQ(a.Position, 2);

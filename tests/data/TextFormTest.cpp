@@ -127,6 +127,15 @@ TEST(TextForm, OddFilesComeBackByteForByte) {
   }
 }
 
+TEST(TextForm, DatabaseChunkZeroAtTheOuterLevelComesBack) {
+  // The outer level has no end marker, so id 0 is an ordinary unknown chunk there.
+  std::string file = Bytes().str("QHXNGFMGHFU").chunk(0, {1, 2}).chunk(22, Bytes().end()).str();
+  TLcfDatabaseFile db;
+  db.Parse(file, "VESKAN.ldb");
+  TBuiltFile built = ParseText(DumpText(*FindDataFileKind("database"), db), "db.txt");
+  EXPECT_EQ(built.Kind->Write(*built.Root), file);
+}
+
 TEST(TextForm, ShowsTextDecodedAndKeepsTheRestAsEscapes) {
   TTextCodec sjis;
   struct Case {

@@ -34,8 +34,8 @@ uint8_t G(int, int y) { return uint8_t(y * 50 + 20); }
 uint8_t B(int x, int y) { return uint8_t((x + y) * 30 + 5); }
 TExpectedPixel Opaque(int x, int y) { return {R(x, y), G(x, y), B(x, y), false}; }
 
-TPngSpec Spec(int w, int h, int type, int depth, bool interlaced = false) {
-  TPngSpec s;
+TPngRecipe Recipe(int w, int h, int type, int depth, bool interlaced = false) {
+  TPngRecipe s;
   s.width = w;
   s.height = h;
   s.colourType = type;
@@ -45,7 +45,7 @@ TPngSpec Spec(int w, int h, int type, int depth, bool interlaced = false) {
 }
 
 std::string PaletteFile(int w, int h, int depth, bool interlaced) {
-  TPngSpec s = Spec(w, h, PNG_COLOR_TYPE_PALETTE, depth, interlaced);
+  TPngRecipe s = Recipe(w, h, PNG_COLOR_TYPE_PALETTE, depth, interlaced);
   for (int i = 0; i < (1 << depth); ++i)
     s.palette.push_back(png_color{uint8_t(i * 3), uint8_t(255 - i), uint8_t(i ^ 0x5A)});
   for (int y = 0; y < h; ++y)
@@ -57,7 +57,7 @@ TExpectedPixel PaletteColour(int i) { return {uint8_t(i * 3), uint8_t(255 - i), 
 // RGB(A) or grey(+alpha) at 8 or 16 bits from the colour pattern; `alpha(x, y)` when it has alpha.
 std::string TrueColourFile(int w, int h, int type, int depth, bool interlaced,
                            std::function<int(int, int)> alpha, bool key = false) {
-  TPngSpec s = Spec(w, h, type, depth, interlaced);
+  TPngRecipe s = Recipe(w, h, type, depth, interlaced);
   int scale = depth == 16 ? 257 : 1;
   bool grey = !(type & PNG_COLOR_MASK_COLOR);
   for (int y = 0; y < h; ++y)
@@ -81,7 +81,7 @@ std::string TrueColourFile(int w, int h, int type, int depth, bool interlaced,
 }
 
 std::string LowBitGreyFile(int w, int h, int depth) {
-  TPngSpec s = Spec(w, h, PNG_COLOR_TYPE_GRAY, depth);
+  TPngRecipe s = Recipe(w, h, PNG_COLOR_TYPE_GRAY, depth);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) s.samples.push_back(uint16_t((x + y) % (1 << depth)));
   return WritePngWithLibpng(s);
@@ -399,6 +399,19 @@ TEST(PngLoader, UnsupportedAndBrokenStaysUnsupported) {
   } catch (const EVeskanError& e) {
     EXPECT_STREQ(e.what(), "Unsupported PNG Image");
   }
+}
+
+TEST(PngLoader, ConversionIsNotedOncePerFile) {
+  Log::ResetOnce();
+  std::string file = TrueColourFile(4, 3, PNG_COLOR_TYPE_RGBA, 8, false, Alpha4);
+  ::testing::internal::CaptureStderr();
+  TVireonBitmap bitmap;
+  for (const char* name : {"a.png", "a.png", "b.png"}) DecodeImage(bitmap, Bytes(file), name, false);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  std::size_t first = err.find("a.png: truecolour image reduced");
+  ASSERT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.find("a.png:", first + 1), std::string::npos) << err;
+  EXPECT_NE(err.find("b.png: truecolour image reduced"), std::string::npos) << err;
 }
 
 TEST(PngLoader, ZeroSizedImageIsAnInvalidBitmap) {

@@ -129,12 +129,15 @@ TEST_F(ResourceLookupTest, FindsNamesAsTheOriginalFileSystemDid) {
     } else {
       EXPECT_FALSE(found.has_value());
     }
-    // Missing and refused names are errors under --strict; found ones are not.
+    // Missing and refused names are errors under --strict, each saying which it is.
     Log::SetStrict(true);
-    if (c.want == Found)
-      EXPECT_NO_THROW(locator.FindResourceFile(c.name, c.kind));
-    else
-      EXPECT_THROW(locator.FindResourceFile(c.name, c.kind), EVeskanError);
+    try {
+      locator.FindResourceFile(c.name, c.kind);
+      EXPECT_EQ(c.want, Found);
+    } catch (const EVeskanError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.want == Refused ? "refused" : "not found"), std::string::npos)
+          << e.what();
+    }
     Log::SetStrict(false);
   }
   // A symlinked folder leads outside too, reached without "..".
@@ -245,6 +248,10 @@ class PackageFolderTest : public ::testing::Test {
     Log::SetStrict(false);
     Log::SetQuiet(false);
   }
+  void WriteConfig(const std::string& text) const {
+    fs::create_directories(root.path() / "config" / "veskan");
+    std::ofstream(root.path() / "config" / "veskan" / "config.ini") << text;
+  }
   std::string Config() const {
     std::ifstream in(root.path() / "config" / "veskan" / "config.ini");
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -253,7 +260,7 @@ class PackageFolderTest : public ::testing::Test {
   fs::path game;
 };
 
-TEST_F(PackageFolderTest, OptionThenEnvironmentThenConfigThenTheGamesOwn) {
+TEST_F(PackageFolderTest, OptionThenEnvironmentThenConfig) {
   std::string option = (root.path() / "fromOption").string();
   ::setenv("VESKAN_PACKAGE", (root.path() / "fromEnv").c_str(), 1);
   EXPECT_EQ(ResolvePackageFolder(option, game), root.path() / "fromOption");
@@ -263,13 +270,12 @@ TEST_F(PackageFolderTest, OptionThenEnvironmentThenConfigThenTheGamesOwn) {
   ::unsetenv("VESKAN_PACKAGE");
   EXPECT_EQ(ResolvePackageFolder("", game), fs::path());
 
-  // The game's own "rtp" folder, in any case, becomes the recorded package.
-  fs::create_directories(game / "rtp");
-  fs::path own = ResolvePackageFolder("", game);
-  EXPECT_EQ(own, fs::canonical(game / "rtp"));
-  EXPECT_NE(Config().find(own.string()), std::string::npos) << Config();
-  fs::remove_all(game / "rtp");
-  EXPECT_EQ(ResolvePackageFolder("", game), fs::path());  // recorded, but gone
+  // A folder recorded in config.ini that is gone gives none rather than a wrong path.
+  fs::create_directories(root.path() / "recorded");
+  WriteConfig("[paths]\npackage = " + (root.path() / "recorded").string() + "\n");
+  EXPECT_EQ(ResolvePackageFolder("", game), root.path() / "recorded");
+  fs::remove_all(root.path() / "recorded");
+  EXPECT_EQ(ResolvePackageFolder("", game), fs::path());
 }
 
 TEST_F(PackageFolderTest, FullPackageFlagAndTheStartupCheck) {
