@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace veskan {
 namespace {
@@ -11,12 +12,12 @@ constexpr int kMsAdapt[16] = {230, 230, 230, 230, 307, 409, 512, 614, 768, 614, 
 
 constexpr int kImaIndex[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
 constexpr int kImaStep[89] = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
-    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 
 int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 int16_t Read16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
@@ -34,7 +35,8 @@ struct MsState {
     int16_t sample = Clamp16(predicted + signedNibble * delta);
     s2 = s1;
     s1 = sample;
-    delta = std::max(16, (kMsAdapt[nibble] * delta) >> 8);
+    // A run of large nibbles triples the step each time; hand-made files would overflow it.
+    delta = std::clamp((kMsAdapt[nibble] * delta) >> 8, 16, std::numeric_limits<int>::max() / 768);
     return sample;
   }
 };
@@ -72,8 +74,8 @@ int ImaAdpcmFramesPerBlock(int blockAlign, int channels) {
   return (blockAlign - 4 * channels) * 2 / channels + 1;
 }
 
-bool DecodeMsAdpcmBlock(const uint8_t* block, size_t size, int channels, const std::vector<TMsAdpcmCoef>& coefs,
-                        int maxFrames, std::vector<int16_t>& out) {
+bool DecodeMsAdpcmBlock(const uint8_t* block, size_t size, int channels,
+                        const std::vector<TMsAdpcmCoef>& coefs, int maxFrames, std::vector<int16_t>& out) {
   size_t header = static_cast<size_t>(7 * channels);
   if (channels < 1 || channels > 2 || size < header || maxFrames <= 0) return false;
   MsState state[2];
@@ -106,7 +108,8 @@ bool DecodeMsAdpcmBlock(const uint8_t* block, size_t size, int channels, const s
   return true;
 }
 
-bool DecodeImaAdpcmBlock(const uint8_t* block, size_t size, int channels, int maxFrames, std::vector<int16_t>& out) {
+bool DecodeImaAdpcmBlock(const uint8_t* block, size_t size, int channels, int maxFrames,
+                         std::vector<int16_t>& out) {
   size_t header = static_cast<size_t>(4 * channels);
   if (channels < 1 || channels > 2 || size < header || maxFrames <= 0) return false;
   ImaState state[2];
@@ -202,8 +205,14 @@ std::vector<uint8_t> EncodeImaAdpcm(const std::vector<int16_t>& samples, int cha
         nibble = 8;
         diff = -diff;
       }
-      if (diff >= step) { nibble |= 4; diff -= step; }
-      if (diff >= step >> 1) { nibble |= 2; diff -= step >> 1; }
+      if (diff >= step) {
+        nibble |= 4;
+        diff -= step;
+      }
+      if (diff >= step >> 1) {
+        nibble |= 2;
+        diff -= step >> 1;
+      }
       if (diff >= step >> 2) nibble |= 1;
       s.Step(nibble);
       return nibble;

@@ -20,9 +20,10 @@ int ImaAdpcmFramesPerBlock(int blockAlign, int channels);
 // Decodes one block (possibly the short last block) and appends at most `maxFrames` frames.
 // Returns false when the block is malformed (a header cut short, a predictor index outside
 // the coefficient table).
-bool DecodeMsAdpcmBlock(const uint8_t* block, size_t size, int channels, const std::vector<TMsAdpcmCoef>& coefs,
-                        int maxFrames, std::vector<int16_t>& out);
-bool DecodeImaAdpcmBlock(const uint8_t* block, size_t size, int channels, int maxFrames, std::vector<int16_t>& out);
+bool DecodeMsAdpcmBlock(const uint8_t* block, size_t size, int channels,
+                        const std::vector<TMsAdpcmCoef>& coefs, int maxFrames, std::vector<int16_t>& out);
+bool DecodeImaAdpcmBlock(const uint8_t* block, size_t size, int channels, int maxFrames,
+                         std::vector<int16_t>& out);
 
 // Encoders for generated files: interleaved 16-bit input, whole blocks out (the last padded).
 std::vector<uint8_t> EncodeMsAdpcm(const std::vector<int16_t>& samples, int channels, int blockAlign);

@@ -59,7 +59,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
 
 std::string LowerExtension(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ext;
 }
 
@@ -85,6 +86,8 @@ TAudioSystem::TAudioSystem(TAudioOptions options) : options_(std::move(options))
   movie_ = std::make_unique<TMovieSound>();
   mixer_.AddSource(movie_.get());
 
+  // Set before the device starts calling; settled under its lock once we know what opened.
+  audible_ = wantSound;
   auto render = [this](float* out, int frames) { Render(out, frames); };
   if (!options_.headless) {
     if (!options_.outPath.empty()) Log::Warn("--audio-out renders only in a headless run");
@@ -102,6 +105,7 @@ TAudioSystem::TAudioSystem(TAudioOptions options) : options_(std::move(options))
       device_ = platform::OpenHeadlessAudio(render, std::string());
     }
   }
+  platform::AudioLock lock(device_.get());
   audible_ = device_->Audible();
 }
 
@@ -160,7 +164,9 @@ std::optional<std::string> TAudioSystem::Resolve(std::string_view name, std::str
       Log::Warn(e.what());
     }
   }
-  if (!path) Log::WarnOnce(std::string(folder) + "/" + std::string(name), std::string(folder) + "/" + std::string(name) + ": not found");
+  if (!path)
+    Log::WarnOnce(std::string(folder) + "/" + std::string(name),
+                  std::string(folder) + "/" + std::string(name) + ": not found");
   return path;
 }
 

@@ -20,7 +20,7 @@ namespace veskan {
 namespace platform {
 class AudioDevice;
 class Synth;
-}
+}  // namespace platform
 class TMidiPlayer;
 class TWavePlayer;
 class TMP3Player;
@@ -29,12 +29,13 @@ class TSynthOutput;
 struct TPcmData;
 
 // Turns a resource base name and its kind folder ("Music", "Sound") into a real file path.
-using TResourceResolver = std::function<std::optional<std::string>(std::string_view name, std::string_view folder)>;
+using TResourceResolver =
+    std::function<std::optional<std::string>(std::string_view name, std::string_view folder)>;
 
 struct TAudioOptions {
   bool headless = true;
-  std::string logPath;   // --audio-log
-  std::string outPath;   // --audio-out (headless only)
+  std::string logPath;  // --audio-log
+  std::string outPath;  // --audio-out (headless only)
   TResourceResolver resolve;
   bool keepLogLines = false;  // tests read the log from memory
 };
@@ -44,6 +45,9 @@ class TAudioSystem {
   static constexpr int kSoundChannels = 16;
 
   explicit TAudioSystem(TAudioOptions options);
+  TAudioSystem(bool headless, std::string logPath, std::string outPath, TResourceResolver resolve)
+      : TAudioSystem(
+            TAudioOptions{headless, std::move(logPath), std::move(outPath), std::move(resolve), false}) {}
   ~TAudioSystem();
   TAudioSystem(const TAudioSystem&) = delete;
   TAudioSystem& operator=(const TAudioSystem&) = delete;

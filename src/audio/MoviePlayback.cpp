@@ -27,7 +27,9 @@ TMovieResult PlayMovie(TAudioSystem* audio, const std::string& path, int width, 
     throw EDirectShowError("DirectShow Error\r(VFW_E_CANNOT_RENDER)");
   }
   std::string name = std::filesystem::path(path).stem().string();
-  if (audio) audio->Log().Write("movie-play", {{"name", name}, {"width", std::to_string(width)}, {"height", std::to_string(height)}});
+  if (audio)
+    audio->Log().Write(
+        "movie-play", {{"name", name}, {"width", std::to_string(width)}, {"height", std::to_string(height)}});
 
   TMovieResult result;
   auto skip = [&] { return callbacks.skipRequested && callbacks.skipRequested(); };
@@ -57,6 +59,7 @@ TMovieResult PlayMovie(TAudioSystem* audio, const std::string& path, int width, 
       clock += kFrameSeconds;
     }
     if (result.skipped) break;
+    if (pixels.empty()) continue;  // sound only
     if (callbacks.present) callbacks.present(pixels.data(), width, height);
     ++result.framesShown;
     if (skip()) result.skipped = true;

@@ -14,8 +14,8 @@ namespace {
 
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t Le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 bool LooksLikeChunkId(const uint8_t* p, const uint8_t* end) {
@@ -52,7 +52,8 @@ Format ReadFormat(const uint8_t* p, size_t size) {
     if (extra >= 4) {
       size_t count = std::min<size_t>(Le16(ext + 2), (extra - 4) / 4);
       for (size_t i = 0; i < count; ++i)
-        f.coefs.push_back({static_cast<int16_t>(Le16(ext + 4 + 4 * i)), static_cast<int16_t>(Le16(ext + 6 + 4 * i))});
+        f.coefs.push_back(
+            {static_cast<int16_t>(Le16(ext + 4 + 4 * i)), static_cast<int16_t>(Le16(ext + 6 + 4 * i))});
     }
     if (f.coefs.size() < StandardMsAdpcmCoefs().size()) f.coefs = StandardMsAdpcmCoefs();
   }
@@ -104,7 +105,8 @@ void DecodePcm(const Format& f, const uint8_t* data, size_t size, TPcmData& out)
 void DecodeAdpcm(const Format& f, const uint8_t* data, size_t size, TPcmData& out) {
   if (f.channels > 2 || f.blockAlign == 0) throw EInvalidWaveFile();
   bool ms = f.tag == kWaveTagMsAdpcm;
-  int perBlock = ms ? MsAdpcmFramesPerBlock(f.blockAlign, f.channels) : ImaAdpcmFramesPerBlock(f.blockAlign, f.channels);
+  int perBlock =
+      ms ? MsAdpcmFramesPerBlock(f.blockAlign, f.channels) : ImaAdpcmFramesPerBlock(f.blockAlign, f.channels);
   if (perBlock <= 0) throw EInvalidWaveFile();
   std::vector<int16_t> pcm;
   pcm.reserve((size / f.blockAlign + 1) * static_cast<size_t>(perBlock) * f.channels);
@@ -154,7 +156,8 @@ TPcmData DecodeWave(const uint8_t* data, size_t size) {
     // Chunks of odd size are followed by a pad byte; some writers forget it, so the padded
     // position is taken only when a chunk id is found there.
     const uint8_t* next = body + chunkSize;
-    if ((chunkSize & 1) && next < end && (LooksLikeChunkId(next + 1, end) || !LooksLikeChunkId(next, end))) ++next;
+    if ((chunkSize & 1) && next < end && (LooksLikeChunkId(next + 1, end) || !LooksLikeChunkId(next, end)))
+      ++next;
     p = next;
   }
   if (!fmt || !samples) throw EInvalidWaveFile();
@@ -175,7 +178,8 @@ TPcmData DecodeWave(const uint8_t* data, size_t size) {
       DecodeAdpcm(f, samples, sampleBytes, out);
       out.channels = f.channels;
       break;
-    default: throw EInvalidWaveFile();
+    default:
+      throw EInvalidWaveFile();
   }
   return out;
 }

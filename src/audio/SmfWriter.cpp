@@ -14,7 +14,8 @@ void TSmfWriter::Raw(int track, int32_t tick, std::vector<uint8_t> bytes) {
 }
 
 void TSmfWriter::NoteOn(int track, int32_t tick, int channel, int key, int velocity) {
-  Raw(track, tick, {static_cast<uint8_t>(0x90 | channel), static_cast<uint8_t>(key), static_cast<uint8_t>(velocity)});
+  Raw(track, tick,
+      {static_cast<uint8_t>(0x90 | channel), static_cast<uint8_t>(key), static_cast<uint8_t>(velocity)});
 }
 
 void TSmfWriter::NoteOff(int track, int32_t tick, int channel, int key) {
@@ -78,7 +79,8 @@ std::vector<uint8_t> TSmfWriter::Bytes() const {
   put16(out, division_);
   for (const auto& track : tracks_) {
     std::vector<Event> events = track;
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.tick < b.tick; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.tick < b.tick; });
     std::vector<uint8_t> body;
     int32_t last = 0;
     for (const Event& e : events) {

@@ -163,12 +163,14 @@ void TWaveBuffer::Mix(float* out, int frames) {
     if (c.playing && !MixPcm(view, c.loop, c.position, c.step, c.gain, out, frames)) c.playing = false;
 }
 
-TWavePlayer::TWavePlayer(const TAudioClock& clock) : clock_(clock), music_(std::make_unique<TWaveBuffer>(clock)) {}
+TWavePlayer::TWavePlayer(const TAudioClock& clock)
+    : clock_(clock), music_(std::make_unique<TWaveBuffer>(clock)) {}
 
 void TWavePlayer::SetChannelCount(int count) {
   count = std::max(count, 0);
   while (static_cast<int>(channels_.size()) > count) channels_.pop_back();
-  while (static_cast<int>(channels_.size()) < count) channels_.push_back(std::make_unique<TWaveBuffer>(clock_));
+  while (static_cast<int>(channels_.size()) < count)
+    channels_.push_back(std::make_unique<TWaveBuffer>(clock_));
 }
 
 void TWavePlayer::OnMillisecond() {

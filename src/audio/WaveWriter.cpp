@@ -47,7 +47,8 @@ std::vector<uint8_t> FormatChunk(uint16_t tag, int channels, int rate, int byteR
   return f;
 }
 
-std::vector<uint8_t> PcmWave(const std::vector<float>& samples, int channels, int rate, int bits, bool isFloat) {
+std::vector<uint8_t> PcmWave(const std::vector<float>& samples, int channels, int rate, int bits,
+                             bool isFloat) {
   int bytes = bits / 8;
   std::vector<uint8_t> data;
   data.reserve(samples.size() * static_cast<size_t>(bytes));
@@ -67,12 +68,14 @@ std::vector<uint8_t> PcmWave(const std::vector<float>& samples, int channels, in
   }
   int align = channels * bytes;
   TRiffBuilder riff;
-  riff.Chunk("fmt ", FormatChunk(isFloat ? kWaveTagFloat : kWaveTagPcm, channels, rate, rate * align, align, bits));
+  riff.Chunk("fmt ",
+             FormatChunk(isFloat ? kWaveTagFloat : kWaveTagPcm, channels, rate, rate * align, align, bits));
   riff.Chunk("data", data);
   return riff.Bytes();
 }
 
-std::vector<uint8_t> MsAdpcmWave(const std::vector<int16_t>& samples, int channels, int rate, int blockAlign) {
+std::vector<uint8_t> MsAdpcmWave(const std::vector<int16_t>& samples, int channels, int rate,
+                                 int blockAlign) {
   int perBlock = MsAdpcmFramesPerBlock(blockAlign, channels);
   std::vector<uint8_t> extra;
   Put(extra, static_cast<uint32_t>(perBlock), 2);
@@ -89,7 +92,8 @@ std::vector<uint8_t> MsAdpcmWave(const std::vector<int16_t>& samples, int channe
   return riff.Bytes();
 }
 
-std::vector<uint8_t> ImaAdpcmWave(const std::vector<int16_t>& samples, int channels, int rate, int blockAlign) {
+std::vector<uint8_t> ImaAdpcmWave(const std::vector<int16_t>& samples, int channels, int rate,
+                                  int blockAlign) {
   int perBlock = ImaAdpcmFramesPerBlock(blockAlign, channels);
   std::vector<uint8_t> extra;
   Put(extra, static_cast<uint32_t>(perBlock), 2);

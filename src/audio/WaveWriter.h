@@ -20,8 +20,10 @@ std::vector<uint8_t> FormatChunk(uint16_t tag, int channels, int rate, int byteR
                                  const std::vector<uint8_t>& extra = {});
 
 // Interleaved samples in -1..1 to PCM of 8, 16, 24 or 32 bits, or 32-bit float.
-std::vector<uint8_t> PcmWave(const std::vector<float>& samples, int channels, int rate, int bits, bool isFloat = false);
+std::vector<uint8_t> PcmWave(const std::vector<float>& samples, int channels, int rate, int bits,
+                             bool isFloat = false);
 std::vector<uint8_t> MsAdpcmWave(const std::vector<int16_t>& samples, int channels, int rate, int blockAlign);
-std::vector<uint8_t> ImaAdpcmWave(const std::vector<int16_t>& samples, int channels, int rate, int blockAlign);
+std::vector<uint8_t> ImaAdpcmWave(const std::vector<int16_t>& samples, int channels, int rate,
+                                  int blockAlign);
 
 }  // namespace veskan

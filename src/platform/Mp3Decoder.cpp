@@ -33,8 +33,9 @@ ssize_t ReadMemory(void* handle, void* buffer, size_t bytes) {
 
 off_t SeekMemory(void* handle, off_t offset, int whence) {
   auto* s = static_cast<MemoryStream*>(handle);
-  off_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<off_t>(s->position)
-                                                            : static_cast<off_t>(s->data.size());
+  off_t base = whence == SEEK_SET   ? 0
+               : whence == SEEK_CUR ? static_cast<off_t>(s->position)
+                                    : static_cast<off_t>(s->data.size());
   off_t target = base + offset;
   if (target < 0 || target > static_cast<off_t>(s->data.size())) return -1;
   s->position = static_cast<size_t>(target);
@@ -90,9 +91,7 @@ class Mpg123Decoder final : public Mp3Decoder {
     return static_cast<int>(got / (2 * sizeof(float)));
   }
 
-  void Rewind() override {
-    ended_ = mpg123_seek(handle_, 0, SEEK_SET) < 0;
-  }
+  void Rewind() override { ended_ = mpg123_seek(handle_, 0, SEEK_SET) < 0; }
 
  private:
   [[noreturn]] void Fail() {
@@ -170,7 +169,8 @@ std::vector<uint8_t> EncodeMp3(const std::vector<float>& stereo, int rate) {
   e.ctx->bit_rate = 160000;
   AVChannelLayout layout = AV_CHANNEL_LAYOUT_STEREO;
   av_channel_layout_copy(&e.ctx->ch_layout, &layout);
-  if (avcodec_open2(e.ctx, codec, nullptr) < 0) throw std::runtime_error("MPEG audio encoder cannot be opened");
+  if (avcodec_open2(e.ctx, codec, nullptr) < 0)
+    throw std::runtime_error("MPEG audio encoder cannot be opened");
   int frameSize = e.ctx->frame_size > 0 ? e.ctx->frame_size : 1152;
   std::vector<uint8_t> out;
   size_t frames = stereo.size() / 2;

@@ -20,7 +20,10 @@ TEST(MsAdpcm, DecodesHandMadeBlocks) {
       // Predictor 0 (256, 0), delta 16, samples 100 then 50 (the older first).
       // 1: 100 + 16 = 116; F (-1): 116 - 16 = 100; 7: 100 + 7 x 16 = 212, delta 614 x 16 >> 8 = 38;
       // 0: 212 unchanged.
-      {"first order", {0x00, 0x10, 0x00, 0x64, 0x00, 0x32, 0x00, 0x1F, 0x70}, 1, {50, 100, 116, 100, 212, 212}},
+      {"first order",
+       {0x00, 0x10, 0x00, 0x64, 0x00, 0x32, 0x00, 0x1F, 0x70},
+       1,
+       {50, 100, 116, 100, 212, 212}},
       // Predictor 1 (512, -256): (100 x 512 - 50 x 256) >> 8 = 150, + 2 x 16 = 182; then
       // (182 x 512 - 100 x 256) >> 8 = 264 with delta 512 x 16 >> 8 = 32 and nibble 0.
       {"second order", {0x01, 0x10, 0x00, 0x64, 0x00, 0x32, 0x00, 0x20}, 1, {50, 100, 182, 264}},
@@ -34,7 +37,8 @@ TEST(MsAdpcm, DecodesHandMadeBlocks) {
   };
   for (const BlockCase& c : cases) {
     std::vector<int16_t> out;
-    ASSERT_TRUE(DecodeMsAdpcmBlock(c.block.data(), c.block.size(), c.channels, StandardMsAdpcmCoefs(), 1000, out))
+    ASSERT_TRUE(
+        DecodeMsAdpcmBlock(c.block.data(), c.block.size(), c.channels, StandardMsAdpcmCoefs(), 1000, out))
         << c.what;
     EXPECT_EQ(out, c.expected) << c.what;
   }
@@ -49,6 +53,16 @@ TEST(MsAdpcm, RefusesPredictorOutsideTheTableAndShortHeaders) {
   EXPECT_TRUE(out.empty());
 }
 
+TEST(MsAdpcm, StepSizeStaysBoundedOnARunOfLargeNibbles) {
+  // Each nibble 8 multiplies the step by three; a hand-made block can ask for that forever.
+  std::vector<uint8_t> block = {0x00, 0xFF, 0x7F, 0x00, 0x00, 0x00, 0x00};
+  block.resize(block.size() + 400, 0x88);
+  std::vector<int16_t> out;
+  ASSERT_TRUE(DecodeMsAdpcmBlock(block.data(), block.size(), 1, StandardMsAdpcmCoefs(), 1000, out));
+  EXPECT_EQ(out.size(), 802u);
+  EXPECT_EQ(out.back(), -32768);
+}
+
 TEST(ImaAdpcm, DecodesHandMadeBlocks) {
   const BlockCase cases[] = {
       // Header: sample 0, index 0 (step 7). Low nibble first:
@@ -61,7 +75,10 @@ TEST(ImaAdpcm, DecodesHandMadeBlocks) {
        2,
        {0, 100, 7, 100, 10, 100, 1, 100, 2, 100, 3, 100, 4, 100, 4, 100, 4, 100}},
       // A step index beyond the table is taken as its last entry (step 32767): 4 -> +32767.
-      {"index clamped", {0x00, 0x00, 0xFF, 0x00, 0x04, 0x00, 0x00, 0x00}, 1, {0, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}},
+      {"index clamped",
+       {0x00, 0x00, 0xFF, 0x00, 0x04, 0x00, 0x00, 0x00},
+       1,
+       {0, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}},
   };
   for (const BlockCase& c : cases) {
     std::vector<int16_t> out;
@@ -95,8 +112,9 @@ TEST(Adpcm, EncodersRoundTripASine) {
   for (const Codec& c : codecs) {
     std::vector<int16_t> out;
     for (size_t off = 0; off < c.bytes.size(); off += 256) {
-      bool ok = c.ms ? DecodeMsAdpcmBlock(c.bytes.data() + off, 256, 1, StandardMsAdpcmCoefs(), c.perBlock, out)
-                     : DecodeImaAdpcmBlock(c.bytes.data() + off, 256, 1, c.perBlock, out);
+      bool ok =
+          c.ms ? DecodeMsAdpcmBlock(c.bytes.data() + off, 256, 1, StandardMsAdpcmCoefs(), c.perBlock, out)
+               : DecodeImaAdpcmBlock(c.bytes.data() + off, 256, 1, c.perBlock, out);
       ASSERT_TRUE(ok) << c.what;
     }
     ASSERT_GE(out.size(), sine.size()) << c.what;

@@ -1,12 +1,13 @@
 #pragma once
 // A throw-away game folder with "Music" and "Sound" files made by our writers, and the
 // resolver the audio system is given.
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "audio/AudioSystem.h"
 #include "audio/SmfWriter.h"
@@ -17,7 +18,8 @@ namespace veskan::test {
 inline std::vector<float> Sine(double seconds, int rate, int channels, double hz = 440) {
   std::vector<float> v;
   for (int i = 0; i < static_cast<int>(seconds * rate); ++i)
-    for (int c = 0; c < channels; ++c) v.push_back(static_cast<float>(0.5 * std::sin(2 * M_PI * hz * i / rate)));
+    for (int c = 0; c < channels; ++c)
+      v.push_back(static_cast<float>(0.5 * std::sin(2 * M_PI * hz * i / rate)));
   return v;
 }
 

@@ -25,7 +25,8 @@ class AudioSystemTest : public testing::Test {
     game.Write("Music/Junk.wav", {'R', 'I', 'F', 'F', 1, 2, 3});
     game.Write("Music/Text.mp3", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'});
     for (int i = 0; i < 20; ++i)
-      game.Write("Sound/S" + std::to_string(i) + ".wav", PcmWave(Sine(2.0, 22050, 1, 200 + 20 * i), 1, 22050, 16));
+      game.Write("Sound/S" + std::to_string(i) + ".wav",
+                 PcmWave(Sine(2.0, 22050, 1, 200 + 20 * i), 1, 22050, 16));
     game.Write("Sound/Broken.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
   }
   void TearDown() override { Log::SetQuiet(false); }
@@ -50,7 +51,7 @@ TEST_F(AudioSystemTest, MusicGoesToThePlayerItsContentsAskFor) {
       {"Title", true, "midi-play"},
       {"Inn", true, "wave-music-play"},
       {"Dungeon", true, "mp3-play"},
-      {"Loud", true, "mp3-play"},             // the extension is compared in lower case
+      {"Loud", true, "mp3-play"},              // the extension is compared in lower case
       {"Disguised", true, "wave-music-play"},  // contents first: a wave named .mp3
       {"Broken", false, "music-fail"},
       {"Junk", false, "music-fail"},
@@ -234,6 +235,35 @@ TEST(Synth, SmallGeneralMidiSoundFontMakesSound) {
   float peak = 0;
   for (float v : out) peak = std::max(peak, std::fabs(v));
   EXPECT_GT(peak, 0.01f);
+}
+
+}  // namespace
+}  // namespace veskan::test
+
+namespace veskan::test {
+namespace {
+
+// The real device path, on SDL's dummy driver: the callback thread renders while the main
+// thread gives commands under the lock.
+TEST(SdlAudio, DeviceThreadRendersWhileTheGameCommands) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Log::SetQuiet(true);
+  TGameFolder game;
+  game.Write("Music/Title.mid", SimpleSong());
+  game.Write("Sound/Beep.wav", PcmWave(Sine(0.2, 22050, 1), 1, 22050, 16));
+  TAudioOptions options = game.Options();
+  options.headless = false;
+  TAudioSystem audio(options);
+  EXPECT_TRUE(audio.PlayMusic("Title", 0, 100, 100, 50));
+  for (int i = 0; i < 30; ++i) {
+    audio.PlaySound("Beep", 100, 100, i * 3);
+    audio.SetMusicVolume(100 - i);
+    audio.OnFrame(static_cast<uint32_t>(i));
+    usleep(10'000);
+  }
+  EXPECT_TRUE(audio.IsMusicPlaying());
+  EXPECT_GT(audio.MusicPosition(), 0);
+  Log::SetQuiet(false);
 }
 
 }  // namespace

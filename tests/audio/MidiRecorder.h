@@ -20,7 +20,8 @@ class TMidiRecorder final : public TMidiOutput {
   void ShortMessage(uint32_t m) override {
     if (!keep(m)) return;
     char text[32];
-    std::snprintf(text, sizeof text, "%u %02X %02X %02X", clock->NowMs(), m & 0xFF, (m >> 8) & 0xFF, (m >> 16) & 0xFF);
+    std::snprintf(text, sizeof text, "%u %02X %02X %02X", clock->NowMs(), m & 0xFF, (m >> 8) & 0xFF,
+                  (m >> 16) & 0xFF);
     lines.push_back(text);
   }
   void SysEx(const std::vector<uint8_t>& message) override {

@@ -66,6 +66,22 @@ TEST_F(MovieTest, SkipEndsItAtOnce) {
   EXPECT_EQ(r.framesShown, 5);
 }
 
+TEST_F(MovieTest, FilmWithoutPicturesIsPacedByItsSound) {
+  platform::WriteTestMovie(game.Path("Tone.mpg"), 0, 0, 60, 30, true);
+  TAudioSystem audio(game.Options());
+  int waited = 0;
+  TMovieCallbacks cb;
+  cb.present = [&](const uint16_t*, int, int) { ADD_FAILURE() << "no picture to show"; };
+  cb.waitFrame = [&] {
+    ++waited;
+    audio.OnFrame(static_cast<uint32_t>(waited));
+  };
+  TMovieResult r = PlayMovie(&audio, game.Path("Tone.mpg"), 32, 24, cb);
+  EXPECT_EQ(r.framesShown, 0);
+  EXPECT_GT(waited, 90);  // two seconds of sound, held about a quarter second ahead
+  EXPECT_LT(waited, 125);
+}
+
 TEST_F(MovieTest, RefusesWhatIsNotALocalFilm) {
   game.Write("List.mpg", {});
   std::string list = "ffconcat version 1.0\nfile '" + game.Path("Film.mpg") + "'\n";
@@ -74,9 +90,7 @@ TEST_F(MovieTest, RefusesWhatIsNotALocalFilm) {
   const std::string paths[] = {
       game.Path("Missing.avi"),
       game.Path("List.mpg"),  // a list naming other files is not a film
-      game.Path("Junk.avi"),
-      "http://127.0.0.1:9/film.mpg",
-      "concat:" + game.Path("Film.mpg"),
+      game.Path("Junk.avi"),    "http://127.0.0.1:9/film.mpg", "concat:" + game.Path("Film.mpg"),
   };
   for (const std::string& p : paths) {
     try {

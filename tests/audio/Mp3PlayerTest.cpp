@@ -28,7 +28,7 @@ TEST(Mp3Player, VolumeAndFadeCurves) {
     bool fadeIn;
     int fadeMs, atMs, level, cb;
   } cases[] = {
-      {100, true, 0, 0, 100, 0},      {50, true, 0, 0, 100, -1750},  {100, false, 0, 0, 0, -10000},
+      {100, true, 0, 0, 100, 0},         {50, true, 0, 0, 100, -1750},      {100, false, 0, 0, 0, -10000},
       {100, true, 1000, 500, 50, -1750}, {100, true, 1000, 333, 33, -2345}, {100, true, 1000, 335, 34, -2310},
       {100, false, 1000, 250, 75, -875}, {100, true, 1000, 5000, 100, 0},
   };
@@ -36,8 +36,10 @@ TEST(Mp3Player, VolumeAndFadeCurves) {
     TAudioClock clock;
     TMP3Player p(clock);
     p.SetVolume(c.volume);
-    if (c.fadeIn) p.FadeIn(c.fadeMs);
-    else p.FadeOut(c.fadeMs);
+    if (c.fadeIn)
+      p.FadeIn(c.fadeMs);
+    else
+      p.FadeOut(c.fadeMs);
     for (int i = 0; i < c.atMs; ++i) clock.Advance();
     p.Update();
     EXPECT_EQ(p.FadeLevel(), c.level) << c.volume << " " << c.fadeMs << " " << c.atMs;

@@ -38,7 +38,8 @@ TEST(RiffWave, DecodesEveryPcmLayout) {
     EXPECT_EQ(pcm.rate, c.rate);
     EXPECT_EQ(pcm.channels, c.channels);
     ASSERT_EQ(pcm.samples.size(), in.size()) << c.bits;
-    for (size_t i = 0; i < in.size(); ++i) ASSERT_NEAR(pcm.samples[i], in[i], c.tolerance) << c.bits << " " << i;
+    for (size_t i = 0; i < in.size(); ++i)
+      ASSERT_NEAR(pcm.samples[i], in[i], c.tolerance) << c.bits << " " << i;
   }
 }
 
@@ -101,12 +102,14 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
          return b;
        },
        4},
-      {"data before fmt", [] {
+      {"data before fmt",
+       [] {
          TRiffBuilder r;
          r.Chunk("data", kFourSamples);
          r.Chunk("fmt ", Pcm16Fmt());
          return r.Bytes();
-       }, 4},
+       },
+       4},
       {"extensible PCM",
        [] {
          std::vector<uint8_t> extra(22, 0);
@@ -119,7 +122,8 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        4},
       {"fmt longer than the file",
        [] {
-         std::vector<uint8_t> b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 0xFF, 0xFF, 0, 0};
+         std::vector<uint8_t> b = {'R', 'I', 'F', 'F', 0,   0,   0,    0,    'W', 'A',
+                                   'V', 'E', 'f', 'm', 't', ' ', 0xFF, 0xFF, 0,   0};
          auto f = Pcm16Fmt();
          b.insert(b.end(), f.begin(), f.end());
          return b;
@@ -164,8 +168,13 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
          return r.Bytes();
        },
        0},
-      {"not WAVE", [] { return std::vector<uint8_t>{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}; }, 0},
-      {"cut inside the RIFF header", [] { return std::vector<uint8_t>{'R', 'I', 'F', 'F', 4}; }, 0},
+      {"not WAVE", [] { return std::vector<uint8_t>{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}; },
+       0},
+      {"cut inside the RIFF header",
+       [] {
+         return std::vector<uint8_t>{'R', 'I', 'F', 'F', 4};
+       },
+       0},
       {"ADPCM block of zero bytes",
        [] {
          TRiffBuilder r;

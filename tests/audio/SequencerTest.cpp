@@ -193,7 +193,9 @@ TEST(Sequencer, VolumeAndBalanceRewriteTheSongsControllers) {
   w.Controller(t, 200, 3, 7, 80);
   std::vector<uint8_t> bytes = Long(w, t);
   TMidiRig rig;
-  rig.recorder.keep = [](uint32_t m) { return (m & 0xFF) == 0xB3 && (((m >> 8) & 0x7F) == 7 || ((m >> 8) & 0x7F) == 10); };
+  rig.recorder.keep = [](uint32_t m) {
+    return (m & 0xFF) == 0xB3 && (((m >> 8) & 0x7F) == 7 || ((m >> 8) & 0x7F) == 10);
+  };
   rig.player.LoadSong(ReadSmf(bytes.data(), bytes.size()), "song");
   rig.player.Play();
   rig.player.SetVolume(50);
@@ -264,7 +266,8 @@ TEST(Sequencer, EffectiveMicrosFollowsTheTempoPercentage) {
       {1, 10000, 1},             // never 0: that would stop the clock
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TMidiPlayer::ComputeEffectiveMicros(c.tempo, c.percent), c.expected) << c.tempo << " " << c.percent;
+    EXPECT_EQ(TMidiPlayer::ComputeEffectiveMicros(c.tempo, c.percent), c.expected)
+        << c.tempo << " " << c.percent;
 }
 
 TEST(Sequencer, SetTempoHalvesEffectiveMicros) {

@@ -11,13 +11,24 @@ namespace veskan::test {
 namespace {
 
 std::vector<uint8_t> Header(uint32_t length, uint16_t tracks, uint16_t division) {
-  return {'M', 'T', 'h', 'd', static_cast<uint8_t>(length >> 24), static_cast<uint8_t>(length >> 16),
-          static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 0, 1,
-          static_cast<uint8_t>(tracks >> 8), static_cast<uint8_t>(tracks), static_cast<uint8_t>(division >> 8),
+  return {'M',
+          'T',
+          'h',
+          'd',
+          static_cast<uint8_t>(length >> 24),
+          static_cast<uint8_t>(length >> 16),
+          static_cast<uint8_t>(length >> 8),
+          static_cast<uint8_t>(length),
+          0,
+          1,
+          static_cast<uint8_t>(tracks >> 8),
+          static_cast<uint8_t>(tracks),
+          static_cast<uint8_t>(division >> 8),
           static_cast<uint8_t>(division)};
 }
 
-std::vector<uint8_t> WithTrack(std::vector<uint8_t> file, const std::vector<uint8_t>& body, int32_t claimed = -1) {
+std::vector<uint8_t> WithTrack(std::vector<uint8_t> file, const std::vector<uint8_t>& body,
+                               int32_t claimed = -1) {
   uint32_t n = claimed < 0 ? static_cast<uint32_t>(body.size()) : static_cast<uint32_t>(claimed);
   file.insert(file.end(), {'M', 'T', 'r', 'k', static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16),
                            static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)});
@@ -38,7 +49,8 @@ TEST(SmfReader, RefusesBrokenHeadersAndChunks) {
       {"track longer than the file", WithTrack(Header(6, 1, 480), kNote, 1000)},
       {"track length near 4 GiB", WithTrack(Header(6, 1, 480), kNote, 0x7FFFFFFF)},
       {"more tracks than the file holds", WithTrack(Header(6, 60000, 480), kNote)},
-      {"no MTrk id", [] {
+      {"no MTrk id",
+       [] {
          auto f = WithTrack(Header(6, 1, 480), kNote);
          f[14] = 'X';
          return f;

@@ -46,8 +46,8 @@ TEST(WaveBuffer, VolumeCurveInHundredthsOfADecibel) {
   struct Case {
     int volume, fadeMs, atMs, expectedLevel, expectedCb;
   } cases[] = {
-      {100, 0, 0, 100, 0},         {50, 0, 0, 100, -1750},     {1, 0, 0, 100, -3465},
-      {0, 0, 0, 100, -10000},      {100, 1000, 500, 50, -1750}, {80, 1000, 500, 50, -2100},
+      {100, 0, 0, 100, 0},          {50, 0, 0, 100, -1750},       {1, 0, 0, 100, -3465},
+      {0, 0, 0, 100, -10000},       {100, 1000, 500, 50, -1750},  {80, 1000, 500, 50, -2100},
       {100, 1000, 1000, 0, -10000}, {100, 1000, 2000, 0, -10000},
   };
   for (const Case& c : cases) {
@@ -83,8 +83,8 @@ TEST(WaveBuffer, FadesWithoutTimeAreImmediateAndARunningFadeIsNotRestarted) {
 TEST(WaveBuffer, TempoSetsThePlaybackFrequencyWithinLimits) {
   struct Case {
     int rate, tempo, hz;
-  } cases[] = {{22050, 100, 22050}, {22050, 50, 11025}, {22050, 10000, 100000},
-               {22050, 20000, 100000}, {8000, 1, 100}, {44100, 0, 441}};
+  } cases[] = {{22050, 100, 22050},    {22050, 50, 11025}, {22050, 10000, 100000},
+               {22050, 20000, 100000}, {8000, 1, 100},     {44100, 0, 441}};
   for (const Case& c : cases) {
     TAudioClock clock;
     TWaveBuffer b(clock);
@@ -97,8 +97,12 @@ TEST(WaveBuffer, TempoSetsThePlaybackFrequencyWithinLimits) {
 TEST(WaveBuffer, ResamplesToTheMixRateAndStopsAtTheEnd) {
   struct Case {
     int rate, tempo, expectedFrames;
-  } cases[] = {  // 0.1 s of sound; 48 kHz at 400 % is held at 100 kHz
-      {24000, 100, 4800}, {24000, 200, 2400}, {96000, 100, 4800}, {22050, 100, 4800}, {48000, 400, 2304}};
+  } cases[] = {// 0.1 s of sound; 48 kHz at 400 % is held at 100 kHz
+               {24000, 100, 4800},
+               {24000, 200, 2400},
+               {96000, 100, 4800},
+               {22050, 100, 4800},
+               {48000, 400, 2304}};
   for (const Case& c : cases) {
     TAudioClock clock;
     TWaveBuffer b(clock);
@@ -116,7 +120,10 @@ TEST(WaveBuffer, BalanceAttenuatesTheOtherSide) {
   struct Case {
     int balance;
     float left, right;
-  } cases[] = {{50, 0.5f, 0.5f}, {0, 0.5f, 0.5f * 0.0316228f}, {100, 0.5f * 0.0316228f, 0.5f}, {75, 0.5f * 0.177828f, 0.5f}};
+  } cases[] = {{50, 0.5f, 0.5f},
+               {0, 0.5f, 0.5f * 0.0316228f},
+               {100, 0.5f * 0.0316228f, 0.5f},
+               {75, 0.5f * 0.177828f, 0.5f}};
   for (const Case& c : cases) {
     TAudioClock clock;
     TWaveBuffer b(clock);
@@ -173,7 +180,8 @@ TEST(Mixer, BlockSizeOfTheDeviceDoesNotChangeTheMix) {
     b.Play(100, 137, 30, true);
     b.FadeIn(200);
     std::vector<float> out(2 * 9600);
-    for (int done = 0; done < 9600; done += chunk) mixer.Render(out.data() + 2 * done, std::min(chunk, 9600 - done));
+    for (int done = 0; done < 9600; done += chunk)
+      mixer.Render(out.data() + 2 * done, std::min(chunk, 9600 - done));
     EXPECT_EQ(source.ticks, 200);
     EXPECT_EQ(mixer.Clock().NowMs(), 200u);
     return out;

@@ -1,8 +1,8 @@
 // veskan-tool gen-sounds OUTDIR: the demo game's own music and sound effects, made by code so
 // that nothing recorded or borrowed ships with it. The output is the same on every run.
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -99,23 +99,87 @@ std::vector<uint8_t> MakeSong(const SongPlan& s) {
 std::vector<SongPlan> Songs() {
   const int H = kHold, R = kRest;
   return {
-      {"Title", 96, 72, false, 48, 89, 33, {1, 6, 4, 5, 1, 6, 2, 5},
-       {{5, H, 3, H, 1, H, 3, 5}, {6, H, H, 5, 3, H, 1, H}, {4, H, 6, H, 8, H, 6, 4}, {5, H, H, H, 7, H, 5, H},
-        {8, H, 7, H, 5, H, 3, 5}, {6, H, 8, H, 10, H, 8, 6}, {9, H, 8, H, 6, H, 4, H}, {5, H, H, H, R, R, 7, H}},
-       1, false},
-      {"Town", 112, 67, false, 73, 24, 32, {1, 4, 5, 1, 6, 4, 5, 1},
-       {{1, 3, 5, 3, 6, H, 5, R}, {4, 6, 8, 6, 5, H, 4, R}, {5, 7, 9, 7, 8, H, 7, 5}, {8, H, 5, H, 3, H, R, R}}, 0,
+      {"Title",
+       96,
+       72,
+       false,
+       48,
+       89,
+       33,
+       {1, 6, 4, 5, 1, 6, 2, 5},
+       {{5, H, 3, H, 1, H, 3, 5},
+        {6, H, H, 5, 3, H, 1, H},
+        {4, H, 6, H, 8, H, 6, 4},
+        {5, H, H, H, 7, H, 5, H},
+        {8, H, 7, H, 5, H, 3, 5},
+        {6, H, 8, H, 10, H, 8, 6},
+        {9, H, 8, H, 6, H, 4, H},
+        {5, H, H, H, R, R, 7, H}},
+       1,
        false},
-      {"Field", 126, 69, false, 56, 48, 33, {1, 5, 6, 4, 1, 5, 4, 5},
-       {{1, H, 5, H, 8, H, 7, 5}, {7, H, 5, H, 2, H, 5, H}, {6, H, 8, H, 10, H, 9, 8}, {6, H, 4, H, 1, 2, 4, H},
-        {5, H, 8, H, 10, H, 12, H}, {9, H, 7, H, 5, H, 7, H}, {8, H, 6, H, 4, H, 6, 8}, {7, H, H, H, 5, H, R, R}},
-       0, false},
-      {"Battle", 160, 69, true, 30, 50, 38, {1, 1, 6, 7, 1, 4, 5, 5},
-       {{1, 1, 3, 1, 5, 1, 6, 5}, {8, H, 7, H, 5, H, 3, H}, {6, 6, 8, 6, 10, H, 8, H}, {7, 7, 9, 7, 11, H, 9, H},
-        {8, 8, 10, 8, 12, H, 10, 8}, {11, H, 10, H, 8, H, 6, H}, {7, H, 5, H, 7, H, 9, H}, {12, H, H, H, 7, H, 5, H}},
-       0, true},
-      {"Victory", 140, 72, false, 56, 61, 33, {1, 4, 5, 1, 4, 1, 5, 1},
-       {{5, 5, 5, H, 8, H, H, H}, {6, H, 8, H, 10, H, 8, H}, {9, H, 7, H, 5, H, 7, 9}, {8, H, H, H, R, R, R, R}}, 1,
+      {"Town",
+       112,
+       67,
+       false,
+       73,
+       24,
+       32,
+       {1, 4, 5, 1, 6, 4, 5, 1},
+       {{1, 3, 5, 3, 6, H, 5, R},
+        {4, 6, 8, 6, 5, H, 4, R},
+        {5, 7, 9, 7, 8, H, 7, 5},
+        {8, H, 5, H, 3, H, R, R}},
+       0,
+       false},
+      {"Field",
+       126,
+       69,
+       false,
+       56,
+       48,
+       33,
+       {1, 5, 6, 4, 1, 5, 4, 5},
+       {{1, H, 5, H, 8, H, 7, 5},
+        {7, H, 5, H, 2, H, 5, H},
+        {6, H, 8, H, 10, H, 9, 8},
+        {6, H, 4, H, 1, 2, 4, H},
+        {5, H, 8, H, 10, H, 12, H},
+        {9, H, 7, H, 5, H, 7, H},
+        {8, H, 6, H, 4, H, 6, 8},
+        {7, H, H, H, 5, H, R, R}},
+       0,
+       false},
+      {"Battle",
+       160,
+       69,
+       true,
+       30,
+       50,
+       38,
+       {1, 1, 6, 7, 1, 4, 5, 5},
+       {{1, 1, 3, 1, 5, 1, 6, 5},
+        {8, H, 7, H, 5, H, 3, H},
+        {6, 6, 8, 6, 10, H, 8, H},
+        {7, 7, 9, 7, 11, H, 9, H},
+        {8, 8, 10, 8, 12, H, 10, 8},
+        {11, H, 10, H, 8, H, 6, H},
+        {7, H, 5, H, 7, H, 9, H},
+        {12, H, H, H, 7, H, 5, H}},
+       0,
+       true},
+      {"Victory",
+       140,
+       72,
+       false,
+       56,
+       61,
+       33,
+       {1, 4, 5, 1, 4, 1, 5, 1},
+       {{5, 5, 5, H, 8, H, H, H},
+        {6, H, 8, H, 10, H, 8, H},
+        {9, H, 7, H, 5, H, 7, 9},
+        {8, H, H, H, R, R, R, R}},
+       1,
        false},
   };
 }
@@ -133,7 +197,8 @@ std::vector<float> RenderSong(const SongPlan& s, int rate) {
     size_t n = static_cast<size_t>(length * secondsPerTick * rate);
     for (size_t i = 0; i < n && start + i < total; ++i) {
       double t = static_cast<double>(i) / rate;
-      double env = std::min(1.0, t / 0.01) * std::exp(-3.0 * t) * std::min(1.0, static_cast<double>(n - i) / (0.01 * rate));
+      double env = std::min(1.0, t / 0.01) * std::exp(-3.0 * t) *
+                   std::min(1.0, static_cast<double>(n - i) / (0.01 * rate));
       double v = 0;
       for (int h = 1; h <= harmonics; ++h) v += std::sin(2 * M_PI * hz * h * t) / (h * h);
       v *= level * env;
@@ -152,7 +217,8 @@ std::vector<float> RenderSong(const SongPlan& s, int rate) {
       if (line[e] == kRest || line[e] == kHold) continue;
       size_t length = 1;
       while (e + length < line.size() && line[e + length] == kHold) ++length;
-      voice(Pitch(s, line[e]), t0 + static_cast<int>(e) * kEighth, static_cast<int>(length) * kEighth, 0.2, 0.6, 4);
+      voice(Pitch(s, line[e]), t0 + static_cast<int>(e) * kEighth, static_cast<int>(length) * kEighth, 0.2,
+            0.6, 4);
     }
   }
   return out;
@@ -219,7 +285,8 @@ int RunGenSounds(const std::vector<std::string>& args) {
   for (const SongPlan& song : Songs()) WriteFile(dir / (std::string(song.name) + ".mid"), MakeSong(song));
 
   WriteFile(dir / "Cursor.wav", PcmWave(Tone(0.05, 1400, 1400, 0.3, 3.0), 1, kRate, 16));
-  WriteFile(dir / "Decision.wav", PcmWave(Concat(Tone(0.06, 880, 880, 0.2, 1.0), Tone(0.1, 1320, 1320, 0.2, 3.0)), 1, kRate, 16));
+  WriteFile(dir / "Decision.wav",
+            PcmWave(Concat(Tone(0.06, 880, 880, 0.2, 1.0), Tone(0.1, 1320, 1320, 0.2, 3.0)), 1, kRate, 16));
   WriteFile(dir / "Cancel.wav", PcmWave(Tone(0.14, 700, 420, 0.2, 2.0), 1, kRate, 16));
   WriteFile(dir / "Buzzer.wav", PcmWave(Tone(0.25, 110, 100, 0.9, 1.0), 1, kRate, 16));
   WriteFile(dir / "Hit.wav", PcmWave(Concat(Noise(0.18, 4.0), Tone(0.05, 90, 60, 0.0, 4.0)), 1, kRate, 16));
@@ -232,13 +299,35 @@ int RunGenSounds(const std::vector<std::string>& args) {
   WriteFile(dir / "Bell.wav", PcmWave(stereoBell, 2, kRate, 24));
 
   // Music in the two other formats: a looping wave and an MP3, from plans of their own.
-  SongPlan inn = {"Inn", 84, 65, false, 0, 0, 0, {1, 4, 1, 5},
-                  {{3, H, 5, H, 8, H, 5, H}, {6, H, 4, H, 1, H, H, H}, {3, 5, 8, 10, 8, H, 5, H}, {7, H, 5, H, 2, H, H, H}},
-                  0, false};
+  SongPlan inn = {"Inn",
+                  84,
+                  65,
+                  false,
+                  0,
+                  0,
+                  0,
+                  {1, 4, 1, 5},
+                  {{3, H, 5, H, 8, H, 5, H},
+                   {6, H, 4, H, 1, H, H, H},
+                   {3, 5, 8, 10, 8, H, 5, H},
+                   {7, H, 5, H, 2, H, H, H}},
+                  0,
+                  false};
   WriteFile(dir / "Inn.wav", PcmWave(RenderSong(inn, 44100), 2, 44100, 16));
-  SongPlan dungeon = {"Dungeon", 100, 62, true, 0, 0, 0, {1, 6, 4, 5},
-                      {{1, 3, 5, 3, 8, H, 7, H}, {6, H, 5, H, 3, H, R, R}, {4, 6, 8, 6, 9, H, 8, H}, {7, H, 5, H, 7, H, R, R}},
-                      0, false};
+  SongPlan dungeon = {"Dungeon",
+                      100,
+                      62,
+                      true,
+                      0,
+                      0,
+                      0,
+                      {1, 6, 4, 5},
+                      {{1, 3, 5, 3, 8, H, 7, H},
+                       {6, H, 5, H, 3, H, R, R},
+                       {4, 6, 8, 6, 9, H, 8, H},
+                       {7, H, 5, H, 7, H, R, R}},
+                      0,
+                      false};
   try {
     WriteFile(dir / "Dungeon.mp3", platform::EncodeMp3(RenderSong(dungeon, 44100), 44100));
   } catch (const std::runtime_error& e) {
@@ -258,7 +347,8 @@ int RunRenderMusic(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   std::string seconds = TakeOption(args, "--seconds");
   std::string tempo = TakeOption(args, "--tempo");
-  if (args.size() != 2) throw EUsageError("usage: veskan-tool render-music FILE OUT.wav [--seconds N] [--tempo P]");
+  if (args.size() != 2)
+    throw EUsageError("usage: veskan-tool render-music FILE OUT.wav [--seconds N] [--tempo P]");
   int frames = 60 * (seconds.empty() ? 30 : std::stoi(seconds));
   TAudioOptions options;
   options.headless = true;
@@ -273,9 +363,11 @@ int RunRenderMusic(const std::vector<std::string>& argsIn) {
   return 0;
 }
 
-const ToolCommand kRenderMusic{"render-music", "FILE OUT.wav [--seconds N]   music through the mixer to a wave file",
-                               RunRenderMusic};
-const ToolCommand kGenSounds{"gen-sounds", "OUTDIR   the demo's music (MIDI, wave, MP3), sound effects and a short movie", RunGenSounds};
+const ToolCommand kRenderMusic{
+    "render-music", "FILE OUT.wav [--seconds N]   music through the mixer to a wave file", RunRenderMusic};
+const ToolCommand kGenSounds{"gen-sounds",
+                             "OUTDIR   the demo's music (MIDI, wave, MP3), sound effects and a short movie",
+                             RunGenSounds};
 
 }  // namespace
 }  // namespace veskan::tool

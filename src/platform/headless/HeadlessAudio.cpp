@@ -51,7 +51,11 @@ void WaveFileWriter::Write(const float* interleaved, int frames) {
   }
   // Samples are little-endian on every machine we build for.
   std::fwrite(scratch_.data(), sizeof(int16_t), n, file_);
+  uint64_t before = dataBytes_;
   dataBytes_ += n * sizeof(int16_t);
+  // The sizes are brought up to date every second, so a run that dies still leaves a playable file.
+  const uint64_t second = static_cast<uint64_t>(kAudioRate) * kAudioChannels * 2;
+  if (before / second != dataBytes_ / second) WriteHeader();
 }
 
 void WaveFileWriter::Close() {
