@@ -162,8 +162,8 @@ TEST(TitleLook, LogoAndTitleScreenshots) {
   test::TitleRun run("look", "",
                      {"--frames", "250", "--screenshot-at", "90:" + out + "/ui-logo.png", "--screenshot-at",
                       "249:" + out + "/ui-title.png"},
-                     {{"Title/sky.png", EncodePng(sky)}});
-  run.database.System.TitlePicture = "sky";
+                     {{"Title/sky.png", EncodePng(sky)}},
+                     [](TLcfDatabaseFile& db) { db.System.TitlePicture = "sky"; });
   run.Run();
   EXPECT_TRUE(std::filesystem::exists(out + "/ui-logo.png"));
   EXPECT_TRUE(std::filesystem::exists(out + "/ui-title.png"));

@@ -13,6 +13,7 @@
 #include "audio/LGD_System.h"
 #include "data/Catalog.h"
 #include "data/LD_Database.h"
+#include "data/LD_MapTree.h"
 #include "graphics/VireonDraw.h"
 #include "platform/FontRasterizer.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -69,12 +70,22 @@ inline platform::FontRasterizer* SharedFonts() {
 
 struct TitleRun {
   // `files` are written into the game folder (name relative to it, then bytes).
+  // `editDatabase` changes the game's database before it is written.
   TitleRun(const std::string& name, const std::string& script, std::vector<std::string> args,
-           const std::map<std::string, std::string>& files = {}) {
+           const std::map<std::string, std::string>& files = {},
+           const std::function<void(TLcfDatabaseFile&)>& editDatabase = {}) {
     dir = std::filesystem::temp_directory_path() / ("veskan-title-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "VESKAN.ldb") << "";
+    {
+      TLcfDatabaseFile database;
+      database.Vocabulary.Texts[114] = "New Game";
+      database.Vocabulary.Texts[115] = "Continue";
+      database.Vocabulary.Texts[117] = "Quit";
+      if (editDatabase) editDatabase(database);
+      std::ofstream(dir / "VESKAN.ldb", std::ios::binary) << database.Serialize();
+      std::ofstream(dir / "VESKAN.lmt", std::ios::binary) << TLcfMapInfoList().WriteFile();
+    }
     for (const auto& [file, bytes] : files) {
       std::filesystem::create_directories((dir / file).parent_path());
       std::ofstream(dir / file, std::ios::binary) << bytes;
@@ -91,13 +102,10 @@ struct TitleRun {
     form = std::make_unique<TFormLcfGameMain>(options, platform);
     GameContext& c = form->Context();
 
-    database.Vocabulary.Texts[114] = "New Game";
-    database.Vocabulary.Texts[115] = "Continue";
-    database.Vocabulary.Texts[117] = "Quit";
-    locator = std::make_unique<TResourceLocator>(dir, std::filesystem::path{});
+    const TLcfDatabaseFile& database = *c.Database;
     TSystemServices services;
     services.Database = &database;
-    services.Locator = locator.get();
+    services.Locator = c.Resources;
     services.Fonts = SharedFonts();
     services.Display = &form->Display();
     c.System->Connect(services);
@@ -147,8 +155,6 @@ struct TitleRun {
   TPlayerOptions options;
   platform::Platform platform;
   std::unique_ptr<TFormLcfGameMain> form;
-  TLcfDatabaseFile database;
-  std::unique_ptr<TResourceLocator> locator;
   TLcfTitleScene* title = nullptr;
   TLcfGameOverScene* gameOver = nullptr;
   TPlainScene* field = nullptr;
