@@ -108,26 +108,41 @@ TEST(DemoPlaythrough, ReplaysFrameForFrameTheSame) {
   // One hash line per frame, the run reaching its last frame.
   EXPECT_EQ(std::count(First().hashes.begin(), First().hashes.end(), '\n'), kFrames);
   EXPECT_EQ(DumpFields(First().state)["frame"], std::to_string(kFrames));
+  // By frame 299, a frame before the script starts the game, the title is on the screen,
+  // no longer the black of the first frame.
+  std::map<int, std::string> hashOf;
+  std::istringstream lines(First().hashes);
+  for (std::string frame, hash; lines >> frame >> hash;) hashOf[std::stoi(frame)] = hash;
+  ASSERT_TRUE(hashOf.count(1) && hashOf.count(299));
+  EXPECT_NE(hashOf[1], hashOf[299]);
+}
+
+// How far the player got: the stages of playthrough.expect.
+std::string StageOf(std::map<std::string, std::string>& dump) {
+  if (dump["scene"] == "6") return "title";
+  if (dump["scene"] == "0") return dump.count("map") ? "field" : "start";
+  return "scene " + dump["scene"];
 }
 
 TEST(DemoPlaythrough, EndsWhereTheScriptLeadsWithTheChestsGold) {
   std::map<std::string, std::string> dump = DumpFields(First().state);
   ASSERT_TRUE(dump.count("scene"));
+  const std::string stage = StageOf(dump);
   std::istringstream expect(test::ReadFileBytes(test::DemoSources() / "playthrough.expect"));
   std::string line;
-  std::set<std::string> scenes;
+  std::set<std::string> stages;
   int checked = 0;
   while (std::getline(expect, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
-    std::string scene, key, value;
-    words >> scene >> key >> value;
-    scenes.insert(scene);
-    if (scene != dump["scene"] || !dump.count(key)) continue;
-    EXPECT_EQ(dump[key], value) << key << " in scene " << scene;
+    std::string lineStage, key, value;
+    words >> lineStage >> key >> value;
+    stages.insert(lineStage);
+    if (lineStage != stage || !dump.count(key)) continue;
+    EXPECT_EQ(dump[key], value) << key << " at the " << stage << " stage";
     ++checked;
   }
-  EXPECT_TRUE(scenes.count(dump["scene"])) << "the run ended in scene " << dump["scene"];
+  EXPECT_TRUE(stages.count(stage)) << "the run ended in " << stage << ": " << First().state;
   EXPECT_GT(checked, 0) << "the dump reports none of the expected values";
 }
 
