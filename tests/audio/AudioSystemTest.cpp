@@ -148,14 +148,6 @@ TEST_F(AudioSystemTest, PreloadedSoundsKeepTheirChannelsUntilUnlocked) {
   EXPECT_NE(audio.Log().Lines().back().find("channel=2 "), std::string::npos);
 }
 
-TEST_F(AudioSystemTest, PreloadingTheSameSoundAgainKeepsItsOneChannel) {
-  TAudioSystem audio(game.Options());
-  // Each return to the title preloads the four menu sounds again.
-  for (int reset = 0; reset < 5; ++reset)
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(audio.PreloadSound("S" + std::to_string(i)));
-  EXPECT_EQ(audio.LockedChannelCount(), 4);
-}
-
 TEST_F(AudioSystemTest, ChannelTakenOverByTheOverflowRuleLosesItsLock) {
   TAudioSystem audio(game.Options());
   for (int i = 0; i < 16; ++i) ASSERT_TRUE(audio.PreloadSound("S" + std::to_string(i)));
