@@ -1,0 +1,497 @@
+#include "data/Catalog.h"
+
+#include <algorithm>
+#include <bitset>
+#include <typeindex>
+#include <unordered_map>
+
+#include "shell/Errors.h"
+
+namespace veskan {
+
+// ---- PackedInt -----------------------------------------------------------------------------
+size_t PackedIntSize(uint32_t value) {
+  size_t n = 1;
+  while (value >>= 7) ++n;
+  return n;
+}
+
+void AppendPackedInt(std::string& out, uint32_t value) {
+  char buf[5];
+  size_t n = PackedIntSize(value);
+  for (size_t i = n; i-- > 0;) {
+    uint8_t b = value & 0x7F;
+    if (i != n - 1) b |= 0x80;
+    buf[i] = static_cast<char>(b);
+    value >>= 7;
+  }
+  out.append(buf, n);
+}
+
+// ---- Reader and writer ---------------------------------------------------------------------
+TCatalogReader::TCatalogReader(std::string_view bytes, std::string fileName, uint64_t baseOffset)
+    : bytes_(bytes), fileName_(std::move(fileName)), baseOffset_(baseOffset) {}
+
+void TCatalogReader::FailAt(uint64_t pos, std::string_view what) const {
+  throw EReadError(fileName_ + ": offset " + std::to_string(baseOffset_ + pos) + ": " + std::string(what));
+}
+
+void TCatalogReader::Seek(uint64_t pos) {
+  if (pos > bytes_.size()) FailAt(pos, "position past the end of the data");
+  pos_ = static_cast<size_t>(pos);
+}
+
+uint8_t TCatalogReader::ReadByte() {
+  if (pos_ >= bytes_.size()) Fail("unexpected end of data");
+  return static_cast<uint8_t>(bytes_[pos_++]);
+}
+
+uint32_t TCatalogReader::ReadPackedInt() {
+  size_t start = pos_;
+  uint32_t value = 0;
+  for (int i = 0; i < 5; ++i) {
+    if (pos_ >= bytes_.size()) FailAt(start, "number cut off by the end of data");
+    uint8_t b = static_cast<uint8_t>(bytes_[pos_++]);
+    value = (value << 7) | (b & 0x7F);
+    if (!(b & 0x80)) return value;
+  }
+  FailAt(start, "number longer than five bytes");
+}
+
+std::string_view TCatalogReader::ReadBytes(uint64_t n) {
+  if (n > Remaining()) Fail("length " + std::to_string(n) + " passes the end of data");
+  std::string_view out = bytes_.substr(pos_, static_cast<size_t>(n));
+  pos_ += static_cast<size_t>(n);
+  return out;
+}
+
+std::string TCatalogReader::ReadPackedString() {
+  uint32_t n = ReadPackedInt();
+  return std::string(ReadBytes(n));
+}
+
+void TCatalogReader::CheckCount(uint64_t count, uint64_t minElementBytes, std::string_view what) const {
+  if (minElementBytes == 0) minElementBytes = 1;
+  if (count > Remaining() / minElementBytes)
+    Fail(std::string(what) + " " + std::to_string(count) + " exceeds the data that follows");
+}
+
+void TCatalogWriter::WritePackedString(std::string_view bytes) {
+  WritePackedInt(static_cast<uint32_t>(bytes.size()));
+  WriteBytes(bytes);
+}
+
+void ThrowMissingRecord(const char* message) { throw EVeskanError(message); }
+
+// ---- Descriptor ----------------------------------------------------------------------------
+int32_t TCatalogVarData::GetInteger() const {
+  switch (ElementSize) {
+    case 1:
+      return ElementSigned ? *static_cast<int8_t*>(Target) : *static_cast<uint8_t*>(Target);
+    case 2:
+      return ElementSigned ? *static_cast<int16_t*>(Target) : *static_cast<uint16_t*>(Target);
+    default:
+      return *static_cast<int32_t*>(Target);
+  }
+}
+
+void TCatalogVarData::SetInteger(int32_t value) const {
+  switch (ElementSize) {
+    case 1:
+      *static_cast<uint8_t*>(Target) = static_cast<uint8_t>(value);
+      break;
+    case 2:
+      *static_cast<uint16_t*>(Target) = static_cast<uint16_t>(value);
+      break;
+    default:
+      *static_cast<int32_t*>(Target) = value;
+  }
+}
+
+bool TCatalogVarData::IsAlwaysWritten() const {
+  switch (Kind) {
+    case TBindKind::BindBlock:
+      return BlockDefault == nullptr;
+    case TBindKind::BindBuffer:
+    case TBindKind::BindList:
+    case TBindKind::BindRecord:
+      return true;
+    case TBindKind::BindString:
+      return !OmitIfEmpty;
+    default:
+      return false;
+  }
+}
+
+bool TCatalogVarData::IsOmittedByDefault() const {
+  switch (Kind) {
+    case TBindKind::BindBlock:
+      return BlockDefault && std::memcmp(Target, BlockDefault, Size) == 0;
+    case TBindKind::BindInteger:
+      return GetInteger() == IntDefault;
+    case TBindKind::BindBoolean:
+      return (BooleanTarget() ? 1 : 0) == BoolDefault;
+    case TBindKind::BindReal:
+      return RealTarget() == RealDefault;
+    case TBindKind::BindString:
+      return OmitIfEmpty && StringTarget().empty();
+    case TBindKind::BindNone:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TCatalogVarData::EncodePayload(TCatalogWriter& out) const {
+  switch (Kind) {
+    case TBindKind::BindInteger:
+      out.WritePackedInt(static_cast<uint32_t>(GetInteger()));
+      break;
+    case TBindKind::BindBlock:
+      out.WriteBytes(std::string_view(static_cast<const char*>(Target), Size));
+      break;
+    case TBindKind::BindBuffer:
+      out.WriteBytes(BufferBytes(Target));
+      break;
+    case TBindKind::BindString:
+      out.WriteBytes(StringTarget());
+      break;
+    case TBindKind::BindList:
+      ListTarget().WriteToStream(out);
+      break;
+    case TBindKind::BindRecord:
+      RecordTarget().WriteToStream(out);
+      break;
+    case TBindKind::BindBoolean:
+      out.WriteByte(BooleanTarget() ? 1 : 0);
+      break;
+    case TBindKind::BindReal:
+      out.WriteBytes(std::string_view(static_cast<const char*>(Target), 8));
+      break;
+    case TBindKind::BindNone:
+      break;
+  }
+}
+
+namespace {
+
+std::string Encode(const TCatalogVarData& d) {
+  TCatalogWriter w;
+  d.EncodePayload(w);
+  return std::move(w.Bytes());
+}
+
+// Payload positions of the chunks of the records being read, so that a chunk shadowed by a
+// later one with the same id can keep its bytes. A stack shared by nested reads.
+struct TSpan {
+  size_t Pos, Length;
+  const void* Target;
+};
+thread_local std::vector<TSpan> gSpans;
+
+}  // namespace
+
+// ---- Records -------------------------------------------------------------------------------
+const std::vector<uint32_t>& TCatalogBaseItem::BoundIds() const {
+  static std::unordered_map<std::type_index, std::vector<uint32_t>> cache;
+  auto [it, fresh] = cache.try_emplace(std::type_index(typeid(*this)));
+  if (fresh) {
+    TCatalogVarData d;
+    for (uint32_t id = 1; id <= 999; ++id)
+      if (Describe(id, d)) it->second.push_back(id);
+  }
+  return it->second;
+}
+
+bool TCatalogBaseItem::Describe(uint32_t id, TCatalogVarData& d, bool reading) const {
+  d.Clear();
+  const_cast<TCatalogBaseItem*>(this)->BindChunk(id, d, reading);
+  return d.Kind != TBindKind::BindNone;
+}
+
+void TCatalogBaseItem::Assign(const TCatalogBaseItem& source) {
+  if (&source == this) return;
+  TCatalogWriter w;
+  source.WriteToStream(w);
+  TCatalogReader r(w.Bytes(), "(copy)");
+  ReadFromStream(r);
+}
+
+void TCatalogBaseItem::ReadFromStream(TCatalogReader& in) { ReadChunks(in, false); }
+
+void TCatalogBaseItem::WriteToStream(TCatalogWriter& out) const { WriteChunks(out, true); }
+
+void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
+  Reset();
+  trace_.clear();
+  traced_ = true;
+  const size_t spanBase = gSpans.size();
+  std::bitset<1000> seen;
+  TCatalogVarData d;
+  try {
+    for (;;) {
+      if (untilEnd && in.AtEnd()) break;
+      uint32_t id = in.ReadPackedInt();
+      if (id == 0 && !untilEnd) break;
+      uint64_t length = in.ReadPackedInt();
+      const uint64_t p = in.Pos();
+      if (p + length > in.Size()) in.FailAt(p, "chunk " + std::to_string(id) + " of length " +
+                                                   std::to_string(length) + " passes the end of its data");
+      const std::string_view payload = in.Bytes().substr(p, static_cast<size_t>(length));
+
+      d.Clear();
+      BindChunk(id, d, true);
+
+      const bool again = id < seen.size() ? seen[id] : false;
+      if (again || d.SharedTarget) {
+        // An earlier chunk for the same field is dead; keep its bytes so that writing gives
+        // them back.
+        for (size_t i = 0; i < trace_.size(); ++i) {
+          TChunkTrace& t = trace_[i];
+          const TSpan& span = gSpans[spanBase + i];
+          bool same = t.Id == id || (d.SharedTarget && span.Target == d.Target);
+          if (same && t.How != TChunkTrace::Raw) {
+            t.How = TChunkTrace::Raw;
+            t.Bytes.assign(in.Bytes().substr(span.Pos, span.Length));
+            t.Canonical.clear();
+          }
+        }
+      }
+      if (id < seen.size()) seen[id] = true;
+
+      TChunkTrace t;
+      t.Id = id;
+      bool exact = true;
+      switch (d.Kind) {
+        case TBindKind::BindNone:
+          t.How = TChunkTrace::Raw;
+          t.Bytes.assign(payload);
+          break;
+        case TBindKind::BindInteger: {
+          uint32_t v = in.ReadPackedInt();
+          d.SetInteger(static_cast<int32_t>(v));
+          exact = in.Pos() == p + length && PackedIntSize(static_cast<uint32_t>(d.GetInteger())) == length &&
+                  static_cast<uint32_t>(d.GetInteger()) == v;
+          break;
+        }
+        case TBindKind::BindBlock:
+          exact = length == d.Size;
+          if (exact) std::memcpy(d.Target, payload.data(), d.Size);
+          break;
+        case TBindKind::BindBuffer:
+          d.BufferAssign(d.Target, payload);
+          exact = length % d.Size == 0;
+          break;
+        case TBindKind::BindString:
+          d.StringTarget().assign(payload);
+          break;
+        case TBindKind::BindList:
+          d.ListTarget().ReadFromStream(in);
+          exact = d.ListTarget().ReadWasExact() && in.Pos() == p + length;
+          break;
+        case TBindKind::BindRecord:
+          d.RecordTarget().ReadFromStream(in);
+          exact = in.Pos() == p + length;
+          break;
+        case TBindKind::BindBoolean:
+          exact = length == 1 && static_cast<uint8_t>(payload[0]) <= 1;
+          if (length == 1) d.BooleanTarget() = payload[0] != 0;
+          break;
+        case TBindKind::BindReal:
+          exact = length == 8;
+          if (exact) std::memcpy(d.Target, payload.data(), 8);
+          break;
+      }
+      if (!exact) {
+        t.How = TChunkTrace::Kept;
+        t.Bytes.assign(payload);
+        t.Canonical = Encode(d);
+      }
+      trace_.push_back(std::move(t));
+      gSpans.push_back({static_cast<size_t>(p), static_cast<size_t>(length), d.Target});
+      in.Seek(p + length);
+    }
+  } catch (...) {
+    gSpans.resize(spanBase);
+    throw;
+  }
+  gSpans.resize(spanBase);
+
+  // Chunks the file lacked whose field the plain rules would still write (always-written kinds,
+  // reset values off the chunk default) stay absent until their field changes.
+  for (uint32_t id : BoundIds()) {
+    if (seen[id] || !Describe(id, d) || d.IsOmittedByDefault()) continue;
+    TChunkTrace t;
+    t.Id = id;
+    t.How = TChunkTrace::Absent;
+    t.Canonical = Encode(d);
+    trace_.push_back(std::move(t));
+  }
+}
+
+std::vector<TCatalogBaseItem::TPlannedChunk> TCatalogBaseItem::PlanChunks() const {
+  std::vector<TPlannedChunk> plan;
+  TCatalogVarData d;
+  if (!traced_) {
+    for (uint32_t id : BoundIds())
+      if (Describe(id, d) && !d.IsOmittedByDefault()) plan.push_back({id, nullptr, d, true, nullptr});
+    return plan;
+  }
+
+  // Fields absent from the file that now need writing go in ascending-id position. A field
+  // counts as present when any remembered chunk holds it (two ids may share one field).
+  std::vector<TPlannedChunk> extras;
+  {
+    std::vector<const void*> present;
+    std::vector<const TChunkTrace*> absent;
+    for (const TChunkTrace& t : trace_) {
+      if (t.How == TChunkTrace::Absent)
+        absent.push_back(&t);
+      else if (Describe(t.Id, d, true))
+        present.push_back(d.Target);
+    }
+    std::sort(present.begin(), present.end());
+    for (uint32_t id : BoundIds()) {
+      if (!Describe(id, d) || std::binary_search(present.begin(), present.end(), d.Target)) continue;
+      auto a = std::find_if(absent.begin(), absent.end(), [id](const TChunkTrace* t) { return t->Id == id; });
+      bool changed = a != absent.end() ? Encode(d) != (*a)->Canonical : !d.IsOmittedByDefault();
+      if (changed) extras.push_back({id, nullptr, d, true, nullptr});
+    }
+  }
+
+  size_t next = 0;
+  for (const TChunkTrace& t : trace_) {
+    if (t.How == TChunkTrace::Absent) continue;
+    while (next < extras.size() && extras[next].Id < t.Id) plan.push_back(extras[next++]);
+    // Chunks that were read are described as the reader saw them (some ids bind only then).
+    bool bound = Describe(t.Id, d, true);
+    switch (t.How) {
+      case TChunkTrace::Field:
+        if (bound) plan.push_back({t.Id, nullptr, d, true, &t});
+        break;
+      case TChunkTrace::Kept:
+        if (!bound || Encode(d) == t.Canonical)
+          plan.push_back({t.Id, &t.Bytes, d, bound, &t});
+        else
+          plan.push_back({t.Id, nullptr, d, true, &t});
+        break;
+      default:
+        plan.push_back({t.Id, &t.Bytes, d, bound, &t});
+    }
+  }
+  while (next < extras.size()) plan.push_back(extras[next++]);
+  return plan;
+}
+
+void TCatalogBaseItem::WriteChunks(TCatalogWriter& out, bool endMarker) const {
+  for (const TPlannedChunk& c : PlanChunks()) {
+    out.WritePackedInt(c.Id);
+    if (c.RawBytes) {
+      out.WritePackedString(*c.RawBytes);
+      continue;
+    }
+    const TCatalogVarData& d = c.Binding;
+    switch (d.Kind) {
+      case TBindKind::BindInteger: {
+        uint32_t v = static_cast<uint32_t>(d.GetInteger());
+        out.WriteByte(static_cast<uint8_t>(PackedIntSize(v)));
+        out.WritePackedInt(v);
+        break;
+      }
+      case TBindKind::BindString:
+        out.WritePackedString(d.StringTarget());
+        break;
+      case TBindKind::BindBuffer:
+        out.WritePackedString(d.BufferBytes(d.Target));
+        break;
+      default:
+        out.WritePackedString(Encode(d));
+    }
+  }
+  if (endMarker) out.WriteByte(0);
+}
+
+// ---- Lists ---------------------------------------------------------------------------------
+TCatalogItem* TCatalogBase::BaseItemAt(int64_t index) const {
+  if (index < 0 || static_cast<uint64_t>(index) >= items_.size()) return nullptr;
+  return items_[static_cast<size_t>(index)].get();
+}
+
+TCatalogItem* TCatalogBase::BaseFindById(int64_t id) const {
+  if (items_.empty() || items_.back()->Id < id) return nullptr;
+  if (id >= 1 && static_cast<uint64_t>(id) <= items_.size() && items_[static_cast<size_t>(id - 1)]->Id == id)
+    return items_[static_cast<size_t>(id - 1)].get();
+  // Items are kept sorted by id.
+  auto it = std::lower_bound(items_.begin(), items_.end(), id,
+                             [](const std::unique_ptr<TCatalogItem>& item, int64_t v) { return item->Id < v; });
+  return it != items_.end() && (*it)->Id == id ? it->get() : nullptr;
+}
+
+TCatalogItem& TCatalogBase::BaseFindOrCreate(int32_t id) {
+  if (items_.empty() || items_.back()->Id < id) {
+    items_.push_back(CreateWithId(id));
+    return *items_.back();
+  }
+  auto it = std::lower_bound(items_.begin(), items_.end(), id,
+                             [](const std::unique_ptr<TCatalogItem>& item, int32_t v) { return item->Id < v; });
+  if (it != items_.end() && (*it)->Id == id) return **it;
+  return **items_.insert(it, CreateWithId(id));
+}
+
+TCatalogItem& TCatalogBase::BaseAppend() {
+  int32_t id = items_.empty() ? 1 : items_.back()->Id + 1;
+  items_.push_back(CreateWithId(id));
+  return *items_.back();
+}
+
+void TCatalogBase::DeleteAndRenumber(int32_t id) {
+  auto it = std::find_if(items_.begin(), items_.end(), [id](const auto& item) { return item->Id == id; });
+  if (it == items_.end()) return;
+  it = items_.erase(it);
+  for (; it != items_.end(); ++it) (*it)->SetId((*it)->Id - 1);
+}
+
+void TCatalogBase::ResetToCount(int32_t n) {
+  Clear();
+  for (int32_t id = 1; id <= n; ++id) BaseFindOrCreate(id);
+}
+
+void TCatalogBase::ReadItem(size_t index, TCatalogReader& in) { items_.at(index)->ReadFromStream(in); }
+
+void TCatalogBase::WriteItem(size_t index, TCatalogWriter& out) const { items_.at(index)->WriteToStream(out); }
+
+void TCatalogBase::Assign(const TCatalogBase& source) {
+  if (&source == this) return;
+  Clear();
+  for (const auto& item : source.items_) BaseFindOrCreate(item->Id).Assign(*item);
+}
+
+void TCatalogBase::ReadFromStream(TCatalogReader& in) {
+  Clear();
+  exact_ = true;
+  try {
+    uint32_t count = in.ReadPackedInt();
+    // Each item takes at least its id and an end marker.
+    in.CheckCount(count, 2, "list count");
+    for (uint32_t i = 0; i < count; ++i) {
+      int32_t id = static_cast<int32_t>(in.ReadPackedInt());
+      if (!items_.empty() && id <= items_.back()->Id) exact_ = false;  // reordered or merged
+      TCatalogItem& item = BaseFindOrCreate(id);
+      item.ReadFromStream(in);
+      item.SetId(id);  // a Reset that copies a fresh record over itself clears the id
+    }
+  } catch (...) {
+    Clear();
+    throw;
+  }
+}
+
+void TCatalogBase::WriteToStream(TCatalogWriter& out) const {
+  out.WritePackedInt(static_cast<uint32_t>(items_.size()));
+  for (const auto& item : items_) {
+    out.WritePackedInt(static_cast<uint32_t>(item->Id));
+    item->WriteToStream(out);
+  }
+}
+
+}  // namespace veskan

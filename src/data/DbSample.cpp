@@ -1,0 +1,131 @@
+#include "data/DbSample.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/LD_Database.h"
+
+namespace veskan {
+
+namespace {
+
+const char* const kTexts[] = {
+    "", "Alex", "(OFF)", "\x83\x65\x83\x58\x83\x67",  // a double-byte word
+    "Potion of \x95\x5C", "line\nbreak", "quote \" and \\",
+};
+
+std::string SampleText(TRandom& random) { return kTexts[random.Next(sizeof kTexts / sizeof kTexts[0])]; }
+
+int32_t SampleInteger(TRandom& random, int32_t def) {
+  switch (random.Next(6)) {
+    case 0: return def;
+    case 1: return 0;
+    case 2: return -1 - random.Next(1000);
+    case 3: return random.Next(1 << 30) * 2;
+    default: return random.Next(200);
+  }
+}
+
+std::string SampleEventCommands(TRandom& random) {
+  TCatalogWriter w;
+  int n = random.Next(4);
+  for (int i = 0; i <= n; ++i) {
+    bool last = i == n;
+    w.WritePackedInt(last ? 0 : 10000 + random.Next(2000));
+    w.WritePackedInt(last ? 0 : random.Next(3));
+    w.WritePackedString(last ? "" : SampleText(random));
+    int params = last ? 0 : random.Next(5);
+    w.WritePackedInt(params);
+    for (int p = 0; p < params; ++p) w.WritePackedInt(static_cast<uint32_t>(SampleInteger(random, 0)));
+  }
+  return std::move(w.Bytes());
+}
+
+std::string SampleMoveCommands(TRandom& random) {
+  TCatalogWriter w;
+  int n = random.Next(5);
+  for (int i = 0; i < n; ++i) {
+    int code = random.Next(42);
+    w.WritePackedInt(code);
+    if (code == 32 || code == 33) w.WritePackedInt(random.Next(100));
+    if (code == 34) {
+      w.WritePackedString(SampleText(random));
+      w.WritePackedInt(random.Next(8));
+    }
+    if (code == 35) {
+      w.WritePackedString(SampleText(random));
+      for (int k = 0; k < 3; ++k) w.WritePackedInt(random.Next(101));
+    }
+  }
+  return std::move(w.Bytes());
+}
+
+}  // namespace
+
+void FillSample(TCatalogBaseItem& record, TRandom& random, const TSampleOptions& options, int depth) {
+  TCatalogVarData d;
+  for (uint32_t id : record.BoundIds()) {
+    record.Describe(id, d);
+    switch (d.Kind) {
+      case TBindKind::BindInteger: d.SetInteger(SampleInteger(random, d.IntDefault)); break;
+      case TBindKind::BindBoolean: d.BooleanTarget() = random.Next(2); break;
+      case TBindKind::BindReal: d.RealTarget() = random.Next(2) ? 0.0 : random.Next(100000) / 64.0 - 50; break;
+      case TBindKind::BindString: d.StringTarget() = SampleText(random); break;
+      case TBindKind::BindBlock: {
+        // Often left at its reset value, the common case in real files.
+        if (random.Next(2)) break;
+        auto* p = static_cast<uint8_t*>(d.Target);
+        for (uint32_t i = 0; i < d.Size; ++i) p[i] = static_cast<uint8_t>(random.Next(8));
+        break;
+      }
+      case TBindKind::BindBuffer: {
+        std::string bytes;
+        if (d.Form == TBufferForm::EventCommands) {
+          bytes = SampleEventCommands(random);
+        } else if (d.Form == TBufferForm::MoveCommands) {
+          bytes = SampleMoveCommands(random);
+        } else {
+          bytes.resize(static_cast<size_t>(random.Next(9)) * d.ElementSize);
+          for (char& c : bytes) c = static_cast<char>(random.Next(5));
+        }
+        d.BufferAssign(d.Target, bytes);
+        break;
+      }
+      case TBindKind::BindList: {
+        TCatalogBase& list = d.ListTarget();
+        list.Clear();
+        if (depth >= options.MaxDepth) break;
+        int n = random.Next(options.MaxListItems + 1);
+        int32_t itemId = random.Next(2);  // some lists count from 0
+        for (int i = 0; i < n; ++i) {
+          itemId += 1 + (random.Next(4) == 0 ? random.Next(3) : 0);
+          FillSample(list.BaseFindOrCreate(itemId), random, options, depth + 1);
+        }
+        break;
+      }
+      case TBindKind::BindRecord: FillSample(d.RecordTarget(), random, options, depth + 1); break;
+      case TBindKind::BindNone: break;
+    }
+  }
+}
+
+std::unique_ptr<TLcfDatabaseFile> MakeSampleDatabase(int recordsPerTable, uint32_t seed,
+                                                     const TSampleOptions& options) {
+  auto db = std::make_unique<TLcfDatabaseFile>();
+  TRandom random(seed);
+  TCatalogVarData d;
+  for (uint32_t id : db->BoundIds()) {
+    db->Describe(id, d);
+    if (d.Kind == TBindKind::BindRecord) {
+      FillSample(d.RecordTarget(), random, options, 1);
+      continue;
+    }
+    TCatalogBase& list = d.ListTarget();
+    list.ResetToCount(recordsPerTable);
+    for (int i = 1; i <= recordsPerTable; ++i) FillSample(*list.BaseFindById(i), random, options, 1);
+  }
+  return db;
+}
+
+}  // namespace veskan

@@ -1,0 +1,47 @@
+#include "data/EventCommand.h"
+
+#include <algorithm>
+
+#include "data/Catalog.h"
+
+namespace veskan {
+
+void TLcfEventScriptList::Decode(std::string_view bytes, const std::string& where) {
+  lines_.clear();
+  TCatalogReader in(bytes, where);
+  try {
+    while (!in.AtEnd()) {
+      TLcfEventScriptLine line;
+      line.Code = static_cast<int32_t>(in.ReadPackedInt());
+      line.Indent = static_cast<int32_t>(std::min(in.ReadPackedInt(), kMaxEventIndent));
+      line.Text = in.ReadPackedString();
+      uint32_t n = in.ReadPackedInt();
+      in.CheckCount(n, 1, "parameter count");
+      line.Params.resize(n);
+      for (int32_t& p : line.Params) p = static_cast<int32_t>(in.ReadPackedInt());
+      lines_.push_back(std::move(line));
+    }
+  } catch (...) {
+    lines_.clear();
+    throw;
+  }
+}
+
+std::string TLcfEventScriptList::Encode() const {
+  std::string out;
+  for (const TLcfEventScriptLine& line : lines_) {
+    AppendPackedInt(out, static_cast<uint32_t>(line.Code));
+    AppendPackedInt(out, static_cast<uint32_t>(line.Indent));
+    AppendPackedInt(out, static_cast<uint32_t>(line.Text.size()));
+    out += line.Text;
+    AppendPackedInt(out, static_cast<uint32_t>(line.Params.size()));
+    for (int32_t p : line.Params) AppendPackedInt(out, static_cast<uint32_t>(p));
+  }
+  return out;
+}
+
+void TLcfEventScriptList::CopyFrom(const TLcfEventScriptList& other) {
+  if (&other != this) lines_ = other.lines_;
+}
+
+}  // namespace veskan

@@ -1,0 +1,119 @@
+#include "data/LD_Database.h"
+
+#include "shell/Errors.h"
+
+namespace veskan {
+
+TLcfDatabaseFile::TLcfDatabaseFile() { ResetAll(); }
+
+void TLcfDatabaseFile::Reset() {
+  Heroes.ResetToCount(1);
+  Classes.ResetToCount(1);
+  Skills.ResetToCount(1);
+  Items.ResetToCount(1);
+  Monsters.ResetToCount(1);
+  Troops.ResetToCount(1);
+  Terrain.ResetToCount(1);
+  Attributes.ResetToCount(1);
+  Conditions.ResetToCount(1);
+  Animations.ResetToCount(1);
+  Tilesets.ResetToCount(1);
+  Vocabulary.Reset();
+  System.Reset();
+  Switches.ResetToCount(1);
+  Variables.ResetToCount(1);
+  BattlerAnimations.ResetToCount(1);
+  Battle.Reset();
+}
+
+void TLcfDatabaseFile::ResetAll() {
+  Reset();
+  ClearTrace();
+  DatabaseCache = {};
+}
+
+void TLcfDatabaseFile::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
+  switch (id) {
+    case 11: d.List("heroes", Heroes); break;
+    case 12: d.List("skills", Skills); break;
+    case 13: d.List("items", Items); break;
+    case 14: d.List("monsters", Monsters); break;
+    case 15: d.List("troops", Troops); break;
+    case 16: d.List("terrain", Terrain); break;
+    case 17: d.List("attributes", Attributes); break;
+    case 18: d.List("conditions", Conditions); break;
+    case 19: d.List("animations", Animations); break;
+    case 20: d.List("tilesets", Tilesets); break;
+    case 21: d.Record("vocabulary", Vocabulary); break;
+    case 22: d.Record("system", System); break;
+    case 23: d.List("switches", Switches); break;
+    case 24: d.List("variables", Variables); break;
+    case 29: d.Record("battle", Battle); break;
+    case 30: d.List("classes", Classes); break;
+    case 32: d.List("battler_animations", BattlerAnimations); break;
+  }
+}
+
+void TLcfDatabaseFile::Load(const std::string& gameFolder) {
+  const std::string path = JoinPath(gameFolder, kDatabaseFileName);
+  std::string bytes = ReadWholeFile(path);
+  Parse(bytes, path);
+  DatabaseCache = StampOfFile(path);
+}
+
+void TLcfDatabaseFile::Parse(std::string_view bytes, const std::string& fileName) {
+  TCatalogReader in(bytes, fileName);
+  if (in.ReadPackedString() != kDatabaseHeader) throw EReadError(kBadHeader);
+  ReadChunks(in, /*untilEnd=*/true);
+}
+
+std::string TLcfDatabaseFile::Serialize() const {
+  TCatalogWriter out;
+  out.WritePackedString(kDatabaseHeader);
+  WriteChunks(out, /*endMarker=*/false);
+  return std::move(out.Bytes());
+}
+
+void TLcfDatabaseFile::Save(const std::string& path) {
+  System.CountSave();
+  PrepareForWrite();
+  WriteWholeFile(path, Serialize());
+}
+
+void TLcfDatabaseFile::PrepareForWrite() {
+  const size_t conditions = Conditions.Count(), attributes = Attributes.Count();
+  for (auto& h : Heroes) {
+    if (h.Traced()) continue;
+    h.ConditionRanks.CutForWrite(2, conditions);
+    h.AttributeRanks.CutForWrite(2, attributes);
+  }
+  for (auto& c : Classes) {
+    if (c.Traced()) continue;
+    c.ConditionRanks.CutForWrite(2, conditions);
+    c.AttributeRanks.CutForWrite(2, attributes);
+  }
+  for (auto& s : Skills) {
+    if (s.Traced()) continue;
+    s.Conditions.CutForWrite(0, conditions);
+    s.Attributes.CutForWrite(0, attributes);
+  }
+  for (auto& i : Items) {
+    if (i.Traced()) continue;
+    // Usability reads as allowed beyond the array, so trailing 1s are what may go.
+    i.HeroUsable.CutForWrite(1, Heroes.Count());
+    i.ClassUsable.CutForWrite(1, Classes.Count() + 1);
+    i.Conditions.CutForWrite(0, conditions);
+    i.Attributes.CutForWrite(0, attributes);
+  }
+  for (auto& m : Monsters) {
+    if (m.Traced()) continue;
+    m.ConditionRanks.CutForWrite(1, conditions);
+    m.AttributeRanks.CutForWrite(2, attributes);
+  }
+  if (auto* death = Conditions.FindById(1); death && !death->Traced()) {
+    death->Messages[2].clear();
+    death->Messages[3].clear();
+  }
+}
+
+}  // namespace veskan

@@ -1,0 +1,94 @@
+#pragma once
+// Troops (monster groups): members, terrain where they appear and battle event pages.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/Catalog.h"
+#include "data/LD_Arrays.h"
+
+namespace veskan {
+
+class TLcfMonGroupMonsterItem : public TCatalogItem {
+ public:
+  int32_t MonsterId = 1;
+  int32_t X = 0, Y = 0;
+  bool Hidden = false;
+
+  void Reset() override {
+    MonsterId = 1;
+    X = Y = 0;
+    Hidden = false;
+  }
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+    switch (id) {
+      case 1: d.Integer("monster", MonsterId, 1); break;
+      case 2: d.Integer("x", X, 0); break;
+      case 3: d.Integer("y", Y, 0); break;
+      case 4: d.Boolean("hidden", Hidden, false); break;
+    }
+  }
+};
+
+class TLcfBattleEventTrigger : public TCatalogBaseItem {
+ public:
+  enum Bit {
+    SwitchA = 1 << 0, SwitchB = 1 << 1, Variable = 1 << 2, Turn = 1 << 3, Exhaustion = 1 << 4,
+    MonsterHp = 1 << 5, HeroHp = 1 << 6, MonsterTurn = 1 << 7, HeroTurn = 1 << 8, CommandChosen = 1 << 9
+  };
+  uint16_t Flags = 0;
+  // Chunks 2..23 in order.
+  std::array<int32_t, 22> Values{};
+
+  TLcfBattleEventTrigger() { Reset(); }
+  void Reset() override;
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
+  int32_t Value(int chunk) const { return chunk >= 2 && chunk <= 23 ? Values[chunk - 2] : 0; }
+
+  // Interval i, base b, count t: i = 0 and t = b, or i > 0, t >= b and t mod i = b mod i.
+  static bool TurnMatches(int64_t interval, int64_t base, int64_t count);
+};
+
+// A battle event page: its trigger and its encoded command list.
+class TLcfBattleEventPageItem : public TCatalogItem {
+ public:
+  TLcfBattleEventTrigger Trigger;
+  int32_t CommandSize = 4;
+  std::vector<uint8_t> CommandData{0, 0, 0, 0};
+
+  void Reset() override {
+    Trigger.Reset();
+    CommandSize = 4;
+    CommandData.assign(4, 0);
+  }
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+    switch (id) {
+      case 2: d.Record("trigger", Trigger); break;
+      case 11: d.Integer("command_size", CommandSize, 0); break;
+      case 12: d.Buffer("commands", CommandData, TBufferForm::EventCommands); break;
+    }
+  }
+};
+
+class TLcfMonGroupItem : public TCatalogItem {
+ public:
+  std::string Name;
+  TCatalog<TLcfMonGroupMonsterItem> Members{kMissingMonster};
+  int32_t AutoPlacement = 0;
+  TLcfByteArray Terrain;
+  bool RandomAppearance = false;
+  TCatalog<TLcfBattleEventPageItem> Pages{kMissingEventPage};
+
+  TLcfMonGroupItem() { Reset(); }
+  void Reset() override;
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
+  // True beyond the array.
+  bool MeetsOnTerrain(int64_t terrainId) const { return Terrain.At(terrainId, 1) != 0; }
+};
+
+class TLcfMonGroup : public TCatalog<TLcfMonGroupItem> {
+ public:
+  TLcfMonGroup() : TCatalog(kMissingTroop) {}
+};
+
+}  // namespace veskan

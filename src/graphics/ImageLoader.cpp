@@ -1,0 +1,108 @@
+#include "graphics/ImageLoader.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "graphics/ImageQuantize.h"
+#include "graphics/VireonBmp.h"
+#include "graphics/VireonPng.h"
+#include "graphics/VireonXyz.h"
+#include "shell/Errors.h"
+#include "shell/Log.h"
+
+namespace veskan {
+namespace {
+
+void NoteConversion(std::string_view name, const char* what) {
+  std::string key = "image-conversion:" + std::string(name);
+  Log::WarnOnce(key, std::string(name) + ": " + what);
+}
+
+// Beyond the subset reader: decoded by libpng, truecolour reduced to a palette.
+void DecodeWidePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name) {
+  TVireonBitmap palette;
+  TRgbaImage rgba;
+  TVireonPng::ReadPngAnyKind(bytes, palette, rgba);
+  if (!rgba.Empty()) {
+    bitmap = QuantizeToPalette(rgba);
+    NoteConversion(name, "truecolour image reduced to 255 colours");
+  } else {
+    bitmap = std::move(palette);
+    NoteConversion(name, "PNG beyond the 8-bit palette kind, converted");
+  }
+}
+
+void DecodePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict) {
+  try {
+    TVireonPng::ReadPng(bitmap, bytes);
+  } catch (const EVeskanError& e) {
+    if (strict || std::strcmp(e.what(), kUnsupportedPngImage) != 0) throw;
+    try {
+      DecodeWidePng(bitmap, bytes, name);
+    } catch (const EVeskanError&) {
+      throw e;  // libpng refused it too: the subset reader's answer stands
+    }
+    return;
+  }
+  if (strict || bitmap.BitsPerPixel == 8) return;
+  // RGB: decoded again so that a colour marked transparent becomes index 0.
+  try {
+    DecodeWidePng(bitmap, bytes, name);
+  } catch (const EVeskanError&) {
+    TVireonPng::ReadPng(bitmap, bytes);
+    bitmap = QuantizeToPalette(RgbaFromBitmap(bitmap));
+    NoteConversion(name, "truecolour image reduced to 255 colours");
+  }
+}
+
+}  // namespace
+
+TImageFormat DetectImageFormat(std::span<const uint8_t> head) {
+  if (head.size() >= 4 && head[0] == 0x89 && std::memcmp(head.data() + 1, "PNG", 3) == 0) return TImageFormat::Png;
+  if (head.size() >= 4 && std::memcmp(head.data(), "XYZ1", 4) == 0) return TImageFormat::Xyz;
+  return TImageFormat::Bmp;
+}
+
+void DecodeImage(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict) {
+  switch (DetectImageFormat(bytes)) {
+    case TImageFormat::Png:
+      DecodePng(bitmap, bytes, name, strict);
+      break;
+    case TImageFormat::Xyz:
+      TVireonXyz::ReadXyz(bitmap, bytes);
+      break;
+    case TImageFormat::Bmp:
+      TVireonBmp::ReadBmp(bitmap, bytes);
+      if (!strict && bitmap.BitsPerPixel != 8 && !bitmap.Empty()) {
+        bitmap = QuantizeToPalette(RgbaFromBitmap(bitmap));
+        NoteConversion(name, "truecolour image reduced to 255 colours");
+      }
+      break;
+  }
+  if (bitmap.Empty()) throw EVeskanError(kInvalidBitmapImage);
+}
+
+std::vector<uint8_t> ReadImageFileBytes(const std::string& fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) throw EReadError("Cannot open file \"" + fileName + "\"");
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  if (size < 0) throw EReadError("Cannot open file \"" + fileName + "\"");
+  if (std::size_t(size) > kMaxImageFileBytes) throw EVeskanError(kInvalidBitmapImage);
+  in.seekg(0);
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!bytes.empty()) in.read(reinterpret_cast<char*>(bytes.data()), size);
+  if (!in) throw EReadError(kStreamReadError);
+  return bytes;
+}
+
+void LoadImageFile(TVireonBitmap& bitmap, const std::string& fileName, bool strict) {
+  std::vector<uint8_t> bytes = ReadImageFileBytes(fileName);
+  DecodeImage(bitmap, bytes, fileName, strict);
+}
+
+void LoadImageFile(TVireonBitmap& bitmap, const std::string& fileName) {
+  LoadImageFile(bitmap, fileName, Log::Strict());
+}
+
+}  // namespace veskan

@@ -1,0 +1,78 @@
+#pragma once
+// Windows-style file names inside one root folder (a game or package folder), resolved on Linux
+// as the original file system did: any letter case, backslashes as separators, names stored in
+// the game's code page. Every folder is listed once and cached.
+//
+// A name is outside input: absolute names, drive letters, ".." and symlinks that lead out of the
+// root are refused, and only regular files are found.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "data/TextCodec.h"
+
+namespace veskan::platform {
+
+enum class TLookupStatus { Found, Missing, Rejected };
+
+struct TLookupResult {
+  TLookupStatus status = TLookupStatus::Missing;
+  std::filesystem::path path;  // when found: the real path of the file, inside the root
+  std::string reason;          // when rejected: why, for the log
+  bool Found() const { return status == TLookupStatus::Found; }
+};
+
+// Splits a stored name at backslashes and slashes, character by character in its code page: the
+// trail byte of a double-byte character may be 0x5C and is not a separator then.
+std::vector<std::string> SplitStoredPath(std::string_view raw, std::string_view codePage);
+
+// Folds letter case as the original file system compared names: ASCII, Latin-1, Latin
+// Extended-A, Greek, Cyrillic and full-width Latin letters.
+std::string FoldCase(std::string_view utf8);
+
+class TGameFileSystem {
+ public:
+  // A root that does not exist finds nothing.
+  explicit TGameFileSystem(std::filesystem::path root, std::string codePage = "CP932");
+  ~TGameFileSystem();
+  TGameFileSystem(const TGameFileSystem&) = delete;
+  TGameFileSystem& operator=(const TGameFileSystem&) = delete;
+
+  const std::filesystem::path& Root() const { return root_; }
+  bool Exists() const { return exists_; }
+  const std::string& CodePage() const { return codec_.CodePage(); }
+
+  // A regular file named by `rawName` (relative, in the game's code page).
+  TLookupResult FindFile(std::string_view rawName) const;
+  // A folder, found the same way.
+  TLookupResult FindFolder(std::string_view rawName) const;
+
+  // Forgets every folder listing, for when files were added or removed since.
+  void Forget();
+
+ private:
+  enum class TKind : uint8_t { File, Folder, SymLink, Other };
+  struct TEntry {
+    std::string name;  // as on disk
+    TKind kind;
+  };
+  struct TListing {
+    std::unordered_map<std::string, TEntry> exact;   // on-disk bytes
+    std::unordered_map<std::string, TEntry> folded;  // folded UTF-8
+  };
+
+  TLookupResult Find(std::string_view rawName, bool wantFolder) const;
+  const TListing& Listing(const std::filesystem::path& folder) const;
+  const TEntry* Match(const TListing& listing, const std::string& raw) const;
+
+  std::filesystem::path root_;
+  bool exists_ = false;
+  TTextCodec codec_;
+  mutable std::unordered_map<std::string, std::unique_ptr<TListing>> listings_;
+};
+
+}  // namespace veskan::platform

@@ -1,0 +1,258 @@
+#include "shell/ResourceLocator.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "data/TextCodec.h"
+#include "platform/GameFileSystem.h"
+#include "platform/IniFile.h"
+#include "shell/Errors.h"
+#include "shell/Log.h"
+
+namespace veskan {
+namespace fs = std::filesystem;
+using platform::TGameFileSystem;
+using platform::TLookupResult;
+using platform::TLookupStatus;
+
+namespace {
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x + 32);
+    if (y >= 'A' && y <= 'Z') y = char(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string EnvValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Windows reads an ini integer from its leading digits; anything else reads as 0.
+long IniInteger(const std::string& text) {
+  return std::strtol(text.c_str(), nullptr, 10);
+}
+
+// The game's own ini file comes from Windows: read it as leniently as Windows did, so a stray
+// line never hides the flag.
+std::optional<std::string> LenientIniValue(const std::string& text, std::string_view section, std::string_view key) {
+  std::istringstream in(text);
+  std::string line, current;
+  auto trim = [](std::string s) {
+    std::size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return std::string();
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+  };
+  while (std::getline(in, line)) {
+    std::string t = trim(line);
+    if (t.empty() || t[0] == ';') continue;
+    if (t[0] == '[') {
+      std::size_t close = t.find(']');
+      current = trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+      continue;
+    }
+    std::size_t eq = t.find('=');
+    if (eq != std::string::npos && SameLetters(current, section) && SameLetters(trim(t.substr(0, eq)), key))
+      return trim(t.substr(eq + 1));
+  }
+  return std::nullopt;
+}
+
+std::string ReadSmallFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+// A usable package folder, or empty after a warning naming where the bad value came from.
+fs::path UsableFolder(const std::string& value, const char* source) {
+  if (value.empty()) return {};
+  std::error_code ec;
+  if (fs::is_directory(value, ec)) return fs::path(value);
+  Log::Warn("package folder \"" + value + "\" (" + source + ") is not a folder; ignored");
+  return {};
+}
+
+}  // namespace
+
+std::span<const std::string_view> ExtensionsOfKind(std::string_view kindFolder) {
+  if (SameLetters(kindFolder, kMusicFolder)) return kMusicExtensions;
+  if (SameLetters(kindFolder, kSoundFolder)) return kSoundExtensions;
+  if (SameLetters(kindFolder, kMovieFolder)) return kMovieExtensions;
+  return kPictureExtensions;
+}
+
+struct TResourceLocator::TSearch {
+  std::optional<std::string> path;
+  std::string refusal;  // why a name was refused, when it was
+};
+
+TResourceLocator::TResourceLocator(fs::path gameFolder, fs::path packageFolder, std::string codePage)
+    : gameFolder_(std::move(gameFolder)), packageFolder_(std::move(packageFolder)), codePage_(std::move(codePage)) {
+  game_ = std::make_unique<TGameFileSystem>(gameFolder_, codePage_);
+  if (!packageFolder_.empty()) package_ = std::make_unique<TGameFileSystem>(packageFolder_, codePage_);
+}
+
+TResourceLocator::~TResourceLocator() = default;
+
+void TResourceLocator::Forget() {
+  game_->Forget();
+  if (package_) package_->Forget();
+}
+
+TResourceLocator::TSearch TResourceLocator::Search(std::string_view rawName, std::string_view kindFolder,
+                                                   std::span<const std::string_view> extensions) const {
+  TSearch search;
+  std::string stem = std::string(kindFolder) + '\\' + std::string(rawName) + '.';
+  // Every extension in the game folder before any file of the package.
+  for (const TGameFileSystem* folder : {game_.get(), package_.get()}) {
+    if (!folder) continue;
+    for (std::string_view extension : extensions) {
+      TLookupResult found = folder->FindFile(stem + std::string(extension));
+      if (found.Found()) {
+        search.path = found.path.string();
+        return search;
+      }
+      if (found.status == TLookupStatus::Rejected) {
+        search.refusal = found.reason;
+        return search;
+      }
+    }
+  }
+  return search;
+}
+
+std::optional<std::string> TResourceLocator::TryFindResourceFile(std::string_view rawName, std::string_view kindFolder,
+                                                                 std::span<const std::string_view> extensions) const {
+  if (rawName.empty()) return std::nullopt;
+  return Search(rawName, kindFolder, extensions).path;
+}
+
+std::optional<std::string> TResourceLocator::FindResourceFile(std::string_view rawName, std::string_view kindFolder,
+                                                              std::span<const std::string_view> extensions) const {
+  if (rawName.empty()) return std::nullopt;
+  TSearch search = Search(rawName, kindFolder, extensions);
+  if (search.path) return search.path;
+  std::string shown = std::string(kindFolder) + "/" + TTextCodec(codePage_).ToUtf8(rawName);
+  std::string key = "resource:" + std::string(kindFolder) + "/" + std::string(rawName);
+  if (!search.refusal.empty())
+    Log::Lenient(key, "resource name refused (" + search.refusal + "): " + shown);
+  else
+    Log::Lenient(key, "resource not found in the game or package folder: " + shown);
+  return std::nullopt;
+}
+
+std::optional<std::string> TResourceLocator::FindResourceFile(std::string_view rawName,
+                                                              std::string_view kindFolder) const {
+  return FindResourceFile(rawName, kindFolder, ExtensionsOfKind(kindFolder));
+}
+
+std::optional<std::string> TResourceLocator::FindGameFile(std::string_view rawName) const {
+  TLookupResult found = game_->FindFile(rawName);
+  if (found.Found()) return found.path.string();
+  return std::nullopt;
+}
+
+fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& gameFolder) {
+  if (fs::path p = UsableFolder(optionValue, "--package"); !p.empty()) return p;
+  if (fs::path p = UsableFolder(EnvValue("VESKAN_PACKAGE"), "VESKAN_PACKAGE"); !p.empty()) return p;
+  std::string configPath = platform::ConfigFilePath();
+  platform::IniFile config = platform::IniFile::Load(configPath);
+  std::optional<std::string> stored = config.Get("paths", "package");
+  if (stored && !stored->empty()) {
+    if (fs::path p = UsableFolder(*stored, configPath.c_str()); !p.empty()) return p;
+    return {};
+  }
+  TLookupResult own = TGameFileSystem(gameFolder).FindFolder("RTP");
+  if (!own.Found()) return {};
+  try {
+    config.Set("paths", "package", own.path.string());
+    fs::create_directories(fs::path(configPath).parent_path());
+    config.SaveAtomically(configPath);
+  } catch (const std::exception& e) {
+    Log::Warn(std::string("the game's own package folder could not be recorded: ") + e.what());
+  }
+  return own.path;
+}
+
+bool FullPackageFlag(const fs::path& gameFolder) {
+  TLookupResult ini = TGameFileSystem(gameFolder).FindFile("VESKAN.ini");
+  if (!ini.Found()) return false;
+  std::optional<std::string> value = LenientIniValue(ReadSmallFile(ini.path), "VESKAN", "FullPackageFlag");
+  return value && IniInteger(*value) != 0;
+}
+
+void CheckPackageAtStartup(const fs::path& gameFolder, const fs::path& packageFolder) {
+  if (!packageFolder.empty() || FullPackageFlag(gameFolder)) return;
+  Log::Lenient("package-missing", kPackageMissingMessage);
+  Log::Info("the game runs on without it; resources it lacks are drawn as nothing. Set the package folder with "
+            "--package DIR, the environment variable VESKAN_PACKAGE, or \"package = DIR\" in section [paths] of " +
+            platform::ConfigFilePath());
+}
+
+std::string NormalizeCodePageName(std::string_view name) {
+  std::string upper;
+  for (char c : name) upper += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+  struct Alias {
+    const char* from;
+    const char* to;
+  };
+  static const Alias kAliases[] = {
+      {"SJIS", "CP932"},  {"SHIFT-JIS", "CP932"}, {"SHIFT_JIS", "CP932"}, {"SHIFTJIS", "CP932"},
+      {"GBK", "CP936"},   {"GB2312", "CP936"},    {"BIG5", "CP950"},      {"BIG-5", "CP950"},
+      {"UHC", "CP949"},   {"EUC-KR", "CP949"},    {"LATIN1", "CP1252"},   {"WESTERN", "CP1252"},
+  };
+  for (const Alias& a : kAliases)
+    if (upper == a.from) upper = a.to;
+  if (upper.rfind("WINDOWS-", 0) == 0) upper = "CP" + upper.substr(8);
+  try {
+    TTextCodec(upper).ToUtf8("\xE0");  // iconv refuses code pages it does not know
+  } catch (const std::runtime_error&) {
+    throw EUsageError("unknown text encoding \"" + std::string(name) + "\"");
+  }
+  return upper;
+}
+
+std::string ResolveCodePage(const std::string& optionValue, const std::vector<std::string>& databaseStrings) {
+  if (!optionValue.empty()) return NormalizeCodePageName(optionValue);
+  std::string configPath = platform::ConfigFilePath();
+  std::optional<std::string> configured = platform::IniFile::Load(configPath).Get("text", "encoding");
+  if (configured && !configured->empty()) return NormalizeCodePageName(*configured);
+  std::string detected = TTextCodec::Detect(databaseStrings);
+  if (detected != "CP932" || !TTextCodec("CP932").DecodesAll(databaseStrings))
+    Log::Info("text encoding " + detected + " (detected from the database; --encoding NAME sets another)");
+  return detected;
+}
+
+bool IsRiffFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char head[4] = {};
+  return in.read(head, 4) && std::memcmp(head, "RIFF", 4) == 0;
+}
+
+std::string UserDocumentsFolder() {
+  std::error_code ec;
+  std::string documents = EnvValue("XDG_DOCUMENTS_DIR");
+  if (!documents.empty() && fs::is_directory(documents, ec)) return IncludeTrailingPathDelimiter(documents);
+  std::string home = EnvValue("HOME");
+  if (home.empty()) home = ".";
+  for (const char* sub : {"/Documents", "/Desktop"})
+    if (fs::is_directory(home + sub, ec)) return IncludeTrailingPathDelimiter(home + sub);
+  return IncludeTrailingPathDelimiter(home);
+}
+
+std::string IncludeTrailingPathDelimiter(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+}  // namespace veskan

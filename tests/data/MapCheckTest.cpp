@@ -1,0 +1,142 @@
+// veskan-tool check on small game folders made by our writers.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data/LD_Map.h"
+#include "data/LD_MapTree.h"
+
+namespace veskan {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TToolRun {
+  int status = -1;
+  std::string out;
+};
+
+TToolRun RunTool(const std::string& args) {
+  TToolRun run;
+  FILE* p = ::popen((std::string(VESKAN_TOOL) + " " + args + " 2>&1").c_str(), "r");
+  if (!p) return run;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
+  int st = ::pclose(p);
+  run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return run;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class CheckFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("veskan_check_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    // Root 0, maps 1 and 2, area 3 of map 1.
+    tree_.FindOrCreate(0).Name = "Game";
+    tree_.FindOrCreate(1).ParentId = 0;
+    tree_.FindOrCreate(2).ParentId = 1;
+    TLcfMapInfoItem& area = tree_.FindOrCreate(3);
+    area.ParentId = 1;
+    area.EntryKind = TLcfMapInfoItem::kKindArea;
+    tree_.TreeOrder = {0, 1, 3, 2};
+    tree_.StartPosition.MapIds[0] = 1;
+    map_.Resize(10, 8);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void WriteGame() {
+    WriteFile(dir_ / "VESKAN.lmt", tree_.WriteFile());
+    WriteFile(dir_ / "Map0001.lmu", map_.WriteFile());
+    WriteFile(dir_ / "Map0002.lmu", map_.WriteFile());
+  }
+  fs::path dir_;
+  TLcfMapInfoList tree_;
+  TLcfMap map_;
+};
+
+TEST_F(CheckFolder, SoundFolderPassesAndNamesEveryFile) {
+  WriteGame();
+  TToolRun run = RunTool("check " + dir_.string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("VESKAN.lmt: ok"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Map0002.lmu: ok"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Map0003.lmu"), std::string::npos) << "areas have no file of their own";
+}
+
+TEST_F(CheckFolder, BrokenFilesFailWithWhatAndWhere) {
+  WriteGame();
+  std::string cut = map_.WriteFile();
+  WriteFile(dir_ / "Map0001.lmu", cut.substr(0, cut.size() / 2));
+  fs::remove(dir_ / "Map0002.lmu");
+  TToolRun run = RunTool("check " + dir_.string());
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find("Map0001.lmu: FAILED"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("offset"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Map0002.lmu: FAILED"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("file not found"), std::string::npos) << run.out;
+}
+
+TEST_F(CheckFolder, WrongHeaderAndMissingTreeAreReported) {
+  WriteGame();
+  std::string bad = tree_.WriteFile();
+  bad[1] = 'Z';
+  WriteFile(dir_ / "VESKAN.lmt", bad);
+  TToolRun run = RunTool("check " + dir_.string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("shigunichi"), std::string::npos) << run.out;
+  fs::remove(dir_ / "VESKAN.lmt");
+  run = RunTool("check " + dir_.string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("VESKAN.lmt: FAILED"), std::string::npos) << run.out;
+}
+
+TEST_F(CheckFolder, DanglingReferencesAreReportedWithoutFailing) {
+  tree_.FindOrCreate(2).ParentId = 9;
+  tree_.FindOrCreate(4).ParentId = 5;
+  tree_.FindOrCreate(5).ParentId = 4;
+  tree_.StartPosition.MapIds[1] = 77;
+  TLcfEventItem& e = map_.Events.FindOrCreate(1);
+  TLcfEventPageItem& p = e.Pages.LookupById(1);
+  p.Commands.Clear();
+  p.Commands.Append({10810, 0, "", {42, 1, 1}});
+  p.Commands.Append({0, 0, "", {}});
+  WriteGame();
+  WriteFile(dir_ / "Map0004.lmu", TLcfMap().WriteFile());
+  WriteFile(dir_ / "Map0005.lmu", TLcfMap().WriteFile());
+  TToolRun run = RunTool("check " + dir_.string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const char* want : {"entry 2: parent 9 is not in the tree", "entry 4: its parents form a cycle",
+                           "start position of the vehicle 1: map 77", "event 1 page 1 command 1: teleport to map 42"})
+    EXPECT_NE(run.out.find(want), std::string::npos) << want << "\n" << run.out;
+}
+
+TEST_F(CheckFolder, JsonReportAndFileNamesInAnyCase) {
+  WriteFile(dir_ / "veskan.LMT", tree_.WriteFile());
+  WriteFile(dir_ / "map0001.lmu", map_.WriteFile());
+  WriteFile(dir_ / "MAP0002.LMU", "\x0A" "QHXNGFMGHF\x02\x80");
+  TToolRun run = RunTool("check --json " + dir_.string());
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find("\"ok\": false"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("{\"file\": \"map0001.lmu\", \"kind\": \"map\", \"parsed\": true"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("{\"file\": \"MAP0002.LMU\", \"kind\": \"map\", \"parsed\": false, \"problems\": [{\"kind\": \"error\""),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(RunTool("check").status, 2);
+  EXPECT_EQ(RunTool("check " + (dir_ / "nothing").string()).status, 2);
+}
+
+}  // namespace
+}  // namespace veskan

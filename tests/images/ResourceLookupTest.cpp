@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/GameFileSystem.h"
+#include "shell/Errors.h"
+#include "shell/Log.h"
+#include "shell/ResourceLocator.h"
+
+namespace veskan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "ソード" (its first character has 0x5C as trail byte) and "表" (likewise), in Shift-JIS.
+const std::string kSwordSjis = "\x83\x5C\x81\x5B\x83\x68";
+const std::string kTableSjis = "\x95\x5C";
+
+class TempFolder {
+ public:
+  TempFolder() {
+    path_ = fs::temp_directory_path() / ("veskan_lookup_" + std::to_string(::getpid()) + "_" + std::to_string(next_++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+  fs::path Touch(const fs::path& relative, const std::string& bytes = "x") const {
+    fs::path p = path_ / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+  }
+
+ private:
+  fs::path path_;
+  static inline int next_ = 0;
+};
+
+class ResourceLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetQuiet(true);
+    Log::ResetOnce();
+    game = root.path() / "game";
+    package = root.path() / "package";
+    root.Touch("game/CHIPSET/World.PNG");
+    root.Touch("game/Picture/Sub/Deep.bmp");
+    root.Touch("game/FaceSet/\xE3\x82\xBD\xE3\x83\xBC\xE3\x83\x89.png");  // ソード.png in UTF-8
+    root.Touch("game/FaceSet/" + kTableSjis + ".png");                      // raw Shift-JIS on disk
+    root.Touch("game/Title/title.xyz");
+    root.Touch("package/Title/title.png");
+    root.Touch("package/Title/title.bmp");
+    root.Touch("package/Music/Theme.mid");
+    root.Touch("game/CharSet/hero.png");
+    root.Touch("outside/secret.png");
+    fs::create_directories(game / "Picture" / "dir.png");
+    fs::create_symlink("../../outside/secret.png", game / "Picture" / "escape.png");
+    fs::create_symlink("../CharSet/hero.png", game / "Picture" / "inner.png");
+    fs::create_symlink(root.path() / "outside", game / "Linked");
+  }
+  void TearDown() override {
+    Log::SetStrict(false);
+    Log::SetQuiet(false);
+  }
+
+  TempFolder root;
+  fs::path game, package;
+};
+
+TEST_F(ResourceLookupTest, FindsNamesAsTheOriginalFileSystemDid) {
+  TResourceLocator locator(game, package);
+  enum Want { Found, Missing, Refused };
+  struct {
+    std::string name;
+    std::string_view kind;
+    Want want;
+    std::string path;  // relative to the test folder
+  } cases[] = {
+      {"World", kChipSetFolder, Found, "game/CHIPSET/World.PNG"},
+      {"wORLD", kChipSetFolder, Found, "game/CHIPSET/World.PNG"},
+      {"Sub\\Deep", kPictureFolder, Found, "game/Picture/Sub/Deep.bmp"},
+      {"SUB/deep", kPictureFolder, Found, "game/Picture/Sub/Deep.bmp"},
+      {".\\Sub\\\\Deep", kPictureFolder, Found, "game/Picture/Sub/Deep.bmp"},
+      {kSwordSjis, kFaceSetFolder, Found, "game/FaceSet/\xE3\x82\xBD\xE3\x83\xBC\xE3\x83\x89.png"},
+      {kTableSjis, kFaceSetFolder, Found, "game/FaceSet/" + kTableSjis + ".png"},
+      // Every extension of the game folder before the package: xyz here beats png there.
+      {"Title", kTitleFolder, Found, "game/Title/title.xyz"},
+      {"theme", kMusicFolder, Found, "package/Music/Theme.mid"},
+      {"inner", kPictureFolder, Found, "game/CharSet/hero.png"},
+      {"dir", kPictureFolder, Missing, ""},
+      {"nothing", kPictureFolder, Missing, ""},
+      {"..\\..\\outside\\secret", kPictureFolder, Refused, ""},
+      {"..\\CharSet\\hero", kPictureFolder, Refused, ""},
+      {"Sub\\..\\..\\CharSet\\hero", kPictureFolder, Refused, ""},
+      {"\\etc\\passwd", kPictureFolder, Refused, ""},
+      {"/etc/passwd", kPictureFolder, Refused, ""},
+      {"C:\\Windows\\win", kPictureFolder, Refused, ""},
+      {"c:hero", kPictureFolder, Refused, ""},
+      {"escape", kPictureFolder, Refused, ""},
+      {"..\\Linked\\secret", kPictureFolder, Refused, ""},
+      {std::string("hero\0x", 6), kCharSetFolder, Refused, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<std::string> found = locator.TryFindResourceFile(c.name, c.kind, ExtensionsOfKind(c.kind));
+    if (c.want == Found) {
+      ASSERT_TRUE(found.has_value());
+      EXPECT_EQ(fs::path(*found), fs::canonical(root.path() / c.path));
+    } else {
+      EXPECT_FALSE(found.has_value());
+    }
+    // Missing and refused names are errors under --strict; found ones are not.
+    Log::SetStrict(true);
+    if (c.want == Found)
+      EXPECT_NO_THROW(locator.FindResourceFile(c.name, c.kind));
+    else
+      EXPECT_THROW(locator.FindResourceFile(c.name, c.kind), EVeskanError);
+    Log::SetStrict(false);
+  }
+  // A symlinked folder leads outside too, reached without "..".
+  EXPECT_EQ(platform::TGameFileSystem(game).FindFile("Linked\\secret.png").status, platform::TLookupStatus::Rejected);
+}
+
+TEST_F(ResourceLookupTest, WithoutPackageOnlyTheGameFolderIsSearched) {
+  TResourceLocator locator(game, "");
+  EXPECT_FALSE(locator.TryFindResourceFile("Theme", kMusicFolder, kMusicExtensions));
+  EXPECT_TRUE(locator.TryFindResourceFile("world", kChipSetFolder, kPictureExtensions));
+  EXPECT_FALSE(locator.FindResourceFile("", kMusicFolder).has_value());
+}
+
+TEST_F(ResourceLookupTest, MissingNameIsWarnedOncePerName) {
+  Log::SetQuiet(false);
+  TResourceLocator locator(game, package);
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) locator.FindResourceFile("Gone", kPictureFolder);
+  locator.FindResourceFile("Other", kPictureFolder);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  std::size_t first = err.find("Picture/Gone");
+  ASSERT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.find("Picture/Gone", first + 1), std::string::npos) << err;
+  EXPECT_NE(err.find("Picture/Other"), std::string::npos) << err;
+}
+
+TEST_F(ResourceLookupTest, ListingsAreCachedUntilForgotten) {
+  TResourceLocator locator(game, package);
+  EXPECT_FALSE(locator.TryFindResourceFile("Late", kPictureFolder, kPictureExtensions));
+  root.Touch("game/Picture/late.png");
+  EXPECT_FALSE(locator.TryFindResourceFile("Late", kPictureFolder, kPictureExtensions));
+  locator.Forget();
+  EXPECT_TRUE(locator.TryFindResourceFile("Late", kPictureFolder, kPictureExtensions));
+}
+
+TEST(StoredPathSplit, DoubleByteTrailsAreNotSeparators) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(platform::SplitStoredPath(kSwordSjis + "\\a", "CP932"), (V{kSwordSjis, "a"}));
+  EXPECT_EQ(platform::SplitStoredPath("a\\" + kTableSjis + "/b", "CP932"), (V{"a", kTableSjis, "b"}));
+  // In a single-byte code page the same bytes do split.
+  EXPECT_EQ(platform::SplitStoredPath(kTableSjis, "CP1252"), (V{"\x95", ""}));
+  // Big5 "功" is A5 5C.
+  EXPECT_EQ(platform::SplitStoredPath("\xA5\x5C\\x", "CP950"), (V{"\xA5\x5C", "x"}));
+}
+
+TEST(StoredPathSplit, CaseFoldingCoversTheLettersWindowsFolds) {
+  struct {
+    const char* a;
+    const char* b;
+  } same[] = {
+      {"Title.PNG", "title.png"},
+      {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"},              // ÉTÉ / été
+      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC5\x82\xC3\xB3" "d\xC5\xBA"},  // Łódź
+      {"\xD0\x9C\xD0\x98\xD0\xA0", "\xD0\xBC\xD0\xB8\xD1\x80"},  // МИР / мир
+      {"\xEF\xBC\xA1", "\xEF\xBD\x81"},                          // full-width A / a
+      {"\xE3\x80\x9C", "\xEF\xBD\x9E"},                          // two mappings of one wave dash
+  };
+  for (const auto& c : same) EXPECT_EQ(platform::FoldCase(c.a), platform::FoldCase(c.b)) << c.a;
+  EXPECT_NE(platform::FoldCase("\xE3\x81\x82"), platform::FoldCase("\xE3\x82\xA2"));  // あ and ア differ
+}
+
+class PackageFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetQuiet(true);
+    Log::ResetOnce();
+    ::setenv("XDG_CONFIG_HOME", (root.path() / "config").c_str(), 1);
+    ::unsetenv("VESKAN_PACKAGE");
+    game = root.path() / "game";
+    fs::create_directories(game);
+    fs::create_directories(root.path() / "fromOption");
+    fs::create_directories(root.path() / "fromEnv");
+  }
+  void TearDown() override {
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("VESKAN_PACKAGE");
+    Log::SetStrict(false);
+    Log::SetQuiet(false);
+  }
+  std::string Config() const {
+    std::ifstream in(root.path() / "config" / "veskan" / "config.ini");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  TempFolder root;
+  fs::path game;
+};
+
+TEST_F(PackageFolderTest, OptionThenEnvironmentThenConfigThenTheGamesOwn) {
+  std::string option = (root.path() / "fromOption").string();
+  ::setenv("VESKAN_PACKAGE", (root.path() / "fromEnv").c_str(), 1);
+  EXPECT_EQ(ResolvePackageFolder(option, game), root.path() / "fromOption");
+  EXPECT_EQ(ResolvePackageFolder("", game), root.path() / "fromEnv");
+  // A value that is no folder is passed over.
+  EXPECT_EQ(ResolvePackageFolder((root.path() / "nope").string(), game), root.path() / "fromEnv");
+  ::unsetenv("VESKAN_PACKAGE");
+  EXPECT_EQ(ResolvePackageFolder("", game), fs::path());
+
+  // The game's own "rtp" folder, in any case, becomes the recorded package.
+  fs::create_directories(game / "rtp");
+  fs::path own = ResolvePackageFolder("", game);
+  EXPECT_EQ(own, fs::canonical(game / "rtp"));
+  EXPECT_NE(Config().find(own.string()), std::string::npos) << Config();
+  fs::remove_all(game / "rtp");
+  EXPECT_EQ(ResolvePackageFolder("", game), fs::path());  // recorded, but gone
+}
+
+TEST_F(PackageFolderTest, FullPackageFlagAndTheStartupCheck) {
+  struct {
+    const char* fileName;
+    const char* text;
+    bool flag;
+  } cases[] = {
+      {"VESKAN.ini", "[VESKAN]\r\nFullPackageFlag=1\r\n", true},
+      {"veskan.INI", "[veskan]\nfullpackageflag = 2\n", true},
+      {"VESKAN.ini", "odd line without equals\n[VESKAN]\nFullPackageFlag=1\n", true},
+      {"VESKAN.ini", "[VESKAN]\nFullPackageFlag=0\n", false},
+      {"VESKAN.ini", "[VESKAN]\nFullPackageFlag=yes\n", false},
+      {"VESKAN.ini", "[Other]\nFullPackageFlag=1\n", false},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(game);
+    fs::create_directories(game);
+    std::ofstream(game / c.fileName) << c.text;
+    EXPECT_EQ(FullPackageFlag(game), c.flag) << c.fileName << ": " << c.text;
+    Log::SetStrict(true);
+    if (c.flag)
+      EXPECT_NO_THROW(CheckPackageAtStartup(game, ""));
+    else
+      EXPECT_THROW(CheckPackageAtStartup(game, ""), EVeskanError);
+    EXPECT_NO_THROW(CheckPackageAtStartup(game, root.path() / "fromEnv"));
+    Log::SetStrict(false);
+    EXPECT_NO_THROW(CheckPackageAtStartup(game, ""));  // a warning, and the game runs
+  }
+  fs::remove_all(game);
+  fs::create_directories(game);
+  EXPECT_FALSE(FullPackageFlag(game));
+}
+
+TEST_F(PackageFolderTest, CodePageFromOptionConfigOrDetection) {
+  EXPECT_EQ(ResolveCodePage("gbk", {}), "CP936");
+  EXPECT_EQ(ResolveCodePage("Big5", {}), "CP950");
+  EXPECT_EQ(ResolveCodePage("windows-1252", {}), "CP1252");
+  EXPECT_THROW(ResolveCodePage("no-such-page", {}), EUsageError);
+  // Shift-JIS text stays cp932; Latin-1 accents are not valid Shift-JIS.
+  EXPECT_EQ(ResolveCodePage("", {"\x82\xA0\x82\xA2", "Hero"}), "CP932");
+  EXPECT_EQ(ResolveCodePage("", {"Caf\xE9", "Hero"}), "CP1252");
+  fs::create_directories(root.path() / "config" / "veskan");
+  std::ofstream(root.path() / "config" / "veskan" / "config.ini") << "[text]\nencoding = cp1251\n";
+  EXPECT_EQ(ResolveCodePage("", {"\x82\xA0"}), "CP1251");
+  EXPECT_EQ(ResolveCodePage("sjis", {}), "CP932");
+}
+
+TEST(SmallFileRoutines, RiffCheckAndPathDelimiter) {
+  TempFolder folder;
+  std::string riff = folder.Touch("a.wav", "RIFF....WAVE").string();
+  std::string shortFile = folder.Touch("b.wav", "RIF").string();
+  EXPECT_TRUE(IsRiffFile(riff));
+  EXPECT_FALSE(IsRiffFile(shortFile));
+  EXPECT_FALSE(IsRiffFile((folder.path() / "missing").string()));
+  EXPECT_EQ(IncludeTrailingPathDelimiter("a/b"), "a/b/");
+  EXPECT_EQ(IncludeTrailingPathDelimiter("a/b/"), "a/b/");
+  EXPECT_EQ(Clamp(5, 0, 3), 3);
+  EXPECT_EQ(Clamp(-1, 0, 3), 0);
+  EXPECT_TRUE(IsAsciiLetter('q'));
+  EXPECT_FALSE(IsAsciiLetter(0xC0));
+}
+
+}  // namespace
+}  // namespace veskan

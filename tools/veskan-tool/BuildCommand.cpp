@@ -1,0 +1,26 @@
+// veskan-tool build TEXT -o FILE: the text form back into a data file.
+#include "ToolCommand.h"
+#include "data/DataFile.h"
+#include "data/TextForm.h"
+#include "shell/Errors.h"
+
+namespace veskan::tool {
+namespace {
+
+int RunBuild(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  std::string out = TakeOption(args, "-o");
+  std::string encoding = TakeOption(args, "--encoding");
+  if (args.size() != 1 || out.empty())
+    throw EUsageError("usage: veskan-tool build TEXT -o FILE [--encoding CODEPAGE]");
+  std::string text = ReadWholeFile(args[0]);
+  TBuiltFile built = ParseText(text, args[0], encoding);
+  if (built.Kind->Prepare) built.Kind->Prepare(*built.Root);
+  WriteWholeFile(out, built.Kind->Write(*built.Root));
+  return 0;
+}
+
+const ToolCommand kBuild{"build", "TEXT -o FILE [--encoding CP]    text to data file", RunBuild};
+
+}  // namespace
+}  // namespace veskan::tool

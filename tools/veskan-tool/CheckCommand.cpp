@@ -1,0 +1,250 @@
+// veskan-tool check GAME_DIR [--json]: parses every data file of a game folder and reports, per
+// file, what failed and where, and references that name no record.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ToolCommand.h"
+#include "data/LD_Map.h"
+#include "data/LD_MapTree.h"
+#include "data/TextCodec.h"
+#include "shell/Errors.h"
+
+namespace veskan::tool {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One finding. Kinds: "error" (the file does not load), "reference" (a record named by the data
+// does not exist), "warning" (loads, but the game will fail or misbehave), and "resource" for
+// files named by the data that the game folder lacks.
+struct TProblem {
+  std::string Kind;
+  std::string Where;  // empty: the file as a whole
+  std::string Message;
+};
+
+struct TFileReport {
+  std::string File;  // relative to the game folder
+  std::string Kind;  // "database", "map tree", "map"
+  bool Parsed = false;
+  std::vector<TProblem> Problems;
+  void Add(std::string kind, std::string where, std::string message) {
+    Problems.push_back({std::move(kind), std::move(where), std::move(message)});
+  }
+};
+
+struct TReport {
+  std::string Game;
+  std::vector<TFileReport> Files;
+  bool AllParsed() const {
+    return std::all_of(Files.begin(), Files.end(), [](const TFileReport& f) { return f.Parsed; });
+  }
+};
+
+// Game folders often come from systems whose file names ignore letter case.
+std::string FindFileNoCase(const fs::path& dir, const std::string& name) {
+  if (fs::exists(dir / name)) return name;
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  const std::string want = lower(name);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec))
+    if (lower(entry.path().filename().string()) == want) return entry.path().filename().string();
+  return {};
+}
+
+bool ReadBytes(const fs::path& path, std::string& out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+// Loads one file into the report; false when it is missing or does not parse.
+template <class Parse>
+bool LoadInto(TFileReport& report, const fs::path& dir, Parse&& parse) {
+  const std::string found = FindFileNoCase(dir, report.File);
+  if (found.empty()) {
+    report.Add("error", "", "file not found");
+    return false;
+  }
+  if (found != report.File) report.File = found;
+  std::string bytes;
+  if (!ReadBytes(dir / found, bytes)) {
+    report.Add("error", "", "cannot read the file");
+    return false;
+  }
+  try {
+    parse(bytes, found);
+    report.Parsed = true;
+  } catch (const std::exception& e) {
+    report.Add("error", "", e.what());
+  }
+  return report.Parsed;
+}
+
+// ---- Map tree ------------------------------------------------------------------------------
+void CheckTreeReferences(const TLcfMapInfoList& tree, TFileReport& report) {
+  for (const TLcfMapInfoItem& e : tree) {
+    const std::string where = "entry " + std::to_string(e.Id);
+    if (e.ParentId != 0 && !tree.FindById(e.ParentId))
+      report.Add("reference", where, "parent " + std::to_string(e.ParentId) + " is not in the tree");
+    // Walk up at most Count steps: a longer chain must loop.
+    int32_t id = e.ParentId;
+    size_t steps = 0;
+    for (; id > 0 && steps <= tree.Count(); ++steps) {
+      const TLcfMapInfoItem* p = tree.FindById(id);
+      if (!p) break;
+      id = p->ParentId;
+    }
+    if (steps > tree.Count()) report.Add("reference", where, "its parents form a cycle");
+    if (e.IsArea() && !tree.FindById(e.ParentId))
+      report.Add("reference", where, "the area has no parent map");
+  }
+  static constexpr const char* kWho[4] = {"party", "vehicle 1", "vehicle 2", "vehicle 3"};
+  for (int i = 0; i < 4; ++i) {
+    const int32_t map = tree.StartPosition.MapId(i);
+    if (map != 0 && !tree.FindById(map))
+      report.Add("reference", std::string("start position of the ") + kWho[i],
+                 "map " + std::to_string(map) + " is not in the tree");
+  }
+  if (tree.StartPosition.MapId(0) == 0)
+    report.Add("warning", "start position of the party", "not set: a new game cannot start");
+}
+
+// ---- Maps ----------------------------------------------------------------------------------
+void CheckMapReferences(const TLcfMap& map, const TLcfMapInfoList& tree, TFileReport& report) {
+  for (const TLcfEventItem& e : map.Events) {
+    const std::string where = "event " + std::to_string(e.Id);
+    if (e.X < 0 || e.X >= map.Width || e.Y < 0 || e.Y >= map.Height)
+      report.Add("warning", where,
+                 "position (" + std::to_string(e.X) + ", " + std::to_string(e.Y) + ") is outside the map");
+    for (const TLcfEventPageItem& p : e.Pages) {
+      const std::string pageWhere = where + " page " + std::to_string(p.Id);
+      // The teleport command names its target map in parameter 0.
+      for (size_t i = 0; i < p.Commands.Count(); ++i) {
+        const TLcfEventScriptLine& c = p.Commands[i];
+        if (c.Code == 10810 && !tree.FindById(c.Param(0)))
+          report.Add("reference", pageWhere + " command " + std::to_string(i + 1),
+                     "teleport to map " + std::to_string(c.Param(0)) + ", which is not in the tree");
+      }
+      if (p.Commands.Count() == 0 || p.Commands[p.Commands.Count() - 1].Code != 0)
+        report.Add("warning", pageWhere, "the command list does not end with its end command");
+    }
+  }
+}
+
+TReport Check(const fs::path& dir) {
+  TReport report;
+  report.Game = dir.string();
+
+  TLcfMapInfoList tree;
+  TFileReport treeReport;
+  treeReport.File = kMapTreeFileName;
+  treeReport.Kind = "map tree";
+  const bool treeOk = LoadInto(treeReport, dir, [&](const std::string& bytes, const std::string& name) {
+    tree.ReadFile(bytes, name);
+  });
+  if (treeOk) CheckTreeReferences(tree, treeReport);
+  report.Files.push_back(std::move(treeReport));
+  if (!treeOk) return report;
+
+  for (const TLcfMapInfoItem& e : tree) {
+    // Id 0 is the tree's root; areas live inside their parent's map file.
+    if (e.Id < 1 || e.IsArea()) continue;
+    TFileReport mapReport;
+    mapReport.File = MapFileName(e.Id);
+    mapReport.Kind = "map";
+    TLcfMap map;
+    if (LoadInto(mapReport, dir, [&](const std::string& bytes, const std::string& name) { map.ReadFile(bytes, name); }))
+      CheckMapReferences(map, tree, mapReport);
+    report.Files.push_back(std::move(mapReport));
+  }
+  return report;
+}
+
+// ---- Output --------------------------------------------------------------------------------
+// Names inside messages are game bytes; shown as text in the game's code page.
+std::string Shown(const std::string& raw) {
+  static const TTextCodec codec;
+  bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? raw : codec.ToUtf8(raw);
+}
+
+std::string Json(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : Shown(s)) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+void PrintText(const TReport& r) {
+  size_t failed = 0, problems = 0;
+  for (const TFileReport& f : r.Files) {
+    if (!f.Parsed) ++failed;
+    problems += f.Problems.size();
+    std::printf("%s: %s\n", f.File.c_str(), f.Parsed ? "ok" : "FAILED");
+    for (const TProblem& p : f.Problems)
+      std::printf("  %s: %s%s%s\n", p.Kind.c_str(), p.Where.c_str(), p.Where.empty() ? "" : ": ",
+                  Shown(p.Message).c_str());
+  }
+  std::printf("%zu files checked, %zu failed, %zu problems\n", r.Files.size(), failed, problems);
+}
+
+void PrintJson(const TReport& r) {
+  std::printf("{\"game\": %s, \"ok\": %s, \"files\": [", Json(r.Game).c_str(), r.AllParsed() ? "true" : "false");
+  for (size_t i = 0; i < r.Files.size(); ++i) {
+    const TFileReport& f = r.Files[i];
+    std::printf("%s\n  {\"file\": %s, \"kind\": %s, \"parsed\": %s, \"problems\": [", i ? "," : "", Json(f.File).c_str(),
+                Json(f.Kind).c_str(), f.Parsed ? "true" : "false");
+    for (size_t j = 0; j < f.Problems.size(); ++j) {
+      const TProblem& p = f.Problems[j];
+      std::printf("%s{\"kind\": %s, \"where\": %s, \"message\": %s}", j ? ", " : "", Json(p.Kind).c_str(),
+                  Json(p.Where).c_str(), Json(p.Message).c_str());
+    }
+    std::printf("]}");
+  }
+  std::printf("\n]}\n");
+}
+
+int RunCheck(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  const bool json = TakeFlag(args, "--json");
+  if (args.size() != 1) throw EUsageError("usage: veskan-tool check GAME_DIR [--json]");
+  const fs::path dir(args[0]);
+  if (!fs::is_directory(dir)) throw EUsageError(args[0] + ": not a folder");
+  const TReport report = Check(dir);
+  if (json)
+    PrintJson(report);
+  else
+    PrintText(report);
+  return report.AllParsed() ? 0 : 1;
+}
+
+const ToolCommand kCheck{"check", "GAME_DIR [--json]   parse every data file, report problems", RunCheck};
+
+}  // namespace
+}  // namespace veskan::tool

@@ -1,0 +1,37 @@
+// veskan-tool dump FILE -o OUT: a data file to its text form.
+#include <cstdio>
+
+#include "ToolCommand.h"
+#include "data/DataFile.h"
+#include "data/TextForm.h"
+#include "shell/Errors.h"
+
+namespace veskan::tool {
+namespace {
+
+int RunDump(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  std::string out = TakeOption(args, "-o");
+  std::string encoding = TakeOption(args, "--encoding");
+  if (args.size() != 1) throw EUsageError("usage: veskan-tool dump FILE [-o OUT] [--encoding CODEPAGE]");
+  const std::string& path = args[0];
+  std::string bytes = ReadWholeFile(path);
+  const TDataFileKind* kind = DetectDataFileKind(bytes);
+  if (!kind) throw EReadError(path + ": not a data file this tool knows (unknown header)");
+  auto root = kind->Create();
+  kind->Read(*root, bytes, path);
+  TTextFormOptions options;
+  if (!encoding.empty()) options.Encoding = encoding;
+  std::string text = DumpText(*kind, *root, options);
+  if (out.empty() || out == "-") {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  } else {
+    WriteWholeFile(out, text);
+  }
+  return 0;
+}
+
+const ToolCommand kDump{"dump", "FILE [-o OUT] [--encoding CP]   data file to text", RunDump};
+
+}  // namespace
+}  // namespace veskan::tool

@@ -1,0 +1,59 @@
+// veskan-tool image FILE -o OUT.png: decodes a PNG, XYZ or BMP file as the player does and writes
+// it out again (as PNG, or as XYZ or BMP when OUT ends so).
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ToolCommand.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/PngWriter.h"
+#include "graphics/VireonBmp.h"
+#include "graphics/VireonXyz.h"
+#include "shell/Errors.h"
+#include "shell/Log.h"
+
+namespace veskan::tool {
+namespace {
+
+std::string LowerExtension(const std::string& path) {
+  std::size_t dot = path.rfind('.');
+  std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = char(c + 32);
+  return ext;
+}
+
+int RunImage(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  std::string out = TakeOption(args, "-o");
+  bool strict = TakeFlag(args, "--strict");
+  if (args.size() != 1 || out.empty()) throw EUsageError("usage: veskan-tool image FILE -o OUT.png [--strict]");
+  const std::string& in = args[0];
+  TVireonBitmap bitmap;
+  try {
+    LoadImageFile(bitmap, in, strict);
+  } catch (const EVeskanError& e) {
+    std::fprintf(stderr, "veskan-tool image: %s: %s\n", in.c_str(), e.what());
+    return 1;
+  }
+  std::string ext = LowerExtension(out);
+  std::string bytes = ext == "xyz" ? TVireonXyz::WriteXyz(bitmap)
+                      : ext == "bmp" ? TVireonBmp::WriteBmp(bitmap)
+                                     : EncodePng(bitmap);
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), std::streamsize(bytes.size()));
+  file.close();
+  if (!file) {
+    std::fprintf(stderr, "veskan-tool image: %s: cannot be written\n", out.c_str());
+    return 1;
+  }
+  std::printf("%s: %d x %d, %d bits per pixel -> %s\n", in.c_str(), bitmap.Width, bitmap.Height,
+              bitmap.BitsPerPixel, out.c_str());
+  return 0;
+}
+
+const ToolCommand kImage{"image", "FILE -o OUT.png [--strict]   decode a PNG, XYZ or BMP image", RunImage};
+
+}  // namespace
+}  // namespace veskan::tool
