@@ -83,8 +83,11 @@ void TLcfgMap::SetViewX(int32_t x) {
     ViewX = w > 0 ? static_cast<int32_t>(FloorMod(x, w)) : 0;
     return;
   }
-  int64_t v = std::max<int64_t>(x, 0);
-  ViewX = static_cast<int32_t>(std::min<int64_t>(v, w - kScreenWidthUnits));
+  // Either raised or lowered, never both: a map narrower than the screen keeps a negative x at 0.
+  if (x < 0)
+    ViewX = 0;
+  else
+    ViewX = static_cast<int32_t>(std::min<int64_t>(x, w - kScreenWidthUnits));
 }
 
 void TLcfgMap::SetViewY(int32_t y) {
@@ -93,8 +96,10 @@ void TLcfgMap::SetViewY(int32_t y) {
     ViewY = h > 0 ? static_cast<int32_t>(FloorMod(y, h)) : 0;
     return;
   }
-  int64_t v = std::max<int64_t>(y, 0);
-  ViewY = static_cast<int32_t>(std::min<int64_t>(v, h - kScreenHeightUnits));
+  if (y < 0)
+    ViewY = 0;
+  else
+    ViewY = static_cast<int32_t>(std::min<int64_t>(y, h - kScreenHeightUnits));
 }
 
 bool TLcfgMap::ScrollRight(int32_t n) {
