@@ -58,6 +58,7 @@ struct TMapFixture {
     db->Tilesets.Clear();
     db->Tilesets.FindOrCreate(1).Name = "fixture";
     world->UseData(std::move(db), std::make_unique<TLcfMapInfoList>());
+    w_ = world.get();
     TLcfMap& unit = *world->MapUnit;
     unit.Width = w;
     unit.Height = h;
@@ -66,15 +67,19 @@ struct TMapFixture {
     unit.UpperLayer.assign(static_cast<size_t>(w) * h, 10000);
     world->Map->PrepareUnit();
   }
-  TLcfChipSetItem& Tileset() { return world->Database->Tilesets.LookupById(1); }
-  TLcfMap& Unit() { return *world->MapUnit; }
-  TLcfgMap& Map() { return *world->Map; }
+  TLcfChipSetItem& Tileset() { return w_->Database->Tilesets.LookupById(1); }
+  TLcfMap& Unit() { return *w_->MapUnit; }
+  TLcfgMap& Map() { return *w_->Map; }
   void SetLower(int x, int y, uint16_t id) { Unit().LowerLayer[static_cast<size_t>(y) * Unit().Width + x] = id; }
   void SetUpper(int x, int y, uint16_t id) { Unit().UpperLayer[static_cast<size_t>(y) * Unit().Width + x] = id; }
   // After changing the unit's cells.
-  void Rebuild() { world->Map->PrepareUnit(); }
+  void Rebuild() { w_->Map->PrepareUnit(); }
 
+  // May be handed on to a field scene; the helpers above keep working.
   std::unique_ptr<TFieldWorld> world;
+
+ private:
+  TFieldWorld* w_;
 };
 
 // A character that fills its 16 x 16 cell (bottom centre at its screen position) with one index.
