@@ -35,7 +35,8 @@ void TFieldParty::MoveTo(int32_t mapId, int32_t x, int32_t y) {
   progress_ = 0;
   X = x;
   Y = y;
-  if (mapId != MapId) {
+  // Map 0 is never loaded, so asking for it reports the missing map.
+  if (mapId != MapId || mapId == 0) {
     MapId = mapId;
     map_.LoadCurrentMap(true);
     return;
