@@ -26,6 +26,17 @@ bool DrawsBefore(const TMapCharacter* a, const TMapCharacter* b) {
   return a->ScreenX() < b->ScreenX();
 }
 
+// The lists are short and nearly sorted from one frame to the next; an insertion sort keeps
+// their order stable without the buffer a library stable sort would allocate every frame.
+void SortForDrawing(std::vector<TMapCharacter*>& list) {
+  for (size_t i = 1; i < list.size(); ++i) {
+    TMapCharacter* c = list[i];
+    size_t j = i;
+    for (; j > 0 && DrawsBefore(c, list[j - 1]); --j) list[j] = list[j - 1];
+    list[j] = c;
+  }
+}
+
 }  // namespace
 
 TLcfFieldScene::TLcfFieldScene(GameContext& context, std::unique_ptr<TFieldWorld> world)
@@ -153,9 +164,9 @@ void TLcfFieldScene::BuildCharacterLists() {
   }
   same_.push_back(world_->Party.get());
   // The vehicles join the lists here once they exist.
-  std::stable_sort(below_.begin(), below_.end(), DrawsBefore);
-  std::stable_sort(same_.begin(), same_.end(), DrawsBefore);
-  std::stable_sort(above_.begin(), above_.end(), DrawsBefore);
+  SortForDrawing(below_);
+  SortForDrawing(same_);
+  SortForDrawing(above_);
 }
 
 void TLcfFieldScene::DrawTiles(bool starPass) {
