@@ -46,7 +46,7 @@ uint8_t TCatalogReader::ReadByte() {
   return static_cast<uint8_t>(bytes_[pos_++]);
 }
 
-uint32_t TCatalogReader::ReadPackedInt() {
+uint32_t TCatalogReader::ReadLongPackedInt() {
   size_t start = pos_;
   uint32_t value = 0;
   for (int i = 0; i < 5; ++i) {
@@ -188,18 +188,26 @@ struct TSpan {
   const void* Target;
 };
 thread_local std::vector<TSpan> gSpans;
+thread_local std::vector<TChunkTrace> gTrace;
 
 }  // namespace
 
 // ---- Records -------------------------------------------------------------------------------
 const std::vector<uint32_t>& TCatalogBaseItem::BoundIds() const {
   static std::unordered_map<std::type_index, std::vector<uint32_t>> cache;
-  auto [it, fresh] = cache.try_emplace(std::type_index(typeid(*this)));
+  // Records of one class come in runs (a list's items): the last answer is checked first.
+  thread_local const std::type_info* lastType = nullptr;
+  thread_local const std::vector<uint32_t>* lastIds = nullptr;
+  const std::type_info& type = typeid(*this);
+  if (lastType == &type) return *lastIds;
+  auto [it, fresh] = cache.try_emplace(std::type_index(type));
   if (fresh) {
     TCatalogVarData d;
     for (uint32_t id = 1; id <= 999; ++id)
       if (Describe(id, d)) it->second.push_back(id);
   }
+  lastType = &type;
+  lastIds = &it->second;
   return it->second;
 }
 
@@ -222,10 +230,16 @@ void TCatalogBaseItem::ReadFromStream(TCatalogReader& in) { ReadChunks(in, false
 void TCatalogBaseItem::WriteToStream(TCatalogWriter& out) const { WriteChunks(out, true); }
 
 void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
-  Reset();
+  if (!justReset_) Reset();
+  justReset_ = false;
   trace_.clear();
   traced_ = true;
   const size_t spanBase = gSpans.size();
+  // Entries gather in a scratch stack shared by nested reads and move to the record at the
+  // end, so that each record allocates its trace once.
+  const size_t traceBase = gTrace.size();
+  auto trace = [&](size_t i) -> TChunkTrace& { return gTrace[traceBase + i]; };
+  auto traceSize = [&] { return gTrace.size() - traceBase; };
   std::bitset<1000> seen;
   TCatalogVarData d;
   try {
@@ -246,8 +260,8 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       if (again || d.SharedTarget) {
         // An earlier chunk for the same field is dead; keep its bytes so that writing gives
         // them back.
-        for (size_t i = 0; i < trace_.size(); ++i) {
-          TChunkTrace& t = trace_[i];
+        for (size_t i = 0; i < traceSize(); ++i) {
+          TChunkTrace& t = trace(i);
           const TSpan& span = gSpans[spanBase + i];
           bool same = t.Id == id || (d.SharedTarget && span.Target == d.Target);
           if (same && t.How != TChunkTrace::Raw) {
@@ -307,12 +321,13 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
         t.Bytes.assign(payload);
         t.Canonical = Encode(d);
       }
-      trace_.push_back(std::move(t));
+      gTrace.push_back(std::move(t));
       gSpans.push_back({static_cast<size_t>(p), static_cast<size_t>(length), d.Target});
       in.Seek(p + length);
     }
   } catch (...) {
     gSpans.resize(spanBase);
+    gTrace.resize(traceBase);
     throw;
   }
   gSpans.resize(spanBase);
@@ -325,8 +340,11 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
     t.Id = id;
     t.How = TChunkTrace::Absent;
     t.Canonical = Encode(d);
-    trace_.push_back(std::move(t));
+    gTrace.push_back(std::move(t));
   }
+  trace_.reserve(traceSize());
+  for (size_t i = 0; i < traceSize(); ++i) trace_.push_back(std::move(trace(i)));
+  gTrace.resize(traceBase);
 }
 
 std::vector<TCatalogBaseItem::TPlannedChunk> TCatalogBaseItem::PlanChunks() const {
@@ -476,7 +494,9 @@ void TCatalogBase::ReadFromStream(TCatalogReader& in) {
     for (uint32_t i = 0; i < count; ++i) {
       int32_t id = static_cast<int32_t>(in.ReadPackedInt());
       if (!items_.empty() && id <= items_.back()->Id) exact_ = false;  // reordered or merged
+      const size_t before = items_.size();
       TCatalogItem& item = BaseFindOrCreate(id);
+      item.justReset_ = items_.size() != before;
       item.ReadFromStream(in);
       item.SetId(id);  // a Reset that copies a fresh record over itself clears the id
     }

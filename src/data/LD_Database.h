@@ -10,6 +10,7 @@
 #include "data/LD_Battle.h"
 #include "data/LD_BattleMyCharacter.h"
 #include "data/LD_ChipSet.h"
+#include "data/LD_Event.h"
 #include "data/LD_Ground.h"
 #include "data/LD_Item.h"
 #include "data/LD_Job.h"
@@ -45,6 +46,7 @@ class TLcfDatabaseFile : public TCatalogBaseItem {
   TLcfSystem System;
   TLcfSwitch Switches;
   TLcfVariable Variables;
+  TLcfCommonEvent CommonEvents;
   TLcfAnimation2 BattlerAnimations;
   TLcfBattle Battle;
   // Size and modification time of the last file read; zero after a reset.

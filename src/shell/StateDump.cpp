@@ -6,6 +6,7 @@
 #include "audio/LGD_System.h"
 #include "shell/Errors.h"
 #include "shell/GameContext.h"
+#include "shell/PartyStateDump.h"
 
 namespace veskan {
 
@@ -79,6 +80,7 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   json.Int(context.System ? context.System->CurrentScene : -1);
   json.Key("frame_count");
   json.Int(context.System ? context.System->FrameCount : 0);
+  if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   json.EndObject();
   return json.Text() + "\n";
 }
