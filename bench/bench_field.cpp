@@ -53,7 +53,7 @@ struct TFieldBench {
     context.Input = input.get();
     context.System = system.get();
 
-    auto world = std::make_unique<TFieldWorld>("/nonexistent/", nullptr, input.get());
+    auto world = std::make_unique<TFieldWorld>("/nonexistent/", TFieldData{}, input.get());
     auto db = std::make_unique<TLcfDatabaseFile>();
     TLcfChipSetItem& set = db->Tilesets.FindOrCreate(1);
     set.Graphic = "bench";

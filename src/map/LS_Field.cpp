@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "audio/LGD_System.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
 #include "graphics/GR_ChipSet.h"
 #include "graphics/LGD_Panorama.h"
@@ -227,8 +229,10 @@ void TLcfFieldScene::RunInn() {
   if (messageWindow_) messageWindow_->StartClosing();
   world_->Party->StandStill();
   FadeOut(3);
-  // The inn music plays and the members recover here; the wait ends when the music does, so
-  // without music it ends at once.
+  if (TLcfgPartyInfo* party = Context().Party)
+    for (int i = 0; i < party->MemberCount(); ++i)
+      if (TLcfgPlayerItem* hero = party->Member(i)) hero->FullRecovery();
+  // The inn music plays here; the wait ends when the music does, so without music it ends at once.
   FadeIn(3);
 }
 

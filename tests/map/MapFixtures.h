@@ -53,7 +53,7 @@ inline int IndexAt(const TVireonBoard& board, const TVireonSheet& sheet, int x, 
 // The runtime map and its world over a map unit made in memory (no files).
 struct TMapFixture {
   explicit TMapFixture(int w = 20, int h = 15, uint8_t scrollType = 0) {
-    world = std::make_unique<TFieldWorld>("/nonexistent/", nullptr, nullptr);
+    world = std::make_unique<TFieldWorld>("/nonexistent/", TFieldData{}, nullptr);
     auto db = std::make_unique<TLcfDatabaseFile>();
     db->Tilesets.Clear();
     db->Tilesets.FindOrCreate(1).Name = "fixture";
@@ -120,6 +120,8 @@ struct TGameFolder {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "ChipSet");
     std::filesystem::create_directories(dir / "Panorama");
+    // Everything the game needs is in its folder: no word about a missing package.
+    std::ofstream(dir / "VESKAN.ini") << "[VESKAN]\nFullPackageFlag=1\n";
     database.Tilesets.Clear();
     database.Tilesets.FindOrCreate(1).Graphic = "tiles";
   }

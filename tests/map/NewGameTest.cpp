@@ -6,6 +6,8 @@
 #include "audio/LGD_System.h"
 #include "graphics/ImageLoader.h"
 #include "input/MultiInput.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
 #include "map/FieldSetup.h"
 #include "map/LS_Field.h"
 #include "map/NewGame.h"
@@ -25,19 +27,23 @@ TVireonBitmap GameTiles() {
   });
 }
 
+// A headless player on a crafted game: maps 1 (40 x 30) and 2 (20 x 15), start on map 1 at
+// (30, 20), the field scene installed as the main form installs it.
 struct TGameFixture {
-  explicit TGameFixture(const std::string& name, std::vector<std::string> args = {})
-      : game(name), harness("newgame-" + name, std::move(args)) {
+  explicit TGameFixture(const std::string& name, std::vector<std::string> args = {}) : game(name) {
     game.AddPicture("ChipSet", "tiles", GameTiles());
     game.AddMap(1, 40, 30, 5001);
     game.AddMap(2, 20, 15, 5002);
     game.Write(1, 30, 20);
-    GameContext& c = harness.form->Context();
-    c.Flags.GameFolderPath = game.Folder();
-    harness.form->SetScene(scField, CreateFieldScene(c, harness.options));
-    field = FieldSceneOf(c);
+    args.insert(args.end(), {"--headless", "--game", game.Folder()});
+    options = ParseCommandLine(args);
+    platform = platform::CreateHeadlessPlatform();
+    form = std::make_unique<TFormLcfGameMain>(options, platform);
+    form->SetScene(scField, CreateFieldScene(Context()));
+    field = FieldSceneOf(Context());
   }
-  GameContext& Context() { return harness.form->Context(); }
+  GameContext& Context() { return form->Context(); }
+  TVireonBoard& Screen() { return form->Display().ScreenBoard; }
   TFieldWorld& World() { return field->World(); }
   std::string Dump() {
     TJsonWriter json;
@@ -48,14 +54,16 @@ struct TGameFixture {
   }
 
   TGameFolder game;
-  Harness harness;
+  TPlayerOptions options;
+  platform::Platform platform;
+  std::unique_ptr<TFormLcfGameMain> form;
   TLcfFieldScene* field = nullptr;
 };
 
 TEST(NewGame, FromTheTitlePutsThePartyOnTheStartMap) {
   TGameFixture f("title");
   f.Context().System->CurrentScene = scTitle;
-  f.harness.Screen().Brightness = 0;
+  f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
   EXPECT_EQ(f.Context().System->CurrentScene, scField);
   EXPECT_EQ(f.World().Party->MapId, 1);
@@ -69,8 +77,8 @@ TEST(NewGame, FromTheTitlePutsThePartyOnTheStartMap) {
   // The first field frame fades in and shows the map's tile (ordinary tile 1).
   f.field->Update();
   f.field->Draw();
-  EXPECT_EQ(f.harness.Screen().Brightness, 100);
-  EXPECT_EQ(IndexAt(f.harness.Screen(), f.World().ChipSet->Sheet, 100, 100), 101);
+  EXPECT_EQ(f.Screen().Brightness, 100);
+  EXPECT_EQ(IndexAt(f.Screen(), f.World().ChipSet->Sheet, 100, 100), 101);
 }
 
 TEST(NewGame, StateDumpWithoutAFieldIsZeros) {
@@ -84,7 +92,7 @@ TEST(NewGame, StateDumpWithoutAFieldIsZeros) {
 
 TEST(NewGame, TeleportToAnotherMapLoadsItAfresh) {
   TGameFixture f("teleport");
-  f.harness.Screen().Brightness = 0;
+  f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
   f.World().Map->ReplaceTile(0, 1, 2);
   f.World().Map->SetEncounterSteps(3);
@@ -114,15 +122,15 @@ TEST(NewGame, CommandLineStartSkipsTheTitle) {
   int n = 0;
   for (const Case& c : cases) {
     TGameFixture f("cmdline" + std::to_string(n++), c.args);
-    f.harness.Screen().Brightness = 0;
-    ASSERT_TRUE(StartFromCommandLine(f.Context(), f.harness.options)) << c.args[0];
+    f.Screen().Brightness = 0;
+    ASSERT_TRUE(StartFromCommandLine(f.Context(), f.options)) << c.args[0];
     EXPECT_EQ(f.Context().System->CurrentScene, scField);
     EXPECT_EQ(f.World().Party->MapId, c.map) << c.args[0];
     EXPECT_EQ(f.World().Party->X, c.x) << c.args[0];
     EXPECT_EQ(f.World().Party->Y, c.y) << c.args[0];
   }
   TGameFixture plain("cmdline-none", {"TestPlay"});
-  EXPECT_FALSE(StartFromCommandLine(plain.Context(), plain.harness.options)) << "test play with the title";
+  EXPECT_FALSE(StartFromCommandLine(plain.Context(), plain.options)) << "test play with the title";
 }
 
 TEST(NewGame, BadStartOptionsAreUsageErrors) {
@@ -138,7 +146,7 @@ TEST(NewGame, BadStartOptionsAreUsageErrors) {
   for (const Case& c : cases) {
     TGameFixture f("badstart" + std::to_string(n++), c.args);
     try {
-      StartFromCommandLine(f.Context(), f.harness.options);
+      StartFromCommandLine(f.Context(), f.options);
       ADD_FAILURE() << c.message;
     } catch (const EUsageError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
@@ -149,7 +157,7 @@ TEST(NewGame, BadStartOptionsAreUsageErrors) {
 
 TEST(NewGame, StartMapZeroIsTheMissingMapError) {
   TGameFixture f("nostart");
-  f.game.Write(0, 0, 0);
+  f.Context().MapTree->StartPosition.MapIds[0] = 0;
   try {
     StartNewGameFromTitle(f.Context());
     FAIL();
@@ -160,7 +168,7 @@ TEST(NewGame, StartMapZeroIsTheMissingMapError) {
 
 TEST(NewGame, PartyWalksWhereTheMapLetsItAndTheViewFollows) {
   TGameFixture f("walk");
-  f.harness.Screen().Brightness = 0;
+  f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
   TFieldParty& party = *f.World().Party;
   TLcfgMap& map = *f.World().Map;
@@ -178,6 +186,44 @@ TEST(NewGame, PartyWalksWhereTheMapLetsItAndTheViewFollows) {
   party.Update();
   EXPECT_EQ(party.X, 16);
   EXPECT_EQ(party.Direction, TFieldParty::kLeft);
+}
+
+TEST(NewGame, DefeatedPartyEndsTheGameAndTheInnHeals) {
+  TGameFixture f("defeat");
+  f.Screen().Brightness = 0;
+  StartNewGameFromTitle(f.Context());
+  TLcfgPartyInfo& party = *f.Context().Party;
+  ASSERT_GT(party.MemberCount(), 0) << "the database's starting party";
+  TLcfgPlayerItem& hero = *party.Member(0);
+  hero.LoseHp(hero.Hp - 1, false);
+  f.Screen().Brightness = 100;
+  f.field->RunInn();
+  EXPECT_EQ(hero.Hp, hero.MaxHp());
+  EXPECT_EQ(f.Screen().Brightness, 100) << "the inn fades back in";
+  f.field->CheckGameOver();
+  EXPECT_EQ(f.Context().System->CurrentScene, scField);
+  hero.LoseHp(hero.Hp, true);
+  ASSERT_FALSE(hero.CanAct());
+  f.field->CheckGameOver();
+  EXPECT_EQ(f.Context().System->CurrentScene, scGameOver);
+}
+
+TEST(NewGame, BattleStartChoosesTheTerrainsSpecialCondition) {
+  TGameFixture f("battle");
+  f.Screen().Brightness = 0;
+  StartNewGameFromTitle(f.Context());
+  TLcfGroundItem& terrain = f.World().Database->Terrain.FindOrCreate(1);
+  terrain.SpecialFlags = 0b0100;
+  terrain.SpecialChance = {100, 100, 100, 100};
+  f.field->BattleStart.TerrainId = 1;
+  f.field->StartBattle();
+  EXPECT_EQ(f.Context().System->CurrentScene, scBattle);
+  EXPECT_TRUE(f.field->BattleStart.ScreenWasErased);
+  EXPECT_EQ(f.field->BattleStart.SpecialCondition, 3);
+  // A condition already chosen by the caller stays.
+  f.field->BattleStart.SpecialCondition = 1;
+  f.field->StartBattle();
+  EXPECT_EQ(f.field->BattleStart.SpecialCondition, 1);
 }
 
 TEST(RenderMapTool, DrawsTheWholeMapAtFullSize) {

@@ -256,7 +256,7 @@ TEST(RuntimeMapSettings, EncounterStepsAndACyclicMapTree) {
   tree->FindOrCreate(2).ParentId = 1;  // a cycle
   tree->FindById(1)->EncounterSteps = 33;
   TLcfMapInfoList& t = *tree;
-  f.world->UseData(std::move(f.world->Database), std::move(tree));
+  f.world->UseData(nullptr, std::move(tree));
   f.world->Party->MapId = 1;
   EXPECT_EQ(f.Map().EncounterSteps(), 33);
   f.Map().SetEncounterSteps(7);
