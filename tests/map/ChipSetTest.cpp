@@ -312,3 +312,28 @@ TEST(MapLayer, ResizeKeepsCellsThatFitAndSetIgnoresOutside) {
 
 }  // namespace
 }  // namespace veskan::test
+
+namespace veskan::test {
+namespace {
+
+TEST(Tiles, EveryIdDrawsInsideItsCellAndAnswersPassage) {
+  // Whatever a map file holds, drawing stays inside the cell and lookups inside their tables.
+  TMapFixture f(1, 1);
+  TLcfChipSetGraphic& g = *f.world->ChipSet;
+  g.LoadBitmap("t", MakeBitmap(480, 256, [](int x, int y) { return static_cast<uint8_t>(1 + (x ^ y) % 250); }));
+  TVireonBoard board(48, 48);
+  for (int32_t id = -2; id <= 65536; ++id) {
+    g.DrawTile(board, 16, 16, id * 7, id);
+    (void)g.IsTileSolid(id);
+    (void)f.Map().LowerPassage(id);
+    (void)f.Map().UpperPassage(id);
+  }
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x)
+      if (x < 16 || y < 16 || x >= 32 || y >= 32) {
+        ASSERT_EQ(board.Pixel(x, y), 0) << x << "," << y;
+      }
+}
+
+}  // namespace
+}  // namespace veskan::test
