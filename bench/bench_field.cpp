@@ -67,10 +67,18 @@ struct TFieldBench {
     for (int i = 0; i < kMapSide * kMapSide; ++i) {
       // A quarter each of water, auto tiles, animated and ordinary tiles, every shape used.
       switch (i % 4) {
-        case 0: unit.LowerLayer[i] = static_cast<uint16_t>(1000 * (i % 3) + (i / 4) % 1000); break;
-        case 1: unit.LowerLayer[i] = static_cast<uint16_t>(4000 + (i / 4) % 600); break;
-        case 2: unit.LowerLayer[i] = static_cast<uint16_t>(3000 + 50 * (i % 3)); break;
-        default: unit.LowerLayer[i] = static_cast<uint16_t>(5000 + i % 144); break;
+        case 0:
+          unit.LowerLayer[i] = static_cast<uint16_t>(1000 * (i % 3) + (i / 4) % 1000);
+          break;
+        case 1:
+          unit.LowerLayer[i] = static_cast<uint16_t>(4000 + (i / 4) % 600);
+          break;
+        case 2:
+          unit.LowerLayer[i] = static_cast<uint16_t>(3000 + 50 * (i % 3));
+          break;
+        default:
+          unit.LowerLayer[i] = static_cast<uint16_t>(5000 + i % 144);
+          break;
       }
       unit.UpperLayer[i] = static_cast<uint16_t>(10001 + i % 143);
     }

@@ -80,7 +80,8 @@ void StartNewGameFromTitle(GameContext& context) {
 }
 
 bool StartFromCommandLine(GameContext& context, const TPlayerOptions& options) {
-  const bool testPlayWithoutTitle = context.Flags.IsTestPlay && !context.Flags.IsBattleTest && !context.Flags.ShowTitle;
+  const bool testPlayWithoutTitle =
+      context.Flags.IsTestPlay && !context.Flags.IsBattleTest && !context.Flags.ShowTitle;
   if (!options.StartMap && !options.StartPos && !testPlayWithoutTitle) return false;
   TLcfFieldScene* field = FieldSceneOf(context);
   if (!field) return false;

@@ -43,7 +43,8 @@ void TFieldWorld::EnsureDataLoaded() {
   dataLoaded_ = true;
 }
 
-void TFieldWorld::UseData(std::unique_ptr<TLcfDatabaseFile> database, std::unique_ptr<TLcfMapInfoList> mapTree) {
+void TFieldWorld::UseData(std::unique_ptr<TLcfDatabaseFile> database,
+                          std::unique_ptr<TLcfMapInfoList> mapTree) {
   if (database) Database = (ownDatabase_ = std::move(database)).get();
   if (mapTree) MapTree = (ownMapTree_ = std::move(mapTree)).get();
   AttachMap();

@@ -62,8 +62,8 @@ class TLcfgMap : public TCatalogBaseItem {
   bool EffectivePanoramaVAuto() const;
   int32_t EffectivePanoramaHSpeed() const;
   int32_t EffectivePanoramaVSpeed() const;
-  void ChangePanorama(const std::string& name, bool hScroll, bool vScroll, bool hAuto, int32_t hSpeed, bool vAuto,
-                      int32_t vSpeed);
+  void ChangePanorama(const std::string& name, bool hScroll, bool vScroll, bool hAuto, int32_t hSpeed,
+                      bool vAuto, int32_t vSpeed);
 
   int32_t EffectiveTilesetId() const;
   void ChangeTileset(int32_t id);

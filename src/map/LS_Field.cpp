@@ -125,7 +125,8 @@ void TLcfFieldScene::UpdateCharacters() {
 
 void TLcfFieldScene::CheckDebugKey() {
   GameContext& c = Context();
-  if (c.Flags.IsTestPlay && c.Scene(scDebug) && c.Input->IsKeyDown(platform::Key::F9)) c.System->CurrentScene = scDebug;
+  if (c.Flags.IsTestPlay && c.Scene(scDebug) && c.Input->IsKeyDown(platform::Key::F9))
+    c.System->CurrentScene = scDebug;
 }
 
 // --- Drawing
@@ -159,9 +160,15 @@ void TLcfFieldScene::BuildCharacterLists() {
   for (const auto& e : map.Events) {
     if (!e->IsVisibleOnScreen()) continue;
     switch (e->Layer()) {
-      case TMapCharacter::kLayerBelow: below_.push_back(e.get()); break;
-      case TMapCharacter::kLayerAbove: above_.push_back(e.get()); break;
-      default: same_.push_back(e.get()); break;
+      case TMapCharacter::kLayerBelow:
+        below_.push_back(e.get());
+        break;
+      case TMapCharacter::kLayerAbove:
+        above_.push_back(e.get());
+        break;
+      default:
+        same_.push_back(e.get());
+        break;
     }
   }
   same_.push_back(world_->Party.get());
@@ -222,7 +229,9 @@ void TLcfFieldScene::StartBattle() {
   Context().System->CurrentScene = scBattle;
   if (BattleStart.SpecialCondition != 0 || BattleStart.TerrainId < 1) return;
   const TLcfGroundItem* terrain = world_->Database->Terrain.FindById(BattleStart.TerrainId);
-  if (terrain) BattleStart.SpecialCondition = terrain->ChooseSpecialBattle([this] { return Context().Random.Next(100); });
+  if (terrain)
+    BattleStart.SpecialCondition =
+        terrain->ChooseSpecialBattle([this] { return Context().Random.Next(100); });
 }
 
 void TLcfFieldScene::RunInn() {

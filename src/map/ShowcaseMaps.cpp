@@ -11,9 +11,12 @@ namespace {
 // -1 for the rest.
 int ShapeKind(int32_t id) {
   switch (KindOfTile(id)) {
-    case tkWater: return 0;
-    case tkAuto: return 6 + (id - 4000) / 50;
-    default: return -1;
+    case tkWater:
+      return 0;
+    case tkAuto:
+      return 6 + (id - 4000) / 50;
+    default:
+      return -1;
   }
 }
 
@@ -26,7 +29,9 @@ void Fill(TLcfMap& unit, uint16_t id) {
   unit.UpperLayer.assign(static_cast<size_t>(unit.Width) * unit.Height, 10000);
 }
 
-uint16_t& Lower(TLcfMap& unit, int x, int y) { return unit.LowerLayer[static_cast<size_t>(y) * unit.Width + x]; }
+uint16_t& Lower(TLcfMap& unit, int x, int y) {
+  return unit.LowerLayer[static_cast<size_t>(y) * unit.Width + x];
+}
 
 // An ellipse of `id` centred on (cx, cy).
 void Blob(TLcfMap& unit, int cx, int cy, int rx, int ry, uint16_t id) {
@@ -89,9 +94,9 @@ std::vector<TShowcaseMap> MakeShowcaseMaps(const TShowcaseTiles& tiles) {
 
   auto lakesUnit = NewUnit(40, 30, tiles.Ground);
   TLcfMap& lakes = *lakesUnit;
-  Blob(lakes, 11, 10, 8, 6, 0);      // water A
-  Blob(lakes, 11, 10, 4, 3, 2000);   // with deep water inside
-  Blob(lakes, 29, 8, 6, 4, 1000);    // water B
+  Blob(lakes, 11, 10, 8, 6, 0);     // water A
+  Blob(lakes, 11, 10, 4, 3, 2000);  // with deep water inside
+  Blob(lakes, 29, 8, 6, 4, 1000);   // water B
   Blob(lakes, 8, 23, 5, 4, static_cast<uint16_t>(4000 + 50 * tiles.AutoKinds[0]));
   Blob(lakes, 22, 22, 6, 5, static_cast<uint16_t>(4000 + 50 * tiles.AutoKinds[1]));
   Blob(lakes, 34, 22, 4, 6, static_cast<uint16_t>(4000 + 50 * tiles.AutoKinds[2]));
@@ -110,7 +115,8 @@ std::vector<TShowcaseMap> MakeShowcaseMaps(const TShowcaseTiles& tiles) {
     Lower(gallery, gx, gy + 11) = static_cast<uint16_t>(1000 + v);
     Lower(gallery, gx + 21, gy + 11) = static_cast<uint16_t>(2000 + v);
   }
-  for (int f = 0; f < 16; ++f) Lower(gallery, 1 + 2 * (f % 8), 23 + 2 * (f / 8)) = static_cast<uint16_t>(50 * f);
+  for (int f = 0; f < 16; ++f)
+    Lower(gallery, 1 + 2 * (f % 8), 23 + 2 * (f / 8)) = static_cast<uint16_t>(50 * f);
   for (int i = 0; i < 3; ++i) Lower(gallery, 22 + 2 * i, 23) = static_cast<uint16_t>(3000 + 50 * i);
   maps.push_back({2, "Gallery", std::move(galleryUnit)});
 
@@ -168,9 +174,10 @@ TVireonBitmap MakeShowcaseTileset() {
   b.Width = 480;
   b.Height = 256;
   b.Pixels.assign(480 * 256, 0);
-  const uint8_t pal[][3] = {{0, 0, 0}, {24, 24, 40}, {40, 90, 200}, {60, 120, 220}, {80, 150, 235}, {20, 40, 120},
-                            {230, 240, 255}, {0, 0, 0}, {90, 160, 60}, {150, 110, 60}, {200, 190, 120},
-                            {120, 120, 130}, {60, 130, 60}, {170, 70, 70}, {190, 160, 60}, {100, 80, 160}};
+  const uint8_t pal[][3] = {{0, 0, 0},      {24, 24, 40},   {40, 90, 200},   {60, 120, 220},
+                            {80, 150, 235}, {20, 40, 120},  {230, 240, 255}, {0, 0, 0},
+                            {90, 160, 60},  {150, 110, 60}, {200, 190, 120}, {120, 120, 130},
+                            {60, 130, 60},  {170, 70, 70},  {190, 160, 60},  {100, 80, 160}};
   for (int i = 0; i < 256; ++i) {
     const uint8_t* c = pal[i % 16];
     b.Palette[i] = {c[0], c[1], c[2], 0};
@@ -180,13 +187,13 @@ TVireonBitmap MakeShowcaseTileset() {
     for (int col : {0, 48}) {
       const int x = col + 16 * f;
       Rect(b, x, 0, 16, 128, static_cast<uint8_t>(kWater + f));
-      Rect(b, x, 0, 16, 16, kFoam);           // outer corners
+      Rect(b, x, 0, 16, 16, kFoam);  // outer corners
       Rect(b, x + 2, 2, 12, 12, static_cast<uint8_t>(kWater + f));
-      Rect(b, x, 16, 2, 16, kFoam);           // vertical edges
+      Rect(b, x, 16, 2, 16, kFoam);  // vertical edges
       Rect(b, x + 14, 16, 2, 16, kFoam);
-      Rect(b, x, 32, 16, 2, kFoam);           // horizontal edges
+      Rect(b, x, 32, 16, 2, kFoam);  // horizontal edges
       Rect(b, x, 46, 16, 2, kFoam);
-      Rect(b, x, 48, 1, 1, kFoam);            // inner corners
+      Rect(b, x, 48, 1, 1, kFoam);  // inner corners
       Rect(b, x + 15, 48, 1, 1, kFoam);
       Rect(b, x, 63, 1, 1, kFoam);
       Rect(b, x + 15, 63, 1, 1, kFoam);
@@ -202,7 +209,7 @@ TVireonBitmap MakeShowcaseTileset() {
       Rect(b, 48 + 16 * t, 64 + 16 * f, 16, 16, 11);
       Rect(b, 48 + 16 * t + 4 + f, 64 + 16 * f + 4, 4, 8, static_cast<uint8_t>(13 + t));
     }
-  const int blocks[12][2] = {{0, 128}, {48, 128}, {0, 192}, {48, 192}, {96, 0}, {144, 0},
+  const int blocks[12][2] = {{0, 128}, {48, 128}, {0, 192},  {48, 192},  {96, 0},   {144, 0},
                              {96, 64}, {144, 64}, {96, 128}, {144, 128}, {96, 192}, {144, 192}};
   for (int k = 0; k < 12; ++k) AutoBlock(b, blocks[k][0], blocks[k][1], static_cast<uint8_t>(kAuto + k % 8));
   // Ordinary tiles: a hole at tile 0 (transparent centre), solid ground elsewhere.
@@ -228,7 +235,8 @@ TVireonBitmap MakeShowcasePanorama() {
   b.Pixels.resize(128 * 96);
   for (int y = 0; y < 96; ++y)
     for (int x = 0; x < 128; ++x)
-      b.Pixels[static_cast<size_t>(y) * 128 + x] = static_cast<uint8_t>(x % 32 == 0 || y % 32 == 0 ? 1 : 2 + (y / 12) % 4);
+      b.Pixels[static_cast<size_t>(y) * 128 + x] =
+          static_cast<uint8_t>(x % 32 == 0 || y % 32 == 0 ? 1 : 2 + (y / 12) % 4);
   for (int i = 0; i < 256; ++i)
     b.Palette[i] = {static_cast<uint8_t>(40 + 30 * (i % 6)), static_cast<uint8_t>(60 + 25 * (i % 6)), 200, 0};
   b.Palette[1] = {255, 255, 255, 0};

@@ -49,22 +49,38 @@ int ShapeFromNeighbours(Differs&& differs) {
   const int tl = differs(-1, -1), tr = differs(1, -1), br = differs(1, 1), bl = differs(-1, 1);
   const int edges = (l ? 1 : 0) | (t ? 2 : 0) | (r ? 4 : 0) | (b ? 8 : 0);
   switch (edges) {
-    case 0: return tl | tr << 1 | br << 2 | bl << 3;
-    case 1: return 16 + tr + 2 * br;
-    case 2: return 20 + br + 2 * bl;
-    case 3: return 34 + br;
-    case 4: return 24 + bl + 2 * tl;
-    case 5: return 32;
-    case 6: return 36 + bl;
-    case 7: return 42;
-    case 8: return 28 + tl + 2 * tr;
-    case 9: return 40 + tr;
-    case 10: return 33;
-    case 11: return 43;
-    case 12: return 38 + tl;
-    case 13: return 44;
-    case 14: return 45;
-    default: return 46;
+    case 0:
+      return tl | tr << 1 | br << 2 | bl << 3;
+    case 1:
+      return 16 + tr + 2 * br;
+    case 2:
+      return 20 + br + 2 * bl;
+    case 3:
+      return 34 + br;
+    case 4:
+      return 24 + bl + 2 * tl;
+    case 5:
+      return 32;
+    case 6:
+      return 36 + bl;
+    case 7:
+      return 42;
+    case 8:
+      return 28 + tl + 2 * tr;
+    case 9:
+      return 40 + tr;
+    case 10:
+      return 33;
+    case 11:
+      return 43;
+    case 12:
+      return 38 + tl;
+    case 13:
+      return 44;
+    case 14:
+      return 45;
+    default:
+      return 46;
   }
 }
 

@@ -5,7 +5,7 @@
 namespace veskan::test {
 namespace {
 
-constexpr int kTL = 1, kTR = 2, kBR = 4, kBL = 8;          // inner-corner bits
+constexpr int kTL = 1, kTR = 2, kBR = 4, kBL = 8;            // inner-corner bits
 constexpr int kTop = 1, kRight = 2, kBottom = 4, kLeft = 8;  // sides that border other ground
 
 struct TShapeCase {
@@ -29,17 +29,39 @@ TQuarterSource ExpectedQuarter(int q, int sides, int inner) {
 std::vector<TShapeCase> AllShapes() {
   std::vector<TShapeCase> cases;
   for (int v = 0; v < 16; ++v) cases.push_back({v, 0, v});
-  const TShapeCase rest[] = {
-      {16, kLeft, 0}, {17, kLeft, kTR}, {18, kLeft, kBR}, {19, kLeft, kTR | kBR},
-      {20, kTop, 0}, {21, kTop, kBR}, {22, kTop, kBL}, {23, kTop, kBR | kBL},
-      {24, kRight, 0}, {25, kRight, kBL}, {26, kRight, kTL}, {27, kRight, kTL | kBL},
-      {28, kBottom, 0}, {29, kBottom, kTL}, {30, kBottom, kTR}, {31, kBottom, kTL | kTR},
-      {32, kLeft | kRight, 0}, {33, kTop | kBottom, 0},
-      {34, kTop | kLeft, 0}, {35, kTop | kLeft, kBR}, {36, kTop | kRight, 0}, {37, kTop | kRight, kBL},
-      {38, kBottom | kRight, 0}, {39, kBottom | kRight, kTL}, {40, kBottom | kLeft, 0},
-      {41, kBottom | kLeft, kTR}, {42, kTop | kLeft | kRight, 0}, {43, kTop | kLeft | kBottom, 0},
-      {44, kBottom | kLeft | kRight, 0}, {45, kTop | kRight | kBottom, 0}, {46, kTop | kRight | kBottom | kLeft, 0},
-      {47, 0, 0}, {48, 0, 0}};
+  const TShapeCase rest[] = {{16, kLeft, 0},
+                             {17, kLeft, kTR},
+                             {18, kLeft, kBR},
+                             {19, kLeft, kTR | kBR},
+                             {20, kTop, 0},
+                             {21, kTop, kBR},
+                             {22, kTop, kBL},
+                             {23, kTop, kBR | kBL},
+                             {24, kRight, 0},
+                             {25, kRight, kBL},
+                             {26, kRight, kTL},
+                             {27, kRight, kTL | kBL},
+                             {28, kBottom, 0},
+                             {29, kBottom, kTL},
+                             {30, kBottom, kTR},
+                             {31, kBottom, kTL | kTR},
+                             {32, kLeft | kRight, 0},
+                             {33, kTop | kBottom, 0},
+                             {34, kTop | kLeft, 0},
+                             {35, kTop | kLeft, kBR},
+                             {36, kTop | kRight, 0},
+                             {37, kTop | kRight, kBL},
+                             {38, kBottom | kRight, 0},
+                             {39, kBottom | kRight, kTL},
+                             {40, kBottom | kLeft, 0},
+                             {41, kBottom | kLeft, kTR},
+                             {42, kTop | kLeft | kRight, 0},
+                             {43, kTop | kLeft | kBottom, 0},
+                             {44, kBottom | kLeft | kRight, 0},
+                             {45, kTop | kRight | kBottom, 0},
+                             {46, kTop | kRight | kBottom | kLeft, 0},
+                             {47, 0, 0},
+                             {48, 0, 0}};
   cases.insert(cases.end(), std::begin(rest), std::end(rest));
   return cases;
 }
@@ -48,7 +70,8 @@ TEST(AutoTile, EveryShapeTakesTheQuartersItsNeighboursCallFor) {
   TLcfChipSetGraphic g;
   g.LoadBitmap("t", MakeBitmap(480, 256, [](int, int) { return 1; }));
   // Kind 5 has its block at (144, 0); kind 0 at (0, 128).
-  for (const auto& [kind, ox, oy] : {std::tuple{0, 0, 128}, std::tuple{5, 144, 0}, std::tuple{11, 144, 192}}) {
+  for (const auto& [kind, ox, oy] :
+       {std::tuple{0, 0, 128}, std::tuple{5, 144, 0}, std::tuple{11, 144, 192}}) {
     for (const TShapeCase& c : AllShapes()) {
       TTileQuarters q;
       ASSERT_TRUE(g.QuartersOf(4000 + 50 * kind + c.shape, 0, q));
@@ -70,7 +93,8 @@ TEST(AutoTile, PreviewShapeIsTheBlockCorner) {
 
 // A sheet whose every 8 x 8 cell holds its own index: the drawn pixels name their source cell.
 TVireonBitmap CellBitmap() {
-  return MakeBitmap(480, 256, [](int x, int y) { return static_cast<uint8_t>(1 + ((x / 8) * 7 + (y / 8) * 13) % 255); });
+  return MakeBitmap(
+      480, 256, [](int x, int y) { return static_cast<uint8_t>(1 + ((x / 8) * 7 + (y / 8) * 13) % 255); });
 }
 uint8_t CellIndex(int sx, int sy) { return static_cast<uint8_t>(1 + ((sx / 8) * 7 + (sy / 8) * 13) % 255); }
 
@@ -162,8 +186,8 @@ TEST(AnimatedTile, FourFramesEverySixCountsWhateverTheTileset) {
   g.ChipSet = &set;
   struct Case {
     int32_t id, counter, x, y;
-  } cases[] = {{3000, 0, 48, 64},  {3000, 5, 48, 64},  {3000, 6, 48, 80},   {3000, 12, 48, 96},
-               {3000, 18, 48, 112}, {3000, 24, 48, 64}, {3049, 6, 48, 80},   {3050, 0, 64, 64},
+  } cases[] = {{3000, 0, 48, 64},   {3000, 5, 48, 64},  {3000, 6, 48, 80}, {3000, 12, 48, 96},
+               {3000, 18, 48, 112}, {3000, 24, 48, 64}, {3049, 6, 48, 80}, {3050, 0, 64, 64},
                {3100, 18, 80, 112}, {3149, 0, 80, 64}};
   for (const Case& c : cases) {
     int sx = -1, sy = -1;
@@ -178,8 +202,16 @@ TEST(OrdinaryTiles, PositionsInTheImage) {
   g.LoadBitmap("t", MakeBitmap(480, 256, [](int, int) { return 1; }));
   struct Case {
     int32_t id, x, y;
-  } cases[] = {{5000, 192, 0},   {5005, 272, 0},   {5006, 192, 16},  {5095, 272, 240}, {5096, 288, 0},
-               {5143, 368, 112}, {10000, 288, 128}, {10047, 368, 240}, {10048, 384, 0},  {10143, 464, 240},
+  } cases[] = {{5000, 192, 0},
+               {5005, 272, 0},
+               {5006, 192, 16},
+               {5095, 272, 240},
+               {5096, 288, 0},
+               {5143, 368, 112},
+               {10000, 288, 128},
+               {10047, 368, 240},
+               {10048, 384, 0},
+               {10143, 464, 240},
                // Upper ids past the table clamp to its last entry.
                {10500, 464, 240}};
   for (const Case& c : cases) {
@@ -214,10 +246,10 @@ TEST(Tiles, ClearAndSolidFlagsDecideWhatIsDrawnAndWhatShowsThePanorama) {
   // Ordinary tile 0 empty, tile 1 half empty, tile 2 full; upper tile 0 empty.
   TLcfChipSetGraphic g;
   g.LoadBitmap("t", MakeBitmap(480, 256, [](int x, int y) -> uint8_t {
-    if (y < 16 && x >= 208 && x < 224) return x < 216 ? 5 : 0;
-    if (y < 16 && x >= 224 && x < 240) return 6;
-    return 0;
-  }));
+                 if (y < 16 && x >= 208 && x < 224) return x < 216 ? 5 : 0;
+                 if (y < 16 && x >= 224 && x < 240) return 6;
+                 return 0;
+               }));
   EXPECT_FALSE(g.IsTileSolid(5000));
   EXPECT_FALSE(g.IsTileSolid(5001));
   EXPECT_TRUE(g.IsTileSolid(5002));
@@ -232,9 +264,11 @@ TEST(Tiles, ClearAndSolidFlagsDecideWhatIsDrawnAndWhatShowsThePanorama) {
 
 TEST(Tiles, LinkedKindFindsTheKindWhosePreviewMatches) {
   // Kind 7's tile at (16, 0) of its block equals kind 4's preview; the others match nothing.
-  TVireonBitmap b = MakeBitmap(480, 256, [](int x, int y) { return static_cast<uint8_t>(1 + (x + 3 * y) % 200); });
+  TVireonBitmap b =
+      MakeBitmap(480, 256, [](int x, int y) { return static_cast<uint8_t>(1 + (x + 3 * y) % 200); });
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) b.Pixels[static_cast<size_t>(y) * 480 + 144 + 16 + x] = b.Pixels[static_cast<size_t>(y) * 480 + 96 + x];
+    for (int x = 0; x < 16; ++x)
+      b.Pixels[static_cast<size_t>(y) * 480 + 144 + 16 + x] = b.Pixels[static_cast<size_t>(y) * 480 + 96 + x];
   TLcfChipSetGraphic g;
   g.LoadBitmap("t", b);
   EXPECT_EQ(g.LinkedKind(6 + 5), 6 + 4);
@@ -281,7 +315,7 @@ TEST(MapLayer, WrapsAtEveryEdgeAndAnyDistance) {
   struct Case {
     int64_t x, y;
     int32_t expected;
-  } wrapped[] = {{-1, 0, at(5, 0)}, {6, 0, at(0, 0)},  {0, -1, at(0, 3)},  {0, 4, at(0, 0)},
+  } wrapped[] = {{-1, 0, at(5, 0)},  {6, 0, at(0, 0)},   {0, -1, at(0, 3)},       {0, 4, at(0, 0)},
                  {-1, -1, at(5, 3)}, {-13, 9, at(5, 1)}, {600000007, 2, at(1, 2)}};
   for (const Case& c : wrapped) EXPECT_EQ(layer.TileAt(c.x, c.y), c.expected) << c.x << "," << c.y;
   layer.WrapY = false;
@@ -320,7 +354,8 @@ TEST(Tiles, EveryIdDrawsInsideItsCellAndAnswersPassage) {
   // Whatever a map file holds, drawing stays inside the cell and lookups inside their tables.
   TMapFixture f(1, 1);
   TLcfChipSetGraphic& g = *f.world->ChipSet;
-  g.LoadBitmap("t", MakeBitmap(480, 256, [](int x, int y) { return static_cast<uint8_t>(1 + (x ^ y) % 250); }));
+  g.LoadBitmap("t",
+               MakeBitmap(480, 256, [](int x, int y) { return static_cast<uint8_t>(1 + (x ^ y) % 250); }));
   TVireonBoard board(48, 48);
   for (int32_t id = -2; id <= 65536; ++id) {
     g.DrawTile(board, 16, 16, id * 7, id);

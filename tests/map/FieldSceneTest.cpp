@@ -22,7 +22,8 @@ TVireonBitmap FieldTiles() {
 }
 
 struct TFieldFixture {
-  explicit TFieldFixture(const std::string& name, int w = 20, int h = 15) : harness("field-" + name), map(w, h) {
+  explicit TFieldFixture(const std::string& name, int w = 20, int h = 15)
+      : harness("field-" + name), map(w, h) {
     TLcfChipSetItem& set = map.Tileset();
     set.LowerFlags.fill(15);
     set.UpperFlags.fill(15);
@@ -45,8 +46,8 @@ struct TFieldFixture {
     map.SetUpper(x, y, upper);
   }
   TBlockCharacter& AddCharacter(int layer, int cellX, int cellY, uint8_t index, int dy = 0) {
-    world->Map->Events.push_back(std::make_unique<TBlockCharacter>(layer, 16 * cellX + 8, 16 * cellY + 16 + dy, index,
-                                                                   world->ChipSet->Sheet));
+    world->Map->Events.push_back(std::make_unique<TBlockCharacter>(
+        layer, 16 * cellX + 8, 16 * cellY + 16 + dy, index, world->ChipSet->Sheet));
     return static_cast<TBlockCharacter&>(*world->Map->Events.back());
   }
   int At(int x, int y) { return IndexAt(harness.Screen(), world->ChipSet->Sheet, x, y); }

@@ -70,8 +70,12 @@ struct TMapFixture {
   TLcfChipSetItem& Tileset() { return w_->Database->Tilesets.LookupById(1); }
   TLcfMap& Unit() { return *w_->MapUnit; }
   TLcfgMap& Map() { return *w_->Map; }
-  void SetLower(int x, int y, uint16_t id) { Unit().LowerLayer[static_cast<size_t>(y) * Unit().Width + x] = id; }
-  void SetUpper(int x, int y, uint16_t id) { Unit().UpperLayer[static_cast<size_t>(y) * Unit().Width + x] = id; }
+  void SetLower(int x, int y, uint16_t id) {
+    Unit().LowerLayer[static_cast<size_t>(y) * Unit().Width + x] = id;
+  }
+  void SetUpper(int x, int y, uint16_t id) {
+    Unit().UpperLayer[static_cast<size_t>(y) * Unit().Width + x] = id;
+  }
   // After changing the unit's cells.
   void Rebuild() { w_->Map->PrepareUnit(); }
 

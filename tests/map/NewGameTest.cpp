@@ -4,10 +4,10 @@
 
 #include "MapFixtures.h"
 #include "audio/LGD_System.h"
-#include "graphics/ImageLoader.h"
-#include "input/MultiInput.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
+#include "graphics/ImageLoader.h"
+#include "input/MultiInput.h"
 #include "map/FieldSetup.h"
 #include "map/LS_Field.h"
 #include "map/NewGame.h"
@@ -229,7 +229,8 @@ TEST(NewGame, BattleStartChoosesTheTerrainsSpecialCondition) {
 TEST(RenderMapTool, DrawsTheWholeMapAtFullSize) {
   TGameFixture f("render");
   const std::string out = (f.game.dir / "out.png").string();
-  const std::string cmd = std::string(VESKAN_TOOL) + " render-map " + f.game.Folder() + " 2 -o " + out + " > /dev/null";
+  const std::string cmd =
+      std::string(VESKAN_TOOL) + " render-map " + f.game.Folder() + " 2 -o " + out + " > /dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   TVireonBitmap image;
   LoadImageFile(image, out, true);
@@ -241,7 +242,8 @@ TEST(RenderMapTool, DrawsTheWholeMapAtFullSize) {
   EXPECT_EQ(px[2] & 0xF8, (102 & 7) << 5);
   EXPECT_EQ(px[1] & 0xFC, ((102 >> 3) & 7) << 5);
 
-  const std::string bad = std::string(VESKAN_TOOL) + " render-map " + f.game.Folder() + " 7 -o " + out + " 2> /dev/null";
+  const std::string bad =
+      std::string(VESKAN_TOOL) + " render-map " + f.game.Folder() + " 7 -o " + out + " 2> /dev/null";
   EXPECT_NE(std::system(bad.c_str()), 0) << "a map that is not there";
 }
 

@@ -7,10 +7,13 @@ namespace {
 
 // A panorama over a map: name, size and flags as Configure takes them.
 TLcfgPanorama Make(int imageW, int imageH, int mapW, int mapH, bool scrollX = false, bool autoX = false,
-                   int speedX = 0, bool loopX = false, bool scrollY = false, bool autoY = false, int speedY = 0) {
+                   int speedX = 0, bool loopX = false, bool scrollY = false, bool autoY = false,
+                   int speedY = 0) {
   TLcfgPanorama p;
-  p.Configure("p", true, mapH, mapW, speedY, speedX, true, false, false, loopX, autoY, autoX, scrollY, scrollX);
-  p.LoadBitmap(MakeBitmap(imageW, imageH, [](int x, int y) { return static_cast<uint8_t>(1 + (x + 7 * y) % 250); }));
+  p.Configure("p", true, mapH, mapW, speedY, speedX, true, false, false, loopX, autoY, autoX, scrollY,
+              scrollX);
+  p.LoadBitmap(
+      MakeBitmap(imageW, imageH, [](int x, int y) { return static_cast<uint8_t>(1 + (x + 7 * y) % 250); }));
   return p;
 }
 
@@ -55,7 +58,11 @@ TEST(Panorama, AutoScrollPerFrameAndWrap) {
     int speed, frames;
     int32_t offset;
   } cases[] = {
-      {-3, 1, 8}, {-3, 4, 32}, {1, 1, 64 * 32 - 2}, {8, 1, 64 * 32 - 256}, {0, 3, 64 * 32 - 3},
+      {-3, 1, 8},
+      {-3, 4, 32},
+      {1, 1, 64 * 32 - 2},
+      {8, 1, 64 * 32 - 256},
+      {0, 3, 64 * 32 - 3},
       // 64 pixels wide: 2048 thirty-seconds, wrapped.
       {-8, 9, (9 * 256) % 2048},
       // Beyond any sensible speed the step is bounded, and the sum stays in range.
@@ -94,7 +101,8 @@ TEST(Panorama, DrawCellReadsTheWrappedPieceWithoutTheShake) {
   p.OffsetY = 0;
   struct Case {
     int x, y, shakeX, sx, sy;
-  } cases[] = {{0, 0, 0, 10, 0}, {-16, 0, 0, 58, 0}, {60, 40, 0, 6, 40}, {0, 0, 3, 7, 0}, {-8, -16, 0, 2, 32}};
+  } cases[] = {
+      {0, 0, 0, 10, 0}, {-16, 0, 0, 58, 0}, {60, 40, 0, 6, 40}, {0, 0, 3, 7, 0}, {-8, -16, 0, 2, 32}};
   for (const Case& c : cases) {
     int sx = -1, sy = -1;
     ASSERT_TRUE(p.SourceOf(c.x, c.y, 0, c.shakeX, sx, sy));

@@ -122,7 +122,7 @@ TEST(RuntimeMapPassage, UpperTileDecidesUnlessItIsAStar) {
   set.LowerFlags[6] = 0x20;       // auto kind 0 with wall edges, no direction bits
   f.SetLower(0, 0, 4000 + 20);    // a wall-edge shape
   f.SetUpper(0, 0, 10001);
-  f.SetLower(1, 0, 4000 + 0);     // not a wall-edge shape
+  f.SetLower(1, 0, 4000 + 0);  // not a wall-edge shape
   f.SetUpper(1, 0, 10001);
   f.SetUpper(2, 0, 10002);
   f.SetUpper(3, 0, 10003);
@@ -174,8 +174,8 @@ TEST(RuntimeMapPassage, BelowLayerTileEventCountsAsTheUpperTile) {
   set.LowerFlags.fill(15);
   set.UpperFlags.fill(15);
   set.UpperFlags[0] = 0x10 | 15;
-  set.UpperFlags[7] = 0;       // a blocking tile
-  set.UpperFlags[8] = 0x10;    // a star tile
+  set.UpperFlags[7] = 0;     // a blocking tile
+  set.UpperFlags[8] = 0x10;  // a star tile
   TVireonSheet sheet(1, 1);
   f.Map().Events.push_back(std::make_unique<TTileEvent>(1, 0, 0, 7, TMapCharacter::kLayerBelow, sheet));
   f.Map().Events.push_back(std::make_unique<TTileEvent>(2, 1, 0, 8, TMapCharacter::kLayerBelow, sheet));

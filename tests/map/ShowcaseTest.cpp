@@ -14,9 +14,23 @@ TEST(Showcase, ShapeFromNeighbours) {
   struct Case {
     uint8_t differing;  // bit per neighbour: 0 TL, 1 T, 2 TR, 3 L, 4 R, 5 BL, 6 B, 7 BR
     int shape;
-  } cases[] = {{0x00, 0}, {0xFF, 46}, {0x01, 1}, {0x04, 2}, {0x80, 4}, {0x20, 8}, {0x08 | 0x02 | 0x80, 35},
-               {0x08, 16}, {0x08 | 0x01 | 0x20, 16}, {0x02, 20}, {0x10, 24}, {0x40, 28}, {0x08 | 0x10, 32},
-               {0x02 | 0x40, 33}, {0x02 | 0x10 | 0x20, 37}, {0x0A | 0x10, 42}, {0x5A, 46}};
+  } cases[] = {{0x00, 0},
+               {0xFF, 46},
+               {0x01, 1},
+               {0x04, 2},
+               {0x80, 4},
+               {0x20, 8},
+               {0x08 | 0x02 | 0x80, 35},
+               {0x08, 16},
+               {0x08 | 0x01 | 0x20, 16},
+               {0x02, 20},
+               {0x10, 24},
+               {0x40, 28},
+               {0x08 | 0x10, 32},
+               {0x02 | 0x40, 33},
+               {0x02 | 0x10 | 0x20, 37},
+               {0x0A | 0x10, 42},
+               {0x5A, 46}};
   const int dx[8] = {-1, 0, 1, -1, 1, -1, 0, 1}, dy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
   for (const Case& c : cases) {
     int shape = ShapeFromNeighbours([&](int x, int y) {
@@ -48,8 +62,8 @@ TEST(Showcase, MapsCoverEveryShapeAndRenderWhole) {
   game.Write(1, 5, 5);
   for (int id = 1; id <= 3; ++id) {
     const std::string out = (game.dir / ("map" + std::to_string(id) + ".png")).string();
-    const std::string cmd =
-        std::string(VESKAN_TOOL) + " render-map " + game.Folder() + " " + std::to_string(id) + " -o " + out + " > /dev/null";
+    const std::string cmd = std::string(VESKAN_TOOL) + " render-map " + game.Folder() + " " +
+                            std::to_string(id) + " -o " + out + " > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << id;
     TVireonBitmap image;
     LoadImageFile(image, out, true);

@@ -25,7 +25,8 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const std::string out = TakeOption(args, "-o");
   const std::string package = TakeOption(args, "--package");
-  if (args.size() != 2 || out.empty()) throw EUsageError("usage: veskan-tool render-map GAME_DIR MAP_ID -o OUT.png");
+  if (args.size() != 2 || out.empty())
+    throw EUsageError("usage: veskan-tool render-map GAME_DIR MAP_ID -o OUT.png");
   const std::string folder = IncludeTrailingPathDelimiter(args[0]);
   int32_t mapId = 0;
   try {
