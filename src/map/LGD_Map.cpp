@@ -1,6 +1,7 @@
 #include "map/LGD_Map.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "data/LD_ChipSet.h"
@@ -16,24 +17,8 @@
 namespace veskan {
 
 bool IsWallEdgeShape(int32_t shape) {
-  switch (shape) {
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 42:
-    case 43:
-    case 45:
-    case 46:
-      return true;
-    default:
-      return false;
-  }
+  static constexpr int32_t kShapes[] = {20, 21, 22, 23, 33, 34, 35, 36, 37, 42, 43, 45, 46};
+  return std::find(std::begin(kShapes), std::end(kShapes), shape) != std::end(kShapes);
 }
 
 TLcfgMap::TLcfgMap(TLcfMap& unit, TLcfChipSetGraphic& chipSet, TLcfgPanorama& panorama)
