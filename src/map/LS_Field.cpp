@@ -99,10 +99,14 @@ void TLcfFieldScene::MarkLastClosingFrame() {
   if (messageWindow_ && messageWindow_->ClosingStep() == 7) DrawUnderLag = true;
 }
 
-// The common events, the timers, the screen effects, the pictures and the interpreter join the
-// frame at these steps, in this order.
+void TLcfFieldScene::UpdateTimers() {
+  // On the map a timer that runs out only stops; the battle is what it ends.
+  if (TLcfgPartyInfo* party = Context().Party) party->UpdateTimers();
+}
+
+// The common events, the screen effects, the pictures and the interpreter join the frame at
+// these steps, in this order.
 void TLcfFieldScene::StepCommonEvents() {}
-void TLcfFieldScene::UpdateTimers() {}
 void TLcfFieldScene::UpdateScreenEffects() {}
 void TLcfFieldScene::UpdatePictures() {}
 void TLcfFieldScene::RunMainInterpreter() {}

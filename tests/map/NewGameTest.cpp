@@ -249,3 +249,23 @@ TEST(RenderMapTool, DrawsTheWholeMapAtFullSize) {
 
 }  // namespace
 }  // namespace veskan::test
+
+namespace veskan::test {
+namespace {
+
+TEST(NewGame, FieldFramesCountThePartysTimersDown) {
+  TGameFixture f("timers");
+  f.Screen().Brightness = 0;
+  StartNewGameFromTitle(f.Context());
+  TLcfgPartyInfo& party = *f.Context().Party;
+  party.SetTimer(0, 2);
+  party.StartTimer(0, true, false);
+  f.field->Started = true;
+  for (int i = 0; i < 60; ++i) f.field->Update();
+  EXPECT_EQ(party.TimerSeconds(0), 1);
+  for (int i = 0; i < 60; ++i) f.field->Update();
+  EXPECT_FALSE(party.Timer1.Active) << "stopped at zero";
+}
+
+}  // namespace
+}  // namespace veskan::test
