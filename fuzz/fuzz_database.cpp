@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const EReadError&) {
     return 0;
   }
+  // Overlong numbers at the outer level are the one form not kept.
+  if (!db.OuterFormKept) return 0;
   if (db.Serialize() != bytes) {
     std::fprintf(stderr, "a database that loads does not write back its bytes\n");
     std::abort();

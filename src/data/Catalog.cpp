@@ -53,7 +53,12 @@ uint32_t TCatalogReader::ReadLongPackedInt() {
     if (pos_ >= bytes_.size()) FailAt(start, "number cut off by the end of data");
     uint8_t b = static_cast<uint8_t>(bytes_[pos_++]);
     value = (value << 7) | (b & 0x7F);
-    if (!(b & 0x80)) return value;
+    if (!(b & 0x80)) {
+      // A leading empty group, or bits above 32, cannot come back from the value alone.
+      const uint8_t first = static_cast<uint8_t>(bytes_[start]);
+      if ((i > 0 && first == 0x80) || (i == 4 && first > 0x8F)) ++oddNumbers_;
+      return value;
+    }
   }
   FailAt(start, "number longer than five bytes");
 }
@@ -276,6 +281,7 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       TChunkTrace t;
       t.Id = id;
       bool exact = true;
+      const uint64_t oddBefore = in.OddNumbers();
       switch (d.Kind) {
         case TBindKind::BindNone:
           t.How = TChunkTrace::Raw;
@@ -284,8 +290,7 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
         case TBindKind::BindInteger: {
           uint32_t v = in.ReadPackedInt();
           d.SetInteger(static_cast<int32_t>(v));
-          exact = in.Pos() == p + length && PackedIntSize(static_cast<uint32_t>(d.GetInteger())) == length &&
-                  static_cast<uint32_t>(d.GetInteger()) == v;
+          exact = in.Pos() == p + length && static_cast<uint32_t>(d.GetInteger()) == v;
           break;
         }
         case TBindKind::BindBlock:
@@ -316,7 +321,10 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
           if (exact) std::memcpy(d.Target, payload.data(), 8);
           break;
       }
-      if (!exact) {
+      // A number in the payload (nested ids, lengths, counts too) that its value would not
+      // write back the same way: the payload is kept as it was.
+      if (in.OddNumbers() != oddBefore) exact = false;
+      if (!exact && t.How != TChunkTrace::Raw) {
         t.How = TChunkTrace::Kept;
         t.Bytes.assign(payload);
         t.Canonical = Encode(d);

@@ -86,6 +86,9 @@ class TCatalogReader {
   const std::string& FileName() const { return fileName_; }
 
   void Seek(uint64_t pos);  // past the end is a read error
+  // Numbers read so far that were encoded longer than needed or carried bits above 32: their
+  // bytes cannot be written back from the value.
+  uint64_t OddNumbers() const { return oddNumbers_; }
   uint8_t ReadByte();
   // More than five bytes is a read error: no 32-bit value needs them.
   uint32_t ReadPackedInt() {
@@ -110,6 +113,7 @@ class TCatalogReader {
   std::string fileName_;
   uint64_t baseOffset_;
   size_t pos_ = 0;
+  uint64_t oddNumbers_ = 0;
 };
 
 class TCatalogWriter {

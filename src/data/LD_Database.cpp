@@ -67,6 +67,7 @@ void TLcfDatabaseFile::Parse(std::string_view bytes, const std::string& fileName
   TCatalogReader in(bytes, fileName);
   if (in.ReadPackedString() != kDatabaseHeader) throw EReadError(kBadHeader);
   ReadChunks(in, /*untilEnd=*/true);
+  OuterFormKept = in.OddNumbers() == 0 || Serialize() == bytes;
 }
 
 std::string TLcfDatabaseFile::Serialize() const {

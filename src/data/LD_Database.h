@@ -51,6 +51,9 @@ class TLcfDatabaseFile : public TCatalogBaseItem {
   TLcfBattle Battle;
   // Size and modification time of the last file read; zero after a reset.
   TFileStamp DatabaseCache;
+  // False when the last file read numbered its outer chunks with overlong numbers: everything
+  // inside is kept, but the outer ids and lengths are written in their usual form.
+  bool OuterFormKept = true;
 
   TLcfDatabaseFile();
   // Every table to its single default entry, and the cache zeroed.

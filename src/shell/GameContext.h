@@ -22,6 +22,8 @@ class TLcfMap;
 class TLcfgPlayer;
 class TLcfgPartyInfo;
 struct TBattleEnv;
+class TAudioSonovy;
+namespace platform { class FontRasterizer; }
 
 // The scene numbers of the runtime system state's current-scene byte.
 enum TSceneId : uint8_t {
@@ -49,6 +51,8 @@ struct GameContext {
   TMultiInput* Input = nullptr;
   TRandom Random;
   TGameFlags Flags;
+  TAudioSonovy* Audio = nullptr;          // the audio manager over the device and the players
+  platform::FontRasterizer* Fonts = nullptr;
   TTextCodec* Codec = nullptr;            // the game's code page
   TResourceLocator* Resources = nullptr;  // the game and package folders
   TLcfDatabaseFile* Database = nullptr;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "audio/AudioSonovy.h"
+#include "audio/AudioSystem.h"
 #include "audio/LGD_System.h"
 #include "battle/BattleEnv.h"
 #include "battle/DbAccess.h"
@@ -18,12 +20,15 @@
 #include "data/TextCodec.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
+#include "platform/FontRasterizer.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
 #include "shell/CodePageDetect.h"
 #include "shell/Errors.h"
 #include "shell/GameFolder.h"
 #include "shell/LS_Base.h"
+#include "shell/LS_GameOver.h"
+#include "shell/LS_Title.h"
 #include "shell/Log.h"
 #include "shell/ResourceLocator.h"
 #include "shell/RunMonitor.h"
@@ -96,11 +101,28 @@ void TFormLcfGameMain::FormCreate() {
 }
 
 void TFormLcfGameMain::FormShow() {
+  // The resolver is asked only once the data files are read and the resource folders known.
+  TAudioOptions audio;
+  audio.headless = platform_.headless;
+  audio.logPath = options_.AudioLogFile;
+  audio.outPath = options_.AudioOutFile;
+  audio.resolve = [this](std::string_view name, std::string_view folder) -> std::optional<std::string> {
+    if (!resources_) return std::nullopt;
+    return resources_->FindResourceFile(name, folder);
+  };
+  audio_ = std::make_unique<TAudioSonovy>(std::move(audio));
+  audio_->InitMidi();
+  audio_->InitWave();
+  context_.Audio = audio_.get();
   context_.Random.Seed(options_.Seed ? *options_.Seed : static_cast<uint32_t>(platform_.clock->NowMs() * 1000));
   ReadDataFiles();
 
+  fonts_ = platform::FontRasterizer::Create();
+  context_.Fonts = fonts_.get();
+
   // The save data: every runtime state object, then reset.
   system_ = std::make_unique<TLcfgSystem>();
+  system_->Connect({database_.get(), audio_.get(), resources_.get(), fonts_.get(), display_.get(), codec_->CodePage()});
   system_->Reset();
   context_.System = system_.get();
   battleEnv_ = std::make_unique<TBattleEnv>();
@@ -116,8 +138,24 @@ void TFormLcfGameMain::FormShow() {
   context_.BattleEnv = battleEnv_.get();
   context_.Heroes = heroes_.get();
   context_.Party = party_.get();
+  CreateScenes();
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
-  display_->OnTick = [this](uint64_t tick) { monitor_->OnTick(tick); };
+  display_->OnTick = [this](uint64_t tick) {
+    audio_->OnFrame(static_cast<uint32_t>(tick));
+    monitor_->OnTick(tick);
+  };
+}
+
+void TFormLcfGameMain::CreateScenes() {
+  TTitleActions actions;
+  actions.StartNewGame = [this] { StartNewGame(); };
+  SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));
+  SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
+}
+
+void TFormLcfGameMain::StartNewGame() {
+  heroes_->Reset();
+  party_->Reset();
 }
 
 void TFormLcfGameMain::ReadDataFiles() {
@@ -178,6 +216,7 @@ void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
 }
 
 void TFormLcfGameMain::Run() {
+  audio_->OnFrame(1);
   monitor_->Start();
   display_->InMain = true;
   try {
@@ -203,11 +242,15 @@ void TFormLcfGameMain::VireonDrawMain() {
 }
 
 void TFormLcfGameMain::ResetToTitle() {
+  system_->StopMusic();
+  audio_->StopAllSounds();
   TVireonBoard& screen = display_->ScreenBoard;
   screen.Clear();
   screen.Brightness = 0;
   display_->Present();
   system_->Reset();
+  heroes_->Reset();
+  party_->Reset();
   for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})
     if (scenes_[id]) scenes_[id]->Reset();
   while (input_->IsKeyDown(platform::Key::F12)) display_->WaitFrame();

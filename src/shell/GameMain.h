@@ -24,6 +24,8 @@ class TLcfMap;
 class TLcfgPlayer;
 class TLcfgPartyInfo;
 struct TBattleEnv;
+class TAudioSonovy;
+namespace platform { class FontRasterizer; }
 
 class TFormLcfGameMain {
  public:
@@ -49,12 +51,16 @@ class TFormLcfGameMain {
   void DrawScene(int id);
   void SaveScreenshotNow();
   void ReadDataFiles();
+  void CreateScenes();
+  void StartNewGame();
 
   const TPlayerOptions& options_;
   platform::Platform& platform_;
   GameContext context_;
   std::unique_ptr<TMultiInput> input_;
   std::unique_ptr<TVireonDraw> display_;
+  std::unique_ptr<TAudioSonovy> audio_;
+  std::unique_ptr<platform::FontRasterizer> fonts_;
   std::unique_ptr<TTextCodec> codec_;
   std::unique_ptr<TResourceLocator> resources_;
   std::unique_ptr<TLcfMapInfoList> mapTree_;

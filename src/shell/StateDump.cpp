@@ -7,6 +7,7 @@
 #include "shell/Errors.h"
 #include "shell/GameContext.h"
 #include "shell/PartyStateDump.h"
+#include "shell/SystemStateDump.h"
 
 namespace veskan {
 
@@ -80,6 +81,7 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   json.Int(context.System ? context.System->CurrentScene : -1);
   json.Key("frame_count");
   json.Int(context.System ? context.System->FrameCount : 0);
+  if (context.System) DumpSystemState(*context.System, json);
   if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   json.EndObject();
   return json.Text() + "\n";

@@ -22,6 +22,7 @@ inline std::string MakeGameFolder(const std::string& name) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "VESKAN.ldb", std::ios::binary) << TLcfDatabaseFile().Serialize();
   std::ofstream(dir / "VESKAN.lmt", std::ios::binary) << TLcfMapInfoList().WriteFile();
+  std::ofstream(dir / "VESKAN.ini") << "[VESKAN]\nGameTitle=Harness\nFullPackageFlag=1\n";
   return dir.string();
 }
 
