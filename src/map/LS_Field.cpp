@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/LGD_System.h"
+#include "audio/Sonovy.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
@@ -223,14 +224,20 @@ void TLcfFieldScene::DrawOverlays() {}
 // --- Sequences
 
 void TLcfFieldScene::StartBattle() {
+  TLcfgSystem& system = *Context().System;
   TVireonBoard& screen = Context().Display->ScreenBoard;
   if (messageWindow_) messageWindow_->StartClosing();
-  if (Transitions.TeleportErase != kTransitionNone) world_->Party->StandStill();
+  if (system.GetTransition(0) != kTransitionNone) world_->Party->StandStill();
   RenderFrame();
+  system.BattleReturnMusic.Assign(system.CurrentMusic);
+  Sonovy::StopAllSounds(system.Services().Audio);
+  system.PlaySystemSound(4);
+  system.PlaySystemMusic(1);
+  system.FaceName.clear();
   BattleStart.ScreenWasErased = screen.Brightness == 0;
   if (!BattleStart.ScreenWasErased) FlashScene();
-  HideScene(Transitions.BattleErase);
-  Context().System->CurrentScene = scBattle;
+  HideScene(system.GetTransition(2));
+  system.CurrentScene = scBattle;
   if (BattleStart.SpecialCondition != 0 || BattleStart.TerrainId < 1) return;
   const TLcfGroundItem* terrain = world_->Database->Terrain.FindById(BattleStart.TerrainId);
   if (terrain)
@@ -239,13 +246,24 @@ void TLcfFieldScene::StartBattle() {
 }
 
 void TLcfFieldScene::RunInn() {
+  TLcfgSystem& system = *Context().System;
+  TLcfMusic remembered;
+  remembered.Assign(system.CurrentMusic);
+  system.FadeOutMusic(800);
   if (messageWindow_) messageWindow_->StartClosing();
   world_->Party->StandStill();
   FadeOut(3);
+  system.PlaySystemMusic(3);
   if (TLcfgPartyInfo* party = Context().Party)
     for (int i = 0; i < party->MemberCount(); ++i)
       if (TLcfgPlayerItem* hero = party->Member(i)) hero->FullRecovery();
-  // The inn music plays here; the wait ends when the music does, so without music it ends at once.
+  TAudioSonovy* audio = system.Services().Audio;
+  for (int frame = 0; frame < kMaxInnFrames; ++frame) {
+    if (!Sonovy::IsMusicPlaying(audio) || Sonovy::MusicLooped(audio)) break;
+    Context().Display->Present();
+    Context().Display->WaitFrame();
+  }
+  system.PlayMusic(remembered);
   FadeIn(3);
 }
 
@@ -266,6 +284,7 @@ void TLcfFieldScene::CheckGameOver() {
       RenderFrame();
     }
   }
+  Context().System->PlaySystemMusic(7);
   Context().System->CurrentScene = scGameOver;
   FadeOut(3);
 }
@@ -284,9 +303,10 @@ void TLcfFieldScene::PerformTeleport() {
   TFieldParty& party = *world_->Party;
   if (messageWindow_) messageWindow_->StartClosing();
   const bool erased = screen.Brightness <= 0;
-  if (!erased && Transitions.TeleportErase != kTransitionNone) {
+  const TLcfgSystem& system = *Context().System;
+  if (!erased && system.GetTransition(0) != kTransitionNone) {
     party.StandStill();
-    HideScene(Transitions.TeleportErase);
+    HideScene(system.GetTransition(0));
   }
   // Events that teleport again while they settle would hold the frame forever; what is left
   // goes on next frame.
@@ -299,7 +319,7 @@ void TLcfFieldScene::PerformTeleport() {
     SettleEvents();
     Context().Display->ResetTiming();
   }
-  if (!erased) ShowScene(Transitions.TeleportShow);
+  if (!erased) ShowScene(system.GetTransition(1));
 }
 
 void TLcfFieldScene::SettleEvents() {

@@ -2,6 +2,7 @@
 
 #include "MapFixtures.h"
 #include "audio/LGD_System.h"
+#include "graphics/VireonDraw.h"
 #include "map/LS_Field.h"
 #include "shell/ShellHarness.h"
 
@@ -246,6 +247,38 @@ TEST(FieldUpdate, LeavingTheFieldFadesOutAndEntryFadesIn) {
   f.field->Update();
   EXPECT_FALSE(f.field->Started);
   EXPECT_EQ(f.harness.Screen().Brightness, 0);
+}
+
+}  // namespace
+}  // namespace veskan::test
+
+namespace veskan::test {
+namespace {
+
+TEST(FieldTeleport, EraseAndShowTransitions) {
+  for (int erase : {0, kTransitionNone}) {
+    TFieldFixture f("transitions" + std::to_string(erase));
+    TLcfgSystem& system = *f.harness.form->Context().System;
+    system.Transition[0] = static_cast<uint8_t>(erase);
+    system.Transition[1] = 0;
+    f.world->Party->MapId = 1;
+    f.harness.Screen().Brightness = 100;
+    int frames = 0;
+    TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
+    e.onUpdate = [&] { frames = static_cast<int>(f.harness.Display().Tick()); };
+    const uint64_t before = f.harness.Display().Tick();
+    f.field->RequestTeleport(1, 12, 9, 0);
+    f.field->PerformTeleport();
+    EXPECT_EQ(f.harness.Screen().Brightness, 100) << "shown again after erase type " << erase;
+    EXPECT_EQ(f.world->Party->X, 12);
+    // The events settle between the erase and the show: later than the start only when the
+    // erase ran frames of its own.
+    if (erase == kTransitionNone)
+      EXPECT_EQ(static_cast<uint64_t>(frames), before) << "no erase before the move";
+    else
+      EXPECT_GT(static_cast<uint64_t>(frames), before) << "the erase ran first";
+    EXPECT_GT(f.harness.Display().Tick(), static_cast<uint64_t>(frames)) << "the show runs in both cases";
+  }
 }
 
 }  // namespace
