@@ -109,6 +109,14 @@ TEST(Panorama, DrawCellReadsTheWrappedPieceWithoutTheShake) {
     EXPECT_EQ(sx, c.sx) << c.x << "," << c.y;
     EXPECT_EQ(sy, c.sy) << c.x << "," << c.y;
   }
+  // An offset below zero rounds toward minus infinity on both axes, as a whole pixel left.
+  p.OffsetX = -5;
+  p.OffsetY = -5;
+  int sx = -1, sy = -1;
+  ASSERT_TRUE(p.SourceOf(0, 0, 0, 0, sx, sy));
+  EXPECT_EQ(sx, 63);
+  EXPECT_EQ(sy, 47);
+  p.OffsetY = 0;
   // A piece that starts near the right edge reads on into the border copy of the left columns.
   TVireonBoard board(16, 16);
   p.OffsetX = 60 * 32;
