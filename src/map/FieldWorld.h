@@ -1,0 +1,59 @@
+#pragma once
+// Everything the map needs in one place: the game's data (database, map tree, the current map
+// file) and resource lookup, borrowed from the main form when it has them, and the map's own
+// objects: tileset graphic, panorama, runtime map and the party's character.
+#include <memory>
+#include <string>
+
+namespace veskan {
+
+class TResourceLocator;
+class TLcfDatabaseFile;
+class TLcfMapInfoList;
+class TLcfMap;
+class TLcfChipSetGraphic;
+class TLcfgPanorama;
+class TLcfgMap;
+class TFieldParty;
+class TMultiInput;
+
+// The data a world borrows; whatever is null the world makes (and reads) itself.
+struct TFieldData {
+  const TResourceLocator* Locator = nullptr;
+  TLcfDatabaseFile* Database = nullptr;
+  TLcfMapInfoList* MapTree = nullptr;
+  TLcfMap* MapUnit = nullptr;
+};
+
+struct TFieldWorld {
+  TFieldWorld(std::string gameFolder, const TFieldData& data, const TMultiInput* input);
+  ~TFieldWorld();
+  TFieldWorld(const TFieldWorld&) = delete;
+  TFieldWorld& operator=(const TFieldWorld&) = delete;
+
+  // Reads the database and the map tree from the game folder once, unless they were borrowed.
+  void EnsureDataLoaded();
+  // Takes data made elsewhere (tests, tools); a null argument keeps what the world has.
+  void UseData(std::unique_ptr<TLcfDatabaseFile> database, std::unique_ptr<TLcfMapInfoList> mapTree);
+  bool DataLoaded() const { return dataLoaded_; }
+
+  std::string GameFolder;  // ends in '/'
+  const TResourceLocator* Locator;
+  TLcfDatabaseFile* Database;
+  TLcfMapInfoList* MapTree;
+  TLcfMap* MapUnit;
+  std::unique_ptr<TLcfChipSetGraphic> ChipSet;
+  std::unique_ptr<TLcfgPanorama> Panorama;
+  std::unique_ptr<TLcfgMap> Map;
+  std::unique_ptr<TFieldParty> Party;
+
+ private:
+  void AttachMap();
+  std::unique_ptr<TResourceLocator> ownLocator_;
+  std::unique_ptr<TLcfDatabaseFile> ownDatabase_;
+  std::unique_ptr<TLcfMapInfoList> ownMapTree_;
+  std::unique_ptr<TLcfMap> ownMapUnit_;
+  bool dataLoaded_ = false;
+};
+
+}  // namespace veskan

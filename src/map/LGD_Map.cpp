@@ -1,0 +1,380 @@
+#include "map/LGD_Map.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <numeric>
+
+#include "data/LD_ChipSet.h"
+#include "data/LD_Database.h"
+#include "data/LD_Map.h"
+#include "data/LD_MapTree.h"
+#include "graphics/LGD_Panorama.h"
+#include "map/FieldParty.h"
+#include "map/MapCharacter.h"
+#include "shell/Errors.h"
+#include "shell/Log.h"
+#include "shell/ResourceLocator.h"
+
+namespace veskan {
+
+bool IsWallEdgeShape(int32_t shape) {
+  static constexpr int32_t kShapes[] = {20, 21, 22, 23, 33, 34, 35, 36, 37, 42, 43, 45, 46};
+  return std::find(std::begin(kShapes), std::end(kShapes), shape) != std::end(kShapes);
+}
+
+TLcfgMap::TLcfgMap(TLcfMap& unit, TLcfChipSetGraphic& chipSet, TLcfgPanorama& panorama)
+    : unit_(unit), chipSet_(chipSet), panorama_(panorama) {
+  Reset();
+}
+
+TLcfgMap::~TLcfgMap() = default;
+
+void TLcfgMap::Attach(const TLcfDatabaseFile* database, const TLcfMapInfoList* mapTree, TFieldParty* party,
+                      std::string gameFolder, const TResourceLocator* locator) {
+  database_ = database;
+  mapTree_ = mapTree;
+  party_ = party;
+  gameFolder_ = std::move(gameFolder);
+  locator_ = locator;
+}
+
+std::string TLcfgMap::MapFilePath(int32_t mapId) const {
+  const std::string name = MapFileName(mapId);
+  if (locator_) return locator_->FindGameFile(name).value_or(std::string());
+  const std::string path = gameFolder_ + name;
+  return std::filesystem::exists(path) ? path : std::string();
+}
+
+void TLcfgMap::Reset() {
+  ViewX = ViewY = 0;
+  EncounterStepsOverride = -1;
+  TilesetOverride = 0;
+  std::iota(LowerSubstitution.begin(), LowerSubstitution.end(), uint8_t{0});
+  std::iota(UpperSubstitution.begin(), UpperSubstitution.end(), uint8_t{0});
+  PanoramaName.clear();
+  PanoramaHScroll = PanoramaVScroll = PanoramaHAuto = PanoramaVAuto = false;
+  PanoramaHSpeed = PanoramaVSpeed = 0;
+}
+
+void TLcfgMap::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
+  switch (id) {
+    case 1:
+      d.Integer("view_x", ViewX);
+      break;
+    case 2:
+      d.Integer("view_y", ViewY);
+      break;
+    case 3:
+      d.Integer("encounter_steps", EncounterStepsOverride, -1);
+      break;
+    case 5:
+      d.Integer("tileset", TilesetOverride);
+      break;
+    case 21:
+      d.Block("lower_substitution", LowerSubstitution);
+      break;
+    case 22:
+      d.Block("upper_substitution", UpperSubstitution);
+      break;
+    case 32:
+      d.String("panorama", PanoramaName, true);
+      break;
+    case 33:
+      d.Boolean("panorama_h_scroll", PanoramaHScroll);
+      break;
+    case 34:
+      d.Boolean("panorama_v_scroll", PanoramaVScroll);
+      break;
+    case 35:
+      d.Boolean("panorama_h_auto", PanoramaHAuto);
+      break;
+    case 36:
+      d.Integer("panorama_h_speed", PanoramaHSpeed);
+      break;
+    case 37:
+      d.Boolean("panorama_v_auto", PanoramaVAuto);
+      break;
+    case 38:
+      d.Integer("panorama_v_speed", PanoramaVSpeed);
+      break;
+  }
+}
+
+int32_t TLcfgMap::Width() const { return unit_.Width; }
+int32_t TLcfgMap::Height() const { return unit_.Height; }
+bool TLcfgMap::LoopsHorizontally() const { return unit_.LoopsHorizontally(); }
+bool TLcfgMap::LoopsVertically() const { return unit_.LoopsVertically(); }
+
+// --- The view
+
+void TLcfgMap::SetViewX(int32_t x) {
+  const int64_t w = int64_t{Width()} * kUnitsPerTile;
+  if (LoopsHorizontally()) {
+    // A floor remainder, so that a view far left of the map still lands inside it.
+    ViewX = w > 0 ? static_cast<int32_t>(FloorMod(x, w)) : 0;
+    return;
+  }
+  // Either raised or lowered, never both: a map narrower than the screen keeps a negative x at 0.
+  if (x < 0)
+    ViewX = 0;
+  else
+    ViewX = static_cast<int32_t>(std::min<int64_t>(x, w - kScreenWidthUnits));
+}
+
+void TLcfgMap::SetViewY(int32_t y) {
+  const int64_t h = int64_t{Height()} * kUnitsPerTile;
+  if (LoopsVertically()) {
+    ViewY = h > 0 ? static_cast<int32_t>(FloorMod(y, h)) : 0;
+    return;
+  }
+  if (y < 0)
+    ViewY = 0;
+  else
+    ViewY = static_cast<int32_t>(std::min<int64_t>(y, h - kScreenHeightUnits));
+}
+
+bool TLcfgMap::ScrollRight(int32_t n) {
+  const int32_t before = ViewX;
+  SetViewX(static_cast<int32_t>(std::clamp<int64_t>(int64_t{ViewX} + n, INT32_MIN, INT32_MAX)));
+  if (ViewX == before) return false;
+  panorama_.SetView(ViewX, ViewY);
+  panorama_.ViewMovedRight(n);
+  return true;
+}
+
+bool TLcfgMap::ScrollLeft(int32_t n) {
+  const int32_t before = ViewX;
+  SetViewX(static_cast<int32_t>(std::clamp<int64_t>(int64_t{ViewX} - n, INT32_MIN, INT32_MAX)));
+  if (ViewX == before) return false;
+  panorama_.SetView(ViewX, ViewY);
+  panorama_.ViewMovedLeft(n);
+  return true;
+}
+
+bool TLcfgMap::ScrollDown(int32_t n) {
+  const int32_t before = ViewY;
+  SetViewY(static_cast<int32_t>(std::clamp<int64_t>(int64_t{ViewY} + n, INT32_MIN, INT32_MAX)));
+  if (ViewY == before) return false;
+  panorama_.SetView(ViewX, ViewY);
+  panorama_.ViewMovedDown(n);
+  return true;
+}
+
+bool TLcfgMap::ScrollUp(int32_t n) {
+  const int32_t before = ViewY;
+  SetViewY(static_cast<int32_t>(std::clamp<int64_t>(int64_t{ViewY} - n, INT32_MIN, INT32_MAX)));
+  if (ViewY == before) return false;
+  panorama_.SetView(ViewX, ViewY);
+  panorama_.ViewMovedUp(n);
+  return true;
+}
+
+// --- Settings
+
+int32_t TLcfgMap::EncounterSteps() const {
+  if (EncounterStepsOverride != -1) return EncounterStepsOverride;
+  if (!mapTree_ || !party_) return 0;
+  const TLcfMapInfoItem* entry = mapTree_->FindById(party_->MapId);
+  return entry ? entry->EncounterSteps : 0;
+}
+
+std::string TLcfgMap::EffectivePanoramaName() const {
+  return PanoramaName.empty() ? unit_.PanoramaName : PanoramaName;
+}
+bool TLcfgMap::EffectivePanoramaUsed() const { return !PanoramaName.empty() || unit_.PanoramaEnabled; }
+bool TLcfgMap::EffectivePanoramaHScroll() const {
+  return PanoramaName.empty() ? unit_.PanoramaScrollH : PanoramaHScroll;
+}
+bool TLcfgMap::EffectivePanoramaVScroll() const {
+  return PanoramaName.empty() ? unit_.PanoramaScrollV : PanoramaVScroll;
+}
+bool TLcfgMap::EffectivePanoramaHAuto() const {
+  return PanoramaName.empty() ? unit_.PanoramaAutoH : PanoramaHAuto;
+}
+bool TLcfgMap::EffectivePanoramaVAuto() const {
+  return PanoramaName.empty() ? unit_.PanoramaAutoV : PanoramaVAuto;
+}
+int32_t TLcfgMap::EffectivePanoramaHSpeed() const {
+  return PanoramaName.empty() ? unit_.PanoramaSpeedH : PanoramaHSpeed;
+}
+int32_t TLcfgMap::EffectivePanoramaVSpeed() const {
+  return PanoramaName.empty() ? unit_.PanoramaSpeedV : PanoramaVSpeed;
+}
+
+void TLcfgMap::ConfigurePanorama() {
+  panorama_.Configure(EffectivePanoramaName(), EffectivePanoramaUsed(), Height(), Width(),
+                      EffectivePanoramaVSpeed(), EffectivePanoramaHSpeed(), true, false, LoopsVertically(),
+                      LoopsHorizontally(), EffectivePanoramaVAuto(), EffectivePanoramaHAuto(),
+                      EffectivePanoramaVScroll(), EffectivePanoramaHScroll());
+}
+
+void TLcfgMap::ChangePanorama(const std::string& name, bool hScroll, bool vScroll, bool hAuto, int32_t hSpeed,
+                              bool vAuto, int32_t vSpeed) {
+  PanoramaHScroll = hScroll;
+  PanoramaVScroll = vScroll;
+  PanoramaHAuto = hAuto;
+  PanoramaHSpeed = hSpeed;
+  PanoramaVAuto = vAuto;
+  PanoramaVSpeed = vSpeed;
+  const std::string previous = PanoramaName;
+  PanoramaName = name;
+  ConfigurePanorama();
+  if (name != previous) {
+    panorama_.SetView(ViewX, ViewY);
+    panorama_.LoadImage();
+  }
+}
+
+int32_t TLcfgMap::EffectiveTilesetId() const {
+  return TilesetOverride != 0 ? TilesetOverride : unit_.ChipSetId;
+}
+
+const TLcfChipSetItem* TLcfgMap::ResolveTileset() const {
+  if (!database_) return nullptr;
+  const TLcfChipSet& sets = database_->Tilesets;
+  // A map naming a tileset that is gone is drawn with tileset 1; a command's choice is not.
+  if (TilesetOverride == 0 && !sets.FindById(unit_.ChipSetId)) return &sets.LookupById(1);
+  return &sets.LookupById(EffectiveTilesetId());
+}
+
+void TLcfgMap::ChangeTileset(int32_t id) {
+  TilesetOverride = id;
+  Tileset = ResolveTileset();
+  chipSet_.SetChipSet(Tileset);
+}
+
+// --- Tiles and passage
+
+int32_t TLcfgMap::LowerTileAt(int64_t x, int64_t y) const {
+  int32_t v = lower_.TileAt(x, y);
+  // Only the ordinary tiles have a substitution entry.
+  if (v >= 5000 && v <= 5143) return 5000 + LowerSubstitution[static_cast<size_t>(v - 5000)];
+  return v;
+}
+
+int32_t TLcfgMap::UpperTileAt(int64_t x, int64_t y) const {
+  int32_t v = upper_.TileAt(x, y);
+  if (v >= 10000 && v <= 10143) return 10000 + UpperSubstitution[static_cast<size_t>(v - 10000)];
+  return v;
+}
+
+int32_t TLcfgMap::LowerPassage(int32_t tileId) const {
+  int32_t i = LowerTileIndex(tileId);
+  return Tileset && i >= 0 ? Tileset->LowerFlags[static_cast<size_t>(i)] : 0;
+}
+
+int32_t TLcfgMap::UpperPassage(int32_t tileId) const {
+  int32_t i = UpperTileIndex(tileId);
+  return Tileset && i >= 0 ? Tileset->UpperFlags[static_cast<size_t>(i)] : 0;
+}
+
+bool TLcfgMap::IsOnMap(int64_t x, int64_t y) const {
+  return (LoopsHorizontally() || (x >= 0 && x < Width())) && (LoopsVertically() || (y >= 0 && y < Height()));
+}
+
+int64_t TLcfgMap::WrapX(int64_t x) const {
+  return LoopsHorizontally() && Width() > 0 ? FloorMod(x, Width()) : x;
+}
+
+int64_t TLcfgMap::WrapY(int64_t y) const {
+  return LoopsVertically() && Height() > 0 ? FloorMod(y, Height()) : y;
+}
+
+int32_t TLcfgMap::EventIdAt(int32_t x, int32_t y) const {
+  for (auto it = Events.rbegin(); it != Events.rend(); ++it)
+    if ((*it)->MapX() == x && (*it)->MapY() == y) return (*it)->EventId();
+  return 0;
+}
+
+int32_t TLcfgMap::TileEventAt(int32_t x, int32_t y, int32_t excludedId) const {
+  for (auto it = Events.rbegin(); it != Events.rend(); ++it) {
+    const TMapCharacter& e = **it;
+    if (e.MapX() != x || e.MapY() != y || e.IsThrough() || e.Layer() != TMapCharacter::kLayerBelow) continue;
+    if (e.TileSprite() < 0 || e.EventId() == excludedId) continue;
+    return 10000 + e.TileSprite();
+  }
+  return 0;
+}
+
+bool TLcfgMap::IsPassable(int32_t x, int32_t y, int32_t excludedId, int bit) const {
+  if (bit < 0 || bit > 7) return false;
+  const int32_t l = LowerTileAt(x, y);
+  int32_t u = UpperTileAt(x, y);
+  const int32_t t = TileEventAt(x, y, excludedId);
+  if (t > 0 && !(UpperPassage(t) & 0x10)) u = t;
+  const int32_t g = LowerPassage(l), h = UpperPassage(u);
+  const bool wallEdge = (g & 0x20) && l >= 0 && IsWallEdgeShape(l % 50);
+  if (bit == 4) {
+    if (!(h & 0x0F)) return false;
+    if (!(h & 0x10)) return true;
+    return (g & 0x0F) || wallEdge;
+  }
+  if (!(h & (1 << bit))) return false;
+  if (!(h & 0x10)) return true;
+  return (g & (1 << bit)) || wallEdge;
+}
+
+// --- Characters
+
+int32_t TLcfgMap::CharacterCount() const { return static_cast<int32_t>(Events.size()) + (party_ ? 1 : 0); }
+
+TMapCharacter* TLcfgMap::CharacterAt(int32_t i) const {
+  if (i < 0) return nullptr;
+  if (static_cast<size_t>(i) < Events.size()) return Events[static_cast<size_t>(i)].get();
+  if (static_cast<size_t>(i) == Events.size()) return party_;
+  return nullptr;
+}
+
+void TLcfgMap::ReplaceTile(int layer, int32_t oldIndex, int32_t newIndex) {
+  if (newIndex < 0 || newIndex > 143) return;
+  auto& table = layer == 0 ? LowerSubstitution : UpperSubstitution;
+  for (uint8_t& entry : table)
+    if (entry == oldIndex) entry = static_cast<uint8_t>(newIndex);
+}
+
+// --- Loading
+
+void TLcfgMap::PrepareUnit() {
+  if (unit_.Width <= 0 || unit_.Height <= 0)
+    throw EReadError(MapFileName(unit_.Id) + ": the map has no cells (" + std::to_string(unit_.Width) +
+                     " x " + std::to_string(unit_.Height) + ")");
+  lower_.Assign(unit_.Width, unit_.Height, unit_.LowerLayer);
+  upper_.Assign(unit_.Width, unit_.Height, unit_.UpperLayer);
+  lower_.WrapX = upper_.WrapX = unit_.LoopsHorizontally();
+  lower_.WrapY = upper_.WrapY = unit_.LoopsVertically();
+  Tileset = ResolveTileset();
+  chipSet_.SetChipSet(Tileset);
+  chipSet_.SetTransparent(true);
+}
+
+void TLcfgMap::EnterLoadedMap() {
+  if (unit_.GeneratorEnabled)
+    Log::WarnOnce("generator", "maps made by the map generator are shown as stored in the file");
+  PrepareUnit();
+  if (party_) {
+    party_->PanX = kPartyPanX;
+    party_->PanY = kPartyPanY;
+    SetViewX(static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{party_->X} * kUnitsPerTile - kPartyPanX, INT32_MIN, INT32_MAX)));
+    SetViewY(static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{party_->Y} * kUnitsPerTile - kPartyPanY, INT32_MIN, INT32_MAX)));
+  }
+  ConfigurePanorama();
+  panorama_.SetView(ViewX, ViewY);
+  panorama_.LoadImage();
+  Events.clear();
+}
+
+void TLcfgMap::LoadCurrentMap(bool reset) {
+  if (reset) Reset();
+  const int32_t mapId = party_ ? party_->MapId : 0;
+  if (mapId == 0) ThrowMissingRecord(kMissingMap);
+  // A missing file goes on to the map unit's own open error, which names it.
+  const std::string path = MapFilePath(mapId);
+  unit_.LoadFromFile(path.empty() ? gameFolder_ + MapFileName(mapId) : path);
+  unit_.SetId(mapId);
+  EnterLoadedMap();
+}
+
+}  // namespace veskan

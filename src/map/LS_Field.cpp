@@ -1,0 +1,332 @@
+#include "map/LS_Field.h"
+
+#include <algorithm>
+
+#include "audio/LGD_System.h"
+#include "audio/Sonovy.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_Database.h"
+#include "graphics/GR_ChipSet.h"
+#include "graphics/LGD_Panorama.h"
+#include "graphics/VireonDraw.h"
+#include "input/MultiInput.h"
+#include "map/FieldParty.h"
+#include "map/FieldWorld.h"
+#include "map/LGD_Map.h"
+#include "map/MapCharacter.h"
+#include "shell/GameContext.h"
+
+namespace veskan {
+namespace {
+
+constexpr int kStarBit = 0x10;
+
+bool DrawsBefore(const TMapCharacter* a, const TMapCharacter* b) {
+  if (a->Layer() != b->Layer()) return a->Layer() < b->Layer();
+  if (a->ScreenY() != b->ScreenY()) return a->ScreenY() < b->ScreenY();
+  if (a->IsParty() != b->IsParty()) return b->IsParty();
+  return a->ScreenX() < b->ScreenX();
+}
+
+// The lists are short and nearly sorted from one frame to the next; an insertion sort keeps
+// their order stable without the buffer a library stable sort would allocate every frame.
+void SortForDrawing(std::vector<TMapCharacter*>& list) {
+  for (size_t i = 1; i < list.size(); ++i) {
+    TMapCharacter* c = list[i];
+    size_t j = i;
+    for (; j > 0 && DrawsBefore(c, list[j - 1]); --j) list[j] = list[j - 1];
+    list[j] = c;
+  }
+}
+
+}  // namespace
+
+TLcfFieldScene::TLcfFieldScene(GameContext& context, std::unique_ptr<TFieldWorld> world)
+    : TLcfScene(context), world_(std::move(world)) {}
+
+TLcfFieldScene::~TLcfFieldScene() = default;
+
+void TLcfFieldScene::Reset() {
+  TLcfScene::Reset();
+  Started = false;
+  TeleportPending = false;
+  TeleportMapId = TeleportX = TeleportY = TeleportDirection = 0;
+}
+
+void TLcfFieldScene::TransitionCentre(int& x, int& y) const {
+  const TFieldParty& party = *world_->Party;
+  x = party.ScreenX();
+  y = party.ScreenY() - 8;
+}
+
+// --- One frame
+
+void TLcfFieldScene::Update() {
+  if (!Started) {
+    FadeIn(10);
+    Started = true;
+  }
+  CloseFinishedMessage();
+  ClearUpdatedFlags();
+  StepCommonEvents();
+  UpdateCharacters();
+  UpdateMessageWindow();
+  UpdateTimers();
+  UpdateScreenEffects();
+  UpdatePictures();
+  RunMainInterpreter();
+  world_->Panorama->Update();
+  PerformTeleport();
+  MarkLastClosingFrame();
+  if (Context().System->CurrentScene != scField) {
+    FadeOut(10);
+    Started = false;
+    return;
+  }
+  CheckDebugKey();
+}
+
+void TLcfFieldScene::CloseFinishedMessage() {
+  if (messageWindow_ && messageWindow_->ClosingStep() > 0) messageWindow_->ClearStaysOpen();
+}
+
+void TLcfFieldScene::UpdateMessageWindow() {
+  if (messageWindow_) messageWindow_->Update();
+}
+
+void TLcfFieldScene::MarkLastClosingFrame() {
+  // Under lag the last frame of the window's closing would be skipped and the window seen to hang.
+  if (messageWindow_ && messageWindow_->ClosingStep() == 7) DrawUnderLag = true;
+}
+
+void TLcfFieldScene::UpdateTimers() {
+  // On the map a timer that runs out only stops; the battle is what it ends.
+  if (TLcfgPartyInfo* party = Context().Party) party->UpdateTimers();
+}
+
+// The common events, the screen effects, the pictures and the interpreter join the frame at
+// these steps, in this order.
+void TLcfFieldScene::StepCommonEvents() {}
+void TLcfFieldScene::UpdateScreenEffects() {}
+void TLcfFieldScene::UpdatePictures() {}
+void TLcfFieldScene::RunMainInterpreter() {}
+
+void TLcfFieldScene::ClearUpdatedFlags() {
+  const TLcfgMap& map = *world_->Map;
+  for (int32_t i = 0, n = map.CharacterCount(); i < n; ++i) map.CharacterAt(i)->UpdatedThisFrame = false;
+}
+
+void TLcfFieldScene::UpdateCharacters() {
+  const TLcfgMap& map = *world_->Map;
+  // A character moved along by another one this frame is not updated twice.
+  for (int32_t i = 0; i < map.CharacterCount(); ++i) {
+    TMapCharacter* c = map.CharacterAt(i);
+    if (c->UpdatedThisFrame) continue;
+    c->UpdatedThisFrame = true;
+    c->Update();
+  }
+}
+
+void TLcfFieldScene::CheckDebugKey() {
+  GameContext& c = Context();
+  if (c.Flags.IsTestPlay && c.Scene(scDebug) && c.Input->IsKeyDown(platform::Key::F9))
+    c.System->CurrentScene = scDebug;
+}
+
+// --- Drawing
+
+void TLcfFieldScene::Draw() {
+  DrawUnderLag = false;
+  BuildCharacterLists();
+  TVireonBoard& board = Context().Display->ScreenBoard;
+  board.Clear();
+  const TLcfgMap& map = *world_->Map;
+  // Truncating division keeps a negative view (a map smaller than the screen) on the pixel grid.
+  const int64_t vx = int64_t{map.ViewX} - 16 * ShakeX;
+  const int64_t vy = int64_t{map.ViewY} - 16 * ShakeY;
+  firstColumn_ = static_cast<int>(vx / 256);
+  firstRow_ = static_cast<int>(vy / 256);
+  offsetX_ = static_cast<int>((vx / 16) % 16);
+  offsetY_ = static_cast<int>((vy / 16) % 16);
+  DrawTiles(false);
+  for (TMapCharacter* c : below_) c->Draw(board);
+  DrawSameLevel();
+  DrawTiles(true);
+  for (TMapCharacter* c : above_) c->Draw(board);
+  DrawOverlays();
+}
+
+void TLcfFieldScene::BuildCharacterLists() {
+  below_.clear();
+  same_.clear();
+  above_.clear();
+  const TLcfgMap& map = *world_->Map;
+  for (const auto& e : map.Events) {
+    if (!e->IsVisibleOnScreen()) continue;
+    switch (e->Layer()) {
+      case TMapCharacter::kLayerBelow:
+        below_.push_back(e.get());
+        break;
+      case TMapCharacter::kLayerAbove:
+        above_.push_back(e.get());
+        break;
+      default:
+        same_.push_back(e.get());
+        break;
+    }
+  }
+  same_.push_back(world_->Party.get());
+  // The vehicles join the lists here once they exist.
+  SortForDrawing(below_);
+  SortForDrawing(same_);
+  SortForDrawing(above_);
+}
+
+void TLcfFieldScene::DrawTiles(bool starPass) {
+  TVireonBoard& board = Context().Display->ScreenBoard;
+  const TLcfgMap& map = *world_->Map;
+  TLcfChipSetGraphic& chipSet = *world_->ChipSet;
+  TLcfgPanorama& panorama = *world_->Panorama;
+  const int32_t counter = Context().System->FrameCount;
+  for (int i = -1; i <= 15; ++i) {
+    for (int j = -1; j <= 20; ++j) {
+      const int64_t x = int64_t{firstColumn_} + j, y = int64_t{firstRow_} + i;
+      const int32_t lower = map.LowerTileAt(x, y);
+      if (lower < 0) continue;
+      const int32_t upper = map.UpperTileAt(x, y);
+      const bool lowerStar = map.LowerPassage(lower) & kStarBit;
+      const bool upperStar = upper >= 0 && (map.UpperPassage(upper) & kStarBit);
+      const int px = 16 * j - offsetX_, py = 16 * i - offsetY_;
+      if (!starPass && !chipSet.IsTileSolid(lower)) panorama.DrawCell(board, px, py, ShakeY, ShakeX);
+      if (lowerStar == starPass) chipSet.DrawTile(board, px, py, counter, lower);
+      if (upper >= 0 && upperStar == starPass) chipSet.DrawTile(board, px, py, counter, upper);
+    }
+  }
+}
+
+void TLcfFieldScene::DrawSameLevel() {
+  TVireonBoard& board = Context().Display->ScreenBoard;
+  // Row by row, so that a character lower on the screen covers the one above it.
+  for (int i = -1; i <= 16; ++i) {
+    const int top = 16 * i - offsetY_;
+    for (TMapCharacter* c : same_) {
+      const int y = c->ScreenY();
+      if (y > top && y <= top + 16) c->Draw(board);
+    }
+  }
+}
+
+// The weather, the pictures, the battle animation, the message window, the timers and the
+// frame picture are drawn here, in this order, by their own code.
+void TLcfFieldScene::DrawOverlays() {}
+
+// --- Sequences
+
+void TLcfFieldScene::StartBattle() {
+  TLcfgSystem& system = *Context().System;
+  TVireonBoard& screen = Context().Display->ScreenBoard;
+  if (messageWindow_) messageWindow_->StartClosing();
+  if (system.GetTransition(0) != kTransitionNone) world_->Party->StandStill();
+  RenderFrame();
+  system.BattleReturnMusic.Assign(system.CurrentMusic);
+  Sonovy::StopAllSounds(system.Services().Audio);
+  system.PlaySystemSound(4);
+  system.PlaySystemMusic(1);
+  system.FaceName.clear();
+  BattleStart.ScreenWasErased = screen.Brightness == 0;
+  if (!BattleStart.ScreenWasErased) FlashScene();
+  HideScene(system.GetTransition(2));
+  system.CurrentScene = scBattle;
+  if (BattleStart.SpecialCondition != 0 || BattleStart.TerrainId < 1) return;
+  const TLcfGroundItem* terrain = world_->Database->Terrain.FindById(BattleStart.TerrainId);
+  if (terrain)
+    BattleStart.SpecialCondition =
+        terrain->ChooseSpecialBattle([this] { return Context().Random.Next(100); });
+}
+
+void TLcfFieldScene::RunInn() {
+  TLcfgSystem& system = *Context().System;
+  TLcfMusic remembered;
+  remembered.Assign(system.CurrentMusic);
+  system.FadeOutMusic(800);
+  if (messageWindow_) messageWindow_->StartClosing();
+  world_->Party->StandStill();
+  FadeOut(3);
+  system.PlaySystemMusic(3);
+  if (TLcfgPartyInfo* party = Context().Party)
+    for (int i = 0; i < party->MemberCount(); ++i)
+      if (TLcfgPlayerItem* hero = party->Member(i)) hero->FullRecovery();
+  TAudioSonovy* audio = system.Services().Audio;
+  for (int frame = 0; frame < kMaxInnFrames; ++frame) {
+    if (!Sonovy::IsMusicPlaying(audio) || Sonovy::MusicLooped(audio)) break;
+    Context().Display->Present();
+    Context().Display->WaitFrame();
+  }
+  system.PlayMusic(remembered);
+  FadeIn(3);
+}
+
+void TLcfFieldScene::CheckGameOver() {
+  // The wait below runs whole frames of the field, whose interpreter may ask again.
+  if (checkingGameOver_ || !partyStatus_) return;
+  if (!partyStatus_->HasMembers() || partyStatus_->AnyMemberCanAct()) return;
+  checkingGameOver_ = true;
+  struct TClear {
+    bool& flag;
+    ~TClear() { flag = false; }
+  } clear{checkingGameOver_};
+  if (Context().System->CurrentScene == scField && messageWindow_) {
+    messageWindow_->StartClosing();
+    // The whole field, interpreter included, keeps running while the window closes.
+    while (messageWindow_->IsVisible()) {
+      Update();
+      RenderFrame();
+    }
+  }
+  Context().System->PlaySystemMusic(7);
+  Context().System->CurrentScene = scGameOver;
+  FadeOut(3);
+}
+
+void TLcfFieldScene::RequestTeleport(int32_t mapId, int32_t x, int32_t y, int32_t direction) {
+  TeleportPending = true;
+  TeleportMapId = mapId;
+  TeleportX = x;
+  TeleportY = y;
+  TeleportDirection = direction;
+}
+
+void TLcfFieldScene::PerformTeleport() {
+  if (!TeleportPending) return;
+  TVireonBoard& screen = Context().Display->ScreenBoard;
+  TFieldParty& party = *world_->Party;
+  if (messageWindow_) messageWindow_->StartClosing();
+  const bool erased = screen.Brightness <= 0;
+  const TLcfgSystem& system = *Context().System;
+  if (!erased && system.GetTransition(0) != kTransitionNone) {
+    party.StandStill();
+    HideScene(system.GetTransition(0));
+  }
+  // Events that teleport again while they settle would hold the frame forever; what is left
+  // goes on next frame.
+  for (int pass = 0; TeleportPending && pass < kMaxTeleportPassesPerFrame; ++pass) {
+    TeleportPending = false;
+    party.MoveTo(TeleportMapId, TeleportX, TeleportY);
+    // Another map stops the flash, erases the pictures and ends a map animation here.
+    if (screen.Brightness == 0) party.StandStill();
+    if (TeleportDirection >= 1 && TeleportDirection <= 4) party.SetDirection(TeleportDirection - 1);
+    SettleEvents();
+    Context().Display->ResetTiming();
+  }
+  if (!erased) ShowScene(system.GetTransition(1));
+}
+
+void TLcfFieldScene::SettleEvents() {
+  const TLcfgMap& map = *world_->Map;
+  for (const auto& e : map.Events) e->UpdatedThisFrame = false;
+  StepCommonEvents();
+  for (size_t i = 0; i < map.Events.size(); ++i) map.Events[i]->Update();
+}
+
+}  // namespace veskan

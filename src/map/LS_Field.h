@@ -1,0 +1,113 @@
+#pragma once
+// The field scene: one frame of the map (characters, effects, interpreter, panorama, teleport)
+// and its drawing, plus the sequences other scenes start on the map.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "shell/LS_Base.h"
+
+namespace veskan {
+
+struct TFieldWorld;
+class TMapCharacter;
+
+// What the field asks of the party's members; the party's own code answers it.
+class TFieldPartyStatus {
+ public:
+  virtual ~TFieldPartyStatus() = default;
+  virtual bool HasMembers() const = 0;
+  virtual bool AnyMemberCanAct() const = 0;
+};
+
+// What the field asks of the message window; the window's own code answers it.
+class TFieldMessageWindow {
+ public:
+  virtual ~TFieldMessageWindow() = default;
+  virtual void Update() = 0;
+  virtual void StartClosing() = 0;
+  virtual bool IsVisible() const = 0;
+  // 1..n while the closing animation runs, 0 otherwise.
+  virtual int ClosingStep() const = 0;
+  // Clears the stays-open flag, so that the next message opens with its animation.
+  virtual void ClearStaysOpen() = 0;
+};
+
+// An erase transition of this type leaves the screen as it is.
+inline constexpr int kTransitionNone = 20;
+
+// What StartBattle hands on to the battle scene (its troop and background come from the caller).
+struct TFieldBattleStart {
+  int32_t TerrainId = 0;
+  int32_t SpecialCondition = 0;  // kept when already set
+  bool ScreenWasErased = false;
+};
+
+class TLcfFieldScene : public TLcfScene {
+ public:
+  // A teleport loop that keeps requesting teleports gives the frame back after this many.
+  static constexpr int kMaxTeleportPassesPerFrame = 64;
+  // The inn's music plays for at most this many frames.
+  static constexpr int kMaxInnFrames = 600;
+
+  TLcfFieldScene(GameContext& context, std::unique_ptr<TFieldWorld> world);
+  ~TLcfFieldScene() override;
+
+  void Reset() override;
+  void Update() override;
+  void Draw() override;
+  void TransitionCentre(int& x, int& y) const override;
+
+  void StartBattle();
+  void RunInn();
+  void CheckGameOver();
+  void RequestTeleport(int32_t mapId, int32_t x, int32_t y, int32_t direction);
+  void PerformTeleport();
+  void SettleEvents();
+
+  TFieldWorld& World() const { return *world_; }
+  void SetPartyStatus(const TFieldPartyStatus* status) { partyStatus_ = status; }
+  void SetMessageWindow(TFieldMessageWindow* window) { messageWindow_ = window; }
+
+  bool Started = false;
+  bool TeleportPending = false;
+  int32_t TeleportMapId = 0;
+  int32_t TeleportX = 0;
+  int32_t TeleportY = 0;
+  bool DrawUnderLag = false;
+  int32_t TeleportDirection = 0;
+  TFieldBattleStart BattleStart;
+  // Screen shake in pixels; the screen effects set it.
+  int ShakeX = 0, ShakeY = 0;
+
+ private:
+  // Steps of Update, in order.
+  void CloseFinishedMessage();
+  void ClearUpdatedFlags();
+  void StepCommonEvents();
+  void UpdateCharacters();
+  void UpdateMessageWindow();
+  void UpdateTimers();
+  void UpdateScreenEffects();
+  void UpdatePictures();
+  void RunMainInterpreter();
+  void MarkLastClosingFrame();
+  void CheckDebugKey();
+
+  // Steps of Draw.
+  void BuildCharacterLists();
+  void DrawTiles(bool starPass);
+  void DrawSameLevel();
+  void DrawOverlays();
+
+  std::unique_ptr<TFieldWorld> world_;
+  const TFieldPartyStatus* partyStatus_ = nullptr;
+  TFieldMessageWindow* messageWindow_ = nullptr;
+  bool checkingGameOver_ = false;
+  // The view origin of the frame being drawn.
+  int firstColumn_ = 0, firstRow_ = 0, offsetX_ = 0, offsetY_ = 0;
+  // Rebuilt every frame; kept to avoid allocating per frame.
+  std::vector<TMapCharacter*> below_, same_, above_;
+};
+
+}  // namespace veskan

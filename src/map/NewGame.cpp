@@ -1,0 +1,56 @@
+#include "map/NewGame.h"
+
+#include <tuple>
+
+#include "data/LD_Map.h"
+#include "data/LD_MapTree.h"
+#include "map/FieldParty.h"
+#include "map/FieldWorld.h"
+#include "map/LGD_Map.h"
+#include "map/LS_Field.h"
+#include "shell/Errors.h"
+
+namespace veskan {
+namespace {
+
+// Checked before anything loads, so that a wrong option is one clear line, not a map error.
+void CheckOverride(const TFieldWorld& world, int32_t mapId, const TStartOverride& start) {
+  if (!start.MapId && !start.Position) return;
+  const std::string file = mapId > 0 ? world.Map->MapFilePath(mapId) : std::string();
+  if (file.empty()) {
+    const std::string what = "the game has no map " + std::to_string(mapId) + " (" + MapFileName(mapId) + ")";
+    if (start.MapId) throw EUsageError("--start-map " + std::to_string(mapId) + ": " + what);
+    throw EUsageError("--start-pos: the start map of the map tree: " + what);
+  }
+  if (!start.Position) return;
+  TLcfMap probe;
+  probe.LoadFromFile(file);
+  const auto [x, y] = *start.Position;
+  if (x < 0 || y < 0 || x >= probe.Width || y >= probe.Height)
+    throw EUsageError("--start-pos " + std::to_string(x) + "," + std::to_string(y) + ": outside map " +
+                      std::to_string(mapId) + " (" + std::to_string(probe.Width) + " x " +
+                      std::to_string(probe.Height) + ")");
+}
+
+}  // namespace
+
+void StartNewGame(TLcfFieldScene& field, const TStartOverride& start) {
+  TFieldWorld& world = field.World();
+  world.EnsureDataLoaded();
+  const TLcfMapStartPosition& home = world.MapTree->StartPosition;
+  int32_t mapId = start.MapId.value_or(home.MapId(0));
+  // A start map of its own without a position begins where the map tree's start is, when that is
+  // on the same map, else at the map's corner.
+  int32_t x = mapId == home.MapId(0) ? home.X(0) : 0;
+  int32_t y = mapId == home.MapId(0) ? home.Y(0) : 0;
+  if (start.Position) std::tie(x, y) = *start.Position;
+  CheckOverride(world, mapId, start);
+
+  world.Map->Reset();
+  world.Party->Reset();
+  field.Reset();
+  field.RequestTeleport(mapId, x, y, 0);
+  field.PerformTeleport();
+}
+
+}  // namespace veskan

@@ -1,0 +1,22 @@
+#pragma once
+// What a new game does to reach the start map: every map-side object back to its new-game
+// state, then a teleport to the start position carried out at once.
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace veskan {
+
+class TLcfFieldScene;
+
+// A start somewhere else than the map tree says (test play from the command line).
+struct TStartOverride {
+  std::optional<int32_t> MapId;
+  std::optional<std::pair<int32_t, int32_t>> Position;
+};
+
+// Reads the game data if needed; the map tree's start position decides where, unless overridden.
+// A bad override is a usage error naming the option.
+void StartNewGame(TLcfFieldScene& field, const TStartOverride& start = {});
+
+}  // namespace veskan
