@@ -307,6 +307,15 @@ TEST(DbBattle, TurnConditions) {
         << c.interval << " " << c.base << " " << c.count;
 }
 
+TEST(DbBattle, TriggerMonsterSlotsOutsideTheTroopNameNoMember) {
+  TLcfBattleEventTrigger t;
+  Read(t, Bytes().integer(10, 2).integer(16, 0xFFFFFFFF).end().str());
+  EXPECT_EQ(t.MonsterSlot(10, 3), std::optional<size_t>(2));
+  EXPECT_EQ(t.MonsterSlot(10, 2), std::nullopt);
+  EXPECT_EQ(t.MonsterSlot(16, 8), std::nullopt);  // -1
+  EXPECT_EQ(t.MonsterSlot(11, 8), std::nullopt);  // not a slot chunk
+}
+
 TEST(DbBattle, DefeatHandlingTakesTheLaterOfItsTwoChunks) {
   std::string in = Bytes().integer(15, 1).integer(4, 0).end().str();
   TLcfBattle b;
@@ -369,6 +378,18 @@ TEST(DbAnimation, NewAnimationHasTwentyEmptyFrames) {
   EXPECT_EQ(a.Frames.Count(), 20u);
   EXPECT_EQ(a.Timings.Count(), 0u);
   EXPECT_EQ(a.Position, 2);
+}
+
+TEST(DbAnimation, KeptBytesGiveWayOnceTheFieldChanges) {
+  // A two-byte scope block is not taken; its bytes are written back until the scope is set.
+  std::string in = Bytes().chunk(9, {1, 1}).end().str();
+  TLcfAnimation list;
+  TLcfAnimationItem& a = list.Append();
+  Read(a, in);
+  EXPECT_EQ(a.Scope, 0);
+  EXPECT_EQ(Write(a), in);
+  a.Scope = 1;
+  EXPECT_EQ(Write(a), Bytes().chunk(9, {1}).end().str());
 }
 
 TEST(DbGround, SpecialBattleKindsAreTestedInOrder) {
