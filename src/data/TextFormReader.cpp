@@ -282,7 +282,8 @@ class TTextParser {
         d.StringTarget() = String();
         break;
       case TBindKind::BindBlock: {
-        std::string bytes = Elements(d);
+        SkipSpace();
+        std::string bytes = Peek() == '[' || d.Size != d.ElementSize ? Elements(d) : Element(d);
         if (bytes.size() != d.Size)
           Fail("expected " + std::to_string(d.Size / d.ElementSize) + " values, got " +
                std::to_string(bytes.size() / d.ElementSize));
@@ -333,7 +334,18 @@ class TTextParser {
     }
   }
 
-  // Values in [ ] stored little-endian at the field's element width.
+  // One value stored little-endian at the field's element width.
+  std::string Element(const TCatalogVarData& d) {
+    int64_t v = Number();
+    int64_t lo = d.ElementSigned ? -(int64_t{1} << (8 * d.ElementSize - 1)) : 0;
+    int64_t hi = d.ElementSigned ? (int64_t{1} << (8 * d.ElementSize - 1)) - 1 : (int64_t{1} << (8 * d.ElementSize)) - 1;
+    if (v < lo || v > hi) Fail("value " + std::to_string(v) + " does not fit " + std::to_string(d.ElementSize) + " bytes");
+    std::string out;
+    for (int i = 0; i < d.ElementSize; ++i) out.push_back(static_cast<char>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF));
+    return out;
+  }
+
+  // Values in [ ].
   std::string Elements(const TCatalogVarData& d) {
     Expect('[');
     std::string out;
@@ -343,11 +355,7 @@ class TTextParser {
         Next();
         return out;
       }
-      int64_t v = Number();
-      int64_t lo = d.ElementSigned ? -(int64_t{1} << (8 * d.ElementSize - 1)) : 0;
-      int64_t hi = d.ElementSigned ? (int64_t{1} << (8 * d.ElementSize - 1)) - 1 : (int64_t{1} << (8 * d.ElementSize)) - 1;
-      if (v < lo || v > hi) Fail("value " + std::to_string(v) + " does not fit " + std::to_string(d.ElementSize) + " bytes");
-      for (int i = 0; i < d.ElementSize; ++i) out.push_back(static_cast<char>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF));
+      out += Element(d);
     }
   }
 

@@ -162,10 +162,15 @@ class TDumper {
       case TBindKind::BindString:
         out_ += QuoteGameText(d.StringTarget(), codec_);
         break;
-      case TBindKind::BindBlock:
-        out_ += ElementList(std::string_view(static_cast<const char*>(d.Target), d.Size), d.ElementSize,
-                            d.ElementSigned, level);
+      case TBindKind::BindBlock: {
+        std::string_view bytes(static_cast<const char*>(d.Target), d.Size);
+        // A block of one value (a kind, a flag byte) reads as that value.
+        if (d.Size == d.ElementSize)
+          out_ += std::to_string(ElementAt(bytes.data(), d.ElementSize, d.ElementSigned));
+        else
+          out_ += ElementList(bytes, d.ElementSize, d.ElementSigned, level);
         break;
+      }
       case TBindKind::BindBuffer: {
         std::string_view bytes = d.BufferBytes(d.Target);
         std::string lines;
