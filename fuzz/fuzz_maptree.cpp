@@ -1,0 +1,70 @@
+// Map tree files: any bytes either load or raise an error; what loads writes back stably.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "FuzzSeeds.h"
+#include "data/LD_MapTree.h"
+#include "shell/Errors.h"
+
+using namespace veskan;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  TLcfMapInfoList tree;
+  try {
+    tree.ReadFile(bytes, "fuzz.lmt");
+  } catch (const EVeskanError&) {
+    return 0;
+  }
+  // The walks over parents must end whatever the file says.
+  for (const TLcfMapInfoItem& e : tree) {
+    tree.MusicEntry(e.Id);
+    tree.EncounterCandidates(e.Id, 0, 0);
+  }
+  const std::string once = tree.WriteFile();
+  TLcfMapInfoList again;
+  // A nested list or record longer than its chunk reads on into the bytes after it, so a
+  // rewrite of such a file need not read again; when it does, it must write the same bytes.
+  try {
+    again.ReadFile(once, "again.lmt");
+  } catch (const EVeskanError&) {
+    return 0;
+  }
+  if (again.WriteFile() != once) std::abort();
+  return 0;
+}
+
+std::vector<std::string> VeskanFuzzSeeds() {
+  std::vector<std::string> seeds;
+  TLcfMapInfoList tree;
+  seeds.push_back(tree.WriteFile());
+
+  tree.FindOrCreate(0).Name = "Game";
+  for (int32_t id = 1; id <= 6; ++id) {
+    TLcfMapInfoItem& e = tree.FindOrCreate(id);
+    e.Name = "Map" + std::to_string(id);
+    e.ParentId = id / 2;
+    e.MusicMode = static_cast<uint8_t>(id % 3);
+    e.BackgroundMode = 2;
+    e.BackgroundName = "Grass";
+    e.SavePermission = static_cast<uint8_t>(id % 3);
+    e.EncounterSteps = 10 * id;
+    for (int32_t t = 1; t <= id % 3; ++t) e.Encounters.FindOrCreate(t).TroopId = t + id;
+  }
+  TLcfMapInfoItem& area = tree.FindOrCreate(7);
+  area.ParentId = 2;
+  area.EntryKind = TLcfMapInfoItem::kKindArea;
+  area.AreaRect = {1, 2, 8, 9};
+  area.Encounters.FindOrCreate(1).TroopId = 4;
+  tree.TreeOrder = {0, 1, 2, 7, 4, 5, 3, 6};
+  tree.ActiveNode = 3;
+  tree.StartPosition.MapIds = {1, 2, 0, 3};
+  tree.StartPosition.Xs = {4, 5, 0, -1};
+  seeds.push_back(tree.WriteFile());
+
+  // Parents in a cycle.
+  tree.FindOrCreate(1).ParentId = 6;
+  seeds.push_back(tree.WriteFile());
+  return seeds;
+}

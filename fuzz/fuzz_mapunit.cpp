@@ -1,0 +1,71 @@
+// Map unit files: any bytes either load or raise an error; what loads writes back stably.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "FuzzSeeds.h"
+#include "data/LD_Map.h"
+#include "shell/Errors.h"
+
+using namespace veskan;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  TLcfMap map;
+  try {
+    map.ReadFile(bytes, "fuzz.lmu");
+  } catch (const EVeskanError&) {
+    return 0;
+  }
+  // Layers always match the size once read.
+  const size_t cells = static_cast<size_t>(map.Width) * static_cast<size_t>(map.Height);
+  if (map.LowerLayer.size() != cells || map.UpperLayer.size() != cells) std::abort();
+  map.LowerTile(-1, map.Height);
+  const std::string once = map.WriteFile();
+  TLcfMap again;
+  // A nested list or record longer than its chunk reads on into the bytes after it, so a
+  // rewrite of such a file need not read again; when it does, it must write the same bytes.
+  try {
+    again.ReadFile(once, "again.lmu");
+  } catch (const EVeskanError&) {
+    return 0;
+  }
+  if (again.WriteFile() != once) std::abort();
+  return 0;
+}
+
+std::vector<std::string> VeskanFuzzSeeds() {
+  std::vector<std::string> seeds;
+  TLcfMap map;
+  seeds.push_back(map.WriteFile());
+
+  map.Resize(6, 4);
+  map.ScrollType = TLcfMap::kLoopBoth;
+  map.PanoramaEnabled = true;
+  map.PanoramaName = "Sky";
+  map.GeneratorEnabled = true;
+  map.GeneratorTilesFrom19[3] = 5000;
+  for (size_t i = 0; i < map.LowerLayer.size(); ++i) map.LowerLayer[i] = static_cast<uint16_t>(1000 + i);
+  for (int32_t id = 1; id <= 3; ++id) {
+    TLcfEventItem& e = map.Events.FindOrCreate(id);
+    e.Name = "EV000" + std::to_string(id);
+    e.X = id;
+    e.Y = id % 4;
+    TLcfEventPageItem& p = e.Pages.FindOrCreate(id);
+    p.SpriteName = "People";
+    p.Condition.Flags = TLcfEventCondition::kSwitchA;
+    p.Condition.SwitchA = id;
+    p.MoveType = TLcfEventPageItem::kMoveCustom;
+    std::string route;
+    for (int b : {32, 3, 34, 4, int{'B'}, int{'o'}, int{'a'}, int{'t'}, 1, 35, 0, 100, 100, 50, 2}) route.push_back(static_cast<char>(b));
+    p.MoveRoute.SetCommands(route);
+    p.Commands.Clear();
+    p.Commands.Append({10110, 0, "\x83\x65\x83\x58\x83\x67", {}});
+    p.Commands.Append({12010, 0, "", {0, id, 1, 0, 0, -1}});
+    p.Commands.Append({10810, 1, "", {2, 3, 4}});
+    p.Commands.Append({0, 0, "", {}});
+  }
+  map.MapSaveCount = 3;
+  seeds.push_back(map.WriteFile());
+  return seeds;
+}
