@@ -25,7 +25,8 @@
 //   };
 //   TCatalog<TLcfExample> examples{kMissingHero};
 //
-// The set of ids a class binds must not depend on its state (it is cached per class).
+// The set of ids a class binds, their kinds, and whether a field's reset value equals its chunk
+// default must not depend on the record's state: they are found once per class.
 //
 // Records read from a file remember which chunks were there and in which order, and keep the
 // bytes of chunks they could not take (unknown ids, wrong lengths, non-canonical encodings), so
@@ -270,6 +271,36 @@ struct TCatalogVarData {
   // The chunk's payload as this system writes it.
   void EncodePayload(TCatalogWriter& out) const;
 };
+
+inline int32_t TCatalogVarData::GetInteger() const {
+  switch (ElementSize) {
+    case 1:
+      return ElementSigned ? *static_cast<int8_t*>(Target) : *static_cast<uint8_t*>(Target);
+    case 2:
+      return ElementSigned ? *static_cast<int16_t*>(Target) : *static_cast<uint16_t*>(Target);
+    default:
+      return *static_cast<int32_t*>(Target);
+  }
+}
+
+inline bool TCatalogVarData::IsOmittedByDefault() const {
+  switch (Kind) {
+    case TBindKind::BindBlock:
+      return BlockDefault && std::memcmp(Target, BlockDefault, Size) == 0;
+    case TBindKind::BindInteger:
+      return GetInteger() == IntDefault;
+    case TBindKind::BindBoolean:
+      return (BooleanTarget() ? 1 : 0) == BoolDefault;
+    case TBindKind::BindReal:
+      return RealTarget() == RealDefault;
+    case TBindKind::BindString:
+      return OmitIfEmpty && StringTarget().empty();
+    case TBindKind::BindNone:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // One chunk of a record's write order, as remembered from the file it was read from.
 struct TChunkTrace {
