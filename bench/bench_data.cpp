@@ -29,7 +29,8 @@ void BM_WriteDatabase(benchmark::State& state) {
   TLcfDatabaseFile db;
   db.Parse(SampleDatabaseBytes(), "VESKAN.ldb");
   for (auto _ : state) benchmark::DoNotOptimize(db.Serialize());
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(SampleDatabaseBytes().size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(SampleDatabaseBytes().size()));
 }
 BENCHMARK(BM_WriteDatabase)->Unit(benchmark::kMillisecond);
 

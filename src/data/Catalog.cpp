@@ -266,8 +266,9 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       if (id == 0 && !untilEnd) break;
       uint64_t length = in.ReadPackedInt();
       const uint64_t p = in.Pos();
-      if (p + length > in.Size()) in.FailAt(p, "chunk " + std::to_string(id) + " of length " +
-                                                   std::to_string(length) + " passes the end of its data");
+      if (p + length > in.Size())
+        in.FailAt(p, "chunk " + std::to_string(id) + " of length " + std::to_string(length) +
+                         " passes the end of its data");
       const std::string_view payload = in.Bytes().substr(p, static_cast<size_t>(length));
 
       d.Clear();
@@ -489,8 +490,9 @@ TCatalogItem* TCatalogBase::BaseFindById(int64_t id) const {
   if (id >= 1 && static_cast<uint64_t>(id) <= items_.size() && items_[static_cast<size_t>(id - 1)]->Id == id)
     return items_[static_cast<size_t>(id - 1)].get();
   // Items are kept sorted by id.
-  auto it = std::lower_bound(items_.begin(), items_.end(), id,
-                             [](const std::unique_ptr<TCatalogItem>& item, int64_t v) { return item->Id < v; });
+  auto it =
+      std::lower_bound(items_.begin(), items_.end(), id,
+                       [](const std::unique_ptr<TCatalogItem>& item, int64_t v) { return item->Id < v; });
   return it != items_.end() && (*it)->Id == id ? it->get() : nullptr;
 }
 
@@ -499,8 +501,9 @@ TCatalogItem& TCatalogBase::BaseFindOrCreate(int32_t id) {
     items_.push_back(CreateWithId(id));
     return *items_.back();
   }
-  auto it = std::lower_bound(items_.begin(), items_.end(), id,
-                             [](const std::unique_ptr<TCatalogItem>& item, int32_t v) { return item->Id < v; });
+  auto it =
+      std::lower_bound(items_.begin(), items_.end(), id,
+                       [](const std::unique_ptr<TCatalogItem>& item, int32_t v) { return item->Id < v; });
   if (it != items_.end() && (*it)->Id == id) return **it;
   return **items_.insert(it, CreateWithId(id));
 }
@@ -525,7 +528,9 @@ void TCatalogBase::ResetToCount(int32_t n) {
 
 void TCatalogBase::ReadItem(size_t index, TCatalogReader& in) { items_.at(index)->ReadFromStream(in); }
 
-void TCatalogBase::WriteItem(size_t index, TCatalogWriter& out) const { items_.at(index)->WriteToStream(out); }
+void TCatalogBase::WriteItem(size_t index, TCatalogWriter& out) const {
+  items_.at(index)->WriteToStream(out);
+}
 
 void TCatalogBase::Assign(const TCatalogBase& source) {
   if (&source == this) return;

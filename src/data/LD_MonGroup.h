@@ -24,10 +24,18 @@ class TLcfMonGroupMonsterItem : public TCatalogItem {
   }
   void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
     switch (id) {
-      case 1: d.Integer("monster", MonsterId, 1); break;
-      case 2: d.Integer("x", X, 0); break;
-      case 3: d.Integer("y", Y, 0); break;
-      case 4: d.Boolean("hidden", Hidden, false); break;
+      case 1:
+        d.Integer("monster", MonsterId, 1);
+        break;
+      case 2:
+        d.Integer("x", X, 0);
+        break;
+      case 3:
+        d.Integer("y", Y, 0);
+        break;
+      case 4:
+        d.Boolean("hidden", Hidden, false);
+        break;
     }
   }
 };
@@ -35,8 +43,16 @@ class TLcfMonGroupMonsterItem : public TCatalogItem {
 class TLcfBattleEventTrigger : public TCatalogBaseItem {
  public:
   enum Bit {
-    SwitchA = 1 << 0, SwitchB = 1 << 1, Variable = 1 << 2, Turn = 1 << 3, Exhaustion = 1 << 4,
-    MonsterHp = 1 << 5, HeroHp = 1 << 6, MonsterTurn = 1 << 7, HeroTurn = 1 << 8, CommandChosen = 1 << 9
+    SwitchA = 1 << 0,
+    SwitchB = 1 << 1,
+    Variable = 1 << 2,
+    Turn = 1 << 3,
+    Exhaustion = 1 << 4,
+    MonsterHp = 1 << 5,
+    HeroHp = 1 << 6,
+    MonsterTurn = 1 << 7,
+    HeroTurn = 1 << 8,
+    CommandChosen = 1 << 9
   };
   uint16_t Flags = 0;
   // Chunks 2..23 in order.
@@ -50,7 +66,8 @@ class TLcfBattleEventTrigger : public TCatalogBaseItem {
   // names a member of a troop of `troopSize`; none otherwise, and the condition is then false.
   std::optional<size_t> MonsterSlot(int chunk, size_t troopSize) const {
     int32_t slot = Value(chunk);
-    if ((chunk != 10 && chunk != 16) || slot < 0 || static_cast<size_t>(slot) >= troopSize) return std::nullopt;
+    if ((chunk != 10 && chunk != 16) || slot < 0 || static_cast<size_t>(slot) >= troopSize)
+      return std::nullopt;
     return static_cast<size_t>(slot);
   }
 

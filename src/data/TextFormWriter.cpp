@@ -28,11 +28,21 @@ std::string HexBytes(std::string_view bytes) {
 
 void AppendEscapedAscii(std::string& out, unsigned char c) {
   switch (c) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
+    case '"':
+      out += "\\\"";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
   }
   if (c < 0x20 || c == 0x7F) {
     out += "\\x";
@@ -284,8 +294,8 @@ bool EventCommandsToText(std::string_view bytes, const TTextCodec& codec, const 
       check.WritePackedInt(count);
       // Nesting shown as indentation, within reason.
       lines += indent + std::string(std::min<uint32_t>(depth, 16) * 2, ' ');
-      lines += std::to_string(static_cast<int32_t>(code)) + " @" + std::to_string(static_cast<int32_t>(depth)) + " " +
-               QuoteGameText(text, codec);
+      lines += std::to_string(static_cast<int32_t>(code)) + " @" +
+               std::to_string(static_cast<int32_t>(depth)) + " " + QuoteGameText(text, codec);
       for (uint32_t i = 0; i < count; ++i) {
         uint32_t p = in.ReadPackedInt();
         check.WritePackedInt(p);
@@ -302,7 +312,8 @@ bool EventCommandsToText(std::string_view bytes, const TTextCodec& codec, const 
   return true;
 }
 
-bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent, std::string& out) {
+bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent,
+                        std::string& out) {
   std::string lines;
   TCatalogWriter check;
   try {
@@ -344,7 +355,8 @@ bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const s
   return true;
 }
 
-std::string DumpText(const TDataFileKind& kind, const TCatalogBaseItem& root, const TTextFormOptions& options) {
+std::string DumpText(const TDataFileKind& kind, const TCatalogBaseItem& root,
+                     const TTextFormOptions& options) {
   TTextCodec codec(options.Encoding);
   TDumper dumper(codec);
   std::string& out = dumper.Out();
