@@ -314,14 +314,20 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
         case TBindKind::BindString:
           d.StringTarget().assign(payload);
           break;
-        case TBindKind::BindList:
-          d.ListTarget().ReadFromStream(in);
-          exact = d.ListTarget().ReadWasExact() && in.Pos() == p + length;
+        // A nested list or record reads only its own chunk's bytes: one that claimed more would
+        // take the bytes of the chunks after it, and the file written back would not read.
+        case TBindKind::BindList: {
+          TCatalogReader nested(payload, in.FileName(), in.BaseOffset() + p);
+          d.ListTarget().ReadFromStream(nested);
+          exact = d.ListTarget().ReadWasExact() && nested.AtEnd() && nested.OddNumbers() == 0;
           break;
-        case TBindKind::BindRecord:
-          d.RecordTarget().ReadFromStream(in);
-          exact = in.Pos() == p + length;
+        }
+        case TBindKind::BindRecord: {
+          TCatalogReader nested(payload, in.FileName(), in.BaseOffset() + p);
+          d.RecordTarget().ReadFromStream(nested);
+          exact = nested.AtEnd() && nested.OddNumbers() == 0;
           break;
+        }
         case TBindKind::BindBoolean:
           exact = length == 1 && static_cast<uint8_t>(payload[0]) <= 1;
           if (length == 1) d.BooleanTarget() = payload[0] != 0;

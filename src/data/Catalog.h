@@ -88,6 +88,8 @@ class TCatalogReader {
   bool AtEnd() const { return pos_ >= bytes_.size(); }
   std::string_view Bytes() const { return bytes_; }
   const std::string& FileName() const { return fileName_; }
+  // Where this reader's first byte lies in the file (a reader over one chunk's payload).
+  uint64_t BaseOffset() const { return baseOffset_; }
 
   void Seek(uint64_t pos);  // past the end is a read error
   // Numbers read so far that were encoded longer than needed or carried bits above 32: their

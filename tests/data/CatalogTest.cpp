@@ -222,6 +222,15 @@ TEST(CatalogList, RejectsCountsLargerThanTheData) {
   EXPECT_EQ(h.Items.Count(), 0u);
 }
 
+TEST(CatalogList, NestedListReadsOnlyItsOwnChunk) {
+  // The list chunk says 2 bytes (count 1, id 2) but its item's record lies after it, where the
+  // holder's next chunk would be: the list must not read on into those bytes.
+  std::string in = Bytes().id(1).raw({0x02, 0x01, 0x02}).raw({0x00}).end().str();
+  TExampleHolder h;
+  EXPECT_THROW(ReadInto(h, in), EReadError);
+  EXPECT_EQ(h.Items.Count(), 0u);
+}
+
 TEST(CatalogList, LookupsAndRenumbering) {
   TCatalog<TExample> list{kMissingSkill};
   for (int id : {1, 2, 5}) list.FindOrCreate(id);
