@@ -8,44 +8,12 @@
 #include "data/LD_Event.h"
 #include "data/LD_MoveRoute.h"
 #include "shell/Errors.h"
+#include "HandBytes.h"
 
 namespace veskan {
 namespace {
 
-// Bytes written by hand, independently of the code under test.
-struct Bytes {
-  std::string s;
-  Bytes& raw(std::initializer_list<int> bs) {
-    for (int b : bs) s.push_back(static_cast<char>(b));
-    return *this;
-  }
-  Bytes& num(uint32_t v) {  // 7-bit groups, most significant first
-    std::vector<uint8_t> groups;
-    do {
-      groups.push_back(v & 0x7F);
-      v >>= 7;
-    } while (v);
-    for (size_t i = groups.size(); i-- > 0;) s.push_back(static_cast<char>(groups[i] | (i ? 0x80 : 0)));
-    return *this;
-  }
-  Bytes& str(std::string_view t) {
-    num(static_cast<uint32_t>(t.size()));
-    s += t;
-    return *this;
-  }
-  Bytes& chunk(uint32_t id, const Bytes& payload) {
-    num(id);
-    return str(payload.s);
-  }
-  Bytes& integer(uint32_t id, uint32_t v) { return chunk(id, Bytes().num(v)); }
-  Bytes& end() { return raw({0}); }
-  // One event command.
-  Bytes& cmd(uint32_t code, uint32_t indent, std::string_view text, std::vector<uint32_t> params) {
-    num(code).num(indent).str(text).num(static_cast<uint32_t>(params.size()));
-    for (uint32_t p : params) num(p);
-    return *this;
-  }
-};
+using Bytes = test::HandBytes;
 
 template <class R>
 std::string Write(const R& r) {

@@ -13,47 +13,12 @@
 #include "data/LD_MapTree.h"
 #include "shell/Errors.h"
 #include "shell/Random.h"
+#include "HandBytes.h"
 
 namespace veskan {
 namespace {
 
-// Bytes written by hand, independently of the code under test.
-struct Bytes {
-  std::string s;
-  Bytes& raw(std::initializer_list<int> bs) {
-    for (int b : bs) s.push_back(static_cast<char>(b));
-    return *this;
-  }
-  Bytes& num(uint32_t v) {  // 7-bit groups, most significant first
-    std::vector<uint8_t> groups;
-    do {
-      groups.push_back(v & 0x7F);
-      v >>= 7;
-    } while (v);
-    for (size_t i = groups.size(); i-- > 0;) s.push_back(static_cast<char>(groups[i] | (i ? 0x80 : 0)));
-    return *this;
-  }
-  Bytes& str(std::string_view t) {
-    num(static_cast<uint32_t>(t.size()));
-    s += t;
-    return *this;
-  }
-  Bytes& add(const Bytes& b) {
-    s += b.s;
-    return *this;
-  }
-  Bytes& chunk(uint32_t id, const Bytes& payload) {
-    num(id);
-    return str(payload.s);
-  }
-  Bytes& integer(uint32_t id, uint32_t v) { return chunk(id, Bytes().num(v)); }
-  Bytes& byte(uint32_t id, uint8_t v) { return chunk(id, Bytes().raw({v})); }
-  Bytes& cells(const std::vector<uint16_t>& v) {
-    for (uint16_t c : v) raw({c & 0xFF, c >> 8});
-    return *this;
-  }
-  Bytes& end() { return raw({0}); }
-};
+using Bytes = test::HandBytes;
 
 const std::string kHeader = Bytes().str("QHXNGFMGHF").s;
 

@@ -8,42 +8,12 @@
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
 #include "data/TextForm.h"
+#include "HandBytes.h"
 
 namespace veskan {
 namespace {
 
-struct Bytes {
-  std::string s;
-  Bytes& raw(std::initializer_list<int> bs) {
-    for (int b : bs) s.push_back(static_cast<char>(b));
-    return *this;
-  }
-  Bytes& num(uint32_t v) {
-    std::vector<uint8_t> groups;
-    do {
-      groups.push_back(v & 0x7F);
-      v >>= 7;
-    } while (v);
-    for (size_t i = groups.size(); i-- > 0;) s.push_back(static_cast<char>(groups[i] | (i ? 0x80 : 0)));
-    return *this;
-  }
-  Bytes& str(std::string_view t) {
-    num(static_cast<uint32_t>(t.size()));
-    s += t;
-    return *this;
-  }
-  Bytes& chunk(uint32_t id, const Bytes& payload) {
-    num(id);
-    return str(payload.s);
-  }
-  Bytes& integer(uint32_t id, uint32_t v) { return chunk(id, Bytes().num(v)); }
-  Bytes& end() { return raw({0}); }
-  Bytes& cmd(uint32_t code, uint32_t indent, std::string_view text, std::vector<uint32_t> params) {
-    num(code).num(indent).str(text).num(static_cast<uint32_t>(params.size()));
-    for (uint32_t p : params) num(p);
-    return *this;
-  }
-};
+using Bytes = test::HandBytes;
 
 const std::string kHeader = Bytes().str("QHXNGFMGHF").s;
 
