@@ -141,7 +141,16 @@ void LoadFaceSheet(TVireonSheet& sheet, const TResourceLocator* locator, const s
   const std::optional<std::string> path = locator->FindResourceFile(name, kFaceSetFolder);
   if (!path) return;
   const TRect face = FaceRect(index);
-  sheet.LoadFromFile(*path, face.Left, face.Top, false);
+  try {
+    TVireonBitmap bitmap;
+    LoadImageFile(bitmap, *path);
+    sheet.LoadFromBitmap(bitmap, face.Left, face.Top);
+  } catch (const std::exception& e) {
+    // A message still shows without its face.
+    sheet.Clear();
+    Log::WarnOnce("faceset:" + name, name + ": " + e.what());
+    return;
+  }
   if (mirrored) sheet.MirrorHorizontal();
 }
 
