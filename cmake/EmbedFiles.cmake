@@ -1,4 +1,5 @@
-# Writes OUT: one byte array per file of FILES and a table of them.
+# Writes OUT: one byte array per file of FILES ('|'-separated) and a table of them.
+string(REPLACE "|" ";" FILES "${FILES}")
 set(body "#include \"embedded/Embedded.h\"\n#include <cstring>\nnamespace veskan {\nnamespace {\n")
 set(table "")
 set(i 0)

@@ -15,7 +15,8 @@ std::vector<std::string> VeskanFuzzSeeds() {
   palette.Width = 5;
   palette.Height = 4;
   for (int i = 0; i < 20; ++i) palette.Pixels.push_back(uint8_t(i * 13));
-  for (int i = 0; i < 256; ++i) palette.Palette[i] = TPaletteEntry{uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0};
+  for (int i = 0; i < 256; ++i)
+    palette.Palette[i] = TPaletteEntry{uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0};
   seeds.push_back(EncodePng(palette));
   seeds.push_back(EncodePng(palette, 7));  // image data split over many chunks
   TVireonBitmap rgb;

@@ -46,14 +46,19 @@ uint8_t TCatalogReader::ReadByte() {
   return static_cast<uint8_t>(bytes_[pos_++]);
 }
 
-uint32_t TCatalogReader::ReadPackedInt() {
+uint32_t TCatalogReader::ReadLongPackedInt() {
   size_t start = pos_;
   uint32_t value = 0;
   for (int i = 0; i < 5; ++i) {
     if (pos_ >= bytes_.size()) FailAt(start, "number cut off by the end of data");
     uint8_t b = static_cast<uint8_t>(bytes_[pos_++]);
     value = (value << 7) | (b & 0x7F);
-    if (!(b & 0x80)) return value;
+    if (!(b & 0x80)) {
+      // A leading empty group, or bits above 32, cannot come back from the value alone.
+      const uint8_t first = static_cast<uint8_t>(bytes_[start]);
+      if ((i > 0 && first == 0x80) || (i == 4 && first > 0x8F)) ++oddNumbers_;
+      return value;
+    }
   }
   FailAt(start, "number longer than five bytes");
 }
@@ -188,18 +193,26 @@ struct TSpan {
   const void* Target;
 };
 thread_local std::vector<TSpan> gSpans;
+thread_local std::vector<TChunkTrace> gTrace;
 
 }  // namespace
 
 // ---- Records -------------------------------------------------------------------------------
 const std::vector<uint32_t>& TCatalogBaseItem::BoundIds() const {
   static std::unordered_map<std::type_index, std::vector<uint32_t>> cache;
-  auto [it, fresh] = cache.try_emplace(std::type_index(typeid(*this)));
+  // Records of one class come in runs (a list's items): the last answer is checked first.
+  thread_local const std::type_info* lastType = nullptr;
+  thread_local const std::vector<uint32_t>* lastIds = nullptr;
+  const std::type_info& type = typeid(*this);
+  if (lastType == &type) return *lastIds;
+  auto [it, fresh] = cache.try_emplace(std::type_index(type));
   if (fresh) {
     TCatalogVarData d;
     for (uint32_t id = 1; id <= 999; ++id)
       if (Describe(id, d)) it->second.push_back(id);
   }
+  lastType = &type;
+  lastIds = &it->second;
   return it->second;
 }
 
@@ -222,10 +235,16 @@ void TCatalogBaseItem::ReadFromStream(TCatalogReader& in) { ReadChunks(in, false
 void TCatalogBaseItem::WriteToStream(TCatalogWriter& out) const { WriteChunks(out, true); }
 
 void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
-  Reset();
+  if (!justReset_) Reset();
+  justReset_ = false;
   trace_.clear();
   traced_ = true;
   const size_t spanBase = gSpans.size();
+  // Entries gather in a scratch stack shared by nested reads and move to the record at the
+  // end, so that each record allocates its trace once.
+  const size_t traceBase = gTrace.size();
+  auto trace = [&](size_t i) -> TChunkTrace& { return gTrace[traceBase + i]; };
+  auto traceSize = [&] { return gTrace.size() - traceBase; };
   std::bitset<1000> seen;
   TCatalogVarData d;
   try {
@@ -246,8 +265,8 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       if (again || d.SharedTarget) {
         // An earlier chunk for the same field is dead; keep its bytes so that writing gives
         // them back.
-        for (size_t i = 0; i < trace_.size(); ++i) {
-          TChunkTrace& t = trace_[i];
+        for (size_t i = 0; i < traceSize(); ++i) {
+          TChunkTrace& t = trace(i);
           const TSpan& span = gSpans[spanBase + i];
           bool same = t.Id == id || (d.SharedTarget && span.Target == d.Target);
           if (same && t.How != TChunkTrace::Raw) {
@@ -262,6 +281,7 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       TChunkTrace t;
       t.Id = id;
       bool exact = true;
+      const uint64_t oddBefore = in.OddNumbers();
       switch (d.Kind) {
         case TBindKind::BindNone:
           t.How = TChunkTrace::Raw;
@@ -270,8 +290,7 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
         case TBindKind::BindInteger: {
           uint32_t v = in.ReadPackedInt();
           d.SetInteger(static_cast<int32_t>(v));
-          exact = in.Pos() == p + length && PackedIntSize(static_cast<uint32_t>(d.GetInteger())) == length &&
-                  static_cast<uint32_t>(d.GetInteger()) == v;
+          exact = in.Pos() == p + length && static_cast<uint32_t>(d.GetInteger()) == v;
           break;
         }
         case TBindKind::BindBlock:
@@ -302,17 +321,21 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
           if (exact) std::memcpy(d.Target, payload.data(), 8);
           break;
       }
-      if (!exact) {
+      // A number in the payload (nested ids, lengths, counts too) that its value would not
+      // write back the same way: the payload is kept as it was.
+      if (in.OddNumbers() != oddBefore) exact = false;
+      if (!exact && t.How != TChunkTrace::Raw) {
         t.How = TChunkTrace::Kept;
         t.Bytes.assign(payload);
         t.Canonical = Encode(d);
       }
-      trace_.push_back(std::move(t));
+      gTrace.push_back(std::move(t));
       gSpans.push_back({static_cast<size_t>(p), static_cast<size_t>(length), d.Target});
       in.Seek(p + length);
     }
   } catch (...) {
     gSpans.resize(spanBase);
+    gTrace.resize(traceBase);
     throw;
   }
   gSpans.resize(spanBase);
@@ -325,8 +348,11 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
     t.Id = id;
     t.How = TChunkTrace::Absent;
     t.Canonical = Encode(d);
-    trace_.push_back(std::move(t));
+    gTrace.push_back(std::move(t));
   }
+  trace_.reserve(traceSize());
+  for (size_t i = 0; i < traceSize(); ++i) trace_.push_back(std::move(trace(i)));
+  gTrace.resize(traceBase);
 }
 
 std::vector<TCatalogBaseItem::TPlannedChunk> TCatalogBaseItem::PlanChunks() const {
@@ -476,7 +502,9 @@ void TCatalogBase::ReadFromStream(TCatalogReader& in) {
     for (uint32_t i = 0; i < count; ++i) {
       int32_t id = static_cast<int32_t>(in.ReadPackedInt());
       if (!items_.empty() && id <= items_.back()->Id) exact_ = false;  // reordered or merged
+      const size_t before = items_.size();
       TCatalogItem& item = BaseFindOrCreate(id);
+      item.justReset_ = items_.size() != before;
       item.ReadFromStream(in);
       item.SetId(id);  // a Reset that copies a fresh record over itself clears the id
     }

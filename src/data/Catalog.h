@@ -86,9 +86,17 @@ class TCatalogReader {
   const std::string& FileName() const { return fileName_; }
 
   void Seek(uint64_t pos);  // past the end is a read error
+  // Numbers read so far that were encoded longer than needed or carried bits above 32: their
+  // bytes cannot be written back from the value.
+  uint64_t OddNumbers() const { return oddNumbers_; }
   uint8_t ReadByte();
   // More than five bytes is a read error: no 32-bit value needs them.
-  uint32_t ReadPackedInt();
+  uint32_t ReadPackedInt() {
+    // Most numbers (ids, lengths, small values) take one byte.
+    if (pos_ < bytes_.size() && !(static_cast<uint8_t>(bytes_[pos_]) & 0x80))
+      return static_cast<uint8_t>(bytes_[pos_++]);
+    return ReadLongPackedInt();
+  }
   std::string_view ReadBytes(uint64_t n);
   std::string ReadPackedString();
   // A size read from the file: `count` elements of at least `minElementBytes` each must fit in
@@ -99,10 +107,13 @@ class TCatalogReader {
   [[noreturn]] void FailAt(uint64_t pos, std::string_view what) const;
 
  private:
+  uint32_t ReadLongPackedInt();
+
   std::string_view bytes_;
   std::string fileName_;
   uint64_t baseOffset_;
   size_t pos_ = 0;
+  uint64_t oddNumbers_ = 0;
 };
 
 class TCatalogWriter {
@@ -323,9 +334,17 @@ class TCatalogBaseItem {
   std::vector<TPlannedChunk> PlanChunks() const;
 
  private:
+  friend class TCatalogBase;
   std::vector<TChunkTrace> trace_;
   bool traced_ = false;
+  bool justReset_ = false;  // made and reset by a list reader: reading need not reset it again
 };
+
+// A nested record back to its reset values, forgetting the chunks of any earlier read.
+inline void ResetRecord(TCatalogBaseItem& record) {
+  record.Reset();
+  record.ClearTrace();
+}
 
 class TCatalogItem : public TCatalogBaseItem {
  public:

@@ -27,7 +27,7 @@ void TLcfAnimationCellItem::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
 
 void TLcfAnimationTimingItem::Reset() {
   Frame = 0;
-  Sound.Reset();
+  ResetRecord(Sound);
   FlashScope = 0;
   FlashRed = FlashGreen = FlashBlue = FlashLevel = 31;
   Shake = 0;

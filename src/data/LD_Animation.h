@@ -43,6 +43,7 @@ class TLcfAnimationTimingItem : public TCatalogItem {
 };
 using TLcfAnimationTiming = TCatalog<TLcfAnimationTimingItem>;
 
+// Made by its catalog (CreateWithId), which resets it.
 class TLcfAnimationItem : public TCatalogItem {
  public:
   std::string Name;
@@ -53,7 +54,6 @@ class TLcfAnimationItem : public TCatalogItem {
   uint8_t Position = 2;  // 0 top, 1 middle, 2 bottom
   TLcfAnimationPattern Frames{kMissingAnimation};
 
-  TLcfAnimationItem() { Reset(); }
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
 };

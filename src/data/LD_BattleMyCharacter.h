@@ -27,6 +27,7 @@ class TLcfBattleMyCharacter : public TCatalog<TLcfBattleMyCharacterItem> {
   TLcfBattleMyCharacter() : TCatalog(kMissingBattlePose) {}
 };
 
+// Made by its catalog (CreateWithId), which resets it.
 class TLcfAnimation2Item : public TCatalogItem {
  public:
   static constexpr int kSlots = 32;  // poses and weapon animations, ids 0..31
@@ -36,7 +37,6 @@ class TLcfAnimation2Item : public TCatalogItem {
   TLcfBattleMyCharacter Poses;
   TLcfCBAWeapon Weapons;
 
-  TLcfAnimation2Item() { Reset(); }
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
 };

@@ -18,12 +18,13 @@ void TLcfDatabaseFile::Reset() {
   Conditions.ResetToCount(1);
   Animations.ResetToCount(1);
   Tilesets.ResetToCount(1);
-  Vocabulary.Reset();
-  System.Reset();
+  ResetRecord(Vocabulary);
+  ResetRecord(System);
   Switches.ResetToCount(1);
   Variables.ResetToCount(1);
+  CommonEvents.ResetToCount(1);
   BattlerAnimations.ResetToCount(1);
-  Battle.Reset();
+  ResetRecord(Battle);
 }
 
 void TLcfDatabaseFile::ResetAll() {
@@ -48,6 +49,7 @@ void TLcfDatabaseFile::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
     case 22: d.Record("system", System); break;
     case 23: d.List("switches", Switches); break;
     case 24: d.List("variables", Variables); break;
+    case 25: d.List("common_events", CommonEvents); break;
     case 29: d.Record("battle", Battle); break;
     case 30: d.List("classes", Classes); break;
     case 32: d.List("battler_animations", BattlerAnimations); break;
@@ -65,6 +67,7 @@ void TLcfDatabaseFile::Parse(std::string_view bytes, const std::string& fileName
   TCatalogReader in(bytes, fileName);
   if (in.ReadPackedString() != kDatabaseHeader) throw EReadError(kBadHeader);
   ReadChunks(in, /*untilEnd=*/true);
+  OuterFormKept = in.OddNumbers() == 0 || Serialize() == bytes;
 }
 
 std::string TLcfDatabaseFile::Serialize() const {

@@ -10,6 +10,7 @@
 #include "data/LD_Battle.h"
 #include "data/LD_BattleMyCharacter.h"
 #include "data/LD_ChipSet.h"
+#include "data/LD_Event.h"
 #include "data/LD_Ground.h"
 #include "data/LD_Item.h"
 #include "data/LD_Job.h"
@@ -45,10 +46,14 @@ class TLcfDatabaseFile : public TCatalogBaseItem {
   TLcfSystem System;
   TLcfSwitch Switches;
   TLcfVariable Variables;
+  TLcfCommonEvent CommonEvents;
   TLcfAnimation2 BattlerAnimations;
   TLcfBattle Battle;
   // Size and modification time of the last file read; zero after a reset.
   TFileStamp DatabaseCache;
+  // False when the last file read numbered its outer chunks with overlong numbers: everything
+  // inside is kept, but the outer ids and lengths are written in their usual form.
+  bool OuterFormKept = true;
 
   TLcfDatabaseFile();
   // Every table to its single default entry, and the cache zeroed.

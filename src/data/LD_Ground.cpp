@@ -10,7 +10,7 @@ void TLcfGroundItem::Reset() {
   BoatPasses = ShipPasses = false;
   AirshipPasses = AirshipLands = true;
   BushDepth = 0;
-  StepSound.Reset();
+  ResetRecord(StepSound);
   SoundOnDamageOnly = false;
   BackgroundType = 0;
   FrameA.clear();

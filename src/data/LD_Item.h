@@ -10,6 +10,7 @@
 
 namespace veskan {
 
+// Made by its catalog (CreateWithId), which resets it.
 class TLcfItemItem : public TCatalogItem {
  public:
   enum Type : uint8_t {
@@ -48,7 +49,6 @@ class TLcfItemItem : public TCatalogItem {
   TLcfByteArray ClassUsable;
   int32_t WeaponValue75 = 0, WeaponValue76 = 0;
 
-  TLcfItemItem() { Reset(); }
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
 

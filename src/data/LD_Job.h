@@ -12,6 +12,7 @@ namespace veskan {
 using TLcfJobLearningItem = TLcfPlayerLearningItem;
 using TLcfJobLearning = TCatalog<TLcfJobLearningItem>;
 
+// Made by its catalog (CreateWithId), which resets it.
 class TLcfJobItem : public TCatalogItem {
  public:
   std::string Name, Text2;
@@ -23,7 +24,6 @@ class TLcfJobItem : public TCatalogItem {
   TLcfByteArray ConditionRanks, AttributeRanks;
   TLcfBattleCommands BattleCommands;
 
-  TLcfJobItem() { Reset(); }
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
 

@@ -6,6 +6,7 @@
 
 #include "data/Catalog.h"
 #include "data/LD_Arrays.h"
+#include "data/LD_Event.h"
 
 namespace veskan {
 
@@ -49,27 +50,24 @@ class TLcfBattleEventTrigger : public TCatalogBaseItem {
   static bool TurnMatches(int64_t interval, int64_t base, int64_t count);
 };
 
-// A battle event page: its trigger and its encoded command list.
-class TLcfBattleEventPageItem : public TCatalogItem {
+// A battle event page: its trigger and its command list.
+class TLcfBattleEventPageItem : public TLcfBaseEventPageItem {
  public:
   TLcfBattleEventTrigger Trigger;
-  int32_t CommandSize = 4;
-  std::vector<uint8_t> CommandData{0, 0, 0, 0};
 
   void Reset() override {
-    Trigger.Reset();
-    CommandSize = 4;
-    CommandData.assign(4, 0);
+    TLcfBaseEventPageItem::Reset();
+    ResetRecord(Trigger);
   }
   void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
-    switch (id) {
-      case 2: d.Record("trigger", Trigger); break;
-      case 11: d.Integer("command_size", CommandSize, 0); break;
-      case 12: d.Buffer("commands", CommandData, TBufferForm::EventCommands); break;
-    }
+    if (id == 2)
+      d.Record("trigger", Trigger);
+    else
+      BindCommands(11, 12, id, d);
   }
 };
 
+// Made by its catalog (CreateWithId), which resets it.
 class TLcfMonGroupItem : public TCatalogItem {
  public:
   std::string Name;
@@ -79,7 +77,6 @@ class TLcfMonGroupItem : public TCatalogItem {
   bool RandomAppearance = false;
   TCatalog<TLcfBattleEventPageItem> Pages{kMissingEventPage};
 
-  TLcfMonGroupItem() { Reset(); }
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
   // True beyond the array.

@@ -27,6 +27,7 @@ class TLcfMonsterActItem : public TCatalogItem {
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
 };
 
+// Made by its catalog (CreateWithId), which resets it.
 class TLcfMonsterItem : public TCatalogItem {
  public:
   std::string Name, Graphic;
@@ -40,7 +41,6 @@ class TLcfMonsterItem : public TCatalogItem {
   TLcfByteArray ConditionRanks, AttributeRanks;
   TCatalog<TLcfMonsterActItem> Actions{kMissingMonster};
 
-  TLcfMonsterItem() { Reset(); }
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
   // Susceptibility 0..4; B (1) out of range.

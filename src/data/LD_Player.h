@@ -31,6 +31,7 @@ struct TLcfBattleCommands {
   int32_t At(int64_t index) const { return index < 0 || index > 5 ? -1 : Ids[index]; }
 };
 
+// Made by its catalog (CreateWithId), which resets it.
 class TLcfPlayerItem : public TCatalogItem {
  public:
   std::string Name, Title, CharSet;
@@ -58,7 +59,6 @@ class TLcfPlayerItem : public TCatalogItem {
   TLcfByteArray ConditionRanks, AttributeRanks;
   TLcfBattleCommands BattleCommands;
 
-  TLcfPlayerItem() { Reset(); }
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
 

@@ -13,7 +13,7 @@ void TLcfSkillItem::Reset() {
   Scope = 0;
   SwitchId = 1;
   AnimationId = 1;
-  Sound.Reset();
+  ResetRecord(Sound);
   UsableOnMap = true;
   UsableInBattle = false;
   ConditionEffect = 0;

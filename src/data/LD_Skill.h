@@ -10,6 +10,7 @@
 
 namespace veskan {
 
+// Made by its catalog (CreateWithId), which resets it.
 class TLcfSkillItem : public TCatalogItem {
  public:
   std::string Name, Description, Message1, Message2;
@@ -31,7 +32,6 @@ class TLcfSkillItem : public TCatalogItem {
   int32_t Unused49 = -1;
   TLcfCBAData BattlerAnimations;
 
-  TLcfSkillItem() { Reset(); }
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
 

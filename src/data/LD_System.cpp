@@ -84,8 +84,8 @@ void TLcfSystem::Reset() {
   InitialParty = {1};
   MenuCommandCount = 1;
   MenuCommands = {1};
-  for (auto& m : Music) m.Reset();
-  for (auto& s : Sounds) s.Reset();
+  for (auto& m : Music) ResetRecord(m);
+  for (auto& s : Sounds) ResetRecord(s);
   Transitions = {};
   WindowBackgroundMode = 0;
   FontKind = 0;

@@ -18,6 +18,7 @@ namespace veskan {
 struct TDataFileKind {
   std::string Name;    // "database", "map-tree", "map"
   std::string Header;  // the header string the file starts with
+  std::string Extension;  // ".ldb": tells kinds that share a header apart
   std::function<std::unique_ptr<TCatalogBaseItem>()> Create;
   // Reads the whole file (header included) into the root; raises EReadError.
   std::function<void(TCatalogBaseItem& root, std::string_view bytes, const std::string& fileName)> Read;
@@ -30,8 +31,10 @@ struct TDataFileKind {
 const std::vector<TDataFileKind>& DataFileKinds();
 void RegisterDataFileKind(TDataFileKind kind);
 const TDataFileKind* FindDataFileKind(std::string_view name);
-// The kind whose header the bytes start with; none when no kind matches.
-const TDataFileKind* DetectDataFileKind(std::string_view bytes);
+// Kinds whose header the bytes start with, the one the file name's extension names first.
+std::vector<const TDataFileKind*> DataFileKindsForHeader(std::string_view bytes, std::string_view fileName = "");
+// The first of those; none when no kind matches.
+const TDataFileKind* DetectDataFileKind(std::string_view bytes, std::string_view fileName = "");
 
 struct TTextFormOptions {
   std::string Encoding = "CP932";

@@ -1,21 +1,95 @@
+#include <algorithm>
+#include <cctype>
+
 #include "data/LD_Database.h"
+#include "data/LD_Map.h"
+#include "data/LD_MapTree.h"
 #include "data/TextForm.h"
 
 namespace veskan {
 
 namespace {
 
+// The map-tree file is not one record: its parts are shown as the fields of a stand-in root.
+class TMapTreeFileRoot : public TCatalogBaseItem {
+ public:
+  TLcfMapInfoList Tree;
+  std::vector<uint8_t> Trailing;
+
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+    switch (id) {
+      case 1: d.List("entries", Tree); break;
+      case 2: d.Buffer("tree_order", Tree.TreeOrder); break;
+      case 3: d.Integer("active_node", Tree.ActiveNode, 0); break;
+      case 4: d.Record("start_position", Tree.StartPosition); break;
+      case 5: d.Buffer("trailing_bytes", Trailing); break;
+    }
+  }
+};
+
+// A map file: the map record and whatever follows it.
+class TMapFileRoot : public TCatalogBaseItem {
+ public:
+  TLcfMap Map;
+  std::vector<uint8_t> Trailing;
+
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+    switch (id) {
+      case 1: d.Record("map", Map); break;
+      case 2: d.Buffer("trailing_bytes", Trailing); break;
+    }
+  }
+};
+
+std::vector<uint8_t> ToBytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::string FromBytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
 std::vector<TDataFileKind> BuiltInKinds() {
   std::vector<TDataFileKind> kinds;
   kinds.push_back({
       "database",
       kDatabaseHeader,
+      ".ldb",
       [] { return std::make_unique<TLcfDatabaseFile>(); },
       [](TCatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
         static_cast<TLcfDatabaseFile&>(root).Parse(bytes, fileName);
       },
       [](const TCatalogBaseItem& root) { return static_cast<const TLcfDatabaseFile&>(root).Serialize(); },
       [](TCatalogBaseItem& root) { static_cast<TLcfDatabaseFile&>(root).PrepareForWrite(); },
+  });
+  kinds.push_back({
+      "map-tree",
+      std::string(kMapFileHeader),
+      ".lmt",
+      [] { return std::make_unique<TMapTreeFileRoot>(); },
+      [](TCatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
+        auto& r = static_cast<TMapTreeFileRoot&>(root);
+        r.Tree.ReadFile(bytes, fileName);
+        r.Trailing = ToBytes(r.Tree.TrailingBytes);
+      },
+      [](const TCatalogBaseItem& root) {
+        auto& r = const_cast<TMapTreeFileRoot&>(static_cast<const TMapTreeFileRoot&>(root));
+        r.Tree.TrailingBytes = FromBytes(r.Trailing);
+        return r.Tree.WriteFile();
+      },
+      {},
+  });
+  kinds.push_back({
+      "map",
+      std::string(kMapFileHeader),
+      ".lmu",
+      [] { return std::make_unique<TMapFileRoot>(); },
+      [](TCatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
+        auto& r = static_cast<TMapFileRoot&>(root);
+        r.Map.ReadFile(bytes, fileName);
+        r.Trailing = ToBytes(r.Map.TrailingBytes);
+      },
+      [](const TCatalogBaseItem& root) {
+        auto& r = const_cast<TMapFileRoot&>(static_cast<const TMapFileRoot&>(root));
+        r.Map.TrailingBytes = FromBytes(r.Trailing);
+        return r.Map.WriteFile();
+      },
+      {},
   });
   return kinds;
 }
@@ -44,15 +118,32 @@ const TDataFileKind* FindDataFileKind(std::string_view name) {
   return nullptr;
 }
 
-const TDataFileKind* DetectDataFileKind(std::string_view bytes) {
+std::vector<const TDataFileKind*> DataFileKindsForHeader(std::string_view bytes, std::string_view fileName) {
+  std::vector<const TDataFileKind*> out;
+  std::string header;
   try {
     TCatalogReader in(bytes, "");
-    std::string header = in.ReadPackedString();
-    for (const auto& k : Kinds())
-      if (k.Header == header) return &k;
+    header = in.ReadPackedString();
   } catch (const std::exception&) {
+    return out;
   }
-  return nullptr;
+  auto endsWith = [](std::string_view s, std::string_view tail) {
+    if (s.size() < tail.size()) return false;
+    for (size_t i = 0; i < tail.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(s[s.size() - tail.size() + i])) != tail[i]) return false;
+    return true;
+  };
+  // Kinds named by the file's extension first: two kinds may share a header.
+  for (const auto& k : Kinds())
+    if (k.Header == header && !k.Extension.empty() && endsWith(fileName, k.Extension)) out.push_back(&k);
+  for (const auto& k : Kinds())
+    if (k.Header == header && std::find(out.begin(), out.end(), &k) == out.end()) out.push_back(&k);
+  return out;
+}
+
+const TDataFileKind* DetectDataFileKind(std::string_view bytes, std::string_view fileName) {
+  auto kinds = DataFileKindsForHeader(bytes, fileName);
+  return kinds.empty() ? nullptr : kinds.front();
 }
 
 }  // namespace veskan

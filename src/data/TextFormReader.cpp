@@ -42,7 +42,8 @@ class TTextParser {
     for (;;) {
       SkipSpace();
       size_t save = pos_, saveLine = line_;
-      std::string w = AtEnd() ? "" : Word();
+      if (!std::isalpha(static_cast<unsigned char>(Peek()))) break;
+      std::string w = Word();
       SkipInlineSpace();
       bool directive = (w == "kind" || w == "encoding" || w == "exact") && Peek() != '=';
       if (!directive) {
@@ -214,7 +215,8 @@ class TTextParser {
       if (Peek() == '@') {
         Next();
         int64_t id = Number();
-        if (id < 1) Fail("chunk id must be at least 1");
+        // 0 too: the outer level of a database has no end marker, so 0 is an id there.
+        if (id < 0) Fail("chunk id must not be negative");
         Expect('=');
         t.Id = static_cast<uint32_t>(id);
         t.How = TChunkTrace::Raw;

@@ -89,13 +89,17 @@ std::string ElementList(std::string_view bytes, uint8_t size, bool isSigned, int
   const bool wrap = n > 16;
   for (size_t i = 0; i < n; ++i) {
     if (wrap && i % 16 == 0) {
-      out += "\n" + Indent(level + 2);
+      out += '\n';
+      out += Indent(level + 2);
     } else if (i) {
       out.push_back(' ');
     }
     out += std::to_string(ElementAt(bytes.data() + i * size, size, isSigned));
   }
-  if (wrap) out += "\n" + Indent(level + 1);
+  if (wrap) {
+    out += '\n';
+    out += Indent(level + 1);
+  }
   out.push_back(']');
   return out;
 }
@@ -126,7 +130,11 @@ class TDumper {
       out_ += Indent(level);
       const bool raw = c.RawBytes && (!c.Bound || !c.From || c.From->How == TChunkTrace::Raw);
       if (raw) {
-        out_ += "@" + std::to_string(c.Id) + " = " + HexBytes(*c.RawBytes) + "\n";
+        out_ += '@';
+        out_ += std::to_string(c.Id);
+        out_ += " = ";
+        out_ += HexBytes(*c.RawBytes);
+        out_ += '\n';
         continue;
       }
       out_ += c.Binding.Name;
@@ -276,7 +284,8 @@ bool EventCommandsToText(std::string_view bytes, const TTextCodec& codec, const 
       for (uint32_t i = 0; i < count; ++i) {
         uint32_t p = in.ReadPackedInt();
         check.WritePackedInt(p);
-        lines += " " + std::to_string(static_cast<int32_t>(p));
+        lines += ' ';
+        lines += std::to_string(static_cast<int32_t>(p));
       }
       lines += "\n";
     }
@@ -300,12 +309,14 @@ bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const s
       auto number = [&] {
         uint32_t v = in.ReadPackedInt();
         check.WritePackedInt(v);
-        lines += " " + std::to_string(static_cast<int32_t>(v));
+        lines += ' ';
+        lines += std::to_string(static_cast<int32_t>(v));
       };
       auto text = [&] {
         std::string s = in.ReadPackedString();
         check.WritePackedString(s);
-        lines += " " + QuoteGameText(s, codec);
+        lines += ' ';
+        lines += QuoteGameText(s, codec);
       };
       if (code == 32 || code == 33) {
         number();

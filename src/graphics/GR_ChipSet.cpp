@@ -45,9 +45,18 @@ const std::array<std::array<TQuarterSource, 4>, 50> AutoTileShapes = {{
 
 namespace {
 
-constexpr std::array<TQuarterSource, 12> kAutoBlocks = {{{0, 128}, {48, 128}, {0, 192}, {48, 192},
-                                                         {96, 0}, {144, 0}, {96, 64}, {144, 64},
-                                                         {96, 128}, {144, 128}, {96, 192}, {144, 192}}};
+constexpr std::array<TQuarterSource, 12> kAutoBlocks = {{{0, 128},
+                                                         {48, 128},
+                                                         {0, 192},
+                                                         {48, 192},
+                                                         {96, 0},
+                                                         {144, 0},
+                                                         {96, 64},
+                                                         {144, 64},
+                                                         {96, 128},
+                                                         {144, 128},
+                                                         {96, 192},
+                                                         {144, 192}}};
 
 enum TWaterPiece { wpPreview, wpInner, wpOuter, wpVerticalEdge, wpHorizontalEdge, wpInterior, wpBoundary };
 
@@ -93,11 +102,16 @@ TTileKind KindOfTile(int32_t id) {
 
 int32_t LowerTileIndex(int32_t id) {
   switch (KindOfTile(id)) {
-    case tkWater: return id / 1000;
-    case tkAnimated: return 3 + (id - 3000) / 50;
-    case tkAuto: return 6 + (id - 4000) / 50;
-    case tkLower: return 18 + (id - 5000);
-    default: return -1;
+    case tkWater:
+      return id / 1000;
+    case tkAnimated:
+      return 3 + (id - 3000) / 50;
+    case tkAuto:
+      return 6 + (id - 4000) / 50;
+    case tkLower:
+      return 18 + (id - 5000);
+    default:
+      return -1;
   }
 }
 
@@ -149,8 +163,8 @@ void TLcfChipSetGraphic::BuildTables() {
   const bool waterSolid = solid(0, 0, 96, 64) && solid(0, 64, 48, 128 - 64);
   const TQuarterSource waterOrigins[3] = {{0, 0}, {48, 0}, {0, 96}};
   for (int i = 0; i < 3; ++i) {
-    lower_[i] = {static_cast<uint16_t>(waterOrigins[i].X), static_cast<uint16_t>(waterOrigins[i].Y), -1, false,
-                 waterSolid};
+    lower_[i] = {static_cast<uint16_t>(waterOrigins[i].X), static_cast<uint16_t>(waterOrigins[i].Y), -1,
+                 false, waterSolid};
     int x = 48 + 16 * i;
     lower_[3 + i] = {static_cast<uint16_t>(x), 64, -1, clear(x, 64, 16, 64), solid(x, 64, 16, 64)};
   }
@@ -169,7 +183,8 @@ void TLcfChipSetGraphic::BuildTables() {
   }
   for (int n = 0; n < 144; ++n) {
     int x = 192 + 96 * (n / 96) + 16 * (n % 6), y = 16 * ((n % 96) / 6);
-    lower_[18 + n] = {static_cast<uint16_t>(x), static_cast<uint16_t>(y), -1, clear(x, y, 16, 16), solid(x, y, 16, 16)};
+    lower_[18 + n] = {static_cast<uint16_t>(x), static_cast<uint16_t>(y), -1, clear(x, y, 16, 16),
+                      solid(x, y, 16, 16)};
     int m = n + 48;
     int ux = 288 + 96 * (m / 96) + 16 * (n % 6), uy = 16 * ((m % 96) / 6);
     upper_[n] = {static_cast<uint16_t>(ux), static_cast<uint16_t>(uy), clear(ux, uy, 16, 16)};
@@ -191,7 +206,8 @@ bool TLcfChipSetGraphic::QuartersOf(int32_t id, int32_t counter, TTileQuarters& 
   if (kind == tkAuto) {
     const TQuarterSource o = kAutoBlocks[(id - 4000) / 50];
     const auto& shape = AutoTileShapes[id % 50];
-    for (int q = 0; q < 4; ++q) out[q] = {static_cast<int16_t>(o.X + shape[q].X), static_cast<int16_t>(o.Y + shape[q].Y)};
+    for (int q = 0; q < 4; ++q)
+      out[q] = {static_cast<int16_t>(o.X + shape[q].X), static_cast<int16_t>(o.Y + shape[q].Y)};
     return true;
   }
   if (kind != tkWater) return false;
@@ -202,7 +218,7 @@ bool TLcfChipSetGraphic::QuartersOf(int32_t id, int32_t counter, TTileQuarters& 
   const int speedDiv = ChipSet && ChipSet->AnimationSpeed != 0 ? 12 : 24;
   const int64_t s = FloorDiv(counter, speedDiv);
   const int step = ChipSet && ChipSet->AnimationType != 0 ? static_cast<int>(FloorMod(s, 3))
-                                                            : static_cast<int>(FloorMod(s, 4));
+                                                          : static_cast<int>(FloorMod(s, 4));
   const int16_t offset = static_cast<int16_t>(16 * (step == 3 ? 1 : step));
   for (int q = 0; q < 4; ++q) {
     TWaterPiece piece = (flags >> q) & 1 ? wpBoundary : WaterPieceOf(shape[q]);
@@ -233,7 +249,8 @@ bool TLcfChipSetGraphic::WholeTileSource(int32_t id, int32_t counter, int& sx, i
       sy = e.SourceY;
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -245,7 +262,8 @@ void TLcfChipSetGraphic::DrawTile(TVireonBoard& board, int x, int y, int32_t cou
     return;
   }
   int sx = 0, sy = 0;
-  if (WholeTileSource(id, counter, sx, sy)) DrawPiece(board, RectXYWH(x, y, size, size), RectXYWH(sx, sy, 16, 16), size);
+  if (WholeTileSource(id, counter, sx, sy))
+    DrawPiece(board, RectXYWH(x, y, size, size), RectXYWH(sx, sy, 16, 16), size);
 }
 
 void TLcfChipSetGraphic::DrawQuarters(TVireonBoard& board, int x, int y, const TTileQuarters& q, int size) {

@@ -58,7 +58,8 @@ void DecodePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::strin
 }  // namespace
 
 TImageFormat DetectImageFormat(std::span<const uint8_t> head) {
-  if (head.size() >= 4 && head[0] == 0x89 && std::memcmp(head.data() + 1, "PNG", 3) == 0) return TImageFormat::Png;
+  if (head.size() >= 4 && head[0] == 0x89 && std::memcmp(head.data() + 1, "PNG", 3) == 0)
+    return TImageFormat::Png;
   if (head.size() >= 4 && std::memcmp(head.data(), "XYZ1", 4) == 0) return TImageFormat::Xyz;
   return TImageFormat::Bmp;
 }

@@ -9,6 +9,7 @@ namespace {
 struct TColourCount {
   uint32_t key;  // 0xRRGGBB
   uint32_t count;
+  uint32_t id;  // its place in key order, which the cuts shuffle
   int Channel(int c) const { return int(key >> (16 - 8 * c)) & 0xFF; }
 };
 
@@ -56,11 +57,13 @@ bool Split(std::vector<TColourCount>& colours, TBox& box, TBox& second) {
   int axis = 0;
   for (int c = 1; c < 3; ++c)
     if (hi[c] - lo[c] > hi[axis] - lo[axis]) axis = c;
-  std::sort(colours.begin() + box.begin, colours.begin() + box.end,
-            [axis](const TColourCount& a, const TColourCount& b) {
-              int ca = a.Channel(axis), cb = b.Channel(axis);
-              return ca != cb ? ca < cb : a.key < b.key;
-            });
+  // A stable counting sort by that channel: linear, and the same order on every run.
+  std::size_t starts[257] = {};
+  for (std::size_t i = box.begin; i < box.end; ++i) ++starts[colours[i].Channel(axis) + 1];
+  for (int v = 0; v < 256; ++v) starts[v + 1] += starts[v];
+  std::vector<TColourCount> sorted(box.end - box.begin);
+  for (std::size_t i = box.begin; i < box.end; ++i) sorted[starts[colours[i].Channel(axis)]++] = colours[i];
+  std::copy(sorted.begin(), sorted.end(), colours.begin() + box.begin);
   std::size_t count = box.end - box.begin;
   std::vector<double> prefixError(count);
   TSums left;
@@ -85,6 +88,72 @@ bool Split(std::vector<TColourCount>& colours, TBox& box, TBox& second) {
   Measure(colours, box);
   Measure(colours, second);
   return true;
+}
+
+struct TCentre {
+  uint8_t c[3];
+};
+
+// Beyond this many distinct colours the boxes stand as they are: each refining round costs
+// colours x entries distance checks.
+constexpr std::size_t kRefineLimit = 1 << 18;
+
+// The entries sorted by red, so that a search can stop once red alone is farther than the best.
+struct TCentreIndex {
+  std::vector<TCentre> byRed;
+  std::vector<uint8_t> original;  // byRed[k] is centre original[k]
+  explicit TCentreIndex(const std::vector<TCentre>& centres) {
+    std::vector<uint8_t> order(centres.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = uint8_t(k);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint8_t a, uint8_t b) { return centres[a].c[0] < centres[b].c[0]; });
+    for (uint8_t k : order) byRed.push_back(centres[k]), original.push_back(k);
+  }
+};
+
+// The nearest entry; of equally near ones the lowest, so that the answer does not depend on the
+// search order.
+std::size_t Nearest(const TColourCount& colour, const TCentreIndex& index) {
+  int r = colour.Channel(0), g = colour.Channel(1), b = colour.Channel(2);
+  const std::vector<TCentre>& c = index.byRed;
+  std::size_t start =
+      std::lower_bound(c.begin(), c.end(), r, [](const TCentre& e, int red) { return e.c[0] < red; }) -
+      c.begin();
+  std::size_t best = 0;
+  int bestDistance = 1 << 30;
+  auto consider = [&](std::size_t k) {
+    int dr = r - c[k].c[0], dg = g - c[k].c[1], db = b - c[k].c[2];
+    int d = dr * dr + dg * dg + db * db;
+    if (d < bestDistance || (d == bestDistance && index.original[k] < best)) {
+      bestDistance = d;
+      best = index.original[k];
+    }
+    return dr * dr;
+  };
+  for (std::size_t k = start; k < c.size(); ++k)
+    if (consider(k) > bestDistance) break;
+  for (std::size_t k = start; k-- > 0;)
+    if (consider(k) > bestDistance) break;
+  return best;
+}
+
+// The boxes are a good start, not the best partition: each colour moves to its nearest entry and
+// each entry to the mean of its colours, twice, then every colour takes its nearest entry.
+void Refine(const std::vector<TColourCount>& colours, std::vector<TCentre>& centres,
+            std::vector<uint8_t>& nearest) {
+  for (int round = 0; round < 2; ++round) {
+    TCentreIndex index(centres);
+    std::vector<TSums> sums(centres.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      nearest[i] = uint8_t(Nearest(colours[i], index));
+      sums[nearest[i]].Add(colours[i]);
+    }
+    for (std::size_t k = 0; k < centres.size(); ++k)
+      if (sums[k].n > 0)
+        for (int c = 0; c < 3; ++c) centres[k].c[c] = uint8_t(sums[k].s[c] / sums[k].n + 0.5);
+  }
+  TCentreIndex index(centres);
+  for (std::size_t i = 0; i < colours.size(); ++i) nearest[i] = uint8_t(Nearest(colours[i], index));
 }
 
 }  // namespace
@@ -120,28 +189,36 @@ TVireonBitmap QuantizeToPalette(const TRgbaImage& image) {
   std::size_t n = std::size_t(std::max(0, image.Width)) * std::max(0, image.Height);
   out.Pixels.assign(n, 0);
 
-  std::vector<uint32_t> keys;
-  keys.reserve(n);
+  // Opaque pixels as colour key and pixel number, in key order (three stable byte passes).
+  std::vector<uint64_t> items, spare;
+  items.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     const uint8_t* p = image.Pixels.data() + 4 * i;
-    if (p[3] >= 128) keys.push_back(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+    if (p[3] >= 128) items.push_back(uint64_t(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]) << 32 | i);
   }
-  std::sort(keys.begin(), keys.end());
+  spare.resize(items.size());
+  for (int shift = 32; shift < 56; shift += 8) {
+    std::size_t starts[257] = {};
+    for (uint64_t item : items) ++starts[(item >> shift & 0xFF) + 1];
+    for (int v = 0; v < 256; ++v) starts[v + 1] += starts[v];
+    for (uint64_t item : items) spare[starts[item >> shift & 0xFF]++] = item;
+    items.swap(spare);
+  }
   std::vector<TColourCount> colours;
-  for (std::size_t i = 0; i < keys.size();) {
+  for (std::size_t i = 0; i < items.size();) {
     std::size_t j = i;
-    while (j < keys.size() && keys[j] == keys[i]) ++j;
-    colours.push_back({keys[i], uint32_t(j - i)});
+    uint32_t key = uint32_t(items[i] >> 32);
+    while (j < items.size() && uint32_t(items[j] >> 32) == key) ++j;
+    colours.push_back({key, uint32_t(j - i), uint32_t(colours.size())});
     i = j;
   }
 
-  // index[k] is the palette index of colours[k] once colours is sorted by key again.
-  std::vector<std::pair<uint32_t, uint8_t>> mapping;
+  std::vector<uint8_t> paletteOf(colours.size());  // by colour id
   if (colours.size() <= 255) {
     for (std::size_t k = 0; k < colours.size(); ++k) {
       uint32_t key = colours[k].key;
       out.Palette[k + 1] = TPaletteEntry{uint8_t(key >> 16), uint8_t(key >> 8), uint8_t(key), 0};
-      mapping.emplace_back(key, uint8_t(k + 1));
+      paletteOf[k] = uint8_t(k + 1);
     }
   } else {
     std::vector<TBox> boxes(1);
@@ -156,20 +233,21 @@ TVireonBitmap QuantizeToPalette(const TRgbaImage& image) {
       if (!Split(colours, boxes[worst], second)) break;
       boxes.push_back(second);
     }
-    for (std::size_t b = 0; b < boxes.size(); ++b) {
-      const TBox& box = boxes[b];
-      out.Palette[b + 1] = TPaletteEntry{box.mean[0], box.mean[1], box.mean[2], 0};
-      for (std::size_t i = box.begin; i < box.end; ++i) mapping.emplace_back(colours[i].key, uint8_t(b + 1));
-    }
-    std::sort(mapping.begin(), mapping.end());
+    std::vector<TCentre> centres;
+    for (const TBox& box : boxes) centres.push_back({box.mean[0], box.mean[1], box.mean[2]});
+    std::vector<uint8_t> nearest(colours.size());
+    for (std::size_t b = 0; b < boxes.size(); ++b)
+      for (std::size_t i = boxes[b].begin; i < boxes[b].end; ++i) nearest[i] = uint8_t(b);
+    if (colours.size() <= kRefineLimit) Refine(colours, centres, nearest);
+    for (std::size_t b = 0; b < centres.size(); ++b)
+      out.Palette[b + 1] = TPaletteEntry{centres[b].c[0], centres[b].c[1], centres[b].c[2], 0};
+    for (std::size_t i = 0; i < colours.size(); ++i) paletteOf[colours[i].id] = uint8_t(nearest[i] + 1);
   }
 
-  for (std::size_t i = 0; i < n; ++i) {
-    const uint8_t* p = image.Pixels.data() + 4 * i;
-    if (p[3] < 128) continue;
-    uint32_t key = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    auto it = std::lower_bound(mapping.begin(), mapping.end(), std::make_pair(key, uint8_t(0)));
-    out.Pixels[i] = it->second;
+  std::size_t id = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0 && (items[i] >> 32) != (items[i - 1] >> 32)) ++id;
+    out.Pixels[std::size_t(items[i] & 0xFFFFFFFFu)] = paletteOf[id];
   }
   return out;
 }

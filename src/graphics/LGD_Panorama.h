@@ -18,8 +18,8 @@ class TLcfgPanorama {
   void SetLocator(const TResourceLocator* locator) { locator_ = locator; }
 
   void Configure(const std::string& name, bool enabled, int32_t mapHeight, int32_t mapWidth, int32_t speedY,
-                 int32_t speedX, bool followsMap, bool transparent, bool loopY, bool loopX, bool autoY, bool autoX,
-                 bool scrollY, bool scrollX);
+                 int32_t speedX, bool followsMap, bool transparent, bool loopY, bool loopX, bool autoY,
+                 bool autoX, bool scrollY, bool scrollX);
   // A missing or unreadable picture is a warning and shows nothing.
   void LoadImage();
   void LoadFrameImage(const std::string& name);

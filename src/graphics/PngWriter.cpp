@@ -37,7 +37,8 @@ class TDeflater {
   TDeflater& operator=(const TDeflater&) = delete;
 
   // Deflates `size` bytes, writing an IDAT chunk each time the buffer fills.
-  void Add(std::string& out, const uint8_t* data, std::size_t size, bool finish, std::vector<uint8_t>& buffer) {
+  void Add(std::string& out, const uint8_t* data, std::size_t size, bool finish,
+           std::vector<uint8_t>& buffer) {
     stream_.next_in = const_cast<Bytef*>(data);
     stream_.avail_in = uInt(size);
     for (;;) {
@@ -108,7 +109,9 @@ std::string EncodePng(const TVireonBitmap& bitmap, std::size_t idatChunkBytes) {
   return out;
 }
 
-void WritePngFile(const std::string& path, const TVireonBitmap& bitmap) { WriteFile(path, EncodePng(bitmap)); }
+void WritePngFile(const std::string& path, const TVireonBitmap& bitmap) {
+  WriteFile(path, EncodePng(bitmap));
+}
 
 TVireonBitmap BitmapFromBoard(const TVireonBoard& board) {
   TVireonBitmap bitmap;

@@ -2,6 +2,7 @@
 // What an image decoder produces: an 8-bit palette image, or a 24-bit one (BGR order, as the
 // decoders hand truecolour rows on), before it becomes a sheet.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -49,16 +49,17 @@ constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
 uint8_t Field(uint32_t pixel, uint32_t mask) {
   if (mask == 0) return 0;
   int shift = std::countr_zero(mask);
-  uint32_t value = (pixel & mask) >> shift;
-  uint32_t max = mask >> shift;
+  uint64_t value = (pixel & mask) >> shift;
+  uint64_t max = mask >> shift;
   return uint8_t((value * 255 + max / 2) / max);
 }
 
 // Run-length rows, bottom row first; runs past the edge are clipped, never written outside.
 void DecodeRle(TLeReader& in, TVireonBitmap& bitmap, bool fourBit, bool topDown) {
-  int x = 0, y = 0;
+  int64_t x = 0, y = 0;  // deltas and runs may carry them far past the edge
   auto put = [&](uint8_t index) {
-    if (x < bitmap.Width && y < bitmap.Height) bitmap.Row(topDown ? y : bitmap.Height - 1 - y)[x] = index;
+    if (x < bitmap.Width && y < bitmap.Height)
+      bitmap.Row(static_cast<int>(topDown ? y : bitmap.Height - 1 - y))[x] = index;
     ++x;
   };
   while (in.Left() >= 2 && y < bitmap.Height) {
@@ -158,10 +159,18 @@ void TVireonBmp::ReadBmp(TVireonBitmap& bitmap, std::span<const uint8_t> data) {
     uint8_t* dst = bitmap.Row(topDown ? y : bitmap.Height - 1 - y);
     for (int x = 0; x < width; ++x) {
       switch (bitCount) {
-        case 1: dst[x] = (src[x / 8] >> (7 - x % 8)) & 1; break;
-        case 4: dst[x] = (x & 1) ? src[x / 2] & 0x0F : src[x / 2] >> 4; break;
-        case 8: dst[x] = src[x]; break;
-        case 24: std::memcpy(dst + 3 * x, src + 3 * x, 3); break;
+        case 1:
+          dst[x] = (src[x / 8] >> (7 - x % 8)) & 1;
+          break;
+        case 4:
+          dst[x] = (x & 1) ? src[x / 2] & 0x0F : src[x / 2] >> 4;
+          break;
+        case 8:
+          dst[x] = src[x];
+          break;
+        case 24:
+          std::memcpy(dst + 3 * x, src + 3 * x, 3);
+          break;
         default: {
           uint32_t p = bitCount == 16 ? uint32_t(src[2 * x] | src[2 * x + 1] << 8)
                                       : uint32_t(src[4 * x]) | uint32_t(src[4 * x + 1]) << 8 |

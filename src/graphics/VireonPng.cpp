@@ -74,25 +74,36 @@ class TRowDecoder {
         bpp_(bytesPerPixel),
         dataBytes_(std::size_t(bitmap.Width) * bytesPerPixel),
         current_(dataBytes_ + 1, 0),
-        previous_(dataBytes_ + 1, 0) {}
+        previous_(dataBytes_ + 1, 0),
+        remaining_((dataBytes_ + 1) * std::size_t(bitmap.Height)),
+        stage_(std::min<std::size_t>(remaining_, 1 << 16)) {}
 
   bool Done() const { return row_ >= bitmap_.Height; }
   bool InsideRow() const { return filled_ > 0; }
 
-  // Inflates until the input is used up or every row is decoded.
+  // Inflates until the input is used up or every row is decoded. Output goes through a large
+  // buffer, where zlib's fast path works, and never past the image's last byte.
   void Feed(z_stream& z, const uint8_t* data, std::size_t size) {
     z.next_in = const_cast<Bytef*>(data);
     z.avail_in = static_cast<uInt>(size);
     while (!Done() && z.avail_in > 0) {
-      z.next_out = current_.data() + filled_;
-      z.avail_out = static_cast<uInt>(current_.size() - filled_);
-      uInt inBefore = z.avail_in, outBefore = z.avail_out;
+      std::size_t want = std::min(stage_.size(), remaining_);
+      z.next_out = stage_.data();
+      z.avail_out = static_cast<uInt>(want);
+      uInt inBefore = z.avail_in;
       int result = inflate(&z, Z_NO_FLUSH);
       if (result < 0) throw EVeskanError(kZlibError);
+      std::size_t produced = want - z.avail_out;
       // A finished stream with input left would otherwise be asked again forever.
-      if (z.avail_in == inBefore && z.avail_out == outBefore) throw EVeskanError(kZlibError);
-      filled_ += outBefore - z.avail_out;
-      if (filled_ == current_.size()) FinishRow();
+      if (z.avail_in == inBefore && produced == 0) throw EVeskanError(kZlibError);
+      remaining_ -= produced;
+      for (std::size_t used = 0; used < produced;) {
+        std::size_t n = std::min(produced - used, current_.size() - filled_);
+        std::memcpy(current_.data() + filled_, stage_.data() + used, n);
+        filled_ += n;
+        used += n;
+        if (filled_ == current_.size()) FinishRow();
+      }
     }
   }
 
@@ -114,6 +125,8 @@ class TRowDecoder {
   int bpp_;
   std::size_t dataBytes_;
   std::vector<uint8_t> current_, previous_;
+  std::size_t remaining_;  // bytes of filtered rows still to come
+  std::vector<uint8_t> stage_;
   std::size_t filled_ = 0;
   int row_ = 0;
 };

@@ -36,7 +36,8 @@ void TVireonXyz::ReadXyz(TVireonBitmap& bitmap, std::span<const uint8_t> data) {
   bitmap.Width = width;
   bitmap.Height = height;
   bitmap.BitsPerPixel = 8;
-  for (int i = 0; i < 256; ++i) bitmap.Palette[i] = TPaletteEntry{out[3 * i], out[3 * i + 1], out[3 * i + 2], 0};
+  for (int i = 0; i < 256; ++i)
+    bitmap.Palette[i] = TPaletteEntry{out[3 * i], out[3 * i + 1], out[3 * i + 2], 0};
   bitmap.Pixels.assign(out.begin() + 768, out.end());
 }
 

@@ -13,11 +13,16 @@ constexpr int kTravelBit[4] = {3, 2, 0, 1};
 
 int DirectionOfInput(int32_t input) {
   switch (input) {
-    case 8: return TFieldParty::kUp;
-    case 6: return TFieldParty::kRight;
-    case 2: return TFieldParty::kDown;
-    case 4: return TFieldParty::kLeft;
-    default: return -1;
+    case 8:
+      return TFieldParty::kUp;
+    case 6:
+      return TFieldParty::kRight;
+    case 2:
+      return TFieldParty::kDown;
+    case 4:
+      return TFieldParty::kLeft;
+    default:
+      return -1;
   }
 }
 
@@ -35,7 +40,8 @@ void TFieldParty::MoveTo(int32_t mapId, int32_t x, int32_t y) {
   progress_ = 0;
   X = x;
   Y = y;
-  if (mapId != MapId) {
+  // Map 0 is never loaded, so asking for it reports the missing map.
+  if (mapId != MapId || mapId == 0) {
     MapId = mapId;
     map_.LoadCurrentMap(true);
     return;
@@ -61,7 +67,8 @@ void TFieldParty::BeginStep(int direction) {
     if (!map_.IsOnMap(nx, ny)) return;
     const int bit = kTravelBit[direction];
     const int opposite = kTravelBit[(direction + 2) & 3];
-    if (!map_.IsPassable(X, Y, 0, bit) || !map_.IsPassable(static_cast<int32_t>(nx), static_cast<int32_t>(ny), 0, opposite))
+    if (!map_.IsPassable(X, Y, 0, bit) ||
+        !map_.IsPassable(static_cast<int32_t>(nx), static_cast<int32_t>(ny), 0, opposite))
       return;
   }
   // The party stands on the new tile at once and is drawn behind it until the step ends.

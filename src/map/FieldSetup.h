@@ -9,8 +9,9 @@ struct GameContext;
 struct TPlayerOptions;
 class TLcfFieldScene;
 
-// The field scene for the game folder of `context`, reading the game data on first use.
-std::unique_ptr<TLcfFieldScene> CreateFieldScene(GameContext& context, const TPlayerOptions& options);
+// The field scene over the context's game data, resources and party (what the context lacks,
+// the scene reads from the game folder on first use).
+std::unique_ptr<TLcfFieldScene> CreateFieldScene(GameContext& context);
 // The installed field scene, if any.
 TLcfFieldScene* FieldSceneOf(const GameContext& context);
 // The title's new game: the party at the start position and the field as the current scene.

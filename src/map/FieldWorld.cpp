@@ -11,15 +11,21 @@
 
 namespace veskan {
 
-TFieldWorld::TFieldWorld(std::string gameFolder, std::unique_ptr<TResourceLocator> locator, const TMultiInput* input)
-    : GameFolder(IncludeTrailingPathDelimiter(std::move(gameFolder))), Locator(std::move(locator)) {
-  Database = std::make_unique<TLcfDatabaseFile>();
-  MapTree = std::make_unique<TLcfMapInfoList>();
-  MapUnit = std::make_unique<TLcfMap>();
+TFieldWorld::TFieldWorld(std::string gameFolder, const TFieldData& data, const TMultiInput* input)
+    : GameFolder(IncludeTrailingPathDelimiter(std::move(gameFolder))),
+      Locator(data.Locator),
+      Database(data.Database),
+      MapTree(data.MapTree),
+      MapUnit(data.MapUnit) {
+  // Data the main form already read is not read again.
+  dataLoaded_ = Database && MapTree;
+  if (!Database) Database = (ownDatabase_ = std::make_unique<TLcfDatabaseFile>()).get();
+  if (!MapTree) MapTree = (ownMapTree_ = std::make_unique<TLcfMapInfoList>()).get();
+  if (!MapUnit) MapUnit = (ownMapUnit_ = std::make_unique<TLcfMap>()).get();
   ChipSet = std::make_unique<TLcfChipSetGraphic>();
-  ChipSet->SetLocator(Locator.get());
+  ChipSet->SetLocator(Locator);
   Panorama = std::make_unique<TLcfgPanorama>();
-  Panorama->SetLocator(Locator.get());
+  Panorama->SetLocator(Locator);
   Map = std::make_unique<TLcfgMap>(*MapUnit, *ChipSet, *Panorama);
   Party = std::make_unique<TFieldParty>(*Map, input);
   AttachMap();
@@ -27,7 +33,7 @@ TFieldWorld::TFieldWorld(std::string gameFolder, std::unique_ptr<TResourceLocato
 
 TFieldWorld::~TFieldWorld() = default;
 
-void TFieldWorld::AttachMap() { Map->Attach(Database.get(), MapTree.get(), Party.get(), GameFolder); }
+void TFieldWorld::AttachMap() { Map->Attach(Database, MapTree, Party.get(), GameFolder); }
 
 void TFieldWorld::EnsureDataLoaded() {
   if (dataLoaded_) return;
@@ -37,9 +43,10 @@ void TFieldWorld::EnsureDataLoaded() {
   dataLoaded_ = true;
 }
 
-void TFieldWorld::UseData(std::unique_ptr<TLcfDatabaseFile> database, std::unique_ptr<TLcfMapInfoList> mapTree) {
-  Database = std::move(database);
-  MapTree = std::move(mapTree);
+void TFieldWorld::UseData(std::unique_ptr<TLcfDatabaseFile> database,
+                          std::unique_ptr<TLcfMapInfoList> mapTree) {
+  if (database) Database = (ownDatabase_ = std::move(database)).get();
+  if (mapTree) MapTree = (ownMapTree_ = std::move(mapTree)).get();
   AttachMap();
   dataLoaded_ = true;
 }

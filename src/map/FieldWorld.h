@@ -1,6 +1,7 @@
 #pragma once
-// Everything the map needs, owned in one place: the game's data (database, map tree, the current
-// map file), the tileset graphic and panorama, the runtime map and the party's character.
+// Everything the map needs in one place: the game's data (database, map tree, the current map
+// file) and resource lookup, borrowed from the main form when it has them, and the map's own
+// objects: tileset graphic, panorama, runtime map and the party's character.
 #include <memory>
 #include <string>
 
@@ -16,24 +17,31 @@ class TLcfgMap;
 class TFieldParty;
 class TMultiInput;
 
+// The data a world borrows; whatever is null the world makes (and reads) itself.
+struct TFieldData {
+  const TResourceLocator* Locator = nullptr;
+  TLcfDatabaseFile* Database = nullptr;
+  TLcfMapInfoList* MapTree = nullptr;
+  TLcfMap* MapUnit = nullptr;
+};
+
 struct TFieldWorld {
-  // Game data is read on first use, so that a scene can be made before the game starts.
-  TFieldWorld(std::string gameFolder, std::unique_ptr<TResourceLocator> locator, const TMultiInput* input);
+  TFieldWorld(std::string gameFolder, const TFieldData& data, const TMultiInput* input);
   ~TFieldWorld();
   TFieldWorld(const TFieldWorld&) = delete;
   TFieldWorld& operator=(const TFieldWorld&) = delete;
 
-  // Reads the database and the map tree from the game folder, once.
+  // Reads the database and the map tree from the game folder once, unless they were borrowed.
   void EnsureDataLoaded();
-  // Takes data read elsewhere (tests, tools); the world then reads nothing itself.
+  // Takes data made elsewhere (tests, tools); a null argument keeps what the world has.
   void UseData(std::unique_ptr<TLcfDatabaseFile> database, std::unique_ptr<TLcfMapInfoList> mapTree);
   bool DataLoaded() const { return dataLoaded_; }
 
   std::string GameFolder;  // ends in '/'
-  std::unique_ptr<TResourceLocator> Locator;
-  std::unique_ptr<TLcfDatabaseFile> Database;
-  std::unique_ptr<TLcfMapInfoList> MapTree;
-  std::unique_ptr<TLcfMap> MapUnit;
+  const TResourceLocator* Locator;
+  TLcfDatabaseFile* Database;
+  TLcfMapInfoList* MapTree;
+  TLcfMap* MapUnit;
   std::unique_ptr<TLcfChipSetGraphic> ChipSet;
   std::unique_ptr<TLcfgPanorama> Panorama;
   std::unique_ptr<TLcfgMap> Map;
@@ -41,6 +49,10 @@ struct TFieldWorld {
 
  private:
   void AttachMap();
+  std::unique_ptr<TResourceLocator> ownLocator_;
+  std::unique_ptr<TLcfDatabaseFile> ownDatabase_;
+  std::unique_ptr<TLcfMapInfoList> ownMapTree_;
+  std::unique_ptr<TLcfMap> ownMapUnit_;
   bool dataLoaded_ = false;
 };
 

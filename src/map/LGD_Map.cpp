@@ -1,6 +1,7 @@
 #include "map/LGD_Map.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "data/LD_ChipSet.h"
@@ -16,13 +17,8 @@
 namespace veskan {
 
 bool IsWallEdgeShape(int32_t shape) {
-  switch (shape) {
-    case 20: case 21: case 22: case 23: case 33: case 34: case 35: case 36: case 37: case 42: case 43:
-    case 45: case 46:
-      return true;
-    default:
-      return false;
-  }
+  static constexpr int32_t kShapes[] = {20, 21, 22, 23, 33, 34, 35, 36, 37, 42, 43, 45, 46};
+  return std::find(std::begin(kShapes), std::end(kShapes), shape) != std::end(kShapes);
 }
 
 TLcfgMap::TLcfgMap(TLcfMap& unit, TLcfChipSetGraphic& chipSet, TLcfgPanorama& panorama)
@@ -53,19 +49,45 @@ void TLcfgMap::Reset() {
 
 void TLcfgMap::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   switch (id) {
-    case 1: d.Integer("view_x", ViewX); break;
-    case 2: d.Integer("view_y", ViewY); break;
-    case 3: d.Integer("encounter_steps", EncounterStepsOverride, -1); break;
-    case 5: d.Integer("tileset", TilesetOverride); break;
-    case 21: d.Block("lower_substitution", LowerSubstitution); break;
-    case 22: d.Block("upper_substitution", UpperSubstitution); break;
-    case 32: d.String("panorama", PanoramaName, true); break;
-    case 33: d.Boolean("panorama_h_scroll", PanoramaHScroll); break;
-    case 34: d.Boolean("panorama_v_scroll", PanoramaVScroll); break;
-    case 35: d.Boolean("panorama_h_auto", PanoramaHAuto); break;
-    case 36: d.Integer("panorama_h_speed", PanoramaHSpeed); break;
-    case 37: d.Boolean("panorama_v_auto", PanoramaVAuto); break;
-    case 38: d.Integer("panorama_v_speed", PanoramaVSpeed); break;
+    case 1:
+      d.Integer("view_x", ViewX);
+      break;
+    case 2:
+      d.Integer("view_y", ViewY);
+      break;
+    case 3:
+      d.Integer("encounter_steps", EncounterStepsOverride, -1);
+      break;
+    case 5:
+      d.Integer("tileset", TilesetOverride);
+      break;
+    case 21:
+      d.Block("lower_substitution", LowerSubstitution);
+      break;
+    case 22:
+      d.Block("upper_substitution", UpperSubstitution);
+      break;
+    case 32:
+      d.String("panorama", PanoramaName, true);
+      break;
+    case 33:
+      d.Boolean("panorama_h_scroll", PanoramaHScroll);
+      break;
+    case 34:
+      d.Boolean("panorama_v_scroll", PanoramaVScroll);
+      break;
+    case 35:
+      d.Boolean("panorama_h_auto", PanoramaHAuto);
+      break;
+    case 36:
+      d.Integer("panorama_h_speed", PanoramaHSpeed);
+      break;
+    case 37:
+      d.Boolean("panorama_v_auto", PanoramaVAuto);
+      break;
+    case 38:
+      d.Integer("panorama_v_speed", PanoramaVSpeed);
+      break;
   }
 }
 
@@ -83,8 +105,11 @@ void TLcfgMap::SetViewX(int32_t x) {
     ViewX = w > 0 ? static_cast<int32_t>(FloorMod(x, w)) : 0;
     return;
   }
-  int64_t v = std::max<int64_t>(x, 0);
-  ViewX = static_cast<int32_t>(std::min<int64_t>(v, w - kScreenWidthUnits));
+  // Either raised or lowered, never both: a map narrower than the screen keeps a negative x at 0.
+  if (x < 0)
+    ViewX = 0;
+  else
+    ViewX = static_cast<int32_t>(std::min<int64_t>(x, w - kScreenWidthUnits));
 }
 
 void TLcfgMap::SetViewY(int32_t y) {
@@ -93,8 +118,10 @@ void TLcfgMap::SetViewY(int32_t y) {
     ViewY = h > 0 ? static_cast<int32_t>(FloorMod(y, h)) : 0;
     return;
   }
-  int64_t v = std::max<int64_t>(y, 0);
-  ViewY = static_cast<int32_t>(std::min<int64_t>(v, h - kScreenHeightUnits));
+  if (y < 0)
+    ViewY = 0;
+  else
+    ViewY = static_cast<int32_t>(std::min<int64_t>(y, h - kScreenHeightUnits));
 }
 
 bool TLcfgMap::ScrollRight(int32_t n) {
@@ -152,8 +179,12 @@ bool TLcfgMap::EffectivePanoramaHScroll() const {
 bool TLcfgMap::EffectivePanoramaVScroll() const {
   return PanoramaName.empty() ? unit_.PanoramaScrollV : PanoramaVScroll;
 }
-bool TLcfgMap::EffectivePanoramaHAuto() const { return PanoramaName.empty() ? unit_.PanoramaAutoH : PanoramaHAuto; }
-bool TLcfgMap::EffectivePanoramaVAuto() const { return PanoramaName.empty() ? unit_.PanoramaAutoV : PanoramaVAuto; }
+bool TLcfgMap::EffectivePanoramaHAuto() const {
+  return PanoramaName.empty() ? unit_.PanoramaAutoH : PanoramaHAuto;
+}
+bool TLcfgMap::EffectivePanoramaVAuto() const {
+  return PanoramaName.empty() ? unit_.PanoramaAutoV : PanoramaVAuto;
+}
 int32_t TLcfgMap::EffectivePanoramaHSpeed() const {
   return PanoramaName.empty() ? unit_.PanoramaSpeedH : PanoramaHSpeed;
 }
@@ -162,10 +193,10 @@ int32_t TLcfgMap::EffectivePanoramaVSpeed() const {
 }
 
 void TLcfgMap::ConfigurePanorama() {
-  panorama_.Configure(EffectivePanoramaName(), EffectivePanoramaUsed(), Height(), Width(), EffectivePanoramaVSpeed(),
-                      EffectivePanoramaHSpeed(), true, false, LoopsVertically(), LoopsHorizontally(),
-                      EffectivePanoramaVAuto(), EffectivePanoramaHAuto(), EffectivePanoramaVScroll(),
-                      EffectivePanoramaHScroll());
+  panorama_.Configure(EffectivePanoramaName(), EffectivePanoramaUsed(), Height(), Width(),
+                      EffectivePanoramaVSpeed(), EffectivePanoramaHSpeed(), true, false, LoopsVertically(),
+                      LoopsHorizontally(), EffectivePanoramaVAuto(), EffectivePanoramaHAuto(),
+                      EffectivePanoramaVScroll(), EffectivePanoramaHScroll());
 }
 
 void TLcfgMap::ChangePanorama(const std::string& name, bool hScroll, bool vScroll, bool hAuto, int32_t hSpeed,
@@ -185,7 +216,9 @@ void TLcfgMap::ChangePanorama(const std::string& name, bool hScroll, bool vScrol
   }
 }
 
-int32_t TLcfgMap::EffectiveTilesetId() const { return TilesetOverride != 0 ? TilesetOverride : unit_.ChipSetId; }
+int32_t TLcfgMap::EffectiveTilesetId() const {
+  return TilesetOverride != 0 ? TilesetOverride : unit_.ChipSetId;
+}
 
 const TLcfChipSetItem* TLcfgMap::ResolveTileset() const {
   if (!database_) return nullptr;
@@ -274,9 +307,7 @@ bool TLcfgMap::IsPassable(int32_t x, int32_t y, int32_t excludedId, int bit) con
 
 // --- Characters
 
-int32_t TLcfgMap::CharacterCount() const {
-  return static_cast<int32_t>(Events.size()) + (party_ ? 1 : 0);
-}
+int32_t TLcfgMap::CharacterCount() const { return static_cast<int32_t>(Events.size()) + (party_ ? 1 : 0); }
 
 TMapCharacter* TLcfgMap::CharacterAt(int32_t i) const {
   if (i < 0) return nullptr;
@@ -296,8 +327,8 @@ void TLcfgMap::ReplaceTile(int layer, int32_t oldIndex, int32_t newIndex) {
 
 void TLcfgMap::PrepareUnit() {
   if (unit_.Width <= 0 || unit_.Height <= 0)
-    throw EReadError(MapFileName(unit_.Id) + ": the map has no cells (" + std::to_string(unit_.Width) + " x " +
-                     std::to_string(unit_.Height) + ")");
+    throw EReadError(MapFileName(unit_.Id) + ": the map has no cells (" + std::to_string(unit_.Width) +
+                     " x " + std::to_string(unit_.Height) + ")");
   lower_.Assign(unit_.Width, unit_.Height, unit_.LowerLayer);
   upper_.Assign(unit_.Width, unit_.Height, unit_.UpperLayer);
   lower_.WrapX = upper_.WrapX = unit_.LoopsHorizontally();
@@ -314,8 +345,10 @@ void TLcfgMap::EnterLoadedMap() {
   if (party_) {
     party_->PanX = kPartyPanX;
     party_->PanY = kPartyPanY;
-    SetViewX(static_cast<int32_t>(std::clamp<int64_t>(int64_t{party_->X} * kUnitsPerTile - kPartyPanX, INT32_MIN, INT32_MAX)));
-    SetViewY(static_cast<int32_t>(std::clamp<int64_t>(int64_t{party_->Y} * kUnitsPerTile - kPartyPanY, INT32_MIN, INT32_MAX)));
+    SetViewX(static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{party_->X} * kUnitsPerTile - kPartyPanX, INT32_MIN, INT32_MAX)));
+    SetViewY(static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{party_->Y} * kUnitsPerTile - kPartyPanY, INT32_MIN, INT32_MAX)));
   }
   ConfigurePanorama();
   panorama_.SetView(ViewX, ViewY);

@@ -62,8 +62,8 @@ class TLcfgMap : public TCatalogBaseItem {
   bool EffectivePanoramaVAuto() const;
   int32_t EffectivePanoramaHSpeed() const;
   int32_t EffectivePanoramaVSpeed() const;
-  void ChangePanorama(const std::string& name, bool hScroll, bool vScroll, bool hAuto, int32_t hSpeed, bool vAuto,
-                      int32_t vSpeed);
+  void ChangePanorama(const std::string& name, bool hScroll, bool vScroll, bool hAuto, int32_t hSpeed,
+                      bool vAuto, int32_t vSpeed);
 
   int32_t EffectiveTilesetId() const;
   void ChangeTileset(int32_t id);
@@ -102,6 +102,8 @@ class TLcfgMap : public TCatalogBaseItem {
   void EnterLoadedMap();
   // Builds the layers and tileset from the map unit without touching the party or the view.
   void PrepareUnit();
+  // Configures the panorama with the effective settings and the map's size and looping.
+  void ConfigurePanorama();
 
   int32_t ViewX = 0;
   int32_t ViewY = 0;
@@ -121,7 +123,6 @@ class TLcfgMap : public TCatalogBaseItem {
   int32_t PanoramaVSpeed = 0;
 
  private:
-  void ConfigurePanorama();
   const TLcfChipSetItem* ResolveTileset() const;
 
   TLcfMap& unit_;

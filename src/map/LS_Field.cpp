@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "audio/LGD_System.h"
+#include "audio/Sonovy.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
 #include "graphics/GR_ChipSet.h"
 #include "graphics/LGD_Panorama.h"
@@ -24,6 +27,17 @@ bool DrawsBefore(const TMapCharacter* a, const TMapCharacter* b) {
   if (a->ScreenY() != b->ScreenY()) return a->ScreenY() < b->ScreenY();
   if (a->IsParty() != b->IsParty()) return b->IsParty();
   return a->ScreenX() < b->ScreenX();
+}
+
+// The lists are short and nearly sorted from one frame to the next; an insertion sort keeps
+// their order stable without the buffer a library stable sort would allocate every frame.
+void SortForDrawing(std::vector<TMapCharacter*>& list) {
+  for (size_t i = 1; i < list.size(); ++i) {
+    TMapCharacter* c = list[i];
+    size_t j = i;
+    for (; j > 0 && DrawsBefore(c, list[j - 1]); --j) list[j] = list[j - 1];
+    list[j] = c;
+  }
 }
 
 }  // namespace
@@ -86,10 +100,14 @@ void TLcfFieldScene::MarkLastClosingFrame() {
   if (messageWindow_ && messageWindow_->ClosingStep() == 7) DrawUnderLag = true;
 }
 
-// The common events, the timers, the screen effects, the pictures and the interpreter join the
-// frame at these steps, in this order.
+void TLcfFieldScene::UpdateTimers() {
+  // On the map a timer that runs out only stops; the battle is what it ends.
+  if (TLcfgPartyInfo* party = Context().Party) party->UpdateTimers();
+}
+
+// The common events, the screen effects, the pictures and the interpreter join the frame at
+// these steps, in this order.
 void TLcfFieldScene::StepCommonEvents() {}
-void TLcfFieldScene::UpdateTimers() {}
 void TLcfFieldScene::UpdateScreenEffects() {}
 void TLcfFieldScene::UpdatePictures() {}
 void TLcfFieldScene::RunMainInterpreter() {}
@@ -112,7 +130,8 @@ void TLcfFieldScene::UpdateCharacters() {
 
 void TLcfFieldScene::CheckDebugKey() {
   GameContext& c = Context();
-  if (c.Flags.IsTestPlay && c.Scene(scDebug) && c.Input->IsKeyDown(platform::Key::F9)) c.System->CurrentScene = scDebug;
+  if (c.Flags.IsTestPlay && c.Scene(scDebug) && c.Input->IsKeyDown(platform::Key::F9))
+    c.System->CurrentScene = scDebug;
 }
 
 // --- Drawing
@@ -146,16 +165,22 @@ void TLcfFieldScene::BuildCharacterLists() {
   for (const auto& e : map.Events) {
     if (!e->IsVisibleOnScreen()) continue;
     switch (e->Layer()) {
-      case TMapCharacter::kLayerBelow: below_.push_back(e.get()); break;
-      case TMapCharacter::kLayerAbove: above_.push_back(e.get()); break;
-      default: same_.push_back(e.get()); break;
+      case TMapCharacter::kLayerBelow:
+        below_.push_back(e.get());
+        break;
+      case TMapCharacter::kLayerAbove:
+        above_.push_back(e.get());
+        break;
+      default:
+        same_.push_back(e.get());
+        break;
     }
   }
   same_.push_back(world_->Party.get());
   // The vehicles join the lists here once they exist.
-  std::stable_sort(below_.begin(), below_.end(), DrawsBefore);
-  std::stable_sort(same_.begin(), same_.end(), DrawsBefore);
-  std::stable_sort(above_.begin(), above_.end(), DrawsBefore);
+  SortForDrawing(below_);
+  SortForDrawing(same_);
+  SortForDrawing(above_);
 }
 
 void TLcfFieldScene::DrawTiles(bool starPass) {
@@ -199,25 +224,46 @@ void TLcfFieldScene::DrawOverlays() {}
 // --- Sequences
 
 void TLcfFieldScene::StartBattle() {
+  TLcfgSystem& system = *Context().System;
   TVireonBoard& screen = Context().Display->ScreenBoard;
   if (messageWindow_) messageWindow_->StartClosing();
-  if (Transitions.TeleportErase != kTransitionNone) world_->Party->StandStill();
+  if (system.GetTransition(0) != kTransitionNone) world_->Party->StandStill();
   RenderFrame();
+  system.BattleReturnMusic.Assign(system.CurrentMusic);
+  Sonovy::StopAllSounds(system.Services().Audio);
+  system.PlaySystemSound(4);
+  system.PlaySystemMusic(1);
+  system.FaceName.clear();
   BattleStart.ScreenWasErased = screen.Brightness == 0;
   if (!BattleStart.ScreenWasErased) FlashScene();
-  HideScene(Transitions.BattleErase);
-  Context().System->CurrentScene = scBattle;
+  HideScene(system.GetTransition(2));
+  system.CurrentScene = scBattle;
   if (BattleStart.SpecialCondition != 0 || BattleStart.TerrainId < 1) return;
   const TLcfGroundItem* terrain = world_->Database->Terrain.FindById(BattleStart.TerrainId);
-  if (terrain) BattleStart.SpecialCondition = terrain->ChooseSpecialBattle([this] { return Context().Random.Next(100); });
+  if (terrain)
+    BattleStart.SpecialCondition =
+        terrain->ChooseSpecialBattle([this] { return Context().Random.Next(100); });
 }
 
 void TLcfFieldScene::RunInn() {
+  TLcfgSystem& system = *Context().System;
+  TLcfMusic remembered;
+  remembered.Assign(system.CurrentMusic);
+  system.FadeOutMusic(800);
   if (messageWindow_) messageWindow_->StartClosing();
   world_->Party->StandStill();
   FadeOut(3);
-  // The inn music plays and the members recover here; the wait ends when the music does, so
-  // without music it ends at once.
+  system.PlaySystemMusic(3);
+  if (TLcfgPartyInfo* party = Context().Party)
+    for (int i = 0; i < party->MemberCount(); ++i)
+      if (TLcfgPlayerItem* hero = party->Member(i)) hero->FullRecovery();
+  TAudioSonovy* audio = system.Services().Audio;
+  for (int frame = 0; frame < kMaxInnFrames; ++frame) {
+    if (!Sonovy::IsMusicPlaying(audio) || Sonovy::MusicLooped(audio)) break;
+    Context().Display->Present();
+    Context().Display->WaitFrame();
+  }
+  system.PlayMusic(remembered);
   FadeIn(3);
 }
 
@@ -238,6 +284,7 @@ void TLcfFieldScene::CheckGameOver() {
       RenderFrame();
     }
   }
+  Context().System->PlaySystemMusic(7);
   Context().System->CurrentScene = scGameOver;
   FadeOut(3);
 }
@@ -256,9 +303,10 @@ void TLcfFieldScene::PerformTeleport() {
   TFieldParty& party = *world_->Party;
   if (messageWindow_) messageWindow_->StartClosing();
   const bool erased = screen.Brightness <= 0;
-  if (!erased && Transitions.TeleportErase != kTransitionNone) {
+  const TLcfgSystem& system = *Context().System;
+  if (!erased && system.GetTransition(0) != kTransitionNone) {
     party.StandStill();
-    HideScene(Transitions.TeleportErase);
+    HideScene(system.GetTransition(0));
   }
   // Events that teleport again while they settle would hold the frame forever; what is left
   // goes on next frame.
@@ -271,7 +319,7 @@ void TLcfFieldScene::PerformTeleport() {
     SettleEvents();
     Context().Display->ResetTiming();
   }
-  if (!erased) ShowScene(Transitions.TeleportShow);
+  if (!erased) ShowScene(system.GetTransition(1));
 }
 
 void TLcfFieldScene::SettleEvents() {

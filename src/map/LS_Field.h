@@ -33,12 +33,6 @@ class TFieldMessageWindow {
   virtual void ClearStaysOpen() = 0;
 };
 
-// Transitions the system state chooses for the map's sequences.
-struct TFieldTransitions {
-  int TeleportErase = 0;
-  int TeleportShow = 0;
-  int BattleErase = 0;
-};
 // An erase transition of this type leaves the screen as it is.
 inline constexpr int kTransitionNone = 20;
 
@@ -53,6 +47,8 @@ class TLcfFieldScene : public TLcfScene {
  public:
   // A teleport loop that keeps requesting teleports gives the frame back after this many.
   static constexpr int kMaxTeleportPassesPerFrame = 64;
+  // The inn's music plays for at most this many frames.
+  static constexpr int kMaxInnFrames = 600;
 
   TLcfFieldScene(GameContext& context, std::unique_ptr<TFieldWorld> world);
   ~TLcfFieldScene() override;
@@ -80,7 +76,6 @@ class TLcfFieldScene : public TLcfScene {
   int32_t TeleportY = 0;
   bool DrawUnderLag = false;
   int32_t TeleportDirection = 0;
-  TFieldTransitions Transitions;
   TFieldBattleStart BattleStart;
   // Screen shake in pixels; the screen effects set it.
   int ShakeX = 0, ShakeY = 0;

@@ -18,9 +18,11 @@ namespace {
 void CheckOverride(const TFieldWorld& world, int32_t mapId, const TStartOverride& start) {
   if (!start.MapId && !start.Position) return;
   const std::string file = world.GameFolder + MapFileName(mapId);
-  if (mapId <= 0 || !std::filesystem::exists(file))
-    throw EUsageError("--start-map " + std::to_string(mapId) + ": the game has no map " + std::to_string(mapId) +
-                      " (" + MapFileName(mapId) + ")");
+  if (mapId <= 0 || !std::filesystem::exists(file)) {
+    const std::string what = "the game has no map " + std::to_string(mapId) + " (" + MapFileName(mapId) + ")";
+    if (start.MapId) throw EUsageError("--start-map " + std::to_string(mapId) + ": " + what);
+    throw EUsageError("--start-pos: the start map of the map tree: " + what);
+  }
   if (!start.Position) return;
   TLcfMap probe;
   probe.LoadById(world.GameFolder, mapId);

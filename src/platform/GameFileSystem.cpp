@@ -27,9 +27,12 @@ TDoubleByte DoubleByteKind(std::string_view codePage) {
 
 bool IsLeadByte(unsigned char c, TDoubleByte kind) {
   switch (kind) {
-    case TDoubleByte::ShiftJis: return IsSjisLeadByte(c);
-    case TDoubleByte::Wide: return c >= 0x81 && c <= 0xFE;
-    case TDoubleByte::None: return false;
+    case TDoubleByte::ShiftJis:
+      return IsSjisLeadByte(c);
+    case TDoubleByte::Wide:
+      return c >= 0x81 && c <= 0xFE;
+    case TDoubleByte::None:
+      return false;
   }
   return false;
 }
@@ -67,18 +70,26 @@ char32_t FoldChar(char32_t c) {
   if (c >= 0xFF21 && c <= 0xFF3A) return c + 32;
   // Characters that code-page converters map differently from the same Shift-JIS bytes.
   switch (c) {
-    case 0x301C: return 0xFF5E;  // wave dash
-    case 0x2016: return 0x2225;  // double vertical line
-    case 0x2212: return 0xFF0D;  // minus sign
-    case 0x00A2: return 0xFFE0;
-    case 0x00A3: return 0xFFE1;
-    case 0x00AC: return 0xFFE2;
-    default: return c;
+    case 0x301C:
+      return 0xFF5E;  // wave dash
+    case 0x2016:
+      return 0x2225;  // double vertical line
+    case 0x2212:
+      return 0xFF0D;  // minus sign
+    case 0x00A2:
+      return 0xFFE0;
+    case 0x00A3:
+      return 0xFFE1;
+    case 0x00AC:
+      return 0xFFE2;
+    default:
+      return c;
   }
 }
 
 bool HasDriveLetter(std::string_view raw) {
-  return raw.size() >= 2 && raw[1] == ':' && ((raw[0] >= 'A' && raw[0] <= 'Z') || (raw[0] >= 'a' && raw[0] <= 'z'));
+  return raw.size() >= 2 && raw[1] == ':' &&
+         ((raw[0] >= 'A' && raw[0] <= 'Z') || (raw[0] >= 'a' && raw[0] <= 'z'));
 }
 
 bool IsInside(const fs::path& path, const fs::path& root) {
@@ -90,20 +101,55 @@ bool IsInside(const fs::path& path, const fs::path& root) {
 
 }  // namespace
 
-std::vector<std::string> SplitStoredPath(std::string_view raw, std::string_view codePage) {
-  TDoubleByte kind = DoubleByteKind(codePage);
-  std::vector<std::string> parts(1);
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(raw[i]);
-    if (IsLeadByte(c, kind) && i + 1 < raw.size()) {
-      parts.back() += raw.substr(i, 2);
-      ++i;
-    } else if (c == '\\' || c == '/') {
-      parts.emplace_back();
-    } else {
-      parts.back() += char(c);
+namespace {
+
+// Walks the components of a stored name without copying it.
+class TComponents {
+ public:
+  TComponents(std::string_view raw, TDoubleByte kind) : raw_(raw), kind_(kind) {}
+  bool Next(std::string_view& part) {
+    if (pos_ > raw_.size()) return false;
+    std::size_t i = pos_;
+    for (; i < raw_.size(); ++i) {
+      unsigned char c = static_cast<unsigned char>(raw_[i]);
+      if (IsLeadByte(c, kind_) && i + 1 < raw_.size()) {
+        ++i;
+      } else if (c == '\\' || c == '/') {
+        break;
+      }
     }
+    part = raw_.substr(pos_, i - pos_);
+    pos_ = i + 1;
+    return true;
   }
+
+ private:
+  std::string_view raw_;
+  TDoubleByte kind_;
+  std::size_t pos_ = 0;
+};
+
+bool Skipped(std::string_view part) { return part.empty() || part == "."; }
+
+const char* RefusalOf(std::string_view rawName, TDoubleByte kind) {
+  if (rawName.empty()) return nullptr;
+  if (rawName.find('\0') != std::string_view::npos) return "a NUL byte in the name";
+  if (rawName[0] == '\\' || rawName[0] == '/') return "an absolute path";
+  if (HasDriveLetter(rawName)) return "a drive letter";
+  TComponents parts(rawName, kind);
+  for (std::string_view part; parts.Next(part);) {
+    if (part == "..") return "a '..' component";
+    if (part.find(':') != std::string_view::npos) return "a ':' in the name";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitStoredPath(std::string_view raw, std::string_view codePage) {
+  std::vector<std::string> parts;
+  TComponents components(raw, DoubleByteKind(codePage));
+  for (std::string_view part; components.Next(part);) parts.emplace_back(part);
   return parts;
 }
 
@@ -124,6 +170,7 @@ std::string FoldCase(std::string_view utf8) {
 }
 
 TGameFileSystem::TGameFileSystem(fs::path root, std::string codePage) : codec_(std::move(codePage)) {
+  doubleByte_ = static_cast<uint8_t>(DoubleByteKind(codec_.CodePage()));
   std::error_code ec;
   root_ = fs::canonical(root, ec);
   exists_ = !ec && fs::is_directory(root_, ec) && !ec;
@@ -132,40 +179,64 @@ TGameFileSystem::TGameFileSystem(fs::path root, std::string codePage) : codec_(s
 
 TGameFileSystem::~TGameFileSystem() = default;
 
-void TGameFileSystem::Forget() { listings_.clear(); }
+void TGameFileSystem::Forget() { rootListing_.reset(); }
+
+const char* TGameFileSystem::Refusal(std::string_view rawName) const {
+  return RefusalOf(rawName, static_cast<TDoubleByte>(doubleByte_));
+}
 
 TLookupResult TGameFileSystem::FindFile(std::string_view rawName) const { return Find(rawName, false); }
 TLookupResult TGameFileSystem::FindFolder(std::string_view rawName) const { return Find(rawName, true); }
 
-const TGameFileSystem::TListing& TGameFileSystem::Listing(const fs::path& folder) const {
-  auto it = listings_.find(folder.native());
-  if (it != listings_.end()) return *it->second;
+std::unique_ptr<TGameFileSystem::TListing> TGameFileSystem::Scan(const std::string& folder) const {
   auto listing = std::make_unique<TListing>();
   std::error_code ec;
   for (fs::directory_iterator dir(folder, ec), end; !ec && dir != end; dir.increment(ec)) {
     std::string name = dir->path().filename().native();
+    // The listing's own file types, without a stat per entry.
     std::error_code typeError;
-    fs::file_status status = dir->symlink_status(typeError);
-    TKind kind = fs::is_symlink(status)     ? TKind::SymLink
-                 : fs::is_directory(status) ? TKind::Folder
-                 : fs::is_regular_file(status) ? TKind::File
-                                               : TKind::Other;
-    TEntry entry{name, kind};
-    // Names not in UTF-8 were copied from Windows as raw code-page bytes.
-    std::string key = FoldCase(IsValidUtf8(name) ? name : codec_.ToUtf8(name));
-    auto [slot, inserted] = listing->folded.emplace(key, entry);
-    if (!inserted && name < slot->second.name) slot->second = entry;  // same answer on every run
-    listing->exact.emplace(name, std::move(entry));
+    TKind kind = dir->is_symlink(typeError)        ? TKind::SymLink
+                 : dir->is_directory(typeError)    ? TKind::Folder
+                 : dir->is_regular_file(typeError) ? TKind::File
+                                                   : TKind::Other;
+    listing->entries.push_back(TEntry{std::move(name), kind, nullptr});
   }
-  return *listings_.emplace(folder.native(), std::move(listing)).first->second;
+  // Sorted, so that of two names differing only in case the same one wins on every run.
+  std::sort(listing->entries.begin(), listing->entries.end(),
+            [](const TEntry& a, const TEntry& b) { return a.name < b.name; });
+  listing->folded.reserve(listing->entries.size());
+  for (std::size_t i = 0; i < listing->entries.size(); ++i) {
+    const std::string& name = listing->entries[i].name;
+    auto [slot, added] = listing->folded.emplace(FoldedKey(name, true), TFoldedName{i, false});
+    if (!added) slot->second.shared = true;
+  }
+  return listing;
 }
 
-const TGameFileSystem::TEntry* TGameFileSystem::Match(const TListing& listing, const std::string& raw) const {
-  if (auto it = listing.exact.find(raw); it != listing.exact.end()) return &it->second;
-  std::string decoded = codec_.ToUtf8(raw);
-  if (auto it = listing.exact.find(decoded); it != listing.exact.end()) return &it->second;
-  if (auto it = listing.folded.find(FoldCase(decoded)); it != listing.folded.end()) return &it->second;
-  return nullptr;
+std::string TGameFileSystem::FoldedKey(std::string_view name, bool onDisk) const {
+  bool ascii =
+      std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // Names on disk not in UTF-8 were copied from Windows as raw code-page bytes.
+  if (ascii || (onDisk && IsValidUtf8(name))) return FoldCase(name);
+  bool clean = true;
+  std::string decoded = codec_.ToUtf8(name, &clean);
+  if (clean) return FoldCase(decoded);
+  // Bytes that do not decode match only themselves, never another name's replacement marks.
+  std::string key(1, '\x01');
+  key.append(name);
+  return key;
+}
+
+const TGameFileSystem::TEntry* TGameFileSystem::Match(const TListing& listing, std::string_view raw) const {
+  auto it = listing.folded.find(std::string_view(FoldedKey(raw, false)));
+  if (it == listing.folded.end()) return nullptr;
+  if (it->second.shared) {
+    // Several names differ only in case here (possible on Linux): the one spelt as asked wins.
+    std::string decoded = codec_.ToUtf8(raw);
+    for (const TEntry& entry : listing.entries)
+      if (entry.name == raw || entry.name == decoded) return &entry;
+  }
+  return &listing.entries[it->second.entry];
 }
 
 TLookupResult TGameFileSystem::Find(std::string_view rawName, bool wantFolder) const {
@@ -176,45 +247,59 @@ TLookupResult TGameFileSystem::Find(std::string_view rawName, bool wantFolder) c
     return result;
   };
   if (rawName.empty() || !exists_) return result;
-  if (rawName.find('\0') != std::string_view::npos) return reject("a NUL byte in the name");
-  if (rawName[0] == '\\' || rawName[0] == '/') return reject("an absolute path");
-  if (HasDriveLetter(rawName)) return reject("a drive letter");
+  if (const char* why = RefusalOf(rawName, static_cast<TDoubleByte>(doubleByte_))) return reject(why);
+  auto kind = static_cast<TDoubleByte>(doubleByte_);
+  std::size_t count = 0;
+  TComponents check(rawName, kind);
+  for (std::string_view part; check.Next(part);) count += !Skipped(part);
+  // No game nests folders this deep; a longer chain is simply not found.
+  constexpr std::size_t kMaxDepth = 32;
+  if (count == 0 || count > kMaxDepth) return result;
 
-  std::vector<std::string> parts;
-  for (std::string& part : SplitStoredPath(rawName, codec_.CodePage())) {
-    if (part == "..") return reject("a '..' component");
-    if (part.find(':') != std::string::npos) return reject("a ':' in the name");
-    if (part.empty() || part == ".") continue;
-    parts.push_back(std::move(part));
-  }
-  if (parts.empty()) return result;
-
-  fs::path path = root_;
+  if (!rootListing_) rootListing_ = Scan(root_.native());
+  TListing* listing = rootListing_.get();
+  TEntry* chain[kMaxDepth];
+  std::size_t depth = 0;
+  auto pathSoFar = [&] {
+    std::string path = root_.native();
+    for (std::size_t k = 0; k < depth; ++k) path.append("/").append(chain[k]->name);
+    return path;
+  };
   bool throughLink = false;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const TEntry* entry = Match(Listing(path), parts[i]);
-    if (!entry) return result;
-    path /= entry->name;
-    bool last = i + 1 == parts.size();
-    TKind kind = entry->kind;
-    if (kind == TKind::SymLink) {
+  TComponents walk(rawName, kind);
+  for (std::string_view part; walk.Next(part);) {
+    if (Skipped(part)) continue;
+    const TEntry* found = Match(*listing, part);
+    if (!found) return result;
+    TEntry& entry = const_cast<TEntry&>(*found);
+    chain[depth++] = &entry;
+    bool last = depth == count;
+    TKind type = entry.kind;
+    if (type == TKind::SymLink) {
       throughLink = true;
       std::error_code ec;
-      fs::file_status target = fs::status(path, ec);
-      kind = ec ? TKind::Other
-                : fs::is_directory(target) ? TKind::Folder
-                : fs::is_regular_file(target) ? TKind::File
-                                              : TKind::Other;
+      fs::file_status target = fs::status(pathSoFar(), ec);
+      type = ec                            ? TKind::Other
+             : fs::is_directory(target)    ? TKind::Folder
+             : fs::is_regular_file(target) ? TKind::File
+                                           : TKind::Other;
     }
-    bool wanted = last && !wantFolder ? kind == TKind::File : kind == TKind::Folder;
+    bool wanted = last && !wantFolder ? type == TKind::File : type == TKind::Folder;
     if (!wanted) return result;
+    if (!last) {
+      if (!entry.listing) entry.listing = Scan(pathSoFar());
+      listing = entry.listing.get();
+    }
   }
+  std::string path = pathSoFar();
   if (throughLink) {
     std::error_code ec;
     fs::path real = fs::canonical(path, ec);
     if (ec) return result;
     if (!IsInside(real, root_)) return reject("a symbolic link that leads outside the folder");
-    path = real;
+    result.status = TLookupStatus::Found;
+    result.path = real.native();
+    return result;
   }
   result.status = TLookupStatus::Found;
   result.path = std::move(path);

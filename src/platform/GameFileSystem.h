@@ -21,8 +21,8 @@ enum class TLookupStatus { Found, Missing, Rejected };
 
 struct TLookupResult {
   TLookupStatus status = TLookupStatus::Missing;
-  std::filesystem::path path;  // when found: the real path of the file, inside the root
-  std::string reason;          // when rejected: why, for the log
+  std::string path;    // when found: the real path of the file, inside the root
+  std::string reason;  // when rejected: why, for the log
   bool Found() const { return status == TLookupStatus::Found; }
 };
 
@@ -50,29 +50,43 @@ class TGameFileSystem {
   TLookupResult FindFile(std::string_view rawName) const;
   // A folder, found the same way.
   TLookupResult FindFolder(std::string_view rawName) const;
+  // Why a stored name is refused before any lookup (absolute, a drive, "..", ...), or null.
+  const char* Refusal(std::string_view rawName) const;
 
   // Forgets every folder listing, for when files were added or removed since.
   void Forget();
 
  private:
   enum class TKind : uint8_t { File, Folder, SymLink, Other };
+  struct TListing;
   struct TEntry {
     std::string name;  // as on disk
     TKind kind;
+    std::unique_ptr<TListing> listing;  // a folder's, once it was needed
+  };
+  struct TNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  struct TFoldedName {
+    std::size_t entry;  // the first of the names folding alike, in byte order
+    bool shared;        // more than one name folds alike: an exact match wins
   };
   struct TListing {
-    std::unordered_map<std::string, TEntry> exact;   // on-disk bytes
-    std::unordered_map<std::string, TEntry> folded;  // folded UTF-8
+    std::vector<TEntry> entries;
+    std::unordered_map<std::string, TFoldedName, TNameHash, std::equal_to<>> folded;  // folded UTF-8
   };
 
   TLookupResult Find(std::string_view rawName, bool wantFolder) const;
-  const TListing& Listing(const std::filesystem::path& folder) const;
-  const TEntry* Match(const TListing& listing, const std::string& raw) const;
+  std::unique_ptr<TListing> Scan(const std::string& folder) const;
+  std::string FoldedKey(std::string_view name, bool onDisk) const;
+  const TEntry* Match(const TListing& listing, std::string_view raw) const;
 
   std::filesystem::path root_;
   bool exists_ = false;
   TTextCodec codec_;
-  mutable std::unordered_map<std::string, std::unique_ptr<TListing>> listings_;
+  uint8_t doubleByte_ = 0;  // how the code page marks two-byte characters
+  mutable std::unique_ptr<TListing> rootListing_;
 };
 
 }  // namespace veskan::platform

@@ -14,6 +14,16 @@ class TVireonDraw;
 class TMultiInput;
 class TLcfScene;
 class TLcfgSystem;
+class TTextCodec;
+class TResourceLocator;
+class TLcfDatabaseFile;
+class TLcfMapInfoList;
+class TLcfMap;
+class TLcfgPlayer;
+class TLcfgPartyInfo;
+struct TBattleEnv;
+class TAudioSonovy;
+namespace platform { class FontRasterizer; }
 
 // The scene numbers of the runtime system state's current-scene byte.
 enum TSceneId : uint8_t {
@@ -41,7 +51,17 @@ struct GameContext {
   TMultiInput* Input = nullptr;
   TRandom Random;
   TGameFlags Flags;
+  TAudioSonovy* Audio = nullptr;          // the audio manager over the device and the players
+  platform::FontRasterizer* Fonts = nullptr;
+  TTextCodec* Codec = nullptr;            // the game's code page
+  TResourceLocator* Resources = nullptr;  // the game and package folders
+  TLcfDatabaseFile* Database = nullptr;
+  TLcfMapInfoList* MapTree = nullptr;
+  TLcfMap* Map = nullptr;                 // the current map unit
   TLcfgSystem* System = nullptr;
+  TLcfgPlayer* Heroes = nullptr;
+  TLcfgPartyInfo* Party = nullptr;
+  TBattleEnv* BattleEnv = nullptr;
   std::array<TLcfScene*, scCount> Scenes{};
 
   TLcfScene* Scene(int id) const { return id >= 0 && id < scCount ? Scenes[id] : nullptr; }

@@ -5,16 +5,32 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 
+#include "audio/AudioSonovy.h"
+#include "audio/AudioSystem.h"
 #include "audio/LGD_System.h"
+#include "battle/BattleEnv.h"
+#include "battle/DbAccess.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_Database.h"
+#include "data/LD_Map.h"
+#include "data/LD_MapTree.h"
+#include "data/TextCodec.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
+#include "platform/FontRasterizer.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
+#include "shell/CodePageDetect.h"
 #include "shell/Errors.h"
 #include "shell/GameFolder.h"
 #include "shell/LS_Base.h"
+#include "shell/LS_GameOver.h"
+#include "shell/LS_Title.h"
 #include "shell/Log.h"
+#include "shell/ResourceLocator.h"
 #include "shell/RunMonitor.h"
 #include "shell/Screenshot.h"
 #include "shell/StateDump.h"
@@ -78,7 +94,6 @@ void TFormLcfGameMain::FormCreate() {
   f.GameFolderPath = options_.GameDir.empty() ? ResolveGameFolder(options_) : options_.GameDir;
   f.GameFolderName = GameFolderNameOf(f.GameFolderPath);
   f.GameTitle = ReadGameTitle(f.GameFolderPath);
-  platform_.video->SetTitle(f.GameTitle);
 
   context_.Platform = &platform_;
   context_.Display = display_.get();
@@ -86,12 +101,98 @@ void TFormLcfGameMain::FormCreate() {
 }
 
 void TFormLcfGameMain::FormShow() {
+  // The resolver is asked only once the data files are read and the resource folders known.
+  TAudioOptions audio;
+  audio.headless = platform_.headless;
+  audio.logPath = options_.AudioLogFile;
+  audio.outPath = options_.AudioOutFile;
+  audio.resolve = [this](std::string_view name, std::string_view folder) -> std::optional<std::string> {
+    if (!resources_) return std::nullopt;
+    return resources_->FindResourceFile(name, folder);
+  };
+  audio_ = std::make_unique<TAudioSonovy>(std::move(audio));
+  audio_->InitMidi();
+  audio_->InitWave();
+  context_.Audio = audio_.get();
   context_.Random.Seed(options_.Seed ? *options_.Seed : static_cast<uint32_t>(platform_.clock->NowMs() * 1000));
+  ReadDataFiles();
+
+  fonts_ = platform::FontRasterizer::Create();
+  context_.Fonts = fonts_.get();
+
+  // The save data: every runtime state object, then reset.
   system_ = std::make_unique<TLcfgSystem>();
+  system_->Connect({database_.get(), audio_.get(), resources_.get(), fonts_.get(), display_.get(), codec_->CodePage()});
   system_->Reset();
   context_.System = system_.get();
+  battleEnv_ = std::make_unique<TBattleEnv>();
+  battleEnv_->Database = BattleTablesOf(*database_);
+  battleEnv_->System = system_.get();
+  battleEnv_->Random = &context_.Random;
+  heroes_ = std::make_unique<TLcfgPlayer>(battleEnv_.get());
+  party_ = std::make_unique<TLcfgPartyInfo>(battleEnv_.get());
+  battleEnv_->Heroes = heroes_.get();
+  battleEnv_->Party = party_.get();
+  heroes_->Reset();
+  party_->Reset();
+  context_.BattleEnv = battleEnv_.get();
+  context_.Heroes = heroes_.get();
+  context_.Party = party_.get();
+  CreateScenes();
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
-  display_->OnTick = [this](uint64_t tick) { monitor_->OnTick(tick); };
+  display_->OnTick = [this](uint64_t tick) {
+    audio_->OnFrame(static_cast<uint32_t>(tick));
+    monitor_->OnTick(tick);
+  };
+}
+
+void TFormLcfGameMain::CreateScenes() {
+  TTitleActions actions;
+  actions.StartNewGame = [this] { StartNewGame(); };
+  SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));
+  SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
+}
+
+void TFormLcfGameMain::StartNewGame() {
+  heroes_->Reset();
+  party_->Reset();
+}
+
+void TFormLcfGameMain::ReadDataFiles() {
+  const std::string& folder = context_.Flags.GameFolderPath;
+  // The data files are found in any letter case; the code page of resource names is known only
+  // once the database has been read.
+  TResourceLocator plain(folder, {});
+  auto required = [&](const char* name) {
+    std::optional<std::string> path = plain.FindGameFile(name);
+    if (!path) throw EVeskanError(folder + name + ": the game's data file is missing");
+    return *path;
+  };
+  mapTree_ = std::make_unique<TLcfMapInfoList>();
+  map_ = std::make_unique<TLcfMap>();
+  mapTree_->LoadFromFile(required("VESKAN.lmt"));
+  database_ = std::make_unique<TLcfDatabaseFile>();
+  {
+    std::string path = required("VESKAN.ldb");
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (!in.good() && !in.eof()) throw EVeskanError(path + ": cannot be read");
+    database_->Parse(bytes, path);
+  }
+
+  std::string codePage = ResolveCodePage(options_.Encoding, CollectTextStrings(*database_));
+  codec_ = std::make_unique<TTextCodec>(codePage);
+  if (codePage != "CP932") Log::Info("text code page: " + codePage);
+  std::filesystem::path package = ResolvePackageFolder(options_.PackageDir, folder);
+  CheckPackageAtStartup(folder, package);
+  resources_ = std::make_unique<TResourceLocator>(folder, package, codePage);
+  platform_.video->SetTitle(codec_->ToUtf8(context_.Flags.GameTitle));
+
+  context_.Codec = codec_.get();
+  context_.Resources = resources_.get();
+  context_.MapTree = mapTree_.get();
+  context_.Map = map_.get();
+  context_.Database = database_.get();
 }
 
 void TFormLcfGameMain::SaveScreenshotNow() {
@@ -115,6 +216,7 @@ void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
 }
 
 void TFormLcfGameMain::Run() {
+  audio_->OnFrame(1);
   monitor_->Start();
   display_->InMain = true;
   try {
@@ -140,11 +242,15 @@ void TFormLcfGameMain::VireonDrawMain() {
 }
 
 void TFormLcfGameMain::ResetToTitle() {
+  system_->StopMusic();
+  audio_->StopAllSounds();
   TVireonBoard& screen = display_->ScreenBoard;
   screen.Clear();
   screen.Brightness = 0;
   display_->Present();
   system_->Reset();
+  heroes_->Reset();
+  party_->Reset();
   for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})
     if (scenes_[id]) scenes_[id]->Reset();
   while (input_->IsKeyDown(platform::Key::F12)) display_->WaitFrame();
@@ -232,13 +338,19 @@ int RunPlayer(const std::vector<std::string>& args) {
   platform::Platform platform;
   std::string title = "veskan";
   try {
+    // The error box is titled with the game's title even when reading the data fails.
+    title = TTextCodec(options.Encoding.empty() ? "CP932" : NormalizeCodePageName(options.Encoding))
+                .ToUtf8(ReadGameTitle(options.GameDir));
+  } catch (const std::exception&) {
+  }
+  try {
     if (options.Headless) {
       platform = platform::CreateHeadlessPlatform();
     } else {
       platform = platform::CreateSdlPlatform(ReadVideoOptions(options));
     }
     TFormLcfGameMain form(options, platform);
-    title = form.Context().Flags.GameTitle;
+    title = form.Context().Codec->ToUtf8(form.Context().Flags.GameTitle);
     form.Run();
     return 0;
   } catch (const EUsageError& e) {

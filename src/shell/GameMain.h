@@ -16,6 +16,16 @@ class TMultiInput;
 class TLcfgSystem;
 class TLcfScene;
 class TRunMonitor;
+class TTextCodec;
+class TResourceLocator;
+class TLcfDatabaseFile;
+class TLcfMapInfoList;
+class TLcfMap;
+class TLcfgPlayer;
+class TLcfgPartyInfo;
+struct TBattleEnv;
+class TAudioSonovy;
+namespace platform { class FontRasterizer; }
 
 class TFormLcfGameMain {
  public:
@@ -40,13 +50,26 @@ class TFormLcfGameMain {
   void UpdateScene(int id);
   void DrawScene(int id);
   void SaveScreenshotNow();
+  void ReadDataFiles();
+  void CreateScenes();
+  void StartNewGame();
 
   const TPlayerOptions& options_;
   platform::Platform& platform_;
   GameContext context_;
   std::unique_ptr<TMultiInput> input_;
   std::unique_ptr<TVireonDraw> display_;
+  std::unique_ptr<TAudioSonovy> audio_;
+  std::unique_ptr<platform::FontRasterizer> fonts_;
+  std::unique_ptr<TTextCodec> codec_;
+  std::unique_ptr<TResourceLocator> resources_;
+  std::unique_ptr<TLcfMapInfoList> mapTree_;
+  std::unique_ptr<TLcfMap> map_;
+  std::unique_ptr<TLcfDatabaseFile> database_;
   std::unique_ptr<TLcfgSystem> system_;
+  std::unique_ptr<TBattleEnv> battleEnv_;
+  std::unique_ptr<TLcfgPlayer> heroes_;
+  std::unique_ptr<TLcfgPartyInfo> party_;
   std::array<std::unique_ptr<TLcfScene>, scCount> scenes_;
   std::unique_ptr<TRunMonitor> monitor_;
 };

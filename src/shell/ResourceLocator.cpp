@@ -31,19 +31,18 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string EnvValue(const char* name) {
+std::string EnvValue(const char* name, const char* fallback = "") {
   const char* value = std::getenv(name);
-  return value ? value : "";
+  return value && *value ? value : fallback;
 }
 
 // Windows reads an ini integer from its leading digits; anything else reads as 0.
-long IniInteger(const std::string& text) {
-  return std::strtol(text.c_str(), nullptr, 10);
-}
+long IniInteger(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
 // The game's own ini file comes from Windows: read it as leniently as Windows did, so a stray
 // line never hides the flag.
-std::optional<std::string> LenientIniValue(const std::string& text, std::string_view section, std::string_view key) {
+std::optional<std::string> LenientIniValue(const std::string& text, std::string_view section,
+                                           std::string_view key) {
   std::istringstream in(text);
   std::string line, current;
   auto trim = [](std::string s) {
@@ -91,13 +90,10 @@ std::span<const std::string_view> ExtensionsOfKind(std::string_view kindFolder) 
   return kPictureExtensions;
 }
 
-struct TResourceLocator::TSearch {
-  std::optional<std::string> path;
-  std::string refusal;  // why a name was refused, when it was
-};
-
 TResourceLocator::TResourceLocator(fs::path gameFolder, fs::path packageFolder, std::string codePage)
-    : gameFolder_(std::move(gameFolder)), packageFolder_(std::move(packageFolder)), codePage_(std::move(codePage)) {
+    : gameFolder_(std::move(gameFolder)),
+      packageFolder_(std::move(packageFolder)),
+      codePage_(std::move(codePage)) {
   game_ = std::make_unique<TGameFileSystem>(gameFolder_, codePage_);
   if (!packageFolder_.empty()) package_ = std::make_unique<TGameFileSystem>(packageFolder_, codePage_);
 }
@@ -105,42 +101,56 @@ TResourceLocator::TResourceLocator(fs::path gameFolder, fs::path packageFolder, 
 TResourceLocator::~TResourceLocator() = default;
 
 void TResourceLocator::Forget() {
+  answers_.clear();
   game_->Forget();
   if (package_) package_->Forget();
 }
 
-TResourceLocator::TSearch TResourceLocator::Search(std::string_view rawName, std::string_view kindFolder,
-                                                   std::span<const std::string_view> extensions) const {
-  TSearch search;
+const TResourceLocator::TSearchAnswer& TResourceLocator::Search(
+    std::string_view rawName, std::string_view kindFolder,
+    std::span<const std::string_view> extensions) const {
   std::string stem = std::string(kindFolder) + '\\' + std::string(rawName) + '.';
+  std::string key = stem;
+  for (std::string_view extension : extensions) key.append(extension).push_back('|');
+  auto [slot, added] = answers_.try_emplace(std::move(key));
+  TSearchAnswer& answer = slot->second;
+  if (!added) return answer;
+  // The name itself must be a plain relative one: the kind folder before it must not hide an
+  // absolute name, which a Windows path join would have let through.
+  if (const char* why = game_->Refusal(rawName)) {
+    answer.refusal = why;
+    return answer;
+  }
   // Every extension in the game folder before any file of the package.
   for (const TGameFileSystem* folder : {game_.get(), package_.get()}) {
     if (!folder) continue;
     for (std::string_view extension : extensions) {
       TLookupResult found = folder->FindFile(stem + std::string(extension));
       if (found.Found()) {
-        search.path = found.path.string();
-        return search;
+        answer.path = std::move(found.path);
+        return answer;
       }
       if (found.status == TLookupStatus::Rejected) {
-        search.refusal = found.reason;
-        return search;
+        answer.refusal = found.reason;
+        return answer;
       }
     }
   }
-  return search;
+  return answer;
 }
 
-std::optional<std::string> TResourceLocator::TryFindResourceFile(std::string_view rawName, std::string_view kindFolder,
-                                                                 std::span<const std::string_view> extensions) const {
+std::optional<std::string> TResourceLocator::TryFindResourceFile(
+    std::string_view rawName, std::string_view kindFolder,
+    std::span<const std::string_view> extensions) const {
   if (rawName.empty()) return std::nullopt;
   return Search(rawName, kindFolder, extensions).path;
 }
 
-std::optional<std::string> TResourceLocator::FindResourceFile(std::string_view rawName, std::string_view kindFolder,
-                                                              std::span<const std::string_view> extensions) const {
+std::optional<std::string> TResourceLocator::FindResourceFile(
+    std::string_view rawName, std::string_view kindFolder,
+    std::span<const std::string_view> extensions) const {
   if (rawName.empty()) return std::nullopt;
-  TSearch search = Search(rawName, kindFolder, extensions);
+  const TSearchAnswer& search = Search(rawName, kindFolder, extensions);
   if (search.path) return search.path;
   std::string shown = std::string(kindFolder) + "/" + TTextCodec(codePage_).ToUtf8(rawName);
   std::string key = "resource:" + std::string(kindFolder) + "/" + std::string(rawName);
@@ -158,11 +168,11 @@ std::optional<std::string> TResourceLocator::FindResourceFile(std::string_view r
 
 std::optional<std::string> TResourceLocator::FindGameFile(std::string_view rawName) const {
   TLookupResult found = game_->FindFile(rawName);
-  if (found.Found()) return found.path.string();
+  if (found.Found()) return found.path;
   return std::nullopt;
 }
 
-fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& gameFolder) {
+fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& /*gameFolder*/) {
   if (fs::path p = UsableFolder(optionValue, "--package"); !p.empty()) return p;
   if (fs::path p = UsableFolder(EnvValue("VESKAN_PACKAGE"), "VESKAN_PACKAGE"); !p.empty()) return p;
   std::string configPath = platform::ConfigFilePath();
@@ -172,16 +182,7 @@ fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& ga
     if (fs::path p = UsableFolder(*stored, configPath.c_str()); !p.empty()) return p;
     return {};
   }
-  TLookupResult own = TGameFileSystem(gameFolder).FindFolder("RTP");
-  if (!own.Found()) return {};
-  try {
-    config.Set("paths", "package", own.path.string());
-    fs::create_directories(fs::path(configPath).parent_path());
-    config.SaveAtomically(configPath);
-  } catch (const std::exception& e) {
-    Log::Warn(std::string("the game's own package folder could not be recorded: ") + e.what());
-  }
-  return own.path;
+  return {};
 }
 
 bool FullPackageFlag(const fs::path& gameFolder) {
@@ -194,9 +195,10 @@ bool FullPackageFlag(const fs::path& gameFolder) {
 void CheckPackageAtStartup(const fs::path& gameFolder, const fs::path& packageFolder) {
   if (!packageFolder.empty() || FullPackageFlag(gameFolder)) return;
   Log::Lenient("package-missing", kPackageMissingMessage);
-  Log::Info("the game runs on without it; resources it lacks are drawn as nothing. Set the package folder with "
-            "--package DIR, the environment variable VESKAN_PACKAGE, or \"package = DIR\" in section [paths] of " +
-            platform::ConfigFilePath());
+  Log::Info(
+      "the game runs on without it; resources it lacks are drawn as nothing. Set the package folder with "
+      "--package DIR, the environment variable VESKAN_PACKAGE, or \"package = DIR\" in section [paths] of " +
+      platform::ConfigFilePath());
 }
 
 std::string NormalizeCodePageName(std::string_view name) {
@@ -207,9 +209,9 @@ std::string NormalizeCodePageName(std::string_view name) {
     const char* to;
   };
   static const Alias kAliases[] = {
-      {"SJIS", "CP932"},  {"SHIFT-JIS", "CP932"}, {"SHIFT_JIS", "CP932"}, {"SHIFTJIS", "CP932"},
-      {"GBK", "CP936"},   {"GB2312", "CP936"},    {"BIG5", "CP950"},      {"BIG-5", "CP950"},
-      {"UHC", "CP949"},   {"EUC-KR", "CP949"},    {"LATIN1", "CP1252"},   {"WESTERN", "CP1252"},
+      {"SJIS", "CP932"}, {"SHIFT-JIS", "CP932"}, {"SHIFT_JIS", "CP932"}, {"SHIFTJIS", "CP932"},
+      {"GBK", "CP936"},  {"GB2312", "CP936"},    {"BIG5", "CP950"},      {"BIG-5", "CP950"},
+      {"UHC", "CP949"},  {"EUC-KR", "CP949"},    {"LATIN1", "CP1252"},   {"WESTERN", "CP1252"},
   };
   for (const Alias& a : kAliases)
     if (upper == a.from) upper = a.to;
@@ -243,8 +245,7 @@ std::string UserDocumentsFolder() {
   std::error_code ec;
   std::string documents = EnvValue("XDG_DOCUMENTS_DIR");
   if (!documents.empty() && fs::is_directory(documents, ec)) return IncludeTrailingPathDelimiter(documents);
-  std::string home = EnvValue("HOME");
-  if (home.empty()) home = ".";
+  std::string home = EnvValue("HOME", ".");
   for (const char* sub : {"/Documents", "/Desktop"})
     if (fs::is_directory(home + sub, ec)) return IncludeTrailingPathDelimiter(home + sub);
   return IncludeTrailingPathDelimiter(home);

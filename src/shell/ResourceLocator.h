@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace veskan {
@@ -75,29 +76,36 @@ class TResourceLocator {
   void Forget();
 
  private:
-  struct TSearch;
-  TSearch Search(std::string_view rawName, std::string_view kindFolder,
-                 std::span<const std::string_view> extensions) const;
+  struct TSearchAnswer {
+    std::optional<std::string> path;
+    std::string refusal;  // why the name was refused, when it was
+  };
+  const TSearchAnswer& Search(std::string_view rawName, std::string_view kindFolder,
+                              std::span<const std::string_view> extensions) const;
 
   std::filesystem::path gameFolder_, packageFolder_;
   std::string codePage_;
   std::unique_ptr<platform::TGameFileSystem> game_, package_;
+  // Answers by kind, name and extension list: the same few names are asked for on every map.
+  mutable std::unordered_map<std::string, TSearchAnswer> answers_;
 };
 
 // The package folder, from the first of: the --package option's value, the environment variable
-// VESKAN_PACKAGE, the key "package" of [paths] in config.ini, the game's own "RTP" subfolder
-// (which is then written to config.ini, so that it serves other games too). Empty when none.
-std::filesystem::path ResolvePackageFolder(const std::string& optionValue, const std::filesystem::path& gameFolder);
+// VESKAN_PACKAGE, the key "package" of [paths] in config.ini. Empty when none.
+std::filesystem::path ResolvePackageFolder(const std::string& optionValue,
+                                           const std::filesystem::path& gameFolder);
 
 // "FullPackageFlag" of [VESKAN] in the game's "VESKAN.ini": a game that says it carries every
 // resource itself needs no package.
 bool FullPackageFlag(const std::filesystem::path& gameFolder);
 
-inline constexpr const char* kPackageMissingMessage = "The Velmora Runtime Package is not present or not registered.";
+inline constexpr const char* kPackageMissingMessage =
+    "The Velmora Runtime Package is not present or not registered.";
 
 // The start-up check: when the game needs the package and there is none, warns with how to set
 // it, and the game runs on (under --strict it is an error with the message above).
-void CheckPackageAtStartup(const std::filesystem::path& gameFolder, const std::filesystem::path& packageFolder);
+void CheckPackageAtStartup(const std::filesystem::path& gameFolder,
+                           const std::filesystem::path& packageFolder);
 
 // The code page of the game's text and file names: the --encoding option's value, else the key
 // "encoding" of [text] in config.ini, else the first common code page in which every database

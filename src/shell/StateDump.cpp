@@ -6,6 +6,8 @@
 #include "audio/LGD_System.h"
 #include "shell/Errors.h"
 #include "shell/GameContext.h"
+#include "shell/PartyStateDump.h"
+#include "shell/SystemStateDump.h"
 
 namespace veskan {
 
@@ -79,6 +81,8 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   json.Int(context.System ? context.System->CurrentScene : -1);
   json.Key("frame_count");
   json.Int(context.System ? context.System->FrameCount : 0);
+  if (context.System) DumpSystemState(*context.System, json);
+  if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   json.EndObject();
   return json.Text() + "\n";
 }

@@ -46,7 +46,8 @@ inline std::string Ihdr(uint32_t w, uint32_t h, int depth, int colourType, int i
 inline std::string Deflate(const std::string& raw, int level = 9) {
   uLongf size = compressBound(raw.size());
   std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size(), level);
+  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+            raw.size(), level);
   out.resize(size);
   return out;
 }
@@ -54,7 +55,8 @@ inline std::string Deflate(const std::string& raw, int level = 9) {
 inline std::string IendChunk() { return Chunk("IEND", ""); }
 
 // The IDAT payloads of a PNG, concatenated.
-inline std::string IdatStream(const std::string& png, std::string* head = nullptr, std::string* tail = nullptr) {
+inline std::string IdatStream(const std::string& png, std::string* head = nullptr,
+                              std::string* tail = nullptr) {
   std::string stream;
   std::size_t pos = 8;
   bool seen = false;
@@ -90,7 +92,7 @@ inline std::string ResplitIdat(const std::string& png, const std::vector<std::si
   return out + tail;
 }
 
-struct TPngSpec {
+struct TPngRecipe {
   int width = 0, height = 0;
   int colourType = 0;  // PNG_COLOR_TYPE_*
   int bitDepth = 8;
@@ -108,7 +110,7 @@ inline void AppendToString(png_structp png, png_bytep data, png_size_t n) {
 inline void NoFlush(png_structp) {}
 
 // Written by libpng itself: any colour type, bit depth and interlacing.
-inline std::string WritePngWithLibpng(const TPngSpec& spec) {
+inline std::string WritePngWithLibpng(const TPngRecipe& recipe) {
   std::string out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -117,31 +119,32 @@ inline std::string WritePngWithLibpng(const TPngSpec& spec) {
     return {};
   }
   png_set_write_fn(png, &out, AppendToString, NoFlush);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colourType,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, recipe.width, recipe.height, recipe.bitDepth, recipe.colourType,
+               recipe.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (!spec.palette.empty())
-    png_set_PLTE(png, info, const_cast<png_colorp>(spec.palette.data()), int(spec.palette.size()));
-  if (!spec.paletteAlpha.empty())
-    png_set_tRNS(png, info, const_cast<png_bytep>(spec.paletteAlpha.data()), int(spec.paletteAlpha.size()), nullptr);
-  if (spec.hasKey) png_set_tRNS(png, info, nullptr, 0, const_cast<png_color_16p>(&spec.key));
+  if (!recipe.palette.empty())
+    png_set_PLTE(png, info, const_cast<png_colorp>(recipe.palette.data()), int(recipe.palette.size()));
+  if (!recipe.paletteAlpha.empty())
+    png_set_tRNS(png, info, const_cast<png_bytep>(recipe.paletteAlpha.data()),
+                 int(recipe.paletteAlpha.size()), nullptr);
+  if (recipe.hasKey) png_set_tRNS(png, info, nullptr, 0, const_cast<png_color_16p>(&recipe.key));
   png_write_info(png, info);
-  if (spec.bitDepth == 16) png_set_swap(png);  // samples are given in host order
+  if (recipe.bitDepth == 16) png_set_swap(png);  // samples are given in host order
   int channels = png_get_channels(png, info);
   std::size_t rowBytes = png_get_rowbytes(png, info);
-  std::vector<std::vector<uint8_t>> rows(spec.height, std::vector<uint8_t>(rowBytes, 0));
-  for (int y = 0; y < spec.height; ++y)
-    for (int x = 0; x < spec.width; ++x)
+  std::vector<std::vector<uint8_t>> rows(recipe.height, std::vector<uint8_t>(rowBytes, 0));
+  for (int y = 0; y < recipe.height; ++y)
+    for (int x = 0; x < recipe.width; ++x)
       for (int c = 0; c < channels; ++c) {
-        uint16_t v = spec.samples[(std::size_t(y) * spec.width + x) * channels + c];
+        uint16_t v = recipe.samples[(std::size_t(y) * recipe.width + x) * channels + c];
         std::size_t sample = std::size_t(x) * channels + c;
-        if (spec.bitDepth == 16) {
+        if (recipe.bitDepth == 16) {
           std::memcpy(&rows[y][2 * sample], &v, 2);
-        } else if (spec.bitDepth == 8) {
+        } else if (recipe.bitDepth == 8) {
           rows[y][sample] = uint8_t(v);
         } else {
-          std::size_t bit = sample * spec.bitDepth;
-          rows[y][bit / 8] |= uint8_t(v << (8 - spec.bitDepth - bit % 8));
+          std::size_t bit = sample * recipe.bitDepth;
+          rows[y][bit / 8] |= uint8_t(v << (8 - recipe.bitDepth - bit % 8));
         }
       }
   std::vector<png_bytep> pointers;

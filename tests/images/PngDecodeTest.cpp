@@ -34,8 +34,8 @@ uint8_t G(int, int y) { return uint8_t(y * 50 + 20); }
 uint8_t B(int x, int y) { return uint8_t((x + y) * 30 + 5); }
 TExpectedPixel Opaque(int x, int y) { return {R(x, y), G(x, y), B(x, y), false}; }
 
-TPngSpec Spec(int w, int h, int type, int depth, bool interlaced = false) {
-  TPngSpec s;
+TPngRecipe Recipe(int w, int h, int type, int depth, bool interlaced = false) {
+  TPngRecipe s;
   s.width = w;
   s.height = h;
   s.colourType = type;
@@ -45,8 +45,9 @@ TPngSpec Spec(int w, int h, int type, int depth, bool interlaced = false) {
 }
 
 std::string PaletteFile(int w, int h, int depth, bool interlaced) {
-  TPngSpec s = Spec(w, h, PNG_COLOR_TYPE_PALETTE, depth, interlaced);
-  for (int i = 0; i < (1 << depth); ++i) s.palette.push_back(png_color{uint8_t(i * 3), uint8_t(255 - i), uint8_t(i ^ 0x5A)});
+  TPngRecipe s = Recipe(w, h, PNG_COLOR_TYPE_PALETTE, depth, interlaced);
+  for (int i = 0; i < (1 << depth); ++i)
+    s.palette.push_back(png_color{uint8_t(i * 3), uint8_t(255 - i), uint8_t(i ^ 0x5A)});
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) s.samples.push_back(uint16_t((x + y * w) % (1 << depth)));
   return WritePngWithLibpng(s);
@@ -54,9 +55,9 @@ std::string PaletteFile(int w, int h, int depth, bool interlaced) {
 TExpectedPixel PaletteColour(int i) { return {uint8_t(i * 3), uint8_t(255 - i), uint8_t(i ^ 0x5A), i == 0}; }
 
 // RGB(A) or grey(+alpha) at 8 or 16 bits from the colour pattern; `alpha(x, y)` when it has alpha.
-std::string TrueColourFile(int w, int h, int type, int depth, bool interlaced, std::function<int(int, int)> alpha,
-                           bool key = false) {
-  TPngSpec s = Spec(w, h, type, depth, interlaced);
+std::string TrueColourFile(int w, int h, int type, int depth, bool interlaced,
+                           std::function<int(int, int)> alpha, bool key = false) {
+  TPngRecipe s = Recipe(w, h, type, depth, interlaced);
   int scale = depth == 16 ? 257 : 1;
   bool grey = !(type & PNG_COLOR_MASK_COLOR);
   for (int y = 0; y < h; ++y)
@@ -80,7 +81,7 @@ std::string TrueColourFile(int w, int h, int type, int depth, bool interlaced, s
 }
 
 std::string LowBitGreyFile(int w, int h, int depth) {
-  TPngSpec s = Spec(w, h, PNG_COLOR_TYPE_GRAY, depth);
+  TPngRecipe s = Recipe(w, h, PNG_COLOR_TYPE_GRAY, depth);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) s.samples.push_back(uint16_t((x + y) % (1 << depth)));
   return WritePngWithLibpng(s);
@@ -91,7 +92,8 @@ TVireonBitmap OurPaletteBitmap(int w, int h) {
   b.Width = w;
   b.Height = h;
   b.Pixels.resize(std::size_t(w) * h);
-  for (int i = 0; i < 256; ++i) b.Palette[i] = TPaletteEntry{uint8_t(i * 3), uint8_t(255 - i), uint8_t(i ^ 0x5A), 0};
+  for (int i = 0; i < 256; ++i)
+    b.Palette[i] = TPaletteEntry{uint8_t(i * 3), uint8_t(255 - i), uint8_t(i ^ 0x5A), 0};
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) b.Pixels[std::size_t(y) * w + x] = uint8_t((x + y * w) % 256);
   return b;
@@ -117,20 +119,22 @@ int Alpha4(int x, int y) {
 }
 
 std::vector<TValidCase> ValidCases() {
-  auto paletteExpect = [](int w) {
-    return [w](int x, int y) { return PaletteColour((x + y * w) % 256); };
-  };
+  auto paletteExpect = [](int w) { return [w](int x, int y) { return PaletteColour((x + y * w) % 256); }; };
   auto lowPaletteExpect = [](int w, int depth) {
     return [w, depth](int x, int y) { return PaletteColour((x + y * w) % (1 << depth)); };
   };
-  auto lowPaletteIndex = [](int w, int depth) { return [w, depth](int x, int y) { return (x + y * w) % (1 << depth); }; };
+  auto lowPaletteIndex = [](int w, int depth) {
+    return [w, depth](int x, int y) { return (x + y * w) % (1 << depth); };
+  };
   auto greyExpect = [](int x, int y) { return TExpectedPixel{R(x, y), R(x, y), R(x, y), false}; };
   auto alphaExpect = [](int x, int y) {
     TExpectedPixel p = Opaque(x, y);
     p.transparent = Alpha4(x, y) < 128;
     return p;
   };
-  auto greyAlphaExpect = [](int x, int y) { return TExpectedPixel{R(x, y), R(x, y), R(x, y), Alpha4(x, y) < 128}; };
+  auto greyAlphaExpect = [](int x, int y) {
+    return TExpectedPixel{R(x, y), R(x, y), R(x, y), Alpha4(x, y) < 128};
+  };
   auto keyExpect = [](int x, int y) {
     TExpectedPixel p = Opaque(x, y);
     p.transparent = x == 1 && y == 0;
@@ -147,30 +151,32 @@ std::vector<TValidCase> ValidCases() {
        [](int x, int y) { return x + y * 5; }},
       {"palette8_interlaced", [] { return PaletteFile(9, 9, 8, true); }, 9, 9, paletteExpect(9), true,
        [](int x, int y) { return x + y * 9; }},
-      {"palette4", [] { return PaletteFile(5, 3, 4, false); }, 5, 3, lowPaletteExpect(5, 4), true, lowPaletteIndex(5, 4)},
-      {"palette2", [] { return PaletteFile(5, 3, 2, false); }, 5, 3, lowPaletteExpect(5, 2), true, lowPaletteIndex(5, 2)},
+      {"palette4", [] { return PaletteFile(5, 3, 4, false); }, 5, 3, lowPaletteExpect(5, 4), true,
+       lowPaletteIndex(5, 4)},
+      {"palette2", [] { return PaletteFile(5, 3, 2, false); }, 5, 3, lowPaletteExpect(5, 2), true,
+       lowPaletteIndex(5, 2)},
       {"palette1", [] { return PaletteFile(11, 3, 1, false); }, 11, 3, lowPaletteExpect(11, 1), true,
        lowPaletteIndex(11, 1)},
       {"rgb8_ours", [] { return EncodePng(OurRgbBitmap(4, 3)); }, 4, 3, Opaque, false, nullptr},
-      {"rgb8_key", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_RGB, 8, false, nullptr, true); }, 4, 3, keyExpect,
+      {"rgb8_key", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_RGB, 8, false, nullptr, true); }, 4, 3,
+       keyExpect, false, nullptr},
+      {"rgb8_interlaced", [] { return TrueColourFile(9, 9, PNG_COLOR_TYPE_RGB, 8, true, nullptr); }, 9, 9,
+       Opaque, false, nullptr},
+      {"rgb16", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_RGB, 16, false, nullptr); }, 4, 3, Opaque,
        false, nullptr},
-      {"rgb8_interlaced", [] { return TrueColourFile(9, 9, PNG_COLOR_TYPE_RGB, 8, true, nullptr); }, 9, 9, Opaque,
+      {"rgba8", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_RGBA, 8, false, Alpha4); }, 4, 3, alphaExpect,
        false, nullptr},
-      {"rgb16", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_RGB, 16, false, nullptr); }, 4, 3, Opaque, false,
-       nullptr},
-      {"rgba8", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_RGBA, 8, false, Alpha4); }, 4, 3, alphaExpect, false,
-       nullptr},
-      {"rgba16", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_RGBA, 16, false, Alpha4); }, 4, 3, alphaExpect, false,
-       nullptr},
-      {"grey8", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_GRAY, 8, false, nullptr); }, 4, 3, greyExpect, false,
-       nullptr},
+      {"rgba16", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_RGBA, 16, false, Alpha4); }, 4, 3,
+       alphaExpect, false, nullptr},
+      {"grey8", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_GRAY, 8, false, nullptr); }, 4, 3, greyExpect,
+       false, nullptr},
       {"grey4", [] { return LowBitGreyFile(5, 3, 4); }, 5, 3, lowGrey(4), false, nullptr},
       {"grey2", [] { return LowBitGreyFile(5, 3, 2); }, 5, 3, lowGrey(2), false, nullptr},
       {"grey1", [] { return LowBitGreyFile(9, 2, 1); }, 9, 2, lowGrey(1), false, nullptr},
       {"grey_alpha8", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, Alpha4); }, 4, 3,
        greyAlphaExpect, false, nullptr},
-      {"grey_alpha16", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_GRAY_ALPHA, 16, false, Alpha4); }, 4, 3,
-       greyAlphaExpect, false, nullptr},
+      {"grey_alpha16", [] { return TrueColourFile(4, 3, PNG_COLOR_TYPE_GRAY_ALPHA, 16, false, Alpha4); }, 4,
+       3, greyAlphaExpect, false, nullptr},
   };
   return cases;
 }
@@ -238,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PngValidTest, ::testing::ValuesIn(ValidCases()),
 TEST(PngSubsetReader, ShortPaletteLeavesTheRestBlack) {
   std::string palette(16 * 3, '\x7F');
   std::string raw = std::string("\0\x05\x0F", 3);
-  std::string file = PngSignature() + Ihdr(2, 1, 8, 3) + Chunk("PLTE", palette) + Chunk("IDAT", Deflate(raw)) + IendChunk();
+  std::string file =
+      PngSignature() + Ihdr(2, 1, 8, 3) + Chunk("PLTE", palette) + Chunk("IDAT", Deflate(raw)) + IendChunk();
   TVireonBitmap bitmap;
   TVireonPng::ReadPng(bitmap, Bytes(file));
   EXPECT_EQ(bitmap.Palette[15], (TPaletteEntry{0x7F, 0x7F, 0x7F, 0}));
@@ -277,10 +284,10 @@ TEST(PngSubsetReader, ImageDataSplitAnywhereDecodesTheSame) {
   std::size_t streamSize = IdatStream(whole).size();
   ASSERT_GT(streamSize, 8u);
   std::vector<std::vector<std::size_t>> splits = {
-      {},                      // one chunk
-      {1, 2, 3, 5},            // inside the zlib header and first row
-      {streamSize - 4},        // a last chunk holding only the checksum
-      {streamSize - 1},        // ... or only its last byte
+      {},                // one chunk
+      {1, 2, 3, 5},      // inside the zlib header and first row
+      {streamSize - 4},  // a last chunk holding only the checksum
+      {streamSize - 1},  // ... or only its last byte
   };
   std::vector<std::size_t> everyByte;
   for (std::size_t i = 1; i < streamSize; ++i) everyByte.push_back(i);
@@ -301,8 +308,8 @@ TEST(PngSubsetReader, SkipsOtherChunksAndIgnoresCrcs) {
   std::string raw = std::string("\0\x01\x02", 3);
   std::string idat = Chunk("IDAT", Deflate(raw));
   idat[idat.size() - 1] ^= 0xFF;  // broken CRC
-  std::string file = PngSignature() + Chunk("tEXt", "Title\0x") + Ihdr(2, 1, 8, 3) + Chunk("tRNS", "\x00") + idat +
-                     Chunk("zzZz", "junk") + IendChunk();
+  std::string file = PngSignature() + Chunk("tEXt", "Title\0x") + Ihdr(2, 1, 8, 3) + Chunk("tRNS", "\x00") +
+                     idat + Chunk("zzZz", "junk") + IendChunk();
   TVireonBitmap bitmap;
   TVireonPng::ReadPng(bitmap, Bytes(file));
   EXPECT_EQ(bitmap.Row(0)[1], 2);
@@ -330,11 +337,13 @@ std::vector<TErrorCase> ErrorCases() {
   corrupt[0] = 0x12;  // not a zlib header
   return {
       {"signature", "\x89PNG\r\n\x1A\x0B" + ihdr.substr(0), "Invalid PNG Image"},
-      {"ihdr_too_long", sig + Chunk("IHDR", ihdr.substr(8, 13) + "x") + idat + IendChunk(), "Invalid PNG Image"},
+      {"ihdr_too_long", sig + Chunk("IHDR", ihdr.substr(8, 13) + "x") + idat + IendChunk(),
+       "Invalid PNG Image"},
       {"ihdr_too_short", sig + shortIhdr + idat + IendChunk(), "Invalid PNG Image"},
       {"second_ihdr", sig + ihdr + Ihdr(4, 4, 8, 3) + idat + IendChunk(), "Invalid PNG Image"},
       {"idat_before_ihdr", sig + idat + ihdr + IendChunk(), "Invalid PNG Image"},
-      {"plte_too_long", sig + ihdr + Chunk("PLTE", std::string(771, 'p')) + idat + IendChunk(), "Invalid PNG Image"},
+      {"plte_too_long", sig + ihdr + Chunk("PLTE", std::string(771, 'p')) + idat + IendChunk(),
+       "Invalid PNG Image"},
       {"iend_with_data", sig + ihdr + idat + Chunk("IEND", "x"), "Invalid PNG Image"},
       {"row_continues_in_other_chunk", sig + ihdr + Chunk("IDAT", half) + Chunk("tEXt", "a") + IendChunk(),
        "Invalid PNG Image"},
@@ -345,9 +354,10 @@ std::vector<TErrorCase> ErrorCases() {
       {"interlaced", sig + Ihdr(2, 2, 8, 3, 1) + idat + IendChunk(), "Unsupported PNG Image"},
       {"zlib_corrupt", sig + ihdr + Chunk("IDAT", corrupt) + IendChunk(), "Zlib Error"},
       // The stream ends after one row of two with data left: inflate cannot go on.
-      {"stream_ends_with_input_left", sig + ihdr + Chunk("IDAT", oneRow + "garbage") + IendChunk(), "Zlib Error"},
-      {"stream_ends_early_mid_row", sig + ihdr + Chunk("IDAT", Deflate(std::string("\0\1\2\0", 4))) +
-                                        Chunk("IDAT", "more") + IendChunk(),
+      {"stream_ends_with_input_left", sig + ihdr + Chunk("IDAT", oneRow + "garbage") + IendChunk(),
+       "Zlib Error"},
+      {"stream_ends_early_mid_row",
+       sig + ihdr + Chunk("IDAT", Deflate(std::string("\0\1\2\0", 4))) + Chunk("IDAT", "more") + IendChunk(),
        "Zlib Error"},
       {"no_iend", sig + ihdr + idat, "Stream read error"},
       {"chunk_longer_than_file", sig + ihdr + idat.substr(0, 4) + "IDAT" + "x", "Stream read error"},
@@ -389,6 +399,19 @@ TEST(PngLoader, UnsupportedAndBrokenStaysUnsupported) {
   } catch (const EVeskanError& e) {
     EXPECT_STREQ(e.what(), "Unsupported PNG Image");
   }
+}
+
+TEST(PngLoader, ConversionIsNotedOncePerFile) {
+  Log::ResetOnce();
+  std::string file = TrueColourFile(4, 3, PNG_COLOR_TYPE_RGBA, 8, false, Alpha4);
+  ::testing::internal::CaptureStderr();
+  TVireonBitmap bitmap;
+  for (const char* name : {"a.png", "a.png", "b.png"}) DecodeImage(bitmap, Bytes(file), name, false);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  std::size_t first = err.find("a.png: truecolour image reduced");
+  ASSERT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.find("a.png:", first + 1), std::string::npos) << err;
+  EXPECT_NE(err.find("b.png: truecolour image reduced"), std::string::npos) << err;
 }
 
 TEST(PngLoader, ZeroSizedImageIsAnInvalidBitmap) {

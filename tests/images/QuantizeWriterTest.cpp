@@ -58,7 +58,8 @@ TEST(Quantize, FewColoursStayExactAndFullyTransparentImagesWork) {
   TRgbaImage image;
   image.Width = 255;
   image.Height = 1;
-  for (int x = 0; x < 255; ++x) image.Pixels.insert(image.Pixels.end(), {uint8_t(x), 0, uint8_t(255 - x), 200});
+  for (int x = 0; x < 255; ++x)
+    image.Pixels.insert(image.Pixels.end(), {uint8_t(x), 0, uint8_t(255 - x), 200});
   TVireonBitmap bitmap = QuantizeToPalette(image);
   for (int x = 0; x < 255; ++x) {
     const TPaletteEntry& e = bitmap.Palette[bitmap.Pixels[x]];
@@ -102,8 +103,8 @@ TEST(PngWriter, PaletteAndTruecolourRoundTripAndLibpngAcceptsThem) {
 
 TEST(PngWriter, BoardBecomesAnRgbPngWithWidenedFields) {
   TVireonBoard board(320, 240);
-  board.ScanLine(10)[20] = 0xF800;  // pure red
-  board.ScanLine(10)[21] = 0x07E0;  // pure green
+  board.ScanLine(10)[20] = 0xF800;    // pure red
+  board.ScanLine(10)[21] = 0x07E0;    // pure green
   board.ScanLine(239)[319] = 0x0821;  // the lowest step of each field
   TVireonBitmap got;
   TVireonPng::ReadPng(got, Bytes(EncodeBoardPng(board)));

@@ -21,7 +21,8 @@ const std::string kTableSjis = "\x95\x5C";
 class TempFolder {
  public:
   TempFolder() {
-    path_ = fs::temp_directory_path() / ("veskan_lookup_" + std::to_string(::getpid()) + "_" + std::to_string(next_++));
+    path_ = fs::temp_directory_path() /
+            ("veskan_lookup_" + std::to_string(::getpid()) + "_" + std::to_string(next_++));
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -49,12 +50,16 @@ class ResourceLookupTest : public ::testing::Test {
     root.Touch("game/CHIPSET/World.PNG");
     root.Touch("game/Picture/Sub/Deep.bmp");
     root.Touch("game/FaceSet/\xE3\x82\xBD\xE3\x83\xBC\xE3\x83\x89.png");  // ソード.png in UTF-8
-    root.Touch("game/FaceSet/" + kTableSjis + ".png");                      // raw Shift-JIS on disk
+    root.Touch("game/FaceSet/" + kTableSjis + ".png");                    // raw Shift-JIS on disk
+    root.Touch(
+        "game/FaceSet/\x81\x7F"
+        "a.png");  // bytes that decode in no code page
     root.Touch("game/Title/title.xyz");
     root.Touch("package/Title/title.png");
     root.Touch("package/Title/title.bmp");
     root.Touch("package/Music/Theme.mid");
     root.Touch("game/CharSet/hero.png");
+    root.Touch("game/CharSet/Hero.png");  // differs only in case, as Linux allows
     root.Touch("outside/secret.png");
     fs::create_directories(game / "Picture" / "dir.png");
     fs::create_symlink("../../outside/secret.png", game / "Picture" / "escape.png");
@@ -86,10 +91,22 @@ TEST_F(ResourceLookupTest, FindsNamesAsTheOriginalFileSystemDid) {
       {".\\Sub\\\\Deep", kPictureFolder, Found, "game/Picture/Sub/Deep.bmp"},
       {kSwordSjis, kFaceSetFolder, Found, "game/FaceSet/\xE3\x82\xBD\xE3\x83\xBC\xE3\x83\x89.png"},
       {kTableSjis, kFaceSetFolder, Found, "game/FaceSet/" + kTableSjis + ".png"},
+      {"\x81\x7F"
+       "a",
+       kFaceSetFolder, Found,
+       "game/FaceSet/\x81\x7F"
+       "a.png"},
+      {"\x82\x7F"
+       "a",
+       kFaceSetFolder, Missing, ""},  // not taken for the name above
       // Every extension of the game folder before the package: xyz here beats png there.
       {"Title", kTitleFolder, Found, "game/Title/title.xyz"},
       {"theme", kMusicFolder, Found, "package/Music/Theme.mid"},
       {"inner", kPictureFolder, Found, "game/CharSet/hero.png"},
+      // Names differing only in case: the one spelt as asked, else the first in byte order.
+      {"hero", kCharSetFolder, Found, "game/CharSet/hero.png"},
+      {"Hero", kCharSetFolder, Found, "game/CharSet/Hero.png"},
+      {"HERO", kCharSetFolder, Found, "game/CharSet/Hero.png"},
       {"dir", kPictureFolder, Missing, ""},
       {"nothing", kPictureFolder, Missing, ""},
       {"..\\..\\outside\\secret", kPictureFolder, Refused, ""},
@@ -112,16 +129,47 @@ TEST_F(ResourceLookupTest, FindsNamesAsTheOriginalFileSystemDid) {
     } else {
       EXPECT_FALSE(found.has_value());
     }
-    // Missing and refused names are errors under --strict; found ones are not.
+    // Missing and refused names are errors under --strict, each saying which it is.
     Log::SetStrict(true);
-    if (c.want == Found)
-      EXPECT_NO_THROW(locator.FindResourceFile(c.name, c.kind));
-    else
-      EXPECT_THROW(locator.FindResourceFile(c.name, c.kind), EVeskanError);
+    try {
+      locator.FindResourceFile(c.name, c.kind);
+      EXPECT_EQ(c.want, Found);
+    } catch (const EVeskanError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.want == Refused ? "refused" : "not found"), std::string::npos)
+          << e.what();
+    }
     Log::SetStrict(false);
   }
   // A symlinked folder leads outside too, reached without "..".
-  EXPECT_EQ(platform::TGameFileSystem(game).FindFile("Linked\\secret.png").status, platform::TLookupStatus::Rejected);
+  EXPECT_EQ(platform::TGameFileSystem(game).FindFile("Linked\\secret.png").status,
+            platform::TLookupStatus::Rejected);
+}
+
+// Names pieced together from the parts that escapes are made of: whatever is found must be a
+// regular file inside the folder.
+TEST_F(ResourceLookupTest, NoPieceOfANameLeadsOutside) {
+  const char* pieces[] = {
+      "..",       ".",          "\\",         "/",         "C:",      ":",       "\x81",
+      "\x95\x5C", "Linked",     "escape.png", "inner.png", "Picture", "CharSet", "hero.png",
+      "outside",  "secret.png", "dir.png",    "game",      " "};
+  platform::TGameFileSystem folder(game);
+  fs::path inside = fs::canonical(game);
+  uint32_t seed = 1;
+  int foundCount = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string name;
+    for (int n = 1 + round % 6; n > 0; --n) {
+      seed = seed * 1103515245u + 12345u;
+      name += pieces[(seed >> 16) % std::size(pieces)];
+    }
+    platform::TLookupResult found = folder.FindFile(name);
+    if (!found.Found()) continue;
+    ++foundCount;
+    std::string real = fs::canonical(found.path).string();
+    ASSERT_EQ(real.rfind(inside.string() + "/", 0), 0u) << name << " -> " << real;
+    ASSERT_TRUE(fs::is_regular_file(found.path)) << name;
+  }
+  EXPECT_GT(foundCount, 0);  // the pieces do make real names too
 }
 
 TEST_F(ResourceLookupTest, WithoutPackageOnlyTheGameFolderIsSearched) {
@@ -169,8 +217,11 @@ TEST(StoredPathSplit, CaseFoldingCoversTheLettersWindowsFolds) {
     const char* b;
   } same[] = {
       {"Title.PNG", "title.png"},
-      {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"},              // ÉTÉ / été
-      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC5\x82\xC3\xB3" "d\xC5\xBA"},  // Łódź
+      {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"},  // ÉTÉ / été
+      {"\xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       "\xC5\x82\xC3\xB3"
+       "d\xC5\xBA"},                                             // Łódź
       {"\xD0\x9C\xD0\x98\xD0\xA0", "\xD0\xBC\xD0\xB8\xD1\x80"},  // МИР / мир
       {"\xEF\xBC\xA1", "\xEF\xBD\x81"},                          // full-width A / a
       {"\xE3\x80\x9C", "\xEF\xBD\x9E"},                          // two mappings of one wave dash
@@ -197,6 +248,10 @@ class PackageFolderTest : public ::testing::Test {
     Log::SetStrict(false);
     Log::SetQuiet(false);
   }
+  void WriteConfig(const std::string& text) const {
+    fs::create_directories(root.path() / "config" / "veskan");
+    std::ofstream(root.path() / "config" / "veskan" / "config.ini") << text;
+  }
   std::string Config() const {
     std::ifstream in(root.path() / "config" / "veskan" / "config.ini");
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -205,7 +260,7 @@ class PackageFolderTest : public ::testing::Test {
   fs::path game;
 };
 
-TEST_F(PackageFolderTest, OptionThenEnvironmentThenConfigThenTheGamesOwn) {
+TEST_F(PackageFolderTest, OptionThenEnvironmentThenConfig) {
   std::string option = (root.path() / "fromOption").string();
   ::setenv("VESKAN_PACKAGE", (root.path() / "fromEnv").c_str(), 1);
   EXPECT_EQ(ResolvePackageFolder(option, game), root.path() / "fromOption");
@@ -215,13 +270,12 @@ TEST_F(PackageFolderTest, OptionThenEnvironmentThenConfigThenTheGamesOwn) {
   ::unsetenv("VESKAN_PACKAGE");
   EXPECT_EQ(ResolvePackageFolder("", game), fs::path());
 
-  // The game's own "rtp" folder, in any case, becomes the recorded package.
-  fs::create_directories(game / "rtp");
-  fs::path own = ResolvePackageFolder("", game);
-  EXPECT_EQ(own, fs::canonical(game / "rtp"));
-  EXPECT_NE(Config().find(own.string()), std::string::npos) << Config();
-  fs::remove_all(game / "rtp");
-  EXPECT_EQ(ResolvePackageFolder("", game), fs::path());  // recorded, but gone
+  // A folder recorded in config.ini that is gone gives none rather than a wrong path.
+  fs::create_directories(root.path() / "recorded");
+  WriteConfig("[paths]\npackage = " + (root.path() / "recorded").string() + "\n");
+  EXPECT_EQ(ResolvePackageFolder("", game), root.path() / "recorded");
+  fs::remove_all(root.path() / "recorded");
+  EXPECT_EQ(ResolvePackageFolder("", game), fs::path());
 }
 
 TEST_F(PackageFolderTest, FullPackageFlagAndTheStartupCheck) {

@@ -127,7 +127,9 @@ TEST(BmpReader, DecodesEachKindPixelByPixel) {
       // 5-5-5: red 31, green 0, blue 16.
       {"16bit", Bmp(1, 1, 16, 0, "", std::string("\x10\x7C\0\0", 4)), 24, {0x84, 0x00, 0xFF}},
       // A run of 3, a literal run of 3 (padded, its last two past the edge), end of line, end.
-      {"rle8", Bmp(4, 2, 8, 1, pal2, std::string("\x03\x01\x00\x03\x00\x01\x01\x00\x00\x00\x00\x01", 12), 2), 8,
+      {"rle8",
+       Bmp(4, 2, 8, 1, pal2, std::string("\x03\x01\x00\x03\x00\x01\x01\x00\x00\x00\x00\x01", 12), 2),
+       8,
        {0, 0, 0, 0, 1, 1, 1, 0}},
       {"rle8_run_past_the_edge", Bmp(2, 1, 8, 1, pal2, std::string("\xFF\x01\x00\x01", 4), 2), 8, {1, 1}},
       {"rle4", Bmp(4, 1, 4, 2, pal16, std::string("\x04\x12\x00\x01", 4)), 8, {1, 2, 1, 2}},

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "audio/LGD_System.h"
+#include "data/LD_Database.h"
+#include "data/LD_MapTree.h"
 #include "graphics/VireonDraw.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/CommandLine.h"
@@ -18,7 +20,9 @@ namespace veskan::test {
 inline std::string MakeGameFolder(const std::string& name) {
   auto dir = std::filesystem::temp_directory_path() / ("veskan-test-" + name);
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "VESKAN.ldb") << "";
+  std::ofstream(dir / "VESKAN.ldb", std::ios::binary) << TLcfDatabaseFile().Serialize();
+  std::ofstream(dir / "VESKAN.lmt", std::ios::binary) << TLcfMapInfoList().WriteFile();
+  std::ofstream(dir / "VESKAN.ini") << "[VESKAN]\nGameTitle=Harness\nFullPackageFlag=1\n";
   return dir.string();
 }
 

@@ -16,10 +16,26 @@ int RunDump(const std::vector<std::string>& argsIn) {
   if (args.size() != 1) throw EUsageError("usage: veskan-tool dump FILE [-o OUT] [--encoding CODEPAGE]");
   const std::string& path = args[0];
   std::string bytes = ReadWholeFile(path);
-  const TDataFileKind* kind = DetectDataFileKind(bytes);
-  if (!kind) throw EReadError(path + ": not a data file this tool knows (unknown header)");
-  auto root = kind->Create();
-  kind->Read(*root, bytes, path);
+  auto kinds = DataFileKindsForHeader(bytes, path);
+  if (kinds.empty()) throw EReadError(path + ": not a data file this tool knows (unknown header)");
+  // Kinds sharing a header are told apart by the extension, else by which one reads the file.
+  const TDataFileKind* kind = nullptr;
+  std::unique_ptr<TCatalogBaseItem> root;
+  std::string firstError;
+  for (const TDataFileKind* k : kinds) {
+    try {
+      root = k->Create();
+      k->Read(*root, bytes, path);
+      kind = k;
+      break;
+    } catch (const EReadError& e) {
+      if (firstError.empty()) firstError = e.what();
+    }
+  }
+  if (!kind) {
+    if (firstError.rfind(path, 0) != 0) firstError = path + ": " + firstError;
+    throw EReadError(firstError);
+  }
   TTextFormOptions options;
   if (!encoding.empty()) options.Encoding = encoding;
   std::string text = DumpText(*kind, *root, options);

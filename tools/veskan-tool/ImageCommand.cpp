@@ -28,7 +28,8 @@ int RunImage(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   std::string out = TakeOption(args, "-o");
   bool strict = TakeFlag(args, "--strict");
-  if (args.size() != 1 || out.empty()) throw EUsageError("usage: veskan-tool image FILE -o OUT.png [--strict]");
+  if (args.size() != 1 || out.empty())
+    throw EUsageError("usage: veskan-tool image FILE -o OUT.png [--strict]");
   const std::string& in = args[0];
   TVireonBitmap bitmap;
   try {
@@ -38,7 +39,7 @@ int RunImage(const std::vector<std::string>& argsIn) {
     return 1;
   }
   std::string ext = LowerExtension(out);
-  std::string bytes = ext == "xyz" ? TVireonXyz::WriteXyz(bitmap)
+  std::string bytes = ext == "xyz"   ? TVireonXyz::WriteXyz(bitmap)
                       : ext == "bmp" ? TVireonBmp::WriteBmp(bitmap)
                                      : EncodePng(bitmap);
   std::ofstream file(out, std::ios::binary | std::ios::trunc);

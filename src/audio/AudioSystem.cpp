@@ -1,0 +1,439 @@
+#include "audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "audio/MP3Player.h"
+#include "audio/MidiPlay.h"
+#include "audio/MovieSound.h"
+#include "audio/RiffWave.h"
+#include "audio/WavePlayer.h"
+#include "platform/AudioDevice.h"
+#include "platform/Mp3Decoder.h"
+#include "platform/Synth.h"
+#include "shell/Log.h"
+
+namespace veskan {
+
+// The sequencer's output into FluidSynth, mixed like any other source.
+class TSynthOutput final : public TMidiOutput {
+ public:
+  explicit TSynthOutput(platform::Synth& synth) : synth_(synth) {}
+  void ShortMessage(uint32_t message) override { synth_.ShortMessage(message); }
+  void SysEx(const std::vector<uint8_t>& message) override { synth_.SysEx(message.data(), message.size()); }
+  void Render(float* out, int frames) override {
+    while (frames > 0) {
+      int n = std::min(frames, kMixBlock);
+      synth_.Render(scratch_, n);
+      for (int i = 0; i < 2 * n; ++i) out[i] += scratch_[i];
+      out += 2 * n;
+      frames -= n;
+    }
+  }
+
+ private:
+  platform::Synth& synth_;
+  float scratch_[kMixBlock * 2] = {};
+};
+
+namespace {
+
+constexpr size_t kMaxAudioFileBytes = 512u << 20;
+
+std::string BaseName(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(path, ec);
+  // A music file larger than this is not one we could hold decoded either.
+  if (ec || size > kMaxAudioFileBytes) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+std::string LowerExtension(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+std::string Str(int32_t v) { return std::to_string(v); }
+
+}  // namespace
+
+TAudioSystem::TAudioSystem(TAudioOptions options) : options_(std::move(options)) {
+  log_ = std::make_unique<TAudioLog>(options_.logPath, options_.keepLogLines);
+  bool wantSound = !options_.headless || !options_.outPath.empty();
+  if (wantSound) {
+    try {
+      synth_ = platform::Synth::Create(kMixRate, platform::Synth::FindSoundFont());
+      synthOutput_ = std::make_unique<TSynthOutput>(*synth_);
+    } catch (const std::exception& e) {
+      Log::Warn(std::string(e.what()) + "; MIDI music stays silent");
+    }
+  }
+  InitMidi();
+  InitWave();
+  mp3_ = std::make_unique<TMP3Player>(mixer_.Clock());
+  mixer_.AddSource(mp3_.get());
+  movie_ = std::make_unique<TMovieSound>();
+  mixer_.AddSource(movie_.get());
+
+  // Set before the device starts calling; settled under its lock once we know what opened.
+  audible_ = wantSound;
+  auto render = [this](float* out, int frames) { Render(out, frames); };
+  if (!options_.headless) {
+    if (!options_.outPath.empty()) Log::Warn("--audio-out renders only in a headless run");
+    try {
+      device_ = platform::OpenSdlAudio(render);
+    } catch (const std::exception& e) {
+      Log::Warn(std::string(e.what()) + "; the game runs without sound");
+    }
+  }
+  if (!device_) {
+    try {
+      device_ = platform::OpenHeadlessAudio(render, options_.headless ? options_.outPath : std::string());
+    } catch (const std::exception& e) {
+      Log::Warn(e.what());
+      device_ = platform::OpenHeadlessAudio(render, std::string());
+    }
+  }
+  platform::AudioLock lock(device_.get());
+  audible_ = device_->Audible();
+}
+
+TAudioSystem::~TAudioSystem() {
+  // The device goes first so that no render runs while the players are freed.
+  device_.reset();
+}
+
+void TAudioSystem::Render(float* out, int frames) {
+  if (audible_) {
+    mixer_.Render(out, frames);
+    return;
+  }
+  std::memset(out, 0, sizeof(float) * 2 * static_cast<size_t>(frames));
+  mixer_.Render(nullptr, frames);
+}
+
+void TAudioSystem::OnFrame(uint32_t frame) {
+  log_->SetFrame(frame);
+  device_->RenderVideoFrame();
+}
+
+bool TAudioSystem::InitMidi() {
+  if (midi_) return true;
+  midi_ = std::make_unique<TMidiPlayer>(mixer_.Clock(), synthOutput_.get());
+  mixer_.AddSource(midi_.get());
+  return true;
+}
+
+bool TAudioSystem::InitWave() {
+  platform::AudioLock lock(device_.get());
+  if (!wave_) {
+    wave_ = std::make_unique<TWavePlayer>(mixer_.Clock());
+    mixer_.AddSource(wave_.get());
+  }
+  wave_->SetChannelCount(kSoundChannels);
+  return true;
+}
+
+void TAudioSystem::FreeWave() {
+  platform::AudioLock lock(device_.get());
+  if (!wave_) return;
+  mixer_.RemoveSource(wave_.get());
+  wave_.reset();
+  locked_.fill(false);
+}
+
+bool TAudioSystem::HasSynthSoundFont() const { return synth_ && synth_->HasSoundFont(); }
+
+std::optional<std::string> TAudioSystem::Resolve(std::string_view name, std::string_view folder) {
+  std::optional<std::string> path;
+  if (options_.resolve) {
+    try {
+      path = options_.resolve(name, folder);
+    } catch (const std::exception& e) {
+      Log::Warn(e.what());
+    }
+  }
+  if (!path)
+    Log::WarnOnce(std::string(folder) + "/" + std::string(name),
+                  std::string(folder) + "/" + std::string(name) + ": not found");
+  return path;
+}
+
+bool TAudioSystem::PlayMusic(std::string_view name, int32_t fadeInMs, int32_t volume, int32_t tempo,
+                             int32_t balance) {
+  bool ok = true;
+  std::string kind = "music-off";
+  std::string shown(name);
+  quiet_ = true;
+  if (name == "(OFF)") {
+    StopMusic();
+  } else {
+    std::optional<std::string> path = Resolve(name, "Music");
+    ok = path && StartMusicFile(*path, kind);
+    if (!path) kind = "music-fail";
+    FadeInMusic(fadeInMs);
+  }
+  SetMusicVolume(volume);
+  SetMusicTempo(tempo);
+  SetMusicBalance(balance);
+  quiet_ = false;
+  log_->Write(kind, {{"name", shown},
+                     {"volume", Str(std::clamp(volume, 0, 100))},
+                     {"tempo", Str(std::clamp(tempo, 1, 10000))},
+                     {"balance", Str(std::clamp(balance, 0, 100))},
+                     {"fade", Str(std::max(fadeInMs, 0))}});
+  return ok;
+}
+
+bool TAudioSystem::PlayMusicFile(const std::string& path) {
+  std::string kind;
+  bool ok = StartMusicFile(path, kind);
+  log_->Write(kind, {{"name", BaseName(path)}});
+  return ok;
+}
+
+bool TAudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
+  kind = "music-fail";
+  try {
+    {
+      platform::AudioLock lock(device_.get());
+      if (mp3_) mp3_->Stop();
+      if (wave_) wave_->Music().Stop();
+      if (midi_) midi_->Stop();
+    }
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+      Log::WarnOnce(path, path + ": cannot be read");
+      return false;
+    }
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "MThd", 4) == 0 && midi_) {
+      TSmfSong song = ReadSmf(bytes.data(), bytes.size());
+      if (!song.MergeError.empty()) Log::WarnOnce(path, path + ": " + song.MergeError);
+      size_t events = song.Events.size();
+      platform::AudioLock lock(device_.get());
+      midi_->LoadSong(std::move(song), path);
+      midi_->Play();
+      kind = events ? "midi-play" : "midi-empty";
+      return true;
+    }
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && wave_) {
+      auto pcm = std::make_shared<const TPcmData>(DecodeWave(bytes.data(), bytes.size()));
+      platform::AudioLock lock(device_.get());
+      wave_->Music().LoadDecoded(pcm, path);
+      wave_->Music().Play(100, 100, 50, true);
+      kind = "wave-music-play";
+      return true;
+    }
+    if (LowerExtension(path) == ".mp3" && mp3_) {
+      std::unique_ptr<platform::Mp3Decoder> decoder;
+      try {
+        decoder = platform::Mp3Decoder::FromMemory(std::move(bytes));
+      } catch (const std::exception&) {
+        throw EDirectShowError("DirectShow Error\r(VFW_E_UNSUPPORTED_STREAM)");
+      }
+      platform::AudioLock lock(device_.get());
+      mp3_->PlayDecoder(std::move(decoder));
+      kind = "mp3-play";
+      return true;
+    }
+    Log::WarnOnce(path, path + ": not a MIDI, wave or MP3 file");
+    return false;
+  } catch (const std::exception& e) {
+    Log::WarnOnce(path, path + ": " + e.what());
+    return false;
+  }
+}
+
+void TAudioSystem::StopMusic() {
+  platform::AudioLock lock(device_.get());
+  if (mp3_) mp3_->Stop();
+  if (wave_) wave_->Music().Stop();
+  if (midi_) midi_->Stop();
+  if (!quiet_) log_->Write("music-stop", {});
+}
+
+void TAudioSystem::FadeInMusic(int32_t ms) {
+  platform::AudioLock lock(device_.get());
+  if (mp3_) mp3_->FadeIn(ms);
+  if (wave_) wave_->Music().FadeIn(ms);
+  if (midi_) midi_->FadeIn(ms);
+  if (!quiet_) log_->Write("music-fade-in", {{"ms", Str(ms)}});
+}
+
+void TAudioSystem::FadeOutMusic(int32_t ms) {
+  platform::AudioLock lock(device_.get());
+  if (mp3_) mp3_->FadeOut(ms);
+  if (wave_) wave_->Music().FadeOut(ms);
+  if (midi_) midi_->FadeOut(ms);
+  if (!quiet_) log_->Write("music-fade-out", {{"ms", Str(ms)}});
+}
+
+void TAudioSystem::SetMusicVolume(int32_t percent) {
+  platform::AudioLock lock(device_.get());
+  if (mp3_) mp3_->SetVolume(percent);
+  if (wave_) wave_->Music().SetVolume(-1, percent);
+  if (midi_) midi_->SetVolume(percent);
+  if (!quiet_) log_->Write("music-volume", {{"value", Str(percent)}});
+}
+
+void TAudioSystem::SetMusicTempo(int32_t percent) {
+  platform::AudioLock lock(device_.get());
+  if (mp3_) mp3_->SetTempo(percent);
+  if (wave_) wave_->Music().SetTempo(-1, percent);
+  if (midi_) midi_->SetTempo(percent);
+  if (!quiet_) log_->Write("music-tempo", {{"value", Str(percent)}});
+}
+
+void TAudioSystem::SetMusicBalance(int32_t percent) {
+  platform::AudioLock lock(device_.get());
+  if (mp3_) mp3_->SetBalance(percent);
+  if (wave_) wave_->Music().SetPan(-1, percent);
+  if (midi_) midi_->SetBalance(percent);
+  if (!quiet_) log_->Write("music-balance", {{"value", Str(percent)}});
+}
+
+bool TAudioSystem::IsMusicPlaying() {
+  platform::AudioLock lock(device_.get());
+  return (mp3_ && mp3_->Playing()) || (wave_ && wave_->Music().IsPlaying()) || (midi_ && midi_->Playing());
+}
+
+bool TAudioSystem::MusicLooped() {
+  platform::AudioLock lock(device_.get());
+  return (mp3_ && mp3_->Looped()) || (midi_ && midi_->Looped());
+}
+
+int32_t TAudioSystem::MusicPosition() {
+  platform::AudioLock lock(device_.get());
+  if (midi_ && midi_->Playing()) return midi_->Position();
+  if (wave_ && wave_->Music().IsPlaying()) return static_cast<int32_t>(wave_->Music().PositionSeconds());
+  if (mp3_ && mp3_->Playing()) return static_cast<int32_t>(mp3_->Position());
+  return 0;
+}
+
+int TAudioSystem::FreeChannel() {
+  for (int i = 0; i < kSoundChannels; ++i)
+    if (!locked_[static_cast<size_t>(i)] && !wave_->Channel(i).IsPlaying()) return lastChannel_ = i;
+  lastChannel_ = (lastChannel_ + 1) % kSoundChannels;
+  return lastChannel_;
+}
+
+std::shared_ptr<const TPcmData> TAudioSystem::DecodeSound(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes)) throw EInvalidWaveFile();
+  return std::make_shared<const TPcmData>(DecodeWave(bytes.data(), bytes.size()));
+}
+
+bool TAudioSystem::PlaySound(std::string_view name, int32_t volume, int32_t tempo, int32_t balance) {
+  if (name == "(OFF)") return true;
+  std::optional<std::string> path = Resolve(name, "Sound");
+  if (!path) {
+    log_->Write("sound-fail", {{"name", std::string(name)}, {"reason", "not-found"}});
+    return false;
+  }
+  return PlaySoundFile(*path, volume, tempo, balance);
+}
+
+bool TAudioSystem::PlaySoundFile(const std::string& path, int32_t volume, int32_t tempo, int32_t balance) {
+  std::string name = BaseName(path);
+  try {
+    auto play = [&](int channel) {
+      wave_->Channel(channel).Play(volume, tempo, balance, false);
+      log_->Write("sound-play", {{"name", name},
+                                 {"channel", Str(channel)},
+                                 {"volume", Str(std::clamp(volume, 0, 100))},
+                                 {"tempo", Str(std::clamp(tempo, 1, 10000))},
+                                 {"balance", Str(std::clamp(balance, 0, 100))}});
+    };
+    {
+      platform::AudioLock lock(device_.get());
+      if (!wave_) return false;
+      for (int i = 0; i < kSoundChannels; ++i)
+        if (wave_->Channel(i).FileName() == path) {
+          play(i);
+          return true;
+        }
+    }
+    // Decoded before a channel is chosen: a file that fails leaves every channel as it was.
+    auto pcm = DecodeSound(path);
+    platform::AudioLock lock(device_.get());
+    if (!wave_) return false;
+    int channel = FreeChannel();
+    // A locked channel taken over by the overflow rule holds another file now; keeping its lock
+    // would keep it out of use for good.
+    locked_[static_cast<size_t>(channel)] = false;
+    wave_->Channel(channel).LoadDecoded(pcm, path);
+    play(channel);
+    return true;
+  } catch (const std::exception& e) {
+    Log::WarnOnce(path, path + ": " + e.what());
+    log_->Write("sound-fail", {{"name", name}, {"reason", e.what()}});
+    return false;
+  }
+}
+
+void TAudioSystem::StopAllSounds() {
+  platform::AudioLock lock(device_.get());
+  if (wave_)
+    for (int i = 0; i < wave_->ChannelCount(); ++i) wave_->Channel(i).Stop();
+  log_->Write("sound-stop-all", {});
+}
+
+bool TAudioSystem::PreloadSound(std::string_view name) {
+  std::optional<std::string> path = Resolve(name, "Sound");
+  if (!path) return false;
+  try {
+    auto pcm = DecodeSound(*path);
+    platform::AudioLock lock(device_.get());
+    if (!wave_) return false;
+    int channel = FreeChannel();
+    wave_->Channel(channel).LoadDecoded(pcm, *path);
+    locked_[static_cast<size_t>(channel)] = true;
+    log_->Write("sound-preload", {{"name", std::string(name)}, {"channel", Str(channel)}});
+    return true;
+  } catch (const std::exception& e) {
+    Log::WarnOnce(*path, *path + ": " + e.what());
+    log_->Write("sound-fail", {{"name", std::string(name)}, {"reason", e.what()}});
+    return false;
+  }
+}
+
+bool TAudioSystem::UnlockSound(std::string_view name) {
+  std::optional<std::string> path = Resolve(name, "Sound");
+  if (!path) return false;
+  platform::AudioLock lock(device_.get());
+  if (!wave_) return false;
+  for (int i = 0; i < kSoundChannels; ++i)
+    if (locked_[static_cast<size_t>(i)] && wave_->Channel(i).FileName() == *path) {
+      locked_[static_cast<size_t>(i)] = false;
+      log_->Write("sound-unlock", {{"name", std::string(name)}, {"channel", Str(i)}});
+      return true;
+    }
+  return false;
+}
+
+int TAudioSystem::LockedChannelCount() const {
+  return static_cast<int>(std::count(locked_.begin(), locked_.end(), true));
+}
+
+void TAudioSystem::PushMovieAudio(const float* interleaved, int frames) {
+  platform::AudioLock lock(device_.get());
+  movie_->Push(interleaved, frames);
+}
+
+void TAudioSystem::EndMovieAudio() {
+  platform::AudioLock lock(device_.get());
+  movie_->Clear();
+}
+
+}  // namespace veskan

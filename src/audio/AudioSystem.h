@@ -1,0 +1,125 @@
+#pragma once
+// TAudioSystem: the one owner of the audio device, the mixer and the three players (MIDI,
+// wave with its sixteen sound-effect channels, MP3). It picks the player for a music file by
+// its contents and fans the game's music and sound commands out to them. Nothing here throws
+// to the caller: a missing file, a broken file or a failing device is a warning and silence.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "audio/AudioLog.h"
+#include "audio/Mixer.h"
+
+namespace veskan {
+
+namespace platform {
+class AudioDevice;
+class Synth;
+}  // namespace platform
+class TMidiPlayer;
+class TWavePlayer;
+class TMP3Player;
+class TMovieSound;
+class TSynthOutput;
+struct TPcmData;
+
+// Turns a resource base name and its kind folder ("Music", "Sound") into a real file path.
+using TResourceResolver =
+    std::function<std::optional<std::string>(std::string_view name, std::string_view folder)>;
+
+struct TAudioOptions {
+  bool headless = true;
+  std::string logPath;  // --audio-log
+  std::string outPath;  // --audio-out (headless only)
+  TResourceResolver resolve;
+  bool keepLogLines = false;  // tests read the log from memory
+};
+
+class TAudioSystem {
+ public:
+  static constexpr int kSoundChannels = 16;
+
+  explicit TAudioSystem(TAudioOptions options);
+  TAudioSystem(bool headless, std::string logPath, std::string outPath, TResourceResolver resolve)
+      : TAudioSystem(
+            TAudioOptions{headless, std::move(logPath), std::move(outPath), std::move(resolve), false}) {}
+  ~TAudioSystem();
+  TAudioSystem(const TAudioSystem&) = delete;
+  TAudioSystem& operator=(const TAudioSystem&) = delete;
+
+  // Once per game frame. Headless: renders exactly one frame of audio (800 frames at 48 kHz).
+  void OnFrame(uint32_t frame);
+
+  // Music by resource name (folder "Music"): play (or stop for "(OFF)"), then fade in and set
+  // volume, tempo and balance, as a music record does. False when nothing could be played.
+  bool PlayMusic(std::string_view name, int32_t fadeInMs, int32_t volume, int32_t tempo, int32_t balance);
+  // The file itself: MIDI, wave or MP3 by its first bytes and extension.
+  bool PlayMusicFile(const std::string& path);
+  void StopMusic();
+  void FadeInMusic(int32_t ms);
+  void FadeOutMusic(int32_t ms);
+  void SetMusicVolume(int32_t percent);
+  void SetMusicTempo(int32_t percent);
+  void SetMusicBalance(int32_t percent);
+  bool IsMusicPlaying();
+  bool MusicLooped();
+  // MIDI: ticks; wave or MP3: whole seconds; 0 when nothing plays.
+  int32_t MusicPosition();
+
+  // Sound effects by resource name (folder "Sound"); "(OFF)" plays nothing.
+  bool PlaySound(std::string_view name, int32_t volume, int32_t tempo, int32_t balance);
+  bool PlaySoundFile(const std::string& path, int32_t volume, int32_t tempo, int32_t balance);
+  void StopAllSounds();
+  // Keeps a sound loaded in a channel of its own (the menu sounds), until unlocked.
+  bool PreloadSound(std::string_view name);
+  bool UnlockSound(std::string_view name);
+
+  // The wave player is freed while a movie plays and made again afterwards.
+  bool InitWave();
+  void FreeWave();
+
+  // Movie sound, already at 48 kHz stereo.
+  void PushMovieAudio(const float* interleaved, int frames);
+  void EndMovieAudio();
+
+  TAudioLog& Log() { return *log_; }
+  bool HasSynthSoundFont() const;
+  // For tests and benchmarks: the mixer as the device drives it, and the players.
+  TMixer& Mixer() { return mixer_; }
+  TWavePlayer* WavePlayer() { return wave_.get(); }
+  TMidiPlayer* MidiPlayer() { return midi_.get(); }
+  TMP3Player* Mp3Player() { return mp3_.get(); }
+  int LockedChannelCount() const;
+
+ private:
+  void Render(float* out, int frames);
+  bool InitMidi();
+  // Starts the file on the player its contents ask for; `kind` names what happened, for the log.
+  bool StartMusicFile(const std::string& path, std::string& kind);
+  std::optional<std::string> Resolve(std::string_view name, std::string_view folder);
+  int FreeChannel();
+  std::shared_ptr<const TPcmData> DecodeSound(const std::string& path);
+
+  TAudioOptions options_;
+  std::unique_ptr<TAudioLog> log_;
+  TMixer mixer_;
+  bool audible_ = false;
+  std::unique_ptr<platform::Synth> synth_;
+  std::unique_ptr<TSynthOutput> synthOutput_;
+  std::unique_ptr<TMidiPlayer> midi_;
+  std::unique_ptr<TWavePlayer> wave_;
+  std::unique_ptr<TMP3Player> mp3_;
+  std::unique_ptr<TMovieSound> movie_;
+  std::array<bool, kSoundChannels> locked_{};
+  int lastChannel_ = 0;
+  bool quiet_ = false;  // one log line for a whole music record, not one per setting
+  // Last declared: the device stops calling the mixer before anything it reaches is freed.
+  std::unique_ptr<platform::AudioDevice> device_;
+};
+
+}  // namespace veskan

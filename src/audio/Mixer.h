@@ -1,0 +1,66 @@
+#pragma once
+// Our one mixer. Everything that sounds is a source; the mixer renders them in blocks of one
+// millisecond so that the sequencer and the fades step on exact sample boundaries, whatever
+// block size the device asks for.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace veskan {
+
+inline constexpr int kMixRate = 48000;
+inline constexpr int kMixBlock = kMixRate / 1000;  // frames per millisecond
+
+// Milliseconds of rendered audio: the clock of every fade and of the sequencer.
+class TAudioClock {
+ public:
+  uint32_t NowMs() const { return ms_; }
+  void Advance() { ++ms_; }
+
+ private:
+  uint32_t ms_ = 0;
+};
+
+class TMixerSource {
+ public:
+  virtual ~TMixerSource() = default;
+  // Called at the start of each millisecond, before that millisecond is mixed.
+  virtual void OnMillisecond() {}
+  // Adds `frames` stereo frames into `out`; with `out` null only advances its state.
+  virtual void Mix(float* out, int frames) = 0;
+};
+
+class TMixer {
+ public:
+  void AddSource(TMixerSource* source);
+  void RemoveSource(TMixerSource* source);
+  // The device's render function: writes `frames` interleaved stereo frames. With `out` null
+  // (headless without a listener) the sources advance but nothing is mixed.
+  void Render(float* out, int frames);
+  const TAudioClock& Clock() const { return clock_; }
+  uint64_t FramesRendered() const { return frames_; }
+
+ private:
+  void NextBlock(bool audible);
+
+  TAudioClock clock_;
+  std::vector<TMixerSource*> sources_;
+  std::array<float, kMixBlock * 2> block_{};
+  int blockPos_ = kMixBlock;
+  uint64_t frames_ = 0;
+};
+
+// Gains that glide to their target over one block, so volume steps never click.
+struct TGainRamp {
+  float left = 0, right = 0;
+  float targetLeft = 0, targetRight = 0;
+  void Set(float l, float r) { targetLeft = l, targetRight = r; }
+  void Jump() { left = targetLeft, right = targetRight; }
+};
+
+// Hundredths of a decibel (0 is full, -10000 silence) as a linear gain.
+float GainFromCentibels(int hundredthsDb);
+// Balance as hundredths of a decibel (negative: right attenuated) to per-side gains.
+void PanGains(int hundredthsDb, float& left, float& right);
+
+}  // namespace veskan

@@ -1,0 +1,215 @@
+#include "graphics/GR_System.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "graphics/GR_SystemBuiltin.h"
+#include "graphics/GR_SystemWindow.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/VireonBoard.h"
+#include "shell/Errors.h"
+#include "shell/Log.h"
+#include "shell/ResourceLocator.h"
+
+namespace veskan {
+namespace {
+
+// The image of `name` in `folder`, or nothing (with the lookup's own warning when it is missing,
+// and a warning of ours when it does not decode).
+bool LoadResource(const TResourceLocator* locator, std::string_view name, std::string_view folder,
+                  TVireonBitmap& bitmap) {
+  if (!locator || name.empty()) return false;
+  std::optional<std::string> path = locator->FindResourceFile(name, folder, kPictureExtensions);
+  if (!path) return false;
+  try {
+    LoadImageFile(bitmap, *path);
+    return bitmap.BitsPerPixel == 8 && !bitmap.Empty();
+  } catch (const EVeskanError& e) {
+    Log::Lenient(*path, *path + ": " + e.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+TIndexImage IndexView(TVireonSheet& sheet) {
+  return {sheet.Width() > 0 ? sheet.ScanLine(0) : nullptr, sheet.Width(), sheet.Height(), sheet.Width()};
+}
+
+TLcfSystemGraphic::TLcfSystemGraphic(platform::FontRasterizer* fonts, const TResourceLocator* locator,
+                                     const std::string& codePage)
+    : locator_(locator), text_(fonts, BuiltinExFont(), codePage) {
+  for (TVireonSheet* s : {&SystemSheet, &System2Sheet, &GaugeShadeSheet, &FrameSheet}) s->Transparent = true;
+  GaugeShadeSheet.Opacity = 96;
+  ExFontSheet.LoadFromBitmap(ExFontBitmap(BuiltinExFont()));
+  Load({}, {}, {});
+}
+
+TLcfSystemGraphic::~TLcfSystemGraphic() = default;
+
+void TLcfSystemGraphic::Load(std::string_view systemName, std::string_view system2Name,
+                             std::string_view frameName) {
+  LoadSystemImage(systemName);
+  LoadSystem2Image(system2Name);
+  LoadFrameImage(frameName);
+}
+
+void TLcfSystemGraphic::LoadSystemImage(std::string_view name) {
+  TVireonBitmap bitmap;
+  builtinSystem_ = !LoadResource(locator_, name, kSystemFolder, bitmap);
+  if (builtinSystem_) {
+    if (!name.empty() || locator_)
+      Log::Lenient("builtin-skin",
+                   "the game's system graphic is not available; using the built-in window skin");
+    bitmap = BuiltinSystemImage();
+  }
+  SystemSheet.SetSize(160, 80);
+  SystemSheet.Clear();
+  SystemSheet.LoadFromBitmap(bitmap);
+}
+
+void TLcfSystemGraphic::LoadSystem2Image(std::string_view name) {
+  TVireonBitmap bitmap;
+  if (!LoadResource(locator_, name, kSystem2Folder, bitmap)) {
+    if (!name.empty())
+      Log::Lenient("builtin-skin2", "the game's battle graphic is not available; using the built-in one");
+    bitmap = BuiltinSystem2Image();
+  }
+  System2Sheet.SetSize(80, 96);
+  System2Sheet.Clear();
+  System2Sheet.LoadFromBitmap(bitmap);
+  GaugeShadeSheet.SetSize(80, 16);
+  GaugeShadeSheet.Clear();
+  GaugeShadeSheet.LoadFromBitmap(bitmap, 0, 64);
+}
+
+void TLcfSystemGraphic::LoadFrameImage(std::string_view name) {
+  TVireonBitmap bitmap;
+  if (name.empty() || !LoadResource(locator_, name, kFrameFolder, bitmap)) {
+    FrameSheet.FreeImage();
+    return;
+  }
+  FrameSheet.SetSize(320, 240);
+  FrameSheet.Clear();
+  FrameSheet.LoadFromBitmap(bitmap);
+}
+
+void TLcfSystemGraphic::SetFont(bool useMincho) {
+  UseMincho = useMincho;
+  text_.SetFace(useMincho ? platform::TFontFace::Mincho : platform::TFontFace::Gothic);
+}
+
+uint32_t TLcfSystemGraphic::BackgroundColor() const {
+  const TPaletteEntry& e = SystemSheet.Palette[SystemSheet.Pixel(0, 32)];
+  return (static_cast<uint32_t>(e.Red) << 16) | (static_cast<uint32_t>(e.Green) << 8) | e.Blue;
+}
+
+TIndexImage TLcfSystemGraphic::SkinView() { return IndexView(SystemSheet); }
+
+void TLcfSystemGraphic::ApplyPalette(TVireonSheet& sheet) const {
+  sheet.Palette = SystemSheet.Palette;
+  sheet.UpdateColorTable();
+}
+
+void TLcfSystemGraphic::DrawWindow(TVireonSheet& sheet, int x, int y, int width, int height) {
+  DrawWindowBackground(sheet, x, y, width, height);
+  DrawWindowFrame(sheet, x, y, width, height);
+}
+
+void TLcfSystemGraphic::DrawWindowBackground(TVireonSheet& sheet, int x, int y, int width, int height) {
+  DrawSkinBackground(IndexView(sheet), x, y, width, height, SkinView(), BackgroundTiled);
+}
+
+void TLcfSystemGraphic::DrawWindowFrame(TVireonSheet& sheet, int x, int y, int width, int height) {
+  DrawSkinFrame(IndexView(sheet), x, y, width, height, SkinView());
+}
+
+void TLcfSystemGraphic::DrawCursor(TVireonSheet& sheet, const TRect& rect, int frame) {
+  DrawSkinCursor(IndexView(sheet), rect.Left, rect.Top, rect.Width(), rect.Height(), frame, SkinView());
+}
+
+int TLcfSystemGraphic::DrawText(TVireonSheet& sheet, int x, int y, std::string_view text, int color) {
+  return text_.DrawText(IndexView(sheet), x, y, text, color, SkinView());
+}
+
+void TLcfSystemGraphic::DrawUpArrow(TVireonBoard& board, int x, int y) {
+  board.Draw(x, y, RectXYWH(40, 8, 16, 8), SystemSheet);
+}
+
+void TLcfSystemGraphic::DrawDownArrow(TVireonBoard& board, int x, int y) {
+  board.Draw(x, y, RectXYWH(40, 16, 16, 8), SystemSheet);
+}
+
+void TLcfSystemGraphic::DrawTimer(TVireonBoard& board, int x, int y, int32_t frames) {
+  frames = std::max(frames, 0);
+  char text[24];
+  std::snprintf(text, sizeof text, "%.2d:%.2d", frames / 3600, (frames / 60) % 60);
+  for (int i = 0; text[i]; ++i) {
+    if (text[i] == ':') {
+      if (frames % 60 >= 30) board.Draw(x + 8 * i, y, RectXYWH(112, 32, 8, 16), SystemSheet);
+    } else {
+      board.Draw(x + 8 * i, y, RectXYWH(32 + 8 * (text[i] - '0'), 32, 8, 16), SystemSheet);
+    }
+  }
+}
+
+void TLcfSystemGraphic::DrawIcon(TVireonBoard& board, int x, int y, int column, int row) {
+  if (column < 0 || column > 3 || row < 0 || row > 3) return;
+  board.Draw(x, y, RectXYWH(128 + 8 * column, 8 * row, 8, 8), SystemSheet);
+}
+
+void TLcfSystemGraphic::DrawVehicleShadow(TVireonBoard& board, int x, int y, int strength) {
+  SystemSheet.Opacity = std::clamp(strength / 4, 0, 255);
+  board.Draw(x, y, RectXYWH(128, 32, 16, 16), SystemSheet);
+  board.Draw(x + 16, y, RectXYWH(144, 32, 16, 16), SystemSheet);
+  SystemSheet.Opacity = 255;
+}
+
+void TLcfSystemGraphic::DrawGaugeRow(TVireonBoard& board, TVireonSheet& sheet, int rowY, int x, int y,
+                                     int fill) {
+  // Fill is 0..25; a value above the gauge's maximum still fills only the gauge.
+  fill = std::clamp(fill, 0, 25);
+  board.Draw(x - 16, y, RectXYWH(0, rowY, 16, 16), sheet);
+  board.StretchDraw(RectXYWH(x, y, 25, 16), sheet, RectXYWH(16, rowY, 16, 16));
+  board.Draw(x + 25, y, RectXYWH(32, rowY, 16, 16), sheet);
+  if (fill > 0)
+    board.StretchDraw(RectXYWH(x, y, fill, 16), sheet, RectXYWH(fill < 25 ? 48 : 64, rowY, 16, 16));
+}
+
+void TLcfSystemGraphic::DrawGauge(TVireonBoard& board, int x, int y, int kind, int fill) {
+  if (kind < 0 || kind > 2) return;
+  DrawGaugeRow(board, System2Sheet, 16 * (kind + 2), x, y, fill);
+}
+
+void TLcfSystemGraphic::DrawGaugeShade(TVireonBoard& board, int x, int y, int fill) {
+  DrawGaugeRow(board, GaugeShadeSheet, 0, x, y, fill);
+}
+
+void TLcfSystemGraphic::DrawBattleCursor(TVireonBoard& board, int x, int y, int counter, int row) {
+  const int step = ((counter / 20) % 4 + 4) % 4;
+  const int frame = step == 0 ? 0 : step == 2 ? 2 : 1;
+  board.Draw(x, y, RectXYWH(16 * frame, row, 16, 16), System2Sheet);
+}
+
+void TLcfSystemGraphic::DrawBattleCursorA(TVireonBoard& board, int x, int y, int counter) {
+  DrawBattleCursor(board, x, y, counter, 0);
+}
+
+void TLcfSystemGraphic::DrawBattleCursorB(TVireonBoard& board, int x, int y, int counter) {
+  DrawBattleCursor(board, x, y, counter, 16);
+}
+
+void TLcfSystemGraphic::DrawNumber(TVireonBoard& board, int x, int y, int32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1d", value);
+  // The digit set has no minus sign: its place stays empty.
+  for (int i = 0; text[i]; ++i)
+    if (text[i] >= '0' && text[i] <= '9')
+      board.Draw(x + 8 * i, y, RectXYWH(8 * (text[i] - '0'), 80, 8, 16), System2Sheet);
+}
+
+void TLcfSystemGraphic::DrawScreenFrame(TVireonBoard& board) {
+  if (HasScreenFrame()) board.Draw(0, 0, FrameSheet.GetBounds(), FrameSheet);
+}
+
+}  // namespace veskan

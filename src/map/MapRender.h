@@ -1,0 +1,17 @@
+#pragma once
+// A whole map drawn at full size in one picture: panorama under transparent lower tiles, both
+// layers, star tiles last, as the field draws them with no characters and no view.
+#include <cstdint>
+
+namespace veskan {
+
+class TLcfgMap;
+class TVireonBoard;
+
+// Beyond this many pixels a picture of the map is refused (a 500 x 500 map needs 64 million).
+inline constexpr int64_t kMaxRenderPixels = int64_t{1} << 27;
+
+// Sizes the board to the map and draws it with animation counter `counter`.
+void RenderWholeMap(const TLcfgMap& map, TVireonBoard& board, int32_t counter);
+
+}  // namespace veskan

@@ -1,0 +1,199 @@
+#include "platform/FontRasterizer.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <iconv.h>
+#include <sys/stat.h>
+
+#include "shell/Log.h"
+
+namespace veskan::platform {
+namespace {
+
+constexpr int kBaseline = 10;  // the 12-pixel faces have 10 pixels above the baseline
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string FirstExisting(std::initializer_list<const char*> names) {
+  static const char* const kFolders[] = {"/usr/share/fonts/X11/misc/",
+                                         "/usr/local/share/fonts/X11/misc/",
+                                         "/usr/share/fonts/truetype/wqy/",
+                                         "/usr/share/fonts/opentype/ipafont-gothic/",
+                                         "/usr/share/fonts/opentype/ipafont-mincho/",
+                                         "/usr/share/fonts/truetype/"};
+  for (const char* folder : kFolders)
+    for (const char* name : names)
+      if (std::string path = std::string(folder) + name; FileExists(path)) return path;
+  return {};
+}
+
+void Warn(const std::string& text) { Log::WarnOnce(text, text); }
+
+// Unicode to a JIS X 0208 row/cell code (0x2121..0x7E7E), 0 when the character is not in it.
+class JisMapper {
+ public:
+  JisMapper() {
+    // The Microsoft variant first: it maps the characters cp932 decodes to (U+FF5E, U+2225...).
+    for (const char* name : {"EUC-JP-MS", "EUC-JP"}) {
+      cd_ = iconv_open(name, "UTF-32LE");
+      if (cd_ != reinterpret_cast<iconv_t>(-1)) return;
+    }
+  }
+  ~JisMapper() {
+    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+  }
+  JisMapper(const JisMapper&) = delete;
+  JisMapper& operator=(const JisMapper&) = delete;
+
+  unsigned Map(char32_t c) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) return 0;
+    unsigned char in[4] = {static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
+                           static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 24)};
+    unsigned char out[8] = {};
+    char* inp = reinterpret_cast<char*>(in);
+    char* outp = reinterpret_cast<char*>(out);
+    size_t inLeft = 4, outLeft = sizeof out;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd_, &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1)) return 0;
+    if (sizeof out - outLeft != 2 || out[0] < 0xA1 || out[1] < 0xA1) return 0;
+    return (static_cast<unsigned>(out[0] - 0x80) << 8) | (out[1] - 0x80);
+  }
+
+ private:
+  iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
+};
+
+class FreeTypeRasterizer final : public FontRasterizer {
+ public:
+  FreeTypeRasterizer(const std::string& halfWidth, const std::string& halfKana, const std::string& gothic,
+                     const std::string& mincho, const std::string& fallback) {
+    if (FT_Init_FreeType(&library_) != 0) {
+      library_ = nullptr;
+      Warn("the font library could not be started; text will not be drawn");
+      return;
+    }
+    half_ = Open(halfWidth, 0, "half-width 12-pixel font");
+    kana_ = Open(halfKana, 0, "half-width kana 12-pixel font");
+    gothic_ = Open(gothic, 0, "12-pixel gothic font");
+    mincho_ = Open(mincho, 0, "12-pixel mincho font");
+    fallback_ = OpenBestFallback(fallback);
+  }
+  ~FreeTypeRasterizer() override {
+    for (FT_Face f : {half_, kana_, gothic_, mincho_, fallback_})
+      if (f) FT_Done_Face(f);
+    if (library_) FT_Done_FreeType(library_);
+  }
+
+  const TGlyph12& Glyph(char32_t c, TFontFace face) override {
+    uint64_t key = (static_cast<uint64_t>(face) << 32) | c;
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second;
+    TGlyph12& glyph = cache_[key];
+    Render(c, face, glyph);
+    return glyph;
+  }
+
+  bool HasBitmapFaces() const override { return half_ && gothic_; }
+
+ private:
+  FT_Face Open(const std::string& path, int index, const char* what) {
+    if (!library_) return nullptr;
+    if (!FileExists(path)) {
+      if (what) Warn(std::string("no ") + what + " was found" + (path.empty() ? "" : ": " + path));
+      return nullptr;
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Face(library_, path.c_str(), index, &face) != 0) {
+      if (what) Warn(std::string("the ") + what + " could not be opened: " + path);
+      return nullptr;
+    }
+    if (face->num_charmaps > 0 && face->charmap == nullptr) FT_Set_Charmap(face, face->charmaps[0]);
+    if (FT_Set_Pixel_Sizes(face, 0, 12) != 0 && face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
+    return face;
+  }
+
+  // In a collection, the face with a 12-pixel bitmap strike draws far cleaner than an outline
+  // rendered without anti-aliasing; the first face otherwise.
+  FT_Face OpenBestFallback(const std::string& path) {
+    FT_Face first = Open(path, 0, "CJK fallback font");
+    if (!first) return nullptr;
+    const long faces = first->num_faces;
+    for (long i = 0; i < faces && i < 8; ++i) {
+      FT_Face face = i == 0 ? first : Open(path, static_cast<int>(i), nullptr);
+      if (!face) continue;
+      for (int k = 0; k < face->num_fixed_sizes; ++k)
+        if (face->available_sizes[k].height == 12) {
+          if (face != first) FT_Done_Face(first);
+          FT_Select_Size(face, k);
+          return face;
+        }
+      if (face != first) FT_Done_Face(face);
+    }
+    return first;
+  }
+
+  static bool Blit(FT_Face face, unsigned code, TGlyph12& glyph) {
+    if (!face) return false;
+    FT_UInt index = FT_Get_Char_Index(face, code);
+    if (index == 0) return false;
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
+      return false;
+    const FT_Bitmap& bm = face->glyph->bitmap;
+    int left = face->glyph->bitmap_left;
+    int top = kBaseline - face->glyph->bitmap_top;
+    for (unsigned row = 0; row < bm.rows; ++row) {
+      int y = top + static_cast<int>(row);
+      if (y < 0 || y >= 12) continue;
+      const unsigned char* src = bm.buffer + static_cast<long>(row) * bm.pitch;
+      for (unsigned col = 0; col < bm.width; ++col) {
+        int x = left + static_cast<int>(col);
+        if (x < 0 || x >= 12) continue;
+        bool ink =
+            bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[col >> 3] >> (7 - (col & 7))) & 1 : src[col] >= 128;
+        if (ink) glyph.Ink[y][x] = 1;
+      }
+    }
+    glyph.Found = true;
+    return true;
+  }
+
+  void Render(char32_t c, TFontFace face, TGlyph12& glyph) {
+    if (c < 0x20) return;
+    if (c < 0x100 && Blit(half_, c, glyph)) return;
+    if (c >= 0xFF61 && c <= 0xFF9F && Blit(kana_, c - 0xFF61 + 0xA1, glyph)) return;
+    if (unsigned jis = jis_.Map(c)) {
+      FT_Face first = face == TFontFace::Mincho && mincho_ ? mincho_ : gothic_;
+      if (Blit(first, jis, glyph)) return;
+      if (Blit(first == gothic_ ? mincho_ : gothic_, jis, glyph)) return;
+    }
+    Blit(fallback_, c, glyph);
+  }
+
+  FT_Library library_ = nullptr;
+  FT_Face half_ = nullptr, kana_ = nullptr, gothic_ = nullptr, mincho_ = nullptr, fallback_ = nullptr;
+  JisMapper jis_;
+  std::unordered_map<uint64_t, TGlyph12> cache_;
+};
+
+}  // namespace
+
+std::unique_ptr<FontRasterizer> FontRasterizer::Create() {
+  return CreateFrom(FirstExisting({"shnm6x12a.pcf.gz", "shnm6x12a.pcf"}),
+                    FirstExisting({"shnm6x12r.pcf.gz", "shnm6x12r.pcf"}),
+                    FirstExisting({"shnmk12.pcf.gz", "shnmk12.pcf"}),
+                    FirstExisting({"shnmk12min.pcf.gz", "shnmk12min.pcf"}),
+                    FirstExisting({"wqy-zenhei.ttc", "ipag.ttf", "ipagp.ttf"}));
+}
+
+std::unique_ptr<FontRasterizer> FontRasterizer::CreateFrom(const std::string& halfWidth,
+                                                           const std::string& halfKana,
+                                                           const std::string& gothic,
+                                                           const std::string& mincho,
+                                                           const std::string& fallback) {
+  return std::make_unique<FreeTypeRasterizer>(halfWidth, halfKana, gothic, mincho, fallback);
+}
+
+}  // namespace veskan::platform

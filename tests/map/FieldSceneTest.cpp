@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include "MapFixtures.h"
+#include "audio/LGD_System.h"
+#include "graphics/VireonDraw.h"
+#include "map/LS_Field.h"
+#include "shell/ShellHarness.h"
+
+namespace veskan::test {
+namespace {
+
+// Tiles of the crafted image: ordinary lower 0 empty, 1 solid (index 10), 2 left half solid
+// (11), 3 solid (12, a star tile); upper 1 solid (20, star), upper 2 solid (30).
+TVireonBitmap FieldTiles() {
+  return MakeBitmap(480, 256, [](int x, int y) -> uint8_t {
+    if (y < 16 && x >= 208 && x < 224) return 10;
+    if (y < 16 && x >= 224 && x < 240) return x < 232 ? 11 : 0;
+    if (y < 16 && x >= 240 && x < 256) return 12;
+    if (y >= 128 && y < 144 && x >= 304 && x < 320) return 20;
+    if (y >= 128 && y < 144 && x >= 320 && x < 336) return 30;
+    return 0;
+  });
+}
+
+struct TFieldFixture {
+  explicit TFieldFixture(const std::string& name, int w = 20, int h = 15)
+      : harness("field-" + name), map(w, h) {
+    TLcfChipSetItem& set = map.Tileset();
+    set.LowerFlags.fill(15);
+    set.UpperFlags.fill(15);
+    set.LowerFlags[18 + 3] = 0x10 | 15;
+    set.UpperFlags[1] = 0x10 | 15;
+    // The record names the picture, so that rebuilding the map keeps it.
+    set.Graphic = "tiles";
+    map.world->ChipSet->LoadBitmap("tiles", FieldTiles());
+    map.world->ChipSet->SetTransparent(true);
+    TLcfgPanorama& p = *map.world->Panorama;
+    p.Configure("sky", true, h, w, 0, 0, true, false, false, false, false, false, false, false);
+    p.LoadBitmap(MakeBitmap(64, 64, [](int, int) { return 40; }));
+    world = map.world.get();
+    field = std::make_unique<TLcfFieldScene>(harness.form->Context(), std::move(map.world));
+    field->Started = true;
+    harness.form->Context().System->CurrentScene = scField;
+  }
+  void Cell(int x, int y, uint16_t lower, uint16_t upper = 10000) {
+    map.SetLower(x, y, lower);
+    map.SetUpper(x, y, upper);
+  }
+  TBlockCharacter& AddCharacter(int layer, int cellX, int cellY, uint8_t index, int dy = 0) {
+    world->Map->Events.push_back(std::make_unique<TBlockCharacter>(
+        layer, 16 * cellX + 8, 16 * cellY + 16 + dy, index, world->ChipSet->Sheet));
+    return static_cast<TBlockCharacter&>(*world->Map->Events.back());
+  }
+  int At(int x, int y) { return IndexAt(harness.Screen(), world->ChipSet->Sheet, x, y); }
+  int AtCell(int cx, int cy, int dx = 8, int dy = 8) { return At(16 * cx + dx, 16 * cy + dy); }
+
+  Harness harness;
+  TMapFixture map;
+  TFieldWorld* world;
+  std::unique_ptr<TLcfFieldScene> field;
+};
+
+TEST(FieldDraw, LayersPanoramaAndCharactersInOrder) {
+  TFieldFixture f("order");
+  f.Cell(2, 2, 5000);
+  f.Cell(3, 2, 5002);
+  f.Cell(4, 2, 5001, 10001);
+  f.Cell(5, 2, 5001, 10002);
+  f.Cell(6, 2, 5001, 10001);
+  f.Cell(7, 2, 5001, 10002);
+  f.Cell(8, 2, 5003);
+  f.Cell(10, 2, 5001, 10001);
+  f.world->Map->PrepareUnit();
+  f.AddCharacter(TMapCharacter::kLayerSame, 4, 2, 50);
+  f.AddCharacter(TMapCharacter::kLayerSame, 5, 2, 51);
+  f.AddCharacter(TMapCharacter::kLayerAbove, 6, 2, 52);
+  f.AddCharacter(TMapCharacter::kLayerBelow, 7, 2, 53);
+  f.AddCharacter(TMapCharacter::kLayerSame, 8, 2, 54);
+  f.AddCharacter(TMapCharacter::kLayerBelow, 10, 2, 57);
+  // Listed lower one first: drawing goes by screen row, so the upper one is covered.
+  f.AddCharacter(TMapCharacter::kLayerSame, 9, 2, 56, 8);
+  f.AddCharacter(TMapCharacter::kLayerSame, 9, 2, 55);
+  f.field->Draw();
+
+  EXPECT_EQ(f.AtCell(1, 2), 10) << "a solid lower tile";
+  EXPECT_EQ(f.AtCell(2, 2), 40) << "the panorama under an empty lower tile";
+  EXPECT_EQ(f.AtCell(3, 2, 2), 11) << "the solid half of a lower tile";
+  EXPECT_EQ(f.AtCell(3, 2, 12), 40) << "the panorama through the transparent half";
+  EXPECT_EQ(f.AtCell(4, 2), 20) << "a star upper tile covers a same-level character";
+  EXPECT_EQ(f.AtCell(5, 2), 51) << "a same-level character covers a plain upper tile";
+  EXPECT_EQ(f.AtCell(6, 2), 52) << "an above character covers a star tile";
+  // Characters of every layer come after the first tile pass.
+  EXPECT_EQ(f.AtCell(7, 2), 53) << "a below character covers a plain upper tile";
+  EXPECT_EQ(f.AtCell(10, 2), 20) << "a star upper tile covers a below character";
+  EXPECT_EQ(f.AtCell(8, 2), 12) << "a star lower tile covers a same-level character";
+  EXPECT_EQ(f.AtCell(9, 2, 8, 12), 56) << "the lower character is drawn later";
+  EXPECT_EQ(f.AtCell(9, 2, 8, 2), 55);
+}
+
+TEST(FieldDraw, ViewOffsetAndAMapNarrowerThanTheScreen) {
+  TFieldFixture f("offset", 40, 30);
+  f.Cell(3, 2, 5000);
+  f.world->Map->PrepareUnit();
+  f.world->Map->SetViewX(8 * 16 + 256);  // one tile and 8 pixels
+  f.world->Map->SetViewY(256);
+  f.field->Draw();
+  // Map cell (3, 2) lands at screen (16 * 2 - 8, 16).
+  EXPECT_EQ(f.At(24, 16), 40);
+  EXPECT_EQ(f.At(39, 31), 40);
+  EXPECT_EQ(f.At(23, 16), 10);
+  EXPECT_EQ(f.At(40, 16), 10);
+
+  TFieldFixture narrow("narrow", 15, 15);
+  narrow.world->Map->SetViewX(0);  // gives -1280: the map starts 80 pixels in
+  ASSERT_EQ(narrow.world->Map->ViewX, -1280);
+  narrow.field->Draw();
+  EXPECT_EQ(narrow.harness.Screen().Pixel(79, 100), 0) << "nothing left of the map";
+  EXPECT_EQ(narrow.At(80, 100), 10);
+  EXPECT_EQ(narrow.At(319, 100), 10);
+}
+
+TEST(FieldDraw, ShakeMovesTheMapButNotThePanorama) {
+  TFieldFixture f("shake", 40, 30);
+  TLcfgPanorama& p = *f.world->Panorama;
+  p.LoadBitmap(MakeBitmap(64, 64, [](int x, int) { return static_cast<uint8_t>(60 + x); }));
+  f.Cell(2, 2, 5000);
+  f.world->Map->PrepareUnit();
+  f.world->Map->SetViewX(256);
+  f.field->ShakeX = 3;
+  f.field->Draw();
+  // Cell (2, 2) is drawn 3 pixels right of column 1; the panorama under it stays put.
+  EXPECT_EQ(f.At(16 + 3, 40), 60 + 16);
+  EXPECT_EQ(f.At(16 + 2, 40), 10);
+}
+
+TEST(FieldUpdate, CharactersAreUpdatedOnceAFrame) {
+  TFieldFixture f("once");
+  TBlockCharacter& a = f.AddCharacter(1, 1, 1, 50);
+  TBlockCharacter& b = f.AddCharacter(1, 2, 1, 51);
+  // A's move drags B along, which counts as B's update for this frame.
+  a.onUpdate = [&] {
+    b.UpdatedThisFrame = true;
+    b.Update();
+  };
+  for (int i = 0; i < 3; ++i) f.field->Update();
+  EXPECT_EQ(a.updates, 3);
+  EXPECT_EQ(b.updates, 3);
+}
+
+TEST(FieldTeleport, PingPongingEventsGiveTheFrameBack) {
+  TFieldFixture f("pingpong");
+  f.harness.Screen().Brightness = 0;
+  f.world->Party->MapId = 1;
+  TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
+  int requests = 0;
+  e.onUpdate = [&] { f.field->RequestTeleport(1, ++requests % 2 ? 3 : 4, 5, 0); };
+  f.field->RequestTeleport(1, 2, 2, 3);
+  f.field->PerformTeleport();
+  EXPECT_EQ(requests, TLcfFieldScene::kMaxTeleportPassesPerFrame);
+  EXPECT_TRUE(f.field->TeleportPending) << "the rest waits for the next frame";
+  EXPECT_EQ(f.world->Party->Direction, TFieldParty::kDown);
+  EXPECT_EQ(f.harness.Screen().Brightness, 0) << "an erased screen stays erased";
+  // The next frames go on carrying them out: the game is not stuck.
+  f.field->Update();
+  EXPECT_GT(requests, TLcfFieldScene::kMaxTeleportPassesPerFrame);
+}
+
+TEST(FieldTeleport, SameMapMovesTheViewWithTheParty) {
+  TFieldFixture f("samemap", 60, 40);
+  f.harness.Screen().Brightness = 0;
+  f.world->Party->MapId = 1;
+  f.field->RequestTeleport(1, 30, 20, 4);
+  f.field->PerformTeleport();
+  EXPECT_FALSE(f.field->TeleportPending);
+  EXPECT_EQ(f.world->Party->X, 30);
+  EXPECT_EQ(f.world->Party->Y, 20);
+  EXPECT_EQ(f.world->Party->Direction, TFieldParty::kLeft);
+  EXPECT_EQ(f.world->Map->ViewX, 30 * 256 - 2304);
+  EXPECT_EQ(f.world->Map->ViewY, 20 * 256 - 1792);
+}
+
+class TClosingWindow : public TFieldMessageWindow {
+ public:
+  explicit TClosingWindow(std::function<void()> onUpdate) : onUpdate_(std::move(onUpdate)) {}
+  void Update() override {
+    ++updates;
+    if (visibleFrames > 0) --visibleFrames;
+    onUpdate_();
+  }
+  void StartClosing() override { closing = true; }
+  bool IsVisible() const override { return visibleFrames > 0; }
+  int ClosingStep() const override { return 0; }
+  void ClearStaysOpen() override {}
+  int visibleFrames = 4, updates = 0;
+  bool closing = false;
+
+ private:
+  std::function<void()> onUpdate_;
+};
+
+class TDefeatedParty : public TFieldPartyStatus {
+ public:
+  bool HasMembers() const override { return true; }
+  bool AnyMemberCanAct() const override { return canAct; }
+  bool canAct = false;
+};
+
+TEST(FieldGameOver, CheckWhileTheFieldRunsDoesNotReenter) {
+  TFieldFixture f("gameover");
+  f.harness.Screen().Brightness = 0;
+  TDefeatedParty party;
+  int depth = 0, maxDepth = 0;
+  // The interpreter runs inside the wait and asks again, as a party command would.
+  TClosingWindow window([&] {
+    ++depth;
+    maxDepth = std::max(maxDepth, depth);
+    f.field->CheckGameOver();
+    --depth;
+  });
+  f.field->SetPartyStatus(&party);
+  f.field->SetMessageWindow(&window);
+  f.field->CheckGameOver();
+  EXPECT_TRUE(window.closing);
+  EXPECT_EQ(window.updates, 4) << "the field ran until the window had closed";
+  EXPECT_EQ(maxDepth, 1);
+  EXPECT_EQ(f.harness.form->Context().System->CurrentScene, scGameOver);
+}
+
+TEST(FieldGameOver, NothingWhileAMemberCanAct) {
+  TFieldFixture f("alive");
+  TDefeatedParty party;
+  party.canAct = true;
+  f.field->SetPartyStatus(&party);
+  f.field->CheckGameOver();
+  EXPECT_EQ(f.harness.form->Context().System->CurrentScene, scField);
+}
+
+TEST(FieldUpdate, LeavingTheFieldFadesOutAndEntryFadesIn) {
+  TFieldFixture f("fade");
+  f.field->Started = false;
+  f.harness.Screen().Brightness = 0;
+  f.field->Update();
+  EXPECT_TRUE(f.field->Started);
+  EXPECT_EQ(f.harness.Screen().Brightness, 100);
+  TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
+  e.onUpdate = [&] { f.harness.form->Context().System->CurrentScene = scMenu; };
+  f.field->Update();
+  EXPECT_FALSE(f.field->Started);
+  EXPECT_EQ(f.harness.Screen().Brightness, 0);
+}
+
+}  // namespace
+}  // namespace veskan::test
+
+namespace veskan::test {
+namespace {
+
+TEST(FieldTeleport, EraseAndShowTransitions) {
+  for (int erase : {0, kTransitionNone}) {
+    TFieldFixture f("transitions" + std::to_string(erase));
+    TLcfgSystem& system = *f.harness.form->Context().System;
+    system.Transition[0] = static_cast<uint8_t>(erase);
+    system.Transition[1] = 0;
+    f.world->Party->MapId = 1;
+    f.harness.Screen().Brightness = 100;
+    int frames = 0;
+    TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
+    e.onUpdate = [&] { frames = static_cast<int>(f.harness.Display().Tick()); };
+    const uint64_t before = f.harness.Display().Tick();
+    f.field->RequestTeleport(1, 12, 9, 0);
+    f.field->PerformTeleport();
+    EXPECT_EQ(f.harness.Screen().Brightness, 100) << "shown again after erase type " << erase;
+    EXPECT_EQ(f.world->Party->X, 12);
+    // The events settle between the erase and the show: later than the start only when the
+    // erase ran frames of its own.
+    if (erase == kTransitionNone)
+      EXPECT_EQ(static_cast<uint64_t>(frames), before) << "no erase before the move";
+    else
+      EXPECT_GT(static_cast<uint64_t>(frames), before) << "the erase ran first";
+    EXPECT_GT(f.harness.Display().Tick(), static_cast<uint64_t>(frames)) << "the show runs in both cases";
+  }
+}
+
+}  // namespace
+}  // namespace veskan::test

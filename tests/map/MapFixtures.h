@@ -1,0 +1,159 @@
+#pragma once
+// Small crafted maps: a tileset image whose pixels say where they came from, a runtime map over
+// an in-memory map unit, and a game folder on disk for the paths that read files.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/LD_ChipSet.h"
+#include "data/LD_Database.h"
+#include "data/LD_Map.h"
+#include "data/LD_MapTree.h"
+#include "graphics/GR_ChipSet.h"
+#include "graphics/LGD_Panorama.h"
+#include "graphics/PngWriter.h"
+#include "graphics/VireonBitmap.h"
+#include "graphics/VireonBoard.h"
+#include "map/FieldParty.h"
+#include "map/FieldWorld.h"
+#include "map/LGD_Map.h"
+#include "map/MapCharacter.h"
+#include "shell/Log.h"
+#include "shell/ResourceLocator.h"
+
+namespace veskan::test {
+
+// Index i shows as a colour no other index has, so a board pixel names its palette index.
+inline TVireonBitmap MakeBitmap(int w, int h, const std::function<uint8_t(int x, int y)>& index) {
+  TVireonBitmap b;
+  b.Width = w;
+  b.Height = h;
+  b.Pixels.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) b.Pixels[static_cast<size_t>(y) * w + x] = index(x, y);
+  for (int i = 0; i < 256; ++i)
+    b.Palette[i] = {static_cast<uint8_t>((i & 7) << 5), static_cast<uint8_t>(((i >> 3) & 7) << 5),
+                    static_cast<uint8_t>(((i >> 6) & 3) << 6), 0};
+  return b;
+}
+
+// The palette index a board pixel was drawn from (-1: none matches, as for a cleared pixel).
+inline int IndexAt(const TVireonBoard& board, const TVireonSheet& sheet, int x, int y) {
+  const uint16_t p = board.Pixel(x, y);
+  for (int i = 1; i < 256; ++i)
+    if (sheet.ColorTable[i] == p) return i;
+  return p == sheet.ColorTable[0] ? 0 : -1;
+}
+
+// The runtime map and its world over a map unit made in memory (no files).
+struct TMapFixture {
+  explicit TMapFixture(int w = 20, int h = 15, uint8_t scrollType = 0) {
+    world = std::make_unique<TFieldWorld>("/nonexistent/", TFieldData{}, nullptr);
+    auto db = std::make_unique<TLcfDatabaseFile>();
+    db->Tilesets.Clear();
+    db->Tilesets.FindOrCreate(1).Name = "fixture";
+    world->UseData(std::move(db), std::make_unique<TLcfMapInfoList>());
+    w_ = world.get();
+    TLcfMap& unit = *world->MapUnit;
+    unit.Width = w;
+    unit.Height = h;
+    unit.ScrollType = scrollType;
+    unit.LowerLayer.assign(static_cast<size_t>(w) * h, 5001);
+    unit.UpperLayer.assign(static_cast<size_t>(w) * h, 10000);
+    world->Map->PrepareUnit();
+  }
+  TLcfChipSetItem& Tileset() { return w_->Database->Tilesets.LookupById(1); }
+  TLcfMap& Unit() { return *w_->MapUnit; }
+  TLcfgMap& Map() { return *w_->Map; }
+  void SetLower(int x, int y, uint16_t id) {
+    Unit().LowerLayer[static_cast<size_t>(y) * Unit().Width + x] = id;
+  }
+  void SetUpper(int x, int y, uint16_t id) {
+    Unit().UpperLayer[static_cast<size_t>(y) * Unit().Width + x] = id;
+  }
+  // After changing the unit's cells.
+  void Rebuild() { w_->Map->PrepareUnit(); }
+
+  // May be handed on to a field scene; the helpers above keep working.
+  std::unique_ptr<TFieldWorld> world;
+
+ private:
+  TFieldWorld* w_;
+};
+
+// A character that fills its 16 x 16 cell (bottom centre at its screen position) with one index.
+class TBlockCharacter : public TMapCharacter {
+ public:
+  TBlockCharacter(int layer, int screenX, int screenY, uint8_t index, const TVireonSheet& palette)
+      : layer_(layer), x_(screenX), y_(screenY), index_(index), palette_(palette) {}
+  void Update() override {
+    ++updates;
+    if (onUpdate) onUpdate();
+  }
+  void Draw(TVireonBoard& board) override {
+    const uint16_t c = palette_.ColorTable[index_];
+    for (int y = y_ - 16; y < y_; ++y)
+      for (int x = x_ - 8; x < x_ + 8; ++x)
+        if (x >= 0 && y >= 0 && x < board.Width() && y < board.Height()) board.ScanLine(y)[x] = c;
+  }
+  int32_t MapX() const override { return x_ / 16; }
+  int32_t MapY() const override { return y_ / 16 - 1; }
+  int Layer() const override { return layer_; }
+  int ScreenX() const override { return x_; }
+  int ScreenY() const override { return y_; }
+
+  int updates = 0;
+  std::function<void()> onUpdate;
+
+ private:
+  int layer_, x_, y_;
+  uint8_t index_;
+  const TVireonSheet& palette_;
+};
+
+// A game folder on disk: database with tileset 1 ("tiles"), a map tree whose start is map 1 at
+// (sx, sy), and the maps and pictures a test adds.
+struct TGameFolder {
+  explicit TGameFolder(const std::string& name) {
+    dir = std::filesystem::temp_directory_path() / ("veskan-map-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "ChipSet");
+    std::filesystem::create_directories(dir / "Panorama");
+    // Everything the game needs is in its folder: no word about a missing package.
+    std::ofstream(dir / "VESKAN.ini") << "[VESKAN]\nFullPackageFlag=1\n";
+    database.Tilesets.Clear();
+    database.Tilesets.FindOrCreate(1).Graphic = "tiles";
+  }
+  std::string Folder() const { return dir.string() + "/"; }
+  void Write(int startMap, int sx, int sy) {
+    database.Save((dir / kDatabaseFileName).string());
+    TLcfMapInfoList tree;
+    tree.FindOrCreate(0);
+    tree.FindOrCreate(startMap).ParentId = 0;
+    tree.StartPosition.MapIds[0] = startMap;
+    tree.StartPosition.Xs[0] = sx;
+    tree.StartPosition.Ys[0] = sy;
+    std::ofstream(dir / kMapTreeFileName, std::ios::binary) << tree.WriteFile();
+  }
+  void AddMap(int id, int w, int h, uint16_t lower, uint16_t upper = 10000) {
+    TLcfMap unit;
+    unit.Width = w;
+    unit.Height = h;
+    unit.LowerLayer.assign(static_cast<size_t>(w) * h, lower);
+    unit.UpperLayer.assign(static_cast<size_t>(w) * h, upper);
+    std::ofstream(dir / MapFileName(id), std::ios::binary) << unit.WriteFile();
+  }
+  void AddPicture(const std::string& folder, const std::string& name, const TVireonBitmap& bitmap) {
+    WritePngFile((dir / folder / (name + ".png")).string(), bitmap);
+  }
+
+  std::filesystem::path dir;
+  TLcfDatabaseFile database;
+};
+
+}  // namespace veskan::test

@@ -1,0 +1,66 @@
+// veskan-tool render-map GAME_DIR MAP_ID -o OUT.png: one map at full size, both layers over its
+// panorama, animation frame 0.
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ToolCommand.h"
+#include "data/LD_Database.h"
+#include "data/LD_Map.h"
+#include "graphics/GR_ChipSet.h"
+#include "graphics/LGD_Panorama.h"
+#include "graphics/PngWriter.h"
+#include "graphics/VireonBoard.h"
+#include "map/LGD_Map.h"
+#include "map/MapRender.h"
+#include "shell/Errors.h"
+#include "shell/ResourceLocator.h"
+
+namespace veskan::tool {
+namespace {
+
+int RunRenderMap(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  const std::string out = TakeOption(args, "-o");
+  const std::string package = TakeOption(args, "--package");
+  if (args.size() != 2 || out.empty())
+    throw EUsageError("usage: veskan-tool render-map GAME_DIR MAP_ID -o OUT.png");
+  const std::string folder = IncludeTrailingPathDelimiter(args[0]);
+  int32_t mapId = 0;
+  try {
+    mapId = std::stoi(args[1]);
+  } catch (const std::exception&) {
+    throw EUsageError("render-map: MAP_ID must be a number, got \"" + args[1] + "\"");
+  }
+  try {
+    TLcfDatabaseFile database;
+    database.Load(folder);
+    TResourceLocator locator(folder, ResolvePackageFolder(package, folder), ResolveCodePage("", {}));
+    TLcfMap unit;
+    TLcfChipSetGraphic chipSet;
+    chipSet.SetLocator(&locator);
+    TLcfgPanorama panorama;
+    panorama.SetLocator(&locator);
+    TLcfgMap map(unit, chipSet, panorama);
+    map.Attach(&database, nullptr, nullptr, folder);
+    unit.LoadById(folder, mapId);
+    map.EnterLoadedMap();
+    TVireonBoard board;
+    RenderWholeMap(map, board, 0);
+    WriteBoardPngFile(out, board);
+    std::printf("map %d: %d x %d tiles -> %s\n", mapId, map.Width(), map.Height(), out.c_str());
+    return 0;
+  } catch (const EUsageError&) {
+    throw;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "veskan-tool render-map: %s\n", e.what());
+    return 1;
+  }
+}
+
+const ToolCommand kRenderMap{"render-map", "GAME_DIR MAP_ID -o OUT.png   draw a whole map", RunRenderMap};
+
+}  // namespace
+}  // namespace veskan::tool

@@ -1,0 +1,83 @@
+// veskan-tool text -o OUT.png [--game DIR] [--skin NAME] [--mincho] [--encoding CP] LINE...:
+// draws lines of text in a window with the game's window skin (or the built-in one) and the
+// window font, as the player shows them: a quick look at fonts and skins on this machine.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ToolCommand.h"
+#include "data/TextCodec.h"
+#include "graphics/GR_System.h"
+#include "graphics/PngWriter.h"
+#include "graphics/VireonBoard.h"
+#include "platform/FontRasterizer.h"
+#include "shell/Errors.h"
+#include "shell/ResourceLocator.h"
+
+namespace veskan::tool {
+namespace {
+
+int RunText(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  const std::string out = TakeOption(args, "-o");
+  const std::string game = TakeOption(args, "--game");
+  const std::string skinName = TakeOption(args, "--skin");
+  const std::string encoding = TakeOption(args, "--encoding");
+  const bool mincho = TakeFlag(args, "--mincho");
+  if (out.empty() || args.empty() || args.size() > 13)
+    throw EUsageError(
+        "usage: veskan-tool text -o OUT.png [--game DIR] [--skin NAME] [--mincho] [--encoding CP] LINE... "
+        "(1 to 13 lines)");
+  const std::string codePage = encoding.empty() ? "CP932" : NormalizeCodePageName(encoding);
+  std::unique_ptr<TResourceLocator> locator;
+  if (!game.empty()) locator = std::make_unique<TResourceLocator>(game, std::filesystem::path{}, codePage);
+  std::unique_ptr<platform::FontRasterizer> fonts = platform::FontRasterizer::Create();
+  TLcfSystemGraphic skin(fonts.get(), locator.get(), codePage);
+  if (!skinName.empty()) {
+    TTextCodec codec(codePage);
+    std::string raw;
+    if (!codec.FromUtf8(skinName, raw)) raw = skinName;
+    skin.Load(raw, {}, {});
+  }
+  skin.SetFont(mincho);
+
+  // Lines are typed in UTF-8 and shown as the game's bytes would be.
+  TTextCodec codec(codePage);
+  std::vector<std::string> lines;
+  int widest = 0;
+  for (const std::string& line : args) {
+    std::string raw;
+    if (!codec.FromUtf8(line, raw)) {
+      std::fprintf(stderr, "veskan-tool text: \"%s\" has characters %s cannot hold\n", line.c_str(),
+                   codePage.c_str());
+      return 1;
+    }
+    widest = std::max(widest, skin.TextWidth(raw));
+    lines.push_back(raw);
+  }
+  const int width = std::clamp(widest + 22, 32, 320);
+  const int height = 16 * static_cast<int>(lines.size()) + 16;
+  TVireonSheet window(width, height);
+  window.Transparent = true;
+  skin.ApplyPalette(window);
+  skin.DrawWindow(window, 0, 0, width, height);
+  for (size_t i = 0; i < lines.size(); ++i)
+    skin.DrawText(window, 8, 8 + 16 * static_cast<int>(i), lines[i], 0);
+  TVireonBoard board(320, 240);
+  board.FillRect({0, 0, 320, 240}, skin.BackgroundColor());
+  board.Draw((320 - width) / 2, (240 - height) / 2, window.GetBounds(), window);
+  WriteBoardPngFile(out, board);
+  std::printf("%zu line(s) in the %s face, %s skin -> %s\n", lines.size(), mincho ? "mincho" : "gothic",
+              skin.UsingBuiltinSkin() ? "built-in" : "game's", out.c_str());
+  return 0;
+}
+
+const ToolCommand kText{"text",
+                        "-o OUT.png [--game DIR] [--skin NAME] [--mincho] [--encoding CP] LINE...   "
+                        "draw text in a window as the player does",
+                        RunText};
+
+}  // namespace
+}  // namespace veskan::tool
