@@ -95,6 +95,10 @@ void TLcfgSystem::ResetFields() {
 }
 
 void TLcfgSystem::Reset() {
+  // The menu sounds of the game that ends are let go, or every return to the title would lock
+  // four more channels.
+  if (services_.Audio)
+    for (int slot = 0; slot < 4; ++slot) services_.Audio->UnlockSound(SoundSlot(slot).Name);
   ResetFields();
   LoadSystemGraphic();
   PreloadMenuSounds();

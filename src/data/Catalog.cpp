@@ -200,19 +200,24 @@ thread_local std::vector<TChunkTrace> gTrace;
 // ---- Records -------------------------------------------------------------------------------
 const std::vector<uint32_t>& TCatalogBaseItem::BoundIds() const {
   static std::unordered_map<std::type_index, std::vector<uint32_t>> cache;
-  // Records of one class come in runs (a list's items): the last answer is checked first.
-  thread_local const std::type_info* lastType = nullptr;
-  thread_local const std::vector<uint32_t>* lastIds = nullptr;
+  // Records of a few classes come in runs (a list's items and what they hold): recent answers
+  // are checked first.
+  struct TRecent {
+    const std::type_info* Type;
+    const std::vector<uint32_t>* Ids;
+  };
+  thread_local TRecent recent[8] = {};
+  thread_local unsigned next = 0;
   const std::type_info& type = typeid(*this);
-  if (lastType == &type) return *lastIds;
+  for (const TRecent& r : recent)
+    if (r.Type == &type) return *r.Ids;
   auto [it, fresh] = cache.try_emplace(std::type_index(type));
   if (fresh) {
     TCatalogVarData d;
     for (uint32_t id = 1; id <= 999; ++id)
       if (Describe(id, d)) it->second.push_back(id);
   }
-  lastType = &type;
-  lastIds = &it->second;
+  recent[next++ % 8] = {&type, &it->second};
   return it->second;
 }
 
@@ -239,6 +244,9 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
   justReset_ = false;
   trace_.clear();
   traced_ = true;
+  plain_ = false;
+  bool plain = true;
+  uint32_t lastId = 0;
   const size_t spanBase = gSpans.size();
   // Entries gather in a scratch stack shared by nested reads and move to the record at the
   // end, so that each record allocates its trace once.
@@ -324,6 +332,9 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       // A number in the payload (nested ids, lengths, counts too) that its value would not
       // write back the same way: the payload is kept as it was.
       if (in.OddNumbers() != oddBefore) exact = false;
+      plain = plain && exact && t.How == TChunkTrace::Field && id > lastId && !d.SharedTarget &&
+              !d.IsOmittedByDefault();
+      lastId = id;
       if (!exact && t.How != TChunkTrace::Raw) {
         t.How = TChunkTrace::Kept;
         t.Bytes.assign(payload);
@@ -338,6 +349,7 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
     gTrace.resize(traceBase);
     throw;
   }
+  const size_t chunks = gSpans.size() - spanBase;
   gSpans.resize(spanBase);
 
   // Chunks the file lacked whose field the plain rules would still write (always-written kinds,
@@ -350,15 +362,31 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
     t.Canonical = Encode(d);
     gTrace.push_back(std::move(t));
   }
-  trace_.reserve(traceSize());
-  for (size_t i = 0; i < traceSize(); ++i) trace_.push_back(std::move(trace(i)));
+  plain = plain && traceSize() == chunks;  // and no chunk noted absent
+  if (plain) {
+    plain_ = true;
+  } else {
+    trace_.reserve(traceSize());
+    for (size_t i = 0; i < traceSize(); ++i) trace_.push_back(std::move(trace(i)));
+  }
   gTrace.resize(traceBase);
+}
+
+const std::vector<TChunkTrace>& TCatalogBaseItem::Trace() const {
+  if (!plain_) return trace_;
+  plainTrace_.clear();
+  for (const TPlannedChunk& c : PlanChunks()) {
+    TChunkTrace t;
+    t.Id = c.Id;
+    plainTrace_.push_back(std::move(t));
+  }
+  return plainTrace_;
 }
 
 std::vector<TCatalogBaseItem::TPlannedChunk> TCatalogBaseItem::PlanChunks() const {
   std::vector<TPlannedChunk> plan;
   TCatalogVarData d;
-  if (!traced_) {
+  if (!traced_ || plain_) {
     for (uint32_t id : BoundIds())
       if (Describe(id, d) && !d.IsOmittedByDefault()) plan.push_back({id, nullptr, d, true, nullptr});
     return plan;

@@ -313,14 +313,16 @@ class TCatalogBaseItem {
 
   // The chunk order remembered from a file; empty and not traced for a record made in memory.
   bool Traced() const { return traced_; }
-  const std::vector<TChunkTrace>& Trace() const { return trace_; }
+  const std::vector<TChunkTrace>& Trace() const;
   void SetTrace(std::vector<TChunkTrace> trace) {
     trace_ = std::move(trace);
     traced_ = true;
+    plain_ = false;
   }
   void ClearTrace() {
     trace_.clear();
     traced_ = false;
+    plain_ = false;
   }
 
   // One chunk as WriteToStream will write it, in write order.
@@ -337,6 +339,10 @@ class TCatalogBaseItem {
   friend class TCatalogBase;
   std::vector<TChunkTrace> trace_;
   bool traced_ = false;
+  // Read from a file that held exactly what the plain rules write, in their order: nothing
+  // needs remembering, and Trace() lists what the plain rules write now.
+  bool plain_ = false;
+  mutable std::vector<TChunkTrace> plainTrace_;
   bool justReset_ = false;  // made and reset by a list reader: reading need not reset it again
 };
 

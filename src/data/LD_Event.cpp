@@ -69,9 +69,13 @@ void TLcfBaseEventPageItem::BindCommands(uint32_t sizeId, uint32_t dataId, uint3
 void TLcfBaseEventPageItem::ReadFromStream(TCatalogReader& in) {
   TCatalogItem::ReadFromStream(in);
   KeepAbsentChunksAbsent(*this);
+  DecodeCommands(in.FileName() + " (command list of record " + std::to_string(Id) + ")");
+}
+
+void TLcfBaseEventPageItem::DecodeCommands(const std::string& where) {
   // The buffer's own length decides what is decoded, whatever the size chunk claims.
   std::string_view bytes(reinterpret_cast<const char*>(CommandData.data()), CommandData.size());
-  Commands.Decode(bytes, in.FileName() + " (command list of record " + std::to_string(Id) + ")");
+  Commands.Decode(bytes, where);
   synced_ = Commands.Encode();
 }
 

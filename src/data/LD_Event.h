@@ -51,6 +51,8 @@ class TLcfBaseEventPageItem : public TCatalogItem {
   void Reset() override;
   void ReadFromStream(TCatalogReader& in) override;
   void WriteToStream(TCatalogWriter& out) const override;
+  // Decodes Commands from CommandData, for a record whose chunks were set field by field.
+  void DecodeCommands(const std::string& where = "command list");
 
  protected:
   void BindCommands(uint32_t sizeId, uint32_t dataId, uint32_t id, TCatalogVarData& d);

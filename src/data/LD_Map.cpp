@@ -27,6 +27,8 @@ bool SizeIsSound(int64_t w, int64_t h) {
 std::vector<uint16_t> Regrid(const std::vector<uint16_t>& src, int64_t w0, int64_t h0, int64_t w1, int64_t h1,
                              uint16_t fill) {
   std::vector<uint16_t> out(static_cast<size_t>(w1 * h1), fill);
+  // A grid that does not match its size has no cells to keep.
+  if (w0 < 1 || h0 < 1 || src.size() != static_cast<uint64_t>(w0 * h0)) return out;
   const int64_t cw = std::min(w0, w1), ch = std::min(h0, h1);
   for (int64_t y = 0; y < ch; ++y)
     std::copy_n(src.begin() + y * w0, cw, out.begin() + y * w1);
@@ -154,14 +156,30 @@ void TLcfMap::FitLayer(std::vector<uint16_t>& layer, uint16_t fill, uint32_t chu
 }
 
 void TLcfMap::WriteToStream(TCatalogWriter& out) const {
-  // A layer must be Width x Height cells on the wire; a record built in memory may not be yet.
-  const size_t cells = Width > 0 && Height > 0 ? static_cast<size_t>(Width) * static_cast<size_t>(Height) : 0;
-  if (LowerLayer.size() != cells || UpperLayer.size() != cells) {
-    auto& self = const_cast<TLcfMap&>(*this);
-    self.LowerLayer.resize(cells, kLowerFill);
-    self.UpperLayer.resize(cells, kUpperFill);
-  }
+  // Writing is logically const: a record whose size was set without Resize (by a builder, say)
+  // gets layers of that size first, as the file format requires.
+  auto& self = const_cast<TLcfMap&>(*this);
+  self.FitLayerToSize(self.LowerLayer, kLowerFill, 71);
+  self.FitLayerToSize(self.UpperLayer, kUpperFill, 72);
   TLcfBaseMapUnit::WriteToStream(out);
+}
+
+void TLcfMap::FitLayerToSize(std::vector<uint16_t>& layer, uint16_t fill, uint32_t chunkId) {
+  const size_t cells = Width > 0 && Height > 0 ? static_cast<size_t>(Width) * static_cast<size_t>(Height) : 0;
+  if (layer.size() == cells) return;
+  std::vector<TChunkTrace> trace = Trace();
+  auto t = std::find_if(trace.begin(), trace.end(), [chunkId](const TChunkTrace& c) {
+    return c.Id == chunkId && (c.How == TChunkTrace::Absent || c.How == TChunkTrace::Kept);
+  });
+  // A layer still as it was read stays as the file had it.
+  const bool unchanged = t != trace.end() && LayerBytes(layer) == t->Canonical;
+  const bool allFill = std::all_of(layer.begin(), layer.end(), [fill](uint16_t c) { return c == fill; });
+  if (allFill) layer.assign(cells, fill);
+  else layer.resize(cells, fill);
+  if (unchanged) {
+    t->Canonical = LayerBytes(layer);
+    SetTrace(std::move(trace));
+  }
 }
 
 void TLcfMap::Resize(int32_t width, int32_t height) {

@@ -71,6 +71,8 @@ class TLcfMap : public TLcfBaseMapUnit {
   uint16_t UpperTile(int64_t x, int64_t y) const { return TileAt(UpperLayer, kUpperFill, x, y); }
   // Changes the size, keeping the cells that still fit and filling the new ones.
   void Resize(int32_t width, int32_t height);
+  // The tileset the map is drawn with: its own when `tilesets` has it, else tileset 1.
+  int32_t TilesetIdIn(const TCatalogBase& tilesets) const { return tilesets.BaseFindById(ChipSetId) ? ChipSetId : 1; }
   // Character-set names of every page of every event, without empty names or repeats.
   std::vector<std::string> CharacterSetNames() const;
 
@@ -90,6 +92,7 @@ class TLcfMap : public TLcfBaseMapUnit {
 
  private:
   uint16_t TileAt(const std::vector<uint16_t>& layer, uint16_t fill, int64_t x, int64_t y) const;
+  void FitLayerToSize(std::vector<uint16_t>& layer, uint16_t fill, uint32_t chunkId);
   void FitLayer(std::vector<uint16_t>& layer, uint16_t fill, uint32_t chunkId, int64_t readW, int64_t readH);
   // The size in effect when each layer chunk was read.
   int64_t lowerReadW_ = 0, lowerReadH_ = 0, upperReadW_ = 0, upperReadH_ = 0;

@@ -24,6 +24,8 @@ void TLcfMapInfoItem::Reset() {
   EntryKind = 0;
   Unused7 = false;
   MusicMode = BackgroundMode = 0;
+  Music.Reset();
+  Music.ClearTrace();
   BackgroundName.clear();
   TeleportPermission = EscapePermission = SavePermission = 0;
   Encounters.Clear();
@@ -41,6 +43,7 @@ void TLcfMapInfoItem::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
     case 6: d.Integer("unused6", Unused6, 0); break;
     case 7: d.Boolean("unused7", Unused7, false); break;
     case 11: d.Block("music_mode", MusicMode); break;
+    case 12: d.Record("music", Music); break;
     case 21: d.Block("background_mode", BackgroundMode); break;
     case 22: d.String("background_name", BackgroundName, true); break;
     case 31: d.Block("teleport_permission", TeleportPermission); break;

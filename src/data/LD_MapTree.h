@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/Catalog.h"
+#include "data/LD_System.h"
 
 namespace veskan {
 
@@ -47,8 +48,7 @@ class TLcfMapInfoItem : public TCatalogItem {
   int32_t Unused6 = 0;
   bool Unused7 = false;
   uint8_t MusicMode = 0;
-  // Chunk 12, the map's music, is bound once the music record is available; until then its
-  // bytes are kept as they are.
+  TLcfMusic Music;
   uint8_t BackgroundMode = 0;
   std::string BackgroundName;
   uint8_t TeleportPermission = 0;

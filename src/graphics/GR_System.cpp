@@ -58,7 +58,8 @@ void TLcfSystemGraphic::LoadSystemImage(std::string_view name) {
   TVireonBitmap bitmap;
   builtinSystem_ = !LoadResource(locator_, name, kSystemFolder, bitmap);
   if (builtinSystem_) {
-    if (!name.empty() || locator_)
+    // The empty name is the state before a game's graphic is set: no warning for that.
+    if (!name.empty())
       Log::Lenient("builtin-skin",
                    "the game's system graphic is not available; using the built-in window skin");
     bitmap = BuiltinSystemImage();

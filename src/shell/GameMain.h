@@ -10,22 +10,9 @@
 
 namespace veskan {
 
-namespace platform { struct Platform; struct VideoOptions; }
-class TVireonDraw;
-class TMultiInput;
-class TLcfgSystem;
-class TLcfScene;
+// The runtime objects are declared with the context; these two are the form's own.
+namespace platform { struct VideoOptions; }
 class TRunMonitor;
-class TTextCodec;
-class TResourceLocator;
-class TLcfDatabaseFile;
-class TLcfMapInfoList;
-class TLcfMap;
-class TLcfgPlayer;
-class TLcfgPartyInfo;
-struct TBattleEnv;
-class TAudioSonovy;
-namespace platform { class FontRasterizer; }
 
 class TFormLcfGameMain {
  public:

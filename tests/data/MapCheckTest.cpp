@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "data/LD_Database.h"
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
 
@@ -58,11 +59,13 @@ class CheckFolder : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
   void WriteGame() {
+    WriteFile(dir_ / "VESKAN.ldb", db_.Serialize());
     WriteFile(dir_ / "VESKAN.lmt", tree_.WriteFile());
     WriteFile(dir_ / "Map0001.lmu", map_.WriteFile());
     WriteFile(dir_ / "Map0002.lmu", map_.WriteFile());
   }
   fs::path dir_;
+  TLcfDatabaseFile db_;
   TLcfMapInfoList tree_;
   TLcfMap map_;
 };
@@ -71,6 +74,7 @@ TEST_F(CheckFolder, SoundFolderPassesAndNamesEveryFile) {
   WriteGame();
   TToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("VESKAN.ldb: ok"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("VESKAN.lmt: ok"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Map0002.lmu: ok"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("Map0003.lmu"), std::string::npos) << "areas have no file of their own";
@@ -119,11 +123,47 @@ TEST_F(CheckFolder, DanglingReferencesAreReportedWithoutFailing) {
   TToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 0) << run.out;
   for (const char* want : {"entry 2: parent 9 is not in the tree", "entry 4: its parents form a cycle",
-                           "start position of the vehicle 1: map 77", "event 1 page 1 command 1: teleport to map 42"})
+                           "start position of the vehicle 1: map 77",
+                           "event 1 page 1 command 1: teleport target map 42 does not exist"})
     EXPECT_NE(run.out.find(want), std::string::npos) << want << "\n" << run.out;
 }
 
+TEST_F(CheckFolder, RecordsNamedByTheDataMustBeInTheDatabase) {
+  db_.Switches.ResetToCount(3);
+  db_.CommonEvents.ResetToCount(2);
+  TLcfCommonEventItem& common = db_.CommonEvents.LookupById(2);
+  common.SwitchFlag = true;
+  common.SwitchId = 8;
+  common.Commands.Clear();
+  common.Commands.Append({12330, 0, "", {0, 5, 0}});
+  common.Commands.Append({0, 0, "", {}});
+  tree_.FindOrCreate(2).Encounters.FindOrCreate(1).TroopId = 30;
+  map_.ChipSetId = 44;
+  TLcfEventPageItem& p = map_.Events.FindOrCreate(3).Pages.LookupById(1);
+  p.Condition.Flags = TLcfEventCondition::kSwitchA | TLcfEventCondition::kSwitchB;
+  p.Condition.SwitchA = 3;  // exists
+  p.Condition.SwitchB = 4;
+  p.MoveRoute.SetCommands(std::string("\x21\x09", 2));  // switch 9 off
+  p.Commands.Clear();
+  p.Commands.Append({12330, 0, "", {1, 3, 2}});   // page 2 of this event: missing
+  p.Commands.Append({12330, 0, "", {1, 10005, 1}});  // this event: fine
+  p.Commands.Append({0, 0, "", {}});
+  WriteGame();
+  TToolRun run = RunTool("check " + dir_.string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const char* want : {"common event 2: condition switch 8 does not exist",
+                           "common event 2 command 1: called common event 5 does not exist",
+                           "entry 2 encounters: troop 30 does not exist", "map: tileset 44 does not exist",
+                           "event 3 page 1: condition switch 4 does not exist",
+                           "event 3 page 1 move route: switch 9 does not exist",
+                           "event 3 page 1 command 1: called event page 2 does not exist"})
+    EXPECT_NE(run.out.find(want), std::string::npos) << want << "\n" << run.out;
+  EXPECT_EQ(run.out.find("condition switch 3"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("command 2"), std::string::npos) << run.out;
+}
+
 TEST_F(CheckFolder, JsonReportAndFileNamesInAnyCase) {
+  WriteFile(dir_ / "Veskan.LDB", db_.Serialize());
   WriteFile(dir_ / "veskan.LMT", tree_.WriteFile());
   WriteFile(dir_ / "map0001.lmu", map_.WriteFile());
   WriteFile(dir_ / "MAP0002.LMU", "\x0A" "QHXNGFMGHF\x02\x80");

@@ -153,6 +153,9 @@ TEST(MapTree, SettingsAreInheritedFromTheFirstParentThatDecides) {
   TLcfMapInfoList tree;
   tree.ReadFile(TreeFile(), "VESKAN.lmt");
   EXPECT_EQ(tree.MusicEntry(2), &tree.LookupById(1)) << "mode 0 under a parent with mode 2";
+  EXPECT_EQ(tree.MusicEntry(2)->Music.Name, "T");
+  EXPECT_EQ(tree.MusicEntry(2)->Music.Volume, 100);
+  EXPECT_EQ(tree.LookupById(3).Music.Name, "(OFF)");
   EXPECT_EQ(tree.MusicEntry(4), &tree.LookupById(1));
   EXPECT_EQ(tree.MusicEntry(99), nullptr);
   EXPECT_EQ(tree.Permission(4, &TLcfMapInfoItem::TeleportPermission), false);
@@ -251,6 +254,15 @@ TEST(MapUnit, LayersAreSizedToTheFinalSizeKeepingCellsThatFit) {
   map.Resize(2, 3);
   EXPECT_EQ(map.LowerLayer, (std::vector<uint16_t>{1, 2, 3, 4, 0, 0}));
   EXPECT_THROW(map.Resize(0, 3), EVeskanError);
+
+  // A size set field by field, without its layers, still resizes and writes whole layers.
+  map.Width = -3;
+  map.Resize(2, 2);
+  EXPECT_EQ(map.UpperLayer, std::vector<uint16_t>(4, 10000));
+  map.Width = 3;
+  TLcfMap again;
+  again.ReadFile(map.WriteFile(), "m");
+  EXPECT_EQ(again.LowerLayer.size(), 6u);
 }
 
 TEST(MapUnit, UnusableSizesAreReadErrors) {
@@ -267,6 +279,16 @@ TEST(MapUnit, UnusableSizesAreReadErrors) {
   TLcfMap map;
   EXPECT_NO_THROW(map.ReadFile(MapFile(Bytes().integer(2, 500).integer(3, 500).end()), "m"));
   EXPECT_EQ(map.LowerLayer.size(), 250000u);
+}
+
+TEST(MapUnit, MissingTilesetFallsBackToTilesetOne) {
+  TLcfEvent tilesets;  // any catalog: only its ids matter
+  tilesets.ResetToCount(3);
+  TLcfMap map;
+  for (auto [id, used] : {std::pair{2, 2}, {3, 3}, {99, 1}, {0, 1}, {-4, 1}}) {
+    map.ChipSetId = id;
+    EXPECT_EQ(map.TilesetIdIn(tilesets), used) << id;
+  }
 }
 
 TEST(MapUnit, LoopingWrapsTileCoordinates) {

@@ -165,6 +165,14 @@ TEST_F(SystemAudio, MenuSoundsArePreloadedAndMoveWithTheirSlot) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(SystemAudio, ReturningToTheTitleAgainAndAgainLocksNoMoreChannels) {
+  for (int reset = 0; reset < 6; ++reset) system_.Reset();
+  EXPECT_EQ(audio_->System()->LockedChannelCount(), 2);  // the fixture's two distinct menu sounds
+  // A sound still plays on a free channel.
+  system_.PlaySound(Sound("ok", 100));
+  EXPECT_EQ(CountKind(Take(), "sound-play name=ok"), 1);
+}
+
 TEST_F(SystemAudio, TransitionsStore255ForTheDatabasesValue) {
   db_.System.Transitions[2] = 7;
   EXPECT_EQ(system_.GetTransition(2), 7);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ToolCommand.h"
+#include "data/LD_Database.h"
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
 #include "data/TextCodec.h"
@@ -92,8 +93,69 @@ bool LoadInto(TFileReport& report, const fs::path& dir, Parse&& parse) {
   return report.Parsed;
 }
 
+// Notes a record named by the data that its catalog lacks.
+void Need(TFileReport& report, const std::string& where, const char* what, const TCatalogBase& catalog, int64_t id) {
+  if (!catalog.BaseFindById(id)) report.Add("reference", where, std::string(what) + " " + std::to_string(id) + " does not exist");
+}
+
+// What the map and tree checks look up; the database is absent when it did not load.
+struct TCheckContext {
+  const TLcfDatabaseFile* Db = nullptr;
+  const TLcfMapInfoList* Tree = nullptr;
+};
+
+// ---- Page conditions, routes and commands --------------------------------------------------
+void CheckCondition(const TLcfEventCondition& c, const TCheckContext& ctx, const std::string& where,
+                    TFileReport& report) {
+  if (!ctx.Db) return;
+  if (c.Flags & TLcfEventCondition::kSwitchA) Need(report, where, "condition switch", ctx.Db->Switches, c.SwitchA);
+  if (c.Flags & TLcfEventCondition::kSwitchB) Need(report, where, "condition switch", ctx.Db->Switches, c.SwitchB);
+  if (c.Flags & TLcfEventCondition::kVariable)
+    Need(report, where, "condition variable", ctx.Db->Variables, c.VariableId);
+  if (c.Flags & TLcfEventCondition::kItem) Need(report, where, "condition item", ctx.Db->Items, c.ItemId);
+  if (c.Flags & TLcfEventCondition::kHero) Need(report, where, "condition hero", ctx.Db->Heroes, c.HeroId);
+}
+
+void CheckRoute(const TLcfMoveRoute& route, const TCheckContext& ctx, const std::string& where, TFileReport& report) {
+  if (!ctx.Db) return;
+  for (const TLcfMoveRouteItem& m : route.Commands)
+    if (m.Code == kRouteSwitchOn || m.Code == kRouteSwitchOff)
+      Need(report, where + " move route", "switch", ctx.Db->Switches, m.SwitchId);
+}
+
+enum : int32_t { kCmdTeleport = 10810, kCmdCallEvent = 12330, kThisEvent = 10005 };
+
+void CheckCommands(const TLcfEventScriptList& list, const TCheckContext& ctx, const TLcfMap* map,
+                   const std::string& where, TFileReport& report) {
+  for (size_t i = 0; i < list.Count(); ++i) {
+    const TLcfEventScriptLine& c = list[i];
+    const std::string at = where + " command " + std::to_string(i + 1);
+    if (c.Code == kCmdTeleport && ctx.Tree) Need(report, at, "teleport target map", *ctx.Tree, c.Param(0));
+    if (c.Code == kCmdCallEvent && c.Param(0) == 0 && ctx.Db)
+      Need(report, at, "called common event", ctx.Db->CommonEvents, c.Param(1));
+    if (c.Code == kCmdCallEvent && c.Param(0) == 1 && map && c.Param(1) != kThisEvent) {
+      const TLcfEventItem* e = map->Events.FindById(c.Param(1));
+      if (!e)
+        Need(report, at, "called event", map->Events, c.Param(1));
+      else
+        Need(report, at, "called event page", e->Pages, c.Param(2));
+    }
+  }
+  if (list.Count() == 0 || list[list.Count() - 1].Code != 0)
+    report.Add("warning", where, "the command list does not end with its end command");
+}
+
+// ---- Database ------------------------------------------------------------------------------
+void CheckDatabaseReferences(const TLcfDatabaseFile& db, const TCheckContext& ctx, TFileReport& report) {
+  for (const TLcfCommonEventItem& c : db.CommonEvents) {
+    const std::string where = "common event " + std::to_string(c.Id);
+    if (c.SwitchFlag) Need(report, where, "condition switch", db.Switches, c.SwitchId);
+    CheckCommands(c.Commands, ctx, nullptr, where, report);
+  }
+}
+
 // ---- Map tree ------------------------------------------------------------------------------
-void CheckTreeReferences(const TLcfMapInfoList& tree, TFileReport& report) {
+void CheckTreeReferences(const TLcfMapInfoList& tree, const TCheckContext& ctx, TFileReport& report) {
   for (const TLcfMapInfoItem& e : tree) {
     const std::string where = "entry " + std::to_string(e.Id);
     if (e.ParentId != 0 && !tree.FindById(e.ParentId))
@@ -109,6 +171,8 @@ void CheckTreeReferences(const TLcfMapInfoList& tree, TFileReport& report) {
     if (steps > tree.Count()) report.Add("reference", where, "its parents form a cycle");
     if (e.IsArea() && !tree.FindById(e.ParentId))
       report.Add("reference", where, "the area has no parent map");
+    if (ctx.Db)
+      for (const TLcfEncountItem& enc : e.Encounters) Need(report, where + " encounters", "troop", ctx.Db->Troops, enc.TroopId);
   }
   static constexpr const char* kWho[4] = {"party", "vehicle 1", "vehicle 2", "vehicle 3"};
   for (int i = 0; i < 4; ++i) {
@@ -122,7 +186,8 @@ void CheckTreeReferences(const TLcfMapInfoList& tree, TFileReport& report) {
 }
 
 // ---- Maps ----------------------------------------------------------------------------------
-void CheckMapReferences(const TLcfMap& map, const TLcfMapInfoList& tree, TFileReport& report) {
+void CheckMapReferences(const TLcfMap& map, const TCheckContext& ctx, TFileReport& report) {
+  if (ctx.Db) Need(report, "map", "tileset", ctx.Db->Tilesets, map.ChipSetId);
   for (const TLcfEventItem& e : map.Events) {
     const std::string where = "event " + std::to_string(e.Id);
     if (e.X < 0 || e.X >= map.Width || e.Y < 0 || e.Y >= map.Height)
@@ -130,15 +195,9 @@ void CheckMapReferences(const TLcfMap& map, const TLcfMapInfoList& tree, TFileRe
                  "position (" + std::to_string(e.X) + ", " + std::to_string(e.Y) + ") is outside the map");
     for (const TLcfEventPageItem& p : e.Pages) {
       const std::string pageWhere = where + " page " + std::to_string(p.Id);
-      // The teleport command names its target map in parameter 0.
-      for (size_t i = 0; i < p.Commands.Count(); ++i) {
-        const TLcfEventScriptLine& c = p.Commands[i];
-        if (c.Code == 10810 && !tree.FindById(c.Param(0)))
-          report.Add("reference", pageWhere + " command " + std::to_string(i + 1),
-                     "teleport to map " + std::to_string(c.Param(0)) + ", which is not in the tree");
-      }
-      if (p.Commands.Count() == 0 || p.Commands[p.Commands.Count() - 1].Code != 0)
-        report.Add("warning", pageWhere, "the command list does not end with its end command");
+      CheckCondition(p.Condition, ctx, pageWhere, report);
+      CheckRoute(p.MoveRoute, ctx, pageWhere, report);
+      CheckCommands(p.Commands, ctx, &map, pageWhere, report);
     }
   }
 }
@@ -146,17 +205,26 @@ void CheckMapReferences(const TLcfMap& map, const TLcfMapInfoList& tree, TFileRe
 TReport Check(const fs::path& dir) {
   TReport report;
   report.Game = dir.string();
+  TCheckContext ctx;
+
+  auto db = std::make_unique<TLcfDatabaseFile>();
+  TFileReport dbReport;
+  dbReport.File = kDatabaseFileName;
+  dbReport.Kind = "database";
+  if (LoadInto(dbReport, dir, [&](const std::string& bytes, const std::string& name) { db->Parse(bytes, name); }))
+    ctx.Db = db.get();
+  report.Files.push_back(std::move(dbReport));
 
   TLcfMapInfoList tree;
   TFileReport treeReport;
   treeReport.File = kMapTreeFileName;
   treeReport.Kind = "map tree";
-  const bool treeOk = LoadInto(treeReport, dir, [&](const std::string& bytes, const std::string& name) {
-    tree.ReadFile(bytes, name);
-  });
-  if (treeOk) CheckTreeReferences(tree, treeReport);
+  if (LoadInto(treeReport, dir, [&](const std::string& bytes, const std::string& name) { tree.ReadFile(bytes, name); }))
+    ctx.Tree = &tree;
+  if (ctx.Tree) CheckTreeReferences(tree, ctx, treeReport);
   report.Files.push_back(std::move(treeReport));
-  if (!treeOk) return report;
+  if (ctx.Db) CheckDatabaseReferences(*ctx.Db, ctx, report.Files.front());
+  if (!ctx.Tree) return report;
 
   for (const TLcfMapInfoItem& e : tree) {
     // Id 0 is the tree's root; areas live inside their parent's map file.
@@ -166,18 +234,30 @@ TReport Check(const fs::path& dir) {
     mapReport.Kind = "map";
     TLcfMap map;
     if (LoadInto(mapReport, dir, [&](const std::string& bytes, const std::string& name) { map.ReadFile(bytes, name); }))
-      CheckMapReferences(map, tree, mapReport);
+      CheckMapReferences(map, ctx, mapReport);
     report.Files.push_back(std::move(mapReport));
   }
   return report;
 }
 
 // ---- Output --------------------------------------------------------------------------------
-// Names inside messages are game bytes; shown as text in the game's code page.
+bool IsUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Messages carry paths (UTF-8 here) and names from the game's data (its code page, Shift-JIS
+// unless it says otherwise); either way the report is UTF-8.
 std::string Shown(const std::string& raw) {
   static const TTextCodec codec;
-  bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? raw : codec.ToUtf8(raw);
+  return IsUtf8(raw) ? raw : codec.ToUtf8(raw);
 }
 
 std::string Json(const std::string& s) {

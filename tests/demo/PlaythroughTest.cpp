@@ -1,0 +1,160 @@
+// The demo's scripted playthrough, replayed headless: the same run every time, ending in the
+// state playthrough.expect describes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "DemoFixture.h"
+
+namespace veskan {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Quoted;
+
+constexpr int kFrames = 1100;
+
+struct Replay {
+  std::string state;
+  std::string hashes;
+};
+
+Replay Play(const std::string& name) {
+  fs::path dir = test::FreshFolder("playthrough-" + name);
+  std::string command = std::string(VESKAN_PLAYER) + " --headless --seed 7 --frames " +
+                        std::to_string(kFrames) + " --game " + Quoted(test::BuiltDemo()) + " --input " +
+                        Quoted(test::DemoSources() / "playthrough.input") + " --dump-state " +
+                        Quoted(dir / "state.json") + " --frame-hashes " + Quoted(dir / "hashes.txt");
+  EXPECT_EQ(test::Run(command), 0) << command;
+  Replay r{test::ReadFileBytes(dir / "state.json"), test::ReadFileBytes(dir / "hashes.txt")};
+  fs::remove_all(dir);
+  return r;
+}
+
+const Replay& First() {
+  static const Replay replay = Play("first");
+  return replay;
+}
+
+// The end of the JSON value that starts at `i` (strings, lists and objects matched whole).
+size_t ValueEnd(const std::string& json, size_t i) {
+  int depth = 0;
+  bool inString = false;
+  for (; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+        if (depth == 0) return i + 1;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ']' || c == '}') {
+      if (depth == 0) return i;
+      if (--depth == 0) return i + 1;
+    } else if (c == ',' && depth == 0) {
+      return i;
+    }
+  }
+  return i;
+}
+
+// The top-level "key": value pairs of the JSON dump, values as written; a list of objects (the
+// party) comes back as the comma-separated "id"s of its objects, a list of numbers as "1,2,3".
+std::map<std::string, std::string> DumpFields(const std::string& json) {
+  std::map<std::string, std::string> fields;
+  static const std::regex key("\\s*[{,]\\s*\"([a-z_]+)\"\\s*:\\s*");
+  size_t i = 0;
+  std::smatch m;
+  while (i < json.size() && std::regex_search(json.cbegin() + long(i), json.cend(), m, key,
+                                              std::regex_constants::match_continuous)) {
+    size_t start = i + size_t(m.length());
+    size_t end = ValueEnd(json, start);
+    std::string value = json.substr(start, end - start);
+    if (value.size() >= 2 && value.front() == '[') {
+      std::string list;
+      for (size_t j = 1; j + 1 < value.size();) {
+        while (j + 1 < value.size() && (value[j] == ',' || value[j] == ' ')) ++j;
+        if (j + 1 >= value.size()) break;
+        size_t e = ValueEnd(value, j);
+        std::string item = value.substr(j, e - j);
+        std::smatch idMatch;
+        if (item.front() == '{' && std::regex_search(item, idMatch, std::regex("^\\{\"id\":(-?[0-9]+)")))
+          item = idMatch[1];
+        list += (list.empty() ? "" : ",") + item;
+        j = e;
+      }
+      value = list;
+    }
+    fields[m[1]] = value;
+    i = end;
+  }
+  return fields;
+}
+
+TEST(DemoPlaythrough, ReplaysFrameForFrameTheSame) {
+  Replay again = Play("second");
+  ASSERT_FALSE(First().state.empty());
+  EXPECT_EQ(again.state, First().state);
+  EXPECT_EQ(again.hashes, First().hashes);
+  // One hash line per frame, the run reaching its last frame.
+  EXPECT_EQ(std::count(First().hashes.begin(), First().hashes.end(), '\n'), kFrames);
+  EXPECT_EQ(DumpFields(First().state)["frame"], std::to_string(kFrames));
+  // By frame 299, a frame before the script starts the game, the title is on the screen,
+  // no longer the black of the first frame.
+  std::map<int, std::string> hashOf;
+  std::istringstream lines(First().hashes);
+  for (std::string frame, hash; lines >> frame >> hash;) hashOf[std::stoi(frame)] = hash;
+  ASSERT_TRUE(hashOf.count(1) && hashOf.count(299));
+  EXPECT_NE(hashOf[1], hashOf[299]);
+}
+
+// How far the player got: the stages of playthrough.expect.
+std::string StageOf(std::map<std::string, std::string>& dump) {
+  if (dump["scene"] == "6") return "title";
+  if (dump["scene"] == "0") return dump.count("map") ? "field" : "start";
+  return "scene " + dump["scene"];
+}
+
+TEST(DemoPlaythrough, EndsWhereTheScriptLeadsWithTheChestsGold) {
+  std::map<std::string, std::string> dump = DumpFields(First().state);
+  ASSERT_TRUE(dump.count("scene"));
+  const std::string stage = StageOf(dump);
+  std::istringstream expect(test::ReadFileBytes(test::DemoSources() / "playthrough.expect"));
+  std::string line;
+  std::set<std::string> stages;
+  int checked = 0;
+  while (std::getline(expect, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string lineStage, key, value;
+    words >> lineStage >> key >> value;
+    stages.insert(lineStage);
+    if (lineStage != stage || !dump.count(key)) continue;
+    EXPECT_EQ(dump[key], value) << key << " at the " << stage << " stage";
+    ++checked;
+  }
+  EXPECT_TRUE(stages.count(stage)) << "the run ended in " << stage << ": " << First().state;
+  EXPECT_GT(checked, 0) << "the dump reports none of the expected values";
+}
+
+TEST(DemoPlaythrough, PlayerWithoutAGameRunsTheDemo) {
+  // Started in a folder that holds no game and given none, the player finds the demo.
+  fs::path empty = test::FreshFolder("no-game");
+  std::string command = "cd " + Quoted(empty) + " && " + VESKAN_PLAYER +
+                        " --headless --frames 5 --dump-state " + Quoted(empty / "state.json");
+  EXPECT_EQ(test::Run(command), 0) << command;
+  EXPECT_EQ(DumpFields(test::ReadFileBytes(empty / "state.json"))["frame"], "5");
+  fs::remove_all(empty);
+}
+
+}  // namespace
+}  // namespace veskan

@@ -1,0 +1,17 @@
+// The demo's tileset: water, animated and auto-tiles on the left, ordinary tiles on the right.
+#include "ArtFiles.h"
+#include "ArtTiles.h"
+
+namespace veskan::art {
+
+std::vector<TArtFile> DrawChipSetArt() {
+  TArtCanvas sheet(480, 256);
+  DrawWaterAndAutoTiles(sheet);
+  DrawLowerTiles(sheet);
+  DrawUpperTiles(sheet);
+  std::vector<TArtFile> files;
+  files.push_back({"ChipSet", "World", std::move(sheet)});
+  return files;
+}
+
+}  // namespace veskan::art

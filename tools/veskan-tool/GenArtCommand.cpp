@@ -1,0 +1,35 @@
+// veskan-tool gen-art OUTDIR: draws every graphic of the demo game into OUTDIR's kind folders.
+#include <cstdio>
+#include <filesystem>
+
+#include "ArtFiles.h"
+#include "ToolCommand.h"
+#include "graphics/PngWriter.h"
+#include "shell/Errors.h"
+
+namespace veskan::tool {
+namespace {
+
+int RunGenArt(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  bool quiet = TakeFlag(args, "-q");
+  if (args.size() != 1) throw EUsageError("usage: veskan-tool gen-art [-q] OUTDIR");
+  namespace fs = std::filesystem;
+  const fs::path out = args[0];
+  int written = 0;
+  for (const art::TArtFile& file : art::DrawAllArt()) {
+    const fs::path folder = out / file.Folder;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw EVeskanError(folder.string() + ": " + ec.message());
+    WritePngFile((folder / (file.Name + ".png")).string(), file.Canvas.Bitmap());
+    ++written;
+  }
+  if (!quiet) std::printf("gen-art: %d graphics written to %s\n", written, out.string().c_str());
+  return 0;
+}
+
+const ToolCommand kGenArt{"gen-art", "[-q] OUTDIR   draw the demo game's graphics", RunGenArt};
+
+}  // namespace
+}  // namespace veskan::tool
