@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "audio/LGD_System.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
 #include "data/LD_ChipSet.h"
 #include "data/LD_Database.h"
 #include "data/LD_MapTree.h"
@@ -106,7 +108,22 @@ bool TFieldCharacters::InBattleScene() const { return System && System->CurrentS
 
 void TFieldCharacters::LoadCurrentMap() { map_.LoadCurrentMap(true); }
 
+void TFieldCharacters::OnPartyStep() {
+  if (!Members) return;
+  Members->CountStep();
+  for (int slot = 0; slot < Members->MemberCount(); ++slot)
+    if (TLcfgPlayerItem* hero = Members->Member(slot)) hero->StepConditionEffects();
+}
+
 bool TFieldCharacters::LeaderSprite(std::string& name, int32_t& index, int32_t& transparency) const {
+  if (Members) {
+    const TLcfgPlayerItem* leader = Members->MemberCount() > 0 ? Members->Member(0) : nullptr;
+    if (!leader) return false;
+    name = leader->CharacterFile();
+    index = leader->CharacterIndex();
+    transparency = leader->CharacterTransparent() ? 3 : 0;
+    return true;
+  }
   // Until the party's members exist, the database's first starting hero leads.
   if (!Data || Data->System.InitialPartySize() == 0) return false;
   const TLcfPlayerItem* hero = Data->Heroes.FindById(Data->System.InitialPartyAt(0));

@@ -18,6 +18,7 @@ class TMultiInput;
 class TLcfMapInfoList;
 class TLcfgSystem;
 class TLcfgParty;
+class TLcfgPartyInfo;
 
 // Settings a map inherits from the map tree when the party arrives; the runtime system state
 // takes them over once it holds them.
@@ -44,6 +45,8 @@ class TFieldCharacters : public TCharacterHost {
   const TLcfDatabaseFile* Data = nullptr;
   const TLcfMapInfoList* MapTree = nullptr;
   TLcfgSystem* System = nullptr;
+  // The party's members; without them the database's first starting hero leads.
+  TLcfgPartyInfo* Members = nullptr;
   bool TestPlay = false;
   int Shake[2] = {0, 0};
 
@@ -81,7 +84,7 @@ class TFieldCharacters : public TCharacterHost {
   virtual bool EventStartPending() const { return false; }
   virtual bool WalkThroughHeld() const;
   // A step counted for the party and each member's per-step condition effects.
-  virtual void OnPartyStep() {}
+  virtual void OnPartyStep();
   // The menu call: the scene changes when a menu exists; true when it did.
   virtual bool OpenMenu();
   // Hands a random battle to the battle scene; true when the scene changed to the battle.
