@@ -21,7 +21,7 @@ namespace veskan {
 namespace {
 
 constexpr int32_t kPanSpeedTable[7] = {0, 4, 8, 16, 32, 64, 128};
-constexpr uint8_t kSceneField = 0, kSceneMenu = 1, kSceneBattle = 2;
+constexpr uint8_t kSceneMenu = 1, kSceneBattle = 2;
 constexpr int kCounterBit = 0x40;
 // The action button reaches across at most this many tiles of counters.
 constexpr int kMaxReach = 4;
@@ -90,9 +90,48 @@ int32_t TFieldCharacters::AnimationCounter() const { return System ? System->Fra
 
 bool TFieldCharacters::WalkThroughHeld() const { return TestPlay && Input && Input->IsHeld(liControl); }
 
+bool TFieldCharacters::MessageKeepsEventsRunning() const { return System && System->MessageKeepsEventsRunning; }
+
+bool TFieldCharacters::MenuAllowed() const { return !System || System->MenuAllowed; }
+
+void TFieldCharacters::SetSwitch(int32_t id, bool on) {
+  if (System) System->SetSwitch(id, on);
+}
+
+void TFieldCharacters::PlaySound(const TLcfMoveRouteItem& command) {
+  if (!System) return;
+  TLcfSound sound;
+  sound.Name = command.SoundName;
+  sound.Volume = command.Volume;
+  sound.Tempo = command.Tempo;
+  sound.Balance = command.Balance;
+  System->PlaySound(sound);
+}
+
+void TFieldCharacters::SaveFieldMusic() {
+  if (System) System->FieldMusic = System->CurrentMusic;
+}
+
+void TFieldCharacters::PlayVehicleMusic(int32_t vehicleType) {
+  if (System && vehicleType >= 1 && vehicleType <= 3)
+    System->PlaySystemMusic(TLcfSystem::Vehicle1Music + vehicleType - 1);
+}
+
+void TFieldCharacters::ResumeFieldMusic() {
+  if (!System) return;
+  TLcfMusic music = System->FieldMusic;
+  music.FadeIn = 0;
+  System->PlayMusic(music);
+}
+
 bool TFieldCharacters::OpenMenu() {
-  Log::WarnOnce("field:menu", "the menu is not available yet; the menu call is ignored");
-  return false;
+  if (!MenuSceneExists || !System) {
+    Log::WarnOnce("field:menu", "the menu is not available yet; the menu call is ignored");
+    return false;
+  }
+  System->CurrentScene = kSceneMenu;
+  System->PlaySystemSound(TLcfSystem::DecisionSound);
+  return true;
 }
 
 bool TFieldCharacters::StartBattle(const TEncounterBattle& battle) {
@@ -253,12 +292,25 @@ void TLcfgParty::MoveTo(int32_t mapId, int32_t x, int32_t y) {
     if (const TLcfMapInfoList* tree = field_.MapTree) {
       field_.PlayMapMusic(mapId, Aboard);
       TInheritedMapSettings& s = field_.Settings;
+      // A setting no entry decides stays as it was.
+      if (const TLcfgSystem* system = field_.System) {
+        s.TeleportAllowed = system->TeleportAllowed;
+        s.EscapeAllowed = system->EscapeAllowed;
+        s.SaveAllowed = system->SaveAllowed;
+        s.BattleBackground = system->BattleBackground;
+      }
       if (auto v = tree->Permission(mapId, &TLcfMapInfoItem::TeleportPermission)) s.TeleportAllowed = *v;
       if (auto v = tree->Permission(mapId, &TLcfMapInfoItem::EscapePermission)) s.EscapeAllowed = *v;
       if (auto v = tree->Permission(mapId, &TLcfMapInfoItem::SavePermission)) s.SaveAllowed = *v;
       if (auto bg = tree->BattleBackground(mapId)) {
         s.BattleBackground = *bg;
         s.BattleBackgroundTerrain = 0;
+      }
+      if (TLcfgSystem* system = field_.System) {
+        system->TeleportAllowed = s.TeleportAllowed;
+        system->EscapeAllowed = s.EscapeAllowed;
+        system->SaveAllowed = s.SaveAllowed;
+        system->BattleBackground = s.BattleBackground;
       }
     }
   }

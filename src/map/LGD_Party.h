@@ -20,8 +20,8 @@ class TLcfgSystem;
 class TLcfgParty;
 class TLcfgPartyInfo;
 
-// Settings a map inherits from the map tree when the party arrives; the runtime system state
-// takes them over once it holds them.
+// Settings a map inherits from the map tree when the party arrives; written through to the
+// runtime system state when there is one.
 struct TInheritedMapSettings {
   bool TeleportAllowed = true;
   bool EscapeAllowed = true;
@@ -48,6 +48,8 @@ class TFieldCharacters : public TCharacterHost {
   // The party's members; without them the database's first starting hero leads.
   TLcfgPartyInfo* Members = nullptr;
   bool TestPlay = false;
+  // Set once the menu scene exists: the menu call then switches to it.
+  bool MenuSceneExists = false;
   int Shake[2] = {0, 0};
 
   std::unique_ptr<TLcfCharSetGraphic> CharSetGraphic;
@@ -76,10 +78,13 @@ class TFieldCharacters : public TCharacterHost {
   int ShakeX() const override { return Shake[0]; }
   int ShakeY() const override { return Shake[1]; }
   int32_t AnimationCounter() const override;
+  bool MessageKeepsEventsRunning() const override;
+  void SetSwitch(int32_t id, bool on) override;
+  void PlaySound(const TLcfMoveRouteItem& command) override;
 
   // The party's questions and requests.
   virtual bool MessageVisible() const { return false; }
-  virtual bool MenuAllowed() const { return true; }
+  virtual bool MenuAllowed() const;
   // An autorun common event is ready or a started event waits for the interpreter.
   virtual bool EventStartPending() const { return false; }
   virtual bool WalkThroughHeld() const;
@@ -94,9 +99,9 @@ class TFieldCharacters : public TCharacterHost {
   virtual void LoadCurrentMap();
   // Music of the map tree's deciding entry, stored for later while aboard.
   virtual void PlayMapMusic(int32_t /*mapId*/, bool /*aboard*/) {}
-  virtual void SaveFieldMusic() {}
-  virtual void PlayVehicleMusic(int32_t /*vehicleType*/) {}
-  virtual void ResumeFieldMusic() {}
+  virtual void SaveFieldMusic();
+  virtual void PlayVehicleMusic(int32_t vehicleType);
+  virtual void ResumeFieldMusic();
   // The leader's map sprite; false when the party has no members.
   virtual bool LeaderSprite(std::string& name, int32_t& index, int32_t& transparency) const;
 

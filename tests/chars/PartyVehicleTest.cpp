@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CharsFixture.h"
+#include "audio/LGD_System.h"
 
 namespace veskan::test {
 namespace {
@@ -246,6 +247,57 @@ TEST(Panning, ZeroSpeedFromASaveStillMoves) {
   p.PanSpeed = 0;
   p.PanTargetY = p.PanY - 256;
   EXPECT_EQ(p.PanFramesLeft(), 256);
+}
+
+}  // namespace
+}  // namespace veskan::test
+
+namespace veskan::test {
+namespace {
+
+// The field's own hooks write through to the runtime system state.
+TEST(FieldHooks, VehicleMusicAndRouteSwitchesGoThroughTheSystemState) {
+  TSeaWorld w;
+  TLcfgSystem system;
+  TFieldCharacters field(*w.Map, w.Random);
+  field.System = &system;
+  field.Input = &w.Input;
+  field.Data = &w.Db;
+  TLcfgParty& p = *field.Party;
+  p.MapId = 1;
+  p.X = p.Y = 4;
+  p.Direction = p.Facing = TLcfgCharacter::kRight;
+  TLcfgShip& boat = field.Vehicle(TLcfgShip::kBoat);
+  boat.MapId = 1;
+  boat.X = 5;
+  boat.Y = 4;
+  TLcfMusic town;
+  town.Name = "Town";
+  system.PlayMusic(town);
+  ASSERT_TRUE(p.BoardOrLeave());
+  EXPECT_EQ(system.FieldMusic.Name, "Town");
+  for (int i = 0; i < 8; ++i) {
+    p.UpdatedThisFrame = false;
+    p.Update();
+  }
+  ASSERT_TRUE(p.Aboard);
+  p.Direction = p.Facing = TLcfgCharacter::kLeft;
+  ASSERT_TRUE(p.BoardOrLeave());
+  EXPECT_EQ(system.CurrentMusic.Name, "Town");
+  EXPECT_EQ(system.CurrentMusic.FadeIn, 0);
+  for (int i = 0; i < 8; ++i) {
+    p.UpdatedThisFrame = false;
+    p.Update();
+  }
+  EXPECT_EQ(p.X, 4);
+
+  TLcfMoveRoute r = Route({32});
+  r.Commands[0].SwitchId = 12;
+  p.StartForcedRoute(r, 8);
+  p.RunRoute(p.ForcedRoute, p.ForcedRouteIndex, true);
+  EXPECT_TRUE(system.GetSwitch(12));
+  system.MenuAllowed = false;
+  EXPECT_FALSE(field.MenuAllowed());
 }
 
 }  // namespace
