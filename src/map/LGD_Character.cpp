@@ -130,6 +130,12 @@ void TLcfgCharacter::ReadFromStream(TCatalogReader& in) {
   Frequency = ClampFrequency(Frequency);
   Speed = ClampSpeed(Speed);
   SavedFrequency = Frequency;
+  // Counters that only ever count up from these ranges; anything else would overflow them.
+  Remaining = std::clamp(Remaining, 0, kStepUnits);
+  Pattern = std::clamp(Pattern, 0, 3);
+  Transparency = std::clamp(Transparency, 0, 7);
+  if (AnimationCount < 0 || AnimationCount > 0xffff) AnimationCount = 0;
+  if (StopCount < 0) StopCount = 0;
   if (!std::isfinite(FlashLevel)) FlashLevel = 0;
 }
 

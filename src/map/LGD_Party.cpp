@@ -369,20 +369,20 @@ void TLcfgParty::FollowWithView(int32_t amount, bool afterJump) {
 
 void TLcfgParty::UpdatePan() {
   TLcfgMap& map = Map();
-  const int32_t speed = std::max(PanSpeed, 1);
+  const int64_t speed = std::max(PanSpeed, 1);
   if (PanTargetX < PanX) {
-    const int32_t v = std::max(PanX - speed, PanTargetX);
-    if (map.ScrollRight(PanX - v)) PanX = v;
+    const int32_t v = static_cast<int32_t>(std::max<int64_t>(int64_t{PanX} - speed, PanTargetX));
+    if (map.ScrollRight(ClampToInt32(int64_t{PanX} - v))) PanX = v;
   } else if (PanX < PanTargetX) {
-    const int32_t v = std::min(PanX + speed, PanTargetX);
-    if (map.ScrollLeft(v - PanX)) PanX = v;
+    const int32_t v = static_cast<int32_t>(std::min<int64_t>(int64_t{PanX} + speed, PanTargetX));
+    if (map.ScrollLeft(ClampToInt32(int64_t{v} - PanX))) PanX = v;
   }
   if (PanTargetY < PanY) {
-    const int32_t v = std::max(PanY - speed, PanTargetY);
-    if (map.ScrollDown(PanY - v)) PanY = v;
+    const int32_t v = static_cast<int32_t>(std::max<int64_t>(int64_t{PanY} - speed, PanTargetY));
+    if (map.ScrollDown(ClampToInt32(int64_t{PanY} - v))) PanY = v;
   } else if (PanY < PanTargetY) {
-    const int32_t v = std::min(PanY + speed, PanTargetY);
-    if (map.ScrollUp(v - PanY)) PanY = v;
+    const int32_t v = static_cast<int32_t>(std::min<int64_t>(int64_t{PanY} + speed, PanTargetY));
+    if (map.ScrollUp(ClampToInt32(int64_t{v} - PanY))) PanY = v;
   }
 }
 

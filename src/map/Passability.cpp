@@ -2,6 +2,7 @@
 // leaves and enters, and the steps that follow from them.
 #include "map/Passability.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "data/LD_ChipSet.h"
@@ -70,6 +71,8 @@ bool TLcfgCharacter::CanMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t 
 bool TLcfgCharacter::MoveDiagonal(int direction) {
   const int dx = DeltaX(direction), dy = DeltaY(direction);
   const int32_t x = X, y = Y;
+  // Tiles beyond the int32 range are off every map.
+  if (x == INT32_MIN || x == INT32_MAX || y == INT32_MIN || y == INT32_MAX) return false;
   // One of the two L-shaped paths must be open: vertical first, then horizontal first.
   const bool open = (CanMove(x, y, x, y + dy) && CanMove(x, y + dy, x + dx, y + dy)) ||
                     (CanMove(x, y, x + dx, y) && CanMove(x + dx, y, x + dx, y + dy));
