@@ -38,7 +38,8 @@ TVireonBitmap Sheet(int w, int h) {
   b.BitsPerPixel = 8;
   b.Pixels.resize(static_cast<size_t>(w) * h);
   for (size_t i = 0; i < b.Pixels.size(); ++i) b.Pixels[i] = static_cast<uint8_t>(i * 7 % 13);
-  for (int i = 0; i < 256; ++i) b.Palette[static_cast<size_t>(i)] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 3)};
+  for (int i = 0; i < 256; ++i)
+    b.Palette[static_cast<size_t>(i)] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 3)};
   return b;
 }
 
@@ -63,7 +64,8 @@ struct TBenchWorld {
     Db.Terrain.FindOrCreate(1);
     Unit.Id = 1;
     Unit.Resize(100, 100);
-    for (size_t i = 0; i < Unit.LowerLayer.size(); ++i) Unit.LowerLayer[i] = static_cast<uint16_t>(5000 + i % 7);
+    for (size_t i = 0; i < Unit.LowerLayer.size(); ++i)
+      Unit.LowerLayer[i] = static_cast<uint16_t>(5000 + i % 7);
     std::fill(Unit.UpperLayer.begin(), Unit.UpperLayer.end(), uint16_t{10000});
     Map = std::make_unique<TLcfgMap>(Unit, ChipSet, Panorama);
     Map->Attach(&Db, &Tree, nullptr, "");
@@ -72,7 +74,8 @@ struct TBenchWorld {
     Field = std::make_unique<TFieldCharacters>(*Map, Random);
     Field->Data = &Db;
     Field->MapTree = &Tree;
-    Field->CharSets()->LoadBitmap("People", Sheet(TLcfCharSetGraphic::kSheetWidth, TLcfCharSetGraphic::kSheetHeight));
+    Field->CharSets()->LoadBitmap("People",
+                                  Sheet(TLcfCharSetGraphic::kSheetWidth, TLcfCharSetGraphic::kSheetHeight));
     Field->CharSets()->Transparent = true;
     Field->ResetAll();
     // Placed directly: the map is already in memory, not loaded from a file.

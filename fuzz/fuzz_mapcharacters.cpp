@@ -56,8 +56,10 @@ struct TFuzzWorld {
     Unit.Id = 1;
     Unit.ScrollType = loop;
     Unit.Resize(9, 7);
-    for (size_t i = 0; i < Unit.LowerLayer.size(); ++i) Unit.LowerLayer[i] = static_cast<uint16_t>(i % 5 ? 5000 : 0);
-    for (size_t i = 0; i < Unit.UpperLayer.size(); ++i) Unit.UpperLayer[i] = static_cast<uint16_t>(i % 7 ? 10000 : 10001);
+    for (size_t i = 0; i < Unit.LowerLayer.size(); ++i)
+      Unit.LowerLayer[i] = static_cast<uint16_t>(i % 5 ? 5000 : 0);
+    for (size_t i = 0; i < Unit.UpperLayer.size(); ++i)
+      Unit.UpperLayer[i] = static_cast<uint16_t>(i % 7 ? 10000 : 10001);
     Map = std::make_unique<TLcfgMap>(Unit, ChipSet, Panorama);
     Map->Attach(&Db, &Tree, nullptr, "");
     Map->PrepareUnit();

@@ -42,7 +42,8 @@ int TLcfCharSetGraphic::Request(const std::string& name, bool raiseErrors) {
   InUse.push_back(true);
   const int index = Count() - 1;
   // The entry stays even when the load fails, so a missing set is looked for once.
-  const std::optional<std::string> path = locator_ ? locator_->FindResourceFile(name, kCharSetFolder) : std::nullopt;
+  const std::optional<std::string> path =
+      locator_ ? locator_->FindResourceFile(name, kCharSetFolder) : std::nullopt;
   if (!path) return index;
   try {
     TVireonBitmap bitmap;
@@ -98,12 +99,12 @@ void TLcfCharSetGraphic::Clear() {
 TRect TLcfCharSetGraphic::FrameRect(int pattern, int direction, int character) {
   // A four-step walk shows columns 0, 1, 2, 1.
   const int column = pattern == 3 ? 1 : pattern;
-  return RectXYWH((character % 4) * 72 + kFrameWidth * column, (character / 4) * 128 + kFrameHeight * direction,
-                  kFrameWidth, kFrameHeight);
+  return RectXYWH((character % 4) * 72 + kFrameWidth * column,
+                  (character / 4) * 128 + kFrameHeight * direction, kFrameWidth, kFrameHeight);
 }
 
-void TLcfCharSetGraphic::DrawCharacter(TVireonBoard& board, int x, int y, int bushDepth, int pattern, int direction,
-                                       int character, int setIndex) {
+void TLcfCharSetGraphic::DrawCharacter(TVireonBoard& board, int x, int y, int bushDepth, int pattern,
+                                       int direction, int character, int setIndex) {
   if (setIndex < 0 || setIndex >= Count()) return;
   // Out-of-range frame numbers from data would read another character's frames or nothing.
   if (pattern < 0 || pattern > 3 || direction < 0 || direction > 3 || character < 0 || character > 7) return;
@@ -118,7 +119,9 @@ void TLcfCharSetGraphic::DrawCharacter(TVireonBoard& board, int x, int y, int bu
     board.Draw(x - 12, y - dy, RectXYWH(frame.Left, frame.Top + top, kFrameWidth, rows), sheet);
   };
   switch (bushDepth) {
-    case 0: part(0, 32, 32, opaque); break;
+    case 0:
+      part(0, 32, 32, opaque);
+      break;
     case 1:
       part(0, 21, 32, opaque);
       part(21, 11, 11, half);
@@ -127,8 +130,11 @@ void TLcfCharSetGraphic::DrawCharacter(TVireonBoard& board, int x, int y, int bu
       part(0, 16, 32, opaque);
       part(16, 16, 16, half);
       break;
-    case 3: part(0, 32, 32, half); break;
-    default: break;
+    case 3:
+      part(0, 32, 32, half);
+      break;
+    default:
+      break;
   }
 }
 

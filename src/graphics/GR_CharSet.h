@@ -44,8 +44,8 @@ class TLcfCharSetGraphic {
   // The frame's source rectangle on its sheet.
   static TRect FrameRect(int pattern, int direction, int character);
   // (x, y) is the bottom centre of the 24 x 32 frame.
-  void DrawCharacter(TVireonBoard& board, int x, int y, int bushDepth, int pattern, int direction, int character,
-                     int setIndex);
+  void DrawCharacter(TVireonBoard& board, int x, int y, int bushDepth, int pattern, int direction,
+                     int character, int setIndex);
 
   std::vector<std::string> Names;
   std::vector<std::unique_ptr<TVireonSheet>> Sheets;

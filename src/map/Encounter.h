@@ -34,9 +34,10 @@ bool EncounterDue(int32_t rate, int64_t progress, int32_t steps, TRandom& random
 // The battle for the party at (x, y) of `mapId` on `terrainId`: a troop of the map's and its
 // areas' encounter lists that meets on the terrain, chosen at random; nothing when none.
 // `stateBackground` is the map tree's battle background (empty: the terrain's own).
-std::optional<TEncounterBattle> ChooseEncounterBattle(const TLcfMapInfoList& mapTree, const TLcfDatabaseFile* database,
-                                                      int32_t mapId, int32_t x, int32_t y, int32_t terrainId,
-                                                      const std::string& stateBackground, int32_t stateTerrain,
-                                                      TRandom& random);
+std::optional<TEncounterBattle> ChooseEncounterBattle(const TLcfMapInfoList& mapTree,
+                                                      const TLcfDatabaseFile* database, int32_t mapId,
+                                                      int32_t x, int32_t y, int32_t terrainId,
+                                                      const std::string& stateBackground,
+                                                      int32_t stateTerrain, TRandom& random);
 
 }  // namespace veskan

@@ -82,45 +82,123 @@ void TLcfgCharacter::Reset() {
 void TLcfgCharacter::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   constexpr int32_t kAlways = 2147483647;
   switch (id) {
-    case 1: d.Boolean("active", Active, true); break;
-    case 11: d.Integer("map", MapId, kAlways); break;
-    case 12: d.Integer("x", X, kAlways); break;
-    case 13: d.Integer("y", Y, kAlways); break;
-    case 21: d.Block("direction", Direction); break;
-    case 22: d.Block("facing", Facing); break;
-    case 23: d.Integer("pattern", Pattern, 1); break;
-    case 24: d.Integer("transparency", Transparency); break;
-    case 31: d.Integer("remaining", Remaining); break;
-    case 32: d.Integer("frequency", Frequency, 2); break;
-    case 33: d.Block("layer", DrawLayer); break;
-    case 34: d.Boolean("overlap_forbidden", OverlapForbidden); break;
-    case 35: d.Block("animation_type", AnimationType); break;
-    case 36: d.Boolean("fixed_direction", FixedDirection); break;
-    case 37: d.Integer("speed", Speed, kAlways); break;
-    case 41: d.Record("forced_route", ForcedRoute); break;
-    case 42: d.Boolean("forced_route_active", ForcedRouteActive); break;
-    case 43: d.Integer("forced_route_index", ForcedRouteIndex); break;
-    case 44: d.Boolean("forced_route_done", ForcedRouteDone); break;
-    case 46: d.Boolean("hidden", Hidden); break;
-    case 47: d.Boolean("route_through", RouteThrough); break;
-    case 48: d.Boolean("animation_stopped", AnimationStopped); break;
-    case 51: d.Boolean("through", Through); break;
-    case 52: d.Integer("stop_count", StopCount); break;
-    case 53: d.Integer("animation_count", AnimationCount); break;
-    case 54: d.Integer("stop_limit", StopLimit); break;
-    case 61: d.Boolean("jumping", Jumping); break;
-    case 62: d.Integer("jump_from_x", JumpFromX); break;
-    case 63: d.Integer("jump_from_y", JumpFromY); break;
-    case 71: d.Boolean("running", Running); break;
-    case 72: d.Boolean("flying", Flying); break;
-    case 73: d.String("sprite", SpriteName, true); break;
-    case 74: d.Integer("sprite_index", SpriteIndex); break;
-    case 75: d.Boolean("updated", UpdatedThisFrame); break;
-    case 81: d.Integer("flash_red", FlashRed, 100); break;
-    case 82: d.Integer("flash_green", FlashGreen, 100); break;
-    case 83: d.Integer("flash_blue", FlashBlue, 100); break;
-    case 84: d.Real("flash_level", FlashLevel); break;
-    case 85: d.Integer("flash_frames", FlashFrames); break;
+    case 1:
+      d.Boolean("active", Active, true);
+      break;
+    case 11:
+      d.Integer("map", MapId, kAlways);
+      break;
+    case 12:
+      d.Integer("x", X, kAlways);
+      break;
+    case 13:
+      d.Integer("y", Y, kAlways);
+      break;
+    case 21:
+      d.Block("direction", Direction);
+      break;
+    case 22:
+      d.Block("facing", Facing);
+      break;
+    case 23:
+      d.Integer("pattern", Pattern, 1);
+      break;
+    case 24:
+      d.Integer("transparency", Transparency);
+      break;
+    case 31:
+      d.Integer("remaining", Remaining);
+      break;
+    case 32:
+      d.Integer("frequency", Frequency, 2);
+      break;
+    case 33:
+      d.Block("layer", DrawLayer);
+      break;
+    case 34:
+      d.Boolean("overlap_forbidden", OverlapForbidden);
+      break;
+    case 35:
+      d.Block("animation_type", AnimationType);
+      break;
+    case 36:
+      d.Boolean("fixed_direction", FixedDirection);
+      break;
+    case 37:
+      d.Integer("speed", Speed, kAlways);
+      break;
+    case 41:
+      d.Record("forced_route", ForcedRoute);
+      break;
+    case 42:
+      d.Boolean("forced_route_active", ForcedRouteActive);
+      break;
+    case 43:
+      d.Integer("forced_route_index", ForcedRouteIndex);
+      break;
+    case 44:
+      d.Boolean("forced_route_done", ForcedRouteDone);
+      break;
+    case 46:
+      d.Boolean("hidden", Hidden);
+      break;
+    case 47:
+      d.Boolean("route_through", RouteThrough);
+      break;
+    case 48:
+      d.Boolean("animation_stopped", AnimationStopped);
+      break;
+    case 51:
+      d.Boolean("through", Through);
+      break;
+    case 52:
+      d.Integer("stop_count", StopCount);
+      break;
+    case 53:
+      d.Integer("animation_count", AnimationCount);
+      break;
+    case 54:
+      d.Integer("stop_limit", StopLimit);
+      break;
+    case 61:
+      d.Boolean("jumping", Jumping);
+      break;
+    case 62:
+      d.Integer("jump_from_x", JumpFromX);
+      break;
+    case 63:
+      d.Integer("jump_from_y", JumpFromY);
+      break;
+    case 71:
+      d.Boolean("running", Running);
+      break;
+    case 72:
+      d.Boolean("flying", Flying);
+      break;
+    case 73:
+      d.String("sprite", SpriteName, true);
+      break;
+    case 74:
+      d.Integer("sprite_index", SpriteIndex);
+      break;
+    case 75:
+      d.Boolean("updated", UpdatedThisFrame);
+      break;
+    case 81:
+      d.Integer("flash_red", FlashRed, 100);
+      break;
+    case 82:
+      d.Integer("flash_green", FlashGreen, 100);
+      break;
+    case 83:
+      d.Integer("flash_blue", FlashBlue, 100);
+      break;
+    case 84:
+      d.Real("flash_level", FlashLevel);
+      break;
+    case 85:
+      d.Integer("flash_frames", FlashFrames);
+      break;
   }
 }
 
@@ -149,7 +227,8 @@ int TLcfgCharacter::ScreenX() const {
   } else {
     x = 16 * int64_t{X};
     if (Remaining > 0) {
-      if (Direction == kRight || Direction == kUpRight || Direction == kDownRight) x -= (int64_t{Remaining} + 15) / 16;
+      if (Direction == kRight || Direction == kUpRight || Direction == kDownRight)
+        x -= (int64_t{Remaining} + 15) / 16;
       if (Direction == kLeft || Direction == kDownLeft || Direction == kUpLeft) x += Remaining / 16;
     }
   }
@@ -172,7 +251,8 @@ int TLcfgCharacter::ScreenY() const {
     y = 16 * int64_t{Y};
     if (Remaining > 0) {
       if (Direction == kUp || Direction == kUpRight || Direction == kUpLeft) y += Remaining / 16;
-      if (Direction == kDown || Direction == kDownRight || Direction == kDownLeft) y -= (int64_t{Remaining} + 15) / 16;
+      if (Direction == kDown || Direction == kDownRight || Direction == kDownLeft)
+        y -= (int64_t{Remaining} + 15) / 16;
     }
   }
   y += 16 - map.ViewY / 16;
@@ -214,8 +294,10 @@ void TLcfgCharacter::FaceToward(int64_t x, int64_t y) {
   if (map.LoopsHorizontally()) x = nearer(x, X, map.Width());
   if (map.LoopsVertically()) y = nearer(y, Y, map.Height());
   const int64_t dx = x - X, dy = y - Y;
-  if (std::llabs(dy) < std::llabs(dx)) Direction = dx < 0 ? kLeft : kRight;
-  else Direction = dy < 0 ? kUp : kDown;
+  if (std::llabs(dy) < std::llabs(dx))
+    Direction = dx < 0 ? kLeft : kRight;
+  else
+    Direction = dy < 0 ? kUp : kDown;
 }
 
 void TLcfgCharacter::TurnRight() {
@@ -228,11 +310,15 @@ void TLcfgCharacter::TurnLeft() {
   Direction = Direction < 4 ? kNext[Direction] : static_cast<uint8_t>(kDown);
 }
 
-void TLcfgCharacter::TurnAround() { Direction = Direction < 4 ? static_cast<uint8_t>(Direction ^ 2) : static_cast<uint8_t>(kDown); }
+void TLcfgCharacter::TurnAround() {
+  Direction = Direction < 4 ? static_cast<uint8_t>(Direction ^ 2) : static_cast<uint8_t>(kDown);
+}
 
 void TLcfgCharacter::TurnRandomly() {
-  if (host_.Random().Next(2) == 1) TurnRight();
-  else TurnLeft();
+  if (host_.Random().Next(2) == 1)
+    TurnRight();
+  else
+    TurnLeft();
 }
 
 void TLcfgCharacter::FaceRandomDirection() {
@@ -253,25 +339,39 @@ void TLcfgCharacter::FaceAwayFromHero() {
 void TLcfgCharacter::UpdateFacing() {
   if (FixedDirection) return;
   switch (Direction) {
-    case kUp: case kRight: case kDown: case kLeft: Facing = Direction; break;
+    case kUp:
+    case kRight:
+    case kDown:
+    case kLeft:
+      Facing = Direction;
+      break;
     // A diagonal changes the facing only when it points away from both of its components.
     case kUpRight:
-      if (Facing == kDown) Facing = kUp;
-      else if (Facing == kLeft) Facing = kRight;
+      if (Facing == kDown)
+        Facing = kUp;
+      else if (Facing == kLeft)
+        Facing = kRight;
       break;
     case kDownRight:
-      if (Facing == kUp) Facing = kDown;
-      else if (Facing == kLeft) Facing = kRight;
+      if (Facing == kUp)
+        Facing = kDown;
+      else if (Facing == kLeft)
+        Facing = kRight;
       break;
     case kDownLeft:
-      if (Facing == kUp) Facing = kDown;
-      else if (Facing == kRight) Facing = kLeft;
+      if (Facing == kUp)
+        Facing = kDown;
+      else if (Facing == kRight)
+        Facing = kLeft;
       break;
     case kUpLeft:
-      if (Facing == kRight) Facing = kLeft;
-      else if (Facing == kDown) Facing = kUp;
+      if (Facing == kRight)
+        Facing = kLeft;
+      else if (Facing == kDown)
+        Facing = kUp;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -299,8 +399,8 @@ void TLcfgCharacter::Update() {
   FlashLevel -= FlashLevel / (FlashFrames + 1.0);
   if (Remaining > 0) {
     AdvanceMove(Jumping ? JumpStepTable(Speed) : MoveStepTable(Speed));
-  } else if (ForcedRouteActive || (!Running && (!host_.EventRunning() || host_.MessageKeepsEventsRunning())) ||
-             StopCount == 0) {
+  } else if (ForcedRouteActive ||
+             (!Running && (!host_.EventRunning() || host_.MessageKeepsEventsRunning())) || StopCount == 0) {
     if (StopCount < 0x7fffffff) ++StopCount;
   }
   Animate();
@@ -319,11 +419,15 @@ void TLcfgCharacter::Animate() {
     case kAnimFixedStep:
       if (!Jumping) ++AnimationCount;
       break;
-    case kAnimSpin: ++AnimationCount; break;
-    default: break;
+    case kAnimSpin:
+      ++AnimationCount;
+      break;
+    default:
+      break;
   }
   if (t <= kAnimFixedStep) {
-    if ((StopCount == 0 && AnimationCount >= moveAnim) || (StopCount > 0 && AnimationCount >= StandAnimTable(Speed))) {
+    if ((StopCount == 0 && AnimationCount >= moveAnim) ||
+        (StopCount > 0 && AnimationCount >= StandAnimTable(Speed))) {
       Pattern = (Pattern + 1) & 3;
       AnimationCount = 0;
     }
@@ -388,8 +492,8 @@ void TLcfgCharacter::DrawSpriteAt(TVireonBoard& board, int x, int y) {
   if (index < 0) index = sets->Request(SpriteName, false);
   TVireonSheet& sheet = sets->SheetAt(index);
   const int level = static_cast<int>(std::clamp(std::lround(FlashLevel), 0L, 32L));
-  sheet.ObjectColor.SetFlash(std::clamp(FlashRed, 0, 31), std::clamp(FlashGreen, 0, 31), std::clamp(FlashBlue, 0, 31),
-                             level, true);
+  sheet.ObjectColor.SetFlash(std::clamp(FlashRed, 0, 31), std::clamp(FlashGreen, 0, 31),
+                             std::clamp(FlashBlue, 0, 31), level, true);
   host_.ApplyScreenColor(sheet);
   sets->FadeLevel = fade;
   sets->DrawCharacter(board, x, y, BushDepth(), Pattern, Facing, SpriteIndex, index);
@@ -453,15 +557,35 @@ void TLcfgCharacter::EndForcedRoute() {
 
 void TLcfgCharacter::TurnByCode(int32_t code) {
   switch (code) {
-    case 12: case 13: case 14: case 15: Direction = static_cast<uint8_t>(code - 12); break;
-    case 16: TurnRight(); break;
-    case 17: TurnLeft(); break;
-    case 18: TurnAround(); break;
-    case 19: TurnRandomly(); break;
-    case 20: FaceRandomDirection(); break;
-    case 21: FaceHero(); break;
-    case 22: FaceAwayFromHero(); break;
-    default: break;
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      Direction = static_cast<uint8_t>(code - 12);
+      break;
+    case 16:
+      TurnRight();
+      break;
+    case 17:
+      TurnLeft();
+      break;
+    case 18:
+      TurnAround();
+      break;
+    case 19:
+      TurnRandomly();
+      break;
+    case 20:
+      FaceRandomDirection();
+      break;
+    case 21:
+      FaceHero();
+      break;
+    case 22:
+      FaceAwayFromHero();
+      break;
+    default:
+      break;
   }
 }
 
@@ -489,11 +613,24 @@ void TLcfgCharacter::RunRoute(const TLcfMoveRoute& route, int32_t& index, bool f
     const int32_t code = command.Code;
     if (code >= 0 && code <= kRouteMoveForward) {
       switch (code) {
-        case 8: FaceRandomDirection(); Move(Direction); break;
-        case 9: FaceHero(); Move(Direction); break;
-        case 10: FaceAwayFromHero(); Move(Direction); break;
-        case kRouteMoveForward: Move(Direction); break;
-        default: Move(code); break;
+        case 8:
+          FaceRandomDirection();
+          Move(Direction);
+          break;
+        case 9:
+          FaceHero();
+          Move(Direction);
+          break;
+        case 10:
+          FaceAwayFromHero();
+          Move(Direction);
+          break;
+        case kRouteMoveForward:
+          Move(Direction);
+          break;
+        default:
+          Move(code);
+          break;
       }
       const bool moved = Remaining > 0;
       if (moved || route.Skip) ++index;
@@ -517,17 +654,35 @@ void TLcfgCharacter::RunRoute(const TLcfMoveRoute& route, int32_t& index, bool f
           StopCount = 0;
           ++index;
           break;
-        case kRouteJumpBegin: RunJump(route, index, c, savedDirection, savedFacing); break;
-        case 26: FixedDirection = true; ++index; break;
+        case kRouteJumpBegin:
+          RunJump(route, index, c, savedDirection, savedFacing);
+          break;
+        case 26:
+          FixedDirection = true;
+          ++index;
+          break;
         case 27:
-          if (AnimationType != kAnimFixedWalk && AnimationType != kAnimFixedStep && AnimationType != kAnimFixed)
+          if (AnimationType != kAnimFixedWalk && AnimationType != kAnimFixedStep &&
+              AnimationType != kAnimFixed)
             FixedDirection = false;
           ++index;
           break;
-        case 28: Speed = std::min(Speed + 1, 6); ++index; break;
-        case 29: Speed = std::max(Speed - 1, 1); ++index; break;
-        case 30: Frequency = std::min(Frequency + 1, 8); ++index; break;
-        case 31: Frequency = std::max(Frequency - 1, 1); ++index; break;
+        case 28:
+          Speed = std::min(Speed + 1, 6);
+          ++index;
+          break;
+        case 29:
+          Speed = std::max(Speed - 1, 1);
+          ++index;
+          break;
+        case 30:
+          Frequency = std::min(Frequency + 1, 8);
+          ++index;
+          break;
+        case 31:
+          Frequency = std::max(Frequency - 1, 1);
+          ++index;
+          break;
         case kRouteSwitchOn:
         case kRouteSwitchOff:
           host_.SetSwitch(command.SwitchId, code == kRouteSwitchOn);
@@ -536,15 +691,41 @@ void TLcfgCharacter::RunRoute(const TLcfMoveRoute& route, int32_t& index, bool f
           // The event's page changed and reset its route counter.
           if (index == 0) return;
           break;
-        case kRouteChangeGraphic: SetSprite(command.SpriteName, command.SpriteIndex); ++index; break;
-        case kRoutePlaySound: host_.PlaySound(command); ++index; break;
-        case 36: RouteThrough = Through = true; ++index; break;
-        case 37: RouteThrough = Through = false; ++index; break;
-        case 38: AnimationStopped = true; ++index; break;
-        case 39: AnimationStopped = false; ++index; break;
-        case 40: Transparency = std::min(Transparency + 1, 7); ++index; break;
-        case 41: Transparency = std::max(Transparency - 1, 0); ++index; break;
-        default: ++index; break;
+        case kRouteChangeGraphic:
+          SetSprite(command.SpriteName, command.SpriteIndex);
+          ++index;
+          break;
+        case kRoutePlaySound:
+          host_.PlaySound(command);
+          ++index;
+          break;
+        case 36:
+          RouteThrough = Through = true;
+          ++index;
+          break;
+        case 37:
+          RouteThrough = Through = false;
+          ++index;
+          break;
+        case 38:
+          AnimationStopped = true;
+          ++index;
+          break;
+        case 39:
+          AnimationStopped = false;
+          ++index;
+          break;
+        case 40:
+          Transparency = std::min(Transparency + 1, 7);
+          ++index;
+          break;
+        case 41:
+          Transparency = std::max(Transparency - 1, 0);
+          ++index;
+          break;
+        default:
+          ++index;
+          break;
       }
     }
     // A page change or a halt may have ended the route under us.
@@ -566,10 +747,18 @@ void TLcfgCharacter::RunJump(const TLcfMoveRoute& route, int32_t& index, int32_t
     // Inside a jump, moves only turn the character; each of them moves the landing one tile.
     if (code >= 0 && code <= 10) {
       switch (code) {
-        case 8: FaceRandomDirection(); break;
-        case 9: FaceHero(); break;
-        case 10: FaceAwayFromHero(); break;
-        default: Direction = static_cast<uint8_t>(code); break;
+        case 8:
+          FaceRandomDirection();
+          break;
+        case 9:
+          FaceHero();
+          break;
+        case 10:
+          FaceAwayFromHero();
+          break;
+        default:
+          Direction = static_cast<uint8_t>(code);
+          break;
       }
     } else if (code >= kRouteFirstTurn && code <= kRouteLastTurn) {
       Direction = Facing;

@@ -54,8 +54,24 @@ class TCharacterHost {
 
 class TLcfgCharacter : public TCatalogItem, public TMapCharacter {
  public:
-  enum : int { kUp = 0, kRight = 1, kDown = 2, kLeft = 3, kUpRight = 4, kDownRight = 5, kDownLeft = 6, kUpLeft = 7 };
-  enum : int { kAnimWalk = 0, kAnimStep = 1, kAnimFixedWalk = 2, kAnimFixedStep = 3, kAnimFixed = 4, kAnimSpin = 5 };
+  enum : int {
+    kUp = 0,
+    kRight = 1,
+    kDown = 2,
+    kLeft = 3,
+    kUpRight = 4,
+    kDownRight = 5,
+    kDownLeft = 6,
+    kUpLeft = 7
+  };
+  enum : int {
+    kAnimWalk = 0,
+    kAnimStep = 1,
+    kAnimFixedWalk = 2,
+    kAnimFixedStep = 3,
+    kAnimFixed = 4,
+    kAnimSpin = 5
+  };
   // A CanMove source column meaning "test only the destination".
   static constexpr int32_t kNoSource = 2147483647;
   static constexpr int32_t kStepUnits = 256;

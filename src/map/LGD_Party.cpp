@@ -28,11 +28,16 @@ constexpr int kMaxReach = 4;
 
 int DirectionOfInput(int32_t input) {
   switch (input) {
-    case 8: return TLcfgCharacter::kUp;
-    case 6: return TLcfgCharacter::kRight;
-    case 2: return TLcfgCharacter::kDown;
-    case 4: return TLcfgCharacter::kLeft;
-    default: return -1;
+    case 8:
+      return TLcfgCharacter::kUp;
+    case 6:
+      return TLcfgCharacter::kRight;
+    case 2:
+      return TLcfgCharacter::kDown;
+    case 4:
+      return TLcfgCharacter::kLeft;
+    default:
+      return -1;
   }
 }
 
@@ -76,7 +81,8 @@ int32_t TFieldCharacters::CharacterCount() const {
 TLcfgCharacter* TFieldCharacters::CharacterAt(int32_t i) const {
   if (i < 0) return nullptr;
   const size_t events = map_.Events.size();
-  if (static_cast<size_t>(i) < events) return dynamic_cast<TLcfgCharacter*>(map_.Events[static_cast<size_t>(i)].get());
+  if (static_cast<size_t>(i) < events)
+    return dynamic_cast<TLcfgCharacter*>(map_.Events[static_cast<size_t>(i)].get());
   int32_t k = i - static_cast<int32_t>(events);
   if (k == 0) return Party.get();
   for (const auto& v : Vehicles)
@@ -90,7 +96,9 @@ int32_t TFieldCharacters::AnimationCounter() const { return System ? System->Fra
 
 bool TFieldCharacters::WalkThroughHeld() const { return TestPlay && Input && Input->IsHeld(liControl); }
 
-bool TFieldCharacters::MessageKeepsEventsRunning() const { return System && System->MessageKeepsEventsRunning; }
+bool TFieldCharacters::MessageKeepsEventsRunning() const {
+  return System && System->MessageKeepsEventsRunning;
+}
 
 bool TFieldCharacters::MenuAllowed() const { return !System || System->MenuAllowed; }
 
@@ -177,7 +185,9 @@ bool TFieldCharacters::LeaderSprite(std::string& name, int32_t& index, int32_t& 
 
 int32_t TLcfgParty::PanSpeedTable(int32_t speed) { return kPanSpeedTable[ClampSpeed(speed)]; }
 
-TLcfgParty::TLcfgParty(TFieldCharacters& field) : TLcfgCharacter(field), field_(field) { TLcfgParty::Reset(); }
+TLcfgParty::TLcfgParty(TFieldCharacters& field) : TLcfgCharacter(field), field_(field) {
+  TLcfgParty::Reset();
+}
 
 void TLcfgParty::Reset() {
   TLcfgCharacter::Reset();
@@ -195,23 +205,57 @@ void TLcfgParty::Reset() {
 
 void TLcfgParty::BindChunk(uint32_t id, TCatalogVarData& d, bool reading) {
   switch (id) {
-    case 101: d.Boolean("boarding", Boarding); break;
-    case 102: d.Boolean("aboard", Aboard); break;
-    case 103: d.Integer("vehicle", Vehicle); break;
-    case 104: d.Boolean("leaving", Leaving); break;
-    case 105: d.Integer("saved_speed", SavedSpeed, 4); break;
-    case 108: d.Boolean("menu_requested", MenuRequested); break;
-    case 111: d.Boolean("pan_follow", PanFollow, true); break;
-    case 112: d.Integer("pan_x", PanX, kPanHomeX); break;
-    case 113: d.Integer("pan_y", PanY, kPanHomeY); break;
-    case 114: d.Integer("pan_target_x", PanTargetX, kPanHomeX); break;
-    case 115: d.Integer("pan_target_y", PanTargetY, kPanHomeY); break;
-    case 121: d.Integer("pan_speed", PanSpeed, 16); break;
-    case 124: d.Integer("encounter_progress", EncounterProgress); break;
-    case 125: d.Boolean("encounter_pending", EncounterPending); break;
-    case 131: d.Integer("map_save_count", MapSaveCount); break;
-    case 132: d.Integer("database_save_count", DatabaseSaveCount); break;
-    default: TLcfgCharacter::BindChunk(id, d, reading); break;
+    case 101:
+      d.Boolean("boarding", Boarding);
+      break;
+    case 102:
+      d.Boolean("aboard", Aboard);
+      break;
+    case 103:
+      d.Integer("vehicle", Vehicle);
+      break;
+    case 104:
+      d.Boolean("leaving", Leaving);
+      break;
+    case 105:
+      d.Integer("saved_speed", SavedSpeed, 4);
+      break;
+    case 108:
+      d.Boolean("menu_requested", MenuRequested);
+      break;
+    case 111:
+      d.Boolean("pan_follow", PanFollow, true);
+      break;
+    case 112:
+      d.Integer("pan_x", PanX, kPanHomeX);
+      break;
+    case 113:
+      d.Integer("pan_y", PanY, kPanHomeY);
+      break;
+    case 114:
+      d.Integer("pan_target_x", PanTargetX, kPanHomeX);
+      break;
+    case 115:
+      d.Integer("pan_target_y", PanTargetY, kPanHomeY);
+      break;
+    case 121:
+      d.Integer("pan_speed", PanSpeed, 16);
+      break;
+    case 124:
+      d.Integer("encounter_progress", EncounterProgress);
+      break;
+    case 125:
+      d.Boolean("encounter_pending", EncounterPending);
+      break;
+    case 131:
+      d.Integer("map_save_count", MapSaveCount);
+      break;
+    case 132:
+      d.Integer("database_save_count", DatabaseSaveCount);
+      break;
+    default:
+      TLcfgCharacter::BindChunk(id, d, reading);
+      break;
   }
 }
 
@@ -389,11 +433,20 @@ void TLcfgParty::UpdatePan() {
 void TLcfgParty::PanScreen(int direction, int32_t tiles, int32_t speed) {
   const int64_t d = int64_t{tiles} * 256;
   switch (direction) {
-    case kUp: PanTargetY = ClampToInt32(PanTargetY + d); break;
-    case kRight: PanTargetX = ClampToInt32(PanTargetX - d); break;
-    case kDown: PanTargetY = ClampToInt32(PanTargetY - d); break;
-    case kLeft: PanTargetX = ClampToInt32(PanTargetX + d); break;
-    default: break;
+    case kUp:
+      PanTargetY = ClampToInt32(PanTargetY + d);
+      break;
+    case kRight:
+      PanTargetX = ClampToInt32(PanTargetX - d);
+      break;
+    case kDown:
+      PanTargetY = ClampToInt32(PanTargetY - d);
+      break;
+    case kLeft:
+      PanTargetX = ClampToInt32(PanTargetX + d);
+      break;
+    default:
+      break;
   }
   PanSpeed = PanSpeedTable(speed);
 }
@@ -426,7 +479,8 @@ void TLcfgParty::Update() {
     if (TLcfgShip* v = RiddenVehicle()) v->FollowParty(*this);
   UpdatePan();
   const TMultiInput* input = field_.Input;
-  if (input && input->IsPressed(liCancel) && field_.MenuAllowed() && !field_.MessageVisible() && !field_.EventRunning())
+  if (input && input->IsPressed(liCancel) && field_.MenuAllowed() && !field_.MessageVisible() &&
+      !field_.EventRunning())
     MenuRequested = true;
 }
 
@@ -545,7 +599,8 @@ void TLcfgParty::StartEncounterBattle() {
 bool TLcfgParty::BoardOrLeave() {
   TLcfgMap& map = Map();
   if (Direction >= 4) Direction = Facing;
-  const int64_t fx = map.WrapX(int64_t{X} + DeltaX(Direction)), fy = map.WrapY(int64_t{Y} + DeltaY(Direction));
+  const int64_t fx = map.WrapX(int64_t{X} + DeltaX(Direction)),
+                fy = map.WrapY(int64_t{Y} + DeltaY(Direction));
   static constexpr int kEnterBit[4] = {0, 1, 3, 2};
   static constexpr int kLeaveBit[4] = {3, 2, 0, 1};
   if (Aboard && Vehicle == TLcfgShip::kAirship) {
@@ -558,10 +613,12 @@ bool TLcfgParty::BoardOrLeave() {
   if (Aboard) {
     TLcfgShip* vehicle = RiddenVehicle();
     if (!vehicle || !map.IsOnMap(fx, fy)) return false;
-    if (!map.IsPassable(static_cast<int32_t>(fx), static_cast<int32_t>(fy), 0, kEnterBit[Direction])) return false;
+    if (!map.IsPassable(static_cast<int32_t>(fx), static_cast<int32_t>(fy), 0, kEnterBit[Direction]))
+      return false;
     for (int32_t i = 0, n = field_.CharacterCount(); i < n; ++i) {
       const TLcfgCharacter* e = field_.CharacterAt(i);
-      if (e && e->Id > 0 && e->Active && e->HasActivePage() && e->DrawLayer == kLayerSame && e->X == fx && e->Y == fy)
+      if (e && e->Id > 0 && e->Active && e->HasActivePage() && e->DrawLayer == kLayerSame && e->X == fx &&
+          e->Y == fy)
         return false;
     }
     vehicle->FaceLeft();

@@ -42,12 +42,24 @@ void TLcfgShip::Reset() {
 
 void TLcfgShip::BindChunk(uint32_t id, TCatalogVarData& d, bool reading) {
   switch (id) {
-    case 101: d.Integer("vehicle_type", VehicleType); break;
-    case 106: d.Integer("ascent", AscentCount); break;
-    case 107: d.Integer("descent", DescentCount); break;
-    case 111: d.String("graphic", GraphicName, true); break;
-    case 112: d.Integer("graphic_index", GraphicIndex); break;
-    default: TLcfgCharacter::BindChunk(id, d, reading); break;
+    case 101:
+      d.Integer("vehicle_type", VehicleType);
+      break;
+    case 106:
+      d.Integer("ascent", AscentCount);
+      break;
+    case 107:
+      d.Integer("descent", DescentCount);
+      break;
+    case 111:
+      d.String("graphic", GraphicName, true);
+      break;
+    case 112:
+      d.Integer("graphic_index", GraphicIndex);
+      break;
+    default:
+      TLcfgCharacter::BindChunk(id, d, reading);
+      break;
   }
 }
 
@@ -114,8 +126,9 @@ bool TLcfgShip::CanMove(int32_t, int32_t, int32_t toX, int32_t toY) {
   }
   const int32_t terrain = map.Tileset ? map.Tileset->TerrainOf(map.LowerTileAt(tx, ty)) : 0;
   const TLcfGroundItem& ground = TerrainRecord(Host().Database(), terrain);
-  const bool passes = VehicleType == kBoat ? ground.BoatPasses : VehicleType == kShip ? ground.ShipPasses
-                                                                                      : ground.AirshipPasses;
+  const bool passes = VehicleType == kBoat   ? ground.BoatPasses
+                      : VehicleType == kShip ? ground.ShipPasses
+                                             : ground.AirshipPasses;
   if (!passes) return false;
   if (!onWater) return true;
   // Water is open only beneath a star tile: a bridge or a solid tile event blocks the boat.

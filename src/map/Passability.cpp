@@ -19,10 +19,14 @@ constexpr int kStarBit = 0x10;
 int TLcfgCharacter::DirectionBit(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
   const TLcfgMap& map = Map();
   int64_t dx = x2 - x1, dy = y2 - y1;
-  if (dx < -1) dx += map.Width();
-  else if (dx > 1) dx -= map.Width();
-  if (dy < -1) dy += map.Height();
-  else if (dy > 1) dy -= map.Height();
+  if (dx < -1)
+    dx += map.Width();
+  else if (dx > 1)
+    dx -= map.Width();
+  if (dy < -1)
+    dy += map.Height();
+  else if (dy > 1)
+    dy -= map.Height();
   if (dx != 0 && dy != 0) return 4;
   if (dy > 0) return 0;
   if (dy < 0) return 3;
@@ -105,7 +109,8 @@ void TLcfgCharacter::Move(int direction) {
 }
 
 bool TLcfgCharacter::SharesStillTileWith(const TLcfgCharacter& vehicle) const {
-  return vehicle.MapId == MapId && vehicle.X == X && vehicle.Y == Y && Remaining == 0 && vehicle.Remaining == 0;
+  return vehicle.MapId == MapId && vehicle.X == X && vehicle.Y == Y && Remaining == 0 &&
+         vehicle.Remaining == 0;
 }
 
 int32_t TLcfgCharacter::TerrainId() const {
@@ -114,6 +119,8 @@ int32_t TLcfgCharacter::TerrainId() const {
   return map.Tileset->TerrainOf(map.LowerTileAt(X, Y));
 }
 
-bool IsStarTile(const TLcfgMap& map, int32_t upperTileId) { return (map.UpperPassage(upperTileId) & kStarBit) != 0; }
+bool IsStarTile(const TLcfgMap& map, int32_t upperTileId) {
+  return (map.UpperPassage(upperTileId) & kStarBit) != 0;
+}
 
 }  // namespace veskan

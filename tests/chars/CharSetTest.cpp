@@ -23,7 +23,7 @@ TVireonBitmap SolidSet(uint8_t index, uint8_t red) {
 TEST(CharSet, FrameLayout) {
   const struct {
     int pattern, direction, character, left, top;
-  } cases[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 24, 0}, {2, 0, 0, 48, 0}, {3, 0, 0, 24, 0},
+  } cases[] = {{0, 0, 0, 0, 0},    {1, 0, 0, 24, 0},    {2, 0, 0, 48, 0},  {3, 0, 0, 24, 0},
                {0, 2, 5, 72, 192}, {2, 3, 7, 264, 224}, {1, 1, 3, 240, 32}};
   for (const auto& c : cases) {
     const TRect r = TLcfCharSetGraphic::FrameRect(c.pattern, c.direction, c.character);
@@ -91,10 +91,24 @@ TEST(CharSet, BushDepthDrawsTheFeetHalfSeeThrough) {
     const uint16_t head = board.Pixel(32, 9), feet = board.Pixel(32, 39);
     const uint16_t full = PackRgb565(31, 0, 0);
     switch (depth) {
-      case 0: EXPECT_EQ(head, full); EXPECT_EQ(feet, full); break;
-      case 1: case 2: EXPECT_EQ(head, full); EXPECT_NE(feet, full); EXPECT_NE(feet, 0); break;
-      case 3: EXPECT_NE(head, full); EXPECT_NE(head, 0); break;
-      default: EXPECT_EQ(head, 0); EXPECT_EQ(feet, 0); break;
+      case 0:
+        EXPECT_EQ(head, full);
+        EXPECT_EQ(feet, full);
+        break;
+      case 1:
+      case 2:
+        EXPECT_EQ(head, full);
+        EXPECT_NE(feet, full);
+        EXPECT_NE(feet, 0);
+        break;
+      case 3:
+        EXPECT_NE(head, full);
+        EXPECT_NE(head, 0);
+        break;
+      default:
+        EXPECT_EQ(head, 0);
+        EXPECT_EQ(feet, 0);
+        break;
     }
     EXPECT_EQ(board.Pixel(32, 41), 0) << "nothing below the bottom centre";
   }
@@ -130,8 +144,8 @@ TEST(CharacterScreen, FaceTowardTakesTheNearWayOnALoopingMap) {
 TEST(CharacterScreen, DiagonalFacingTable) {
   const struct {
     int facing, direction, expected;
-  } cases[] = {{3, 4, 1}, {0, 4, 0}, {2, 4, 0}, {1, 4, 1}, {0, 5, 2}, {3, 5, 1}, {0, 6, 2},
-               {1, 6, 3}, {1, 7, 3}, {2, 7, 0}, {3, 7, 3}, {2, 1, 1}};
+  } cases[] = {{3, 4, 1}, {0, 4, 0}, {2, 4, 0}, {1, 4, 1}, {0, 5, 2}, {3, 5, 1},
+               {0, 6, 2}, {1, 6, 3}, {1, 7, 3}, {2, 7, 0}, {3, 7, 3}, {2, 1, 1}};
   TCharsWorld w;
   TTestEvent& e = w.AddEvent(5, 5);
   for (const auto& c : cases) {

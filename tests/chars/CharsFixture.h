@@ -21,17 +21,17 @@
 namespace veskan::test {
 
 // Lower tiles (normal tiles 5000 + index - 18).
-inline constexpr uint16_t kFloor = 5000;     // open every way, terrain 1
-inline constexpr uint16_t kWall = 5001;      // no way, terrain 1
-inline constexpr uint16_t kWater = 0;        // water block, terrain 2
-inline constexpr uint16_t kGrass = 5002;     // open, terrain 3 (bush, encounters x2)
-inline constexpr uint16_t kNoLanding = 5003; // open, terrain 4: the airship may not land
+inline constexpr uint16_t kFloor = 5000;      // open every way, terrain 1
+inline constexpr uint16_t kWall = 5001;       // no way, terrain 1
+inline constexpr uint16_t kWater = 0;         // water block, terrain 2
+inline constexpr uint16_t kGrass = 5002;      // open, terrain 3 (bush, encounters x2)
+inline constexpr uint16_t kNoLanding = 5003;  // open, terrain 4: the airship may not land
 // Upper tiles.
-inline constexpr uint16_t kClear = 10000;    // star, open: the lower tile decides
-inline constexpr uint16_t kBlock = 10001;    // solid
+inline constexpr uint16_t kClear = 10000;            // star, open: the lower tile decides
+inline constexpr uint16_t kBlock = 10001;            // solid
 inline constexpr uint16_t kNoEnterFromLeft = 10002;  // open except crossed towards the left
-inline constexpr uint16_t kCounter = 10003;  // solid counter
-inline constexpr uint16_t kOnlyDown = 10004; // crossed downwards only
+inline constexpr uint16_t kCounter = 10003;          // solid counter
+inline constexpr uint16_t kOnlyDown = 10004;         // crossed downwards only
 
 // An event that walks its own route (as an event page's custom route does).
 class TTestEvent : public TLcfgCharacter {
@@ -143,8 +143,12 @@ struct TCharsWorld {
 
   // Layers are taken by the runtime map when prepared: call after changing tiles.
   void Prepare() { Map->PrepareUnit(); }
-  void SetLower(int x, int y, uint16_t tile) { Unit.LowerLayer[static_cast<size_t>(y * Unit.Width + x)] = tile; }
-  void SetUpper(int x, int y, uint16_t tile) { Unit.UpperLayer[static_cast<size_t>(y * Unit.Width + x)] = tile; }
+  void SetLower(int x, int y, uint16_t tile) {
+    Unit.LowerLayer[static_cast<size_t>(y * Unit.Width + x)] = tile;
+  }
+  void SetUpper(int x, int y, uint16_t tile) {
+    Unit.UpperLayer[static_cast<size_t>(y * Unit.Width + x)] = tile;
+  }
 
   TLcfgParty& Party() { return *Field->Party; }
   TLcfgShip& Vehicle(int type) { return Field->Vehicle(type); }
@@ -162,7 +166,8 @@ struct TCharsWorld {
 
   // One frame of the field's character updates.
   void Frame() {
-    for (int32_t i = 0, n = Field->CharacterCount(); i < n; ++i) Field->CharacterAt(i)->UpdatedThisFrame = false;
+    for (int32_t i = 0, n = Field->CharacterCount(); i < n; ++i)
+      Field->CharacterAt(i)->UpdatedThisFrame = false;
     for (int32_t i = 0; i < Field->CharacterCount(); ++i) {
       TLcfgCharacter* c = Field->CharacterAt(i);
       if (!c->UpdatedThisFrame) c->Update();

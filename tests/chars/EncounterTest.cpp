@@ -12,9 +12,9 @@ TEST(Encounter, MultiplierByProgress) {
   const struct {
     int64_t progress;
     int32_t sixteenths;
-  } cases[] = {{0, 1},    {599, 1},   {600, 2},    {1199, 2},   {1200, 4},  {1799, 4},  {1800, 8},
-               {2999, 8}, {3000, 32}, {4199, 32},  {4200, 64},  {4799, 64}, {4800, 128}, {5399, 128},
-               {5400, 256}, {1 << 30, 256}};
+  } cases[] = {{0, 1},      {599, 1},    {600, 2},    {1199, 2},     {1200, 4},  {1799, 4},
+               {1800, 8},   {2999, 8},   {3000, 32},  {4199, 32},    {4200, 64}, {4799, 64},
+               {4800, 128}, {5399, 128}, {5400, 256}, {1 << 30, 256}};
   for (const auto& c : cases) EXPECT_EQ(EncounterMultiplier16(c.progress, 30), c.sixteenths) << c.progress;
 }
 
@@ -105,8 +105,7 @@ TEST(Encounter, TroopsThatDoNotMeetOnTheTerrainOrAreGoneAreNeverChosen) {
   w.Db.Troops.FindOrCreate(3).Terrain.Set(1, 0, 1);
   w.Tree.FindOrCreate(2).Encounters.FindOrCreate(1).TroopId = 9;
   TRandom random(1);
-  for (int y : {2, 15})
-    EXPECT_FALSE(ChooseEncounterBattle(w.Tree, &w.Db, 1, 15, y, 1, "", 0, random)) << y;
+  for (int y : {2, 15}) EXPECT_FALSE(ChooseEncounterBattle(w.Tree, &w.Db, 1, 15, y, 1, "", 0, random)) << y;
 }
 
 TEST(Encounter, MapBackgroundOverridesTheTerrains) {

@@ -56,8 +56,8 @@ const TStepCase kStepCases[] = {
     {"WallLeftBehindCannotBeLeft", 0, 5, 5, 1, [](TCharsWorld& w) { w.SetUpper(5, 5, kBlock); }, false, 0, 0},
     {"OneWayTileRefusesEntryFromLeft", 0, 5, 5, 1, [](TCharsWorld& w) { w.SetUpper(6, 5, kNoEnterFromLeft); },
      false, 0, 0},
-    {"OneWayTileTakesEntryFromRight", 0, 7, 5, 3, [](TCharsWorld& w) { w.SetUpper(6, 5, kNoEnterFromLeft); }, true,
-     6, 5},
+    {"OneWayTileTakesEntryFromRight", 0, 7, 5, 3, [](TCharsWorld& w) { w.SetUpper(6, 5, kNoEnterFromLeft); },
+     true, 6, 5},
     {"LeftEdge", 0, 0, 5, 3, {}, false, 0, 0},
     {"TopEdge", 0, 5, 0, 0, {}, false, 0, 0},
     {"RightEdge", 0, 9, 5, 1, {}, false, 0, 0},
@@ -65,20 +65,23 @@ const TStepCase kStepCases[] = {
     {"LoopsAcrossLeftEdge", TLcfMap::kLoopHorizontal, 0, 5, 3, {}, true, 9, 5},
     {"LoopsAcrossBottomEdge", TLcfMap::kLoopVertical, 5, 9, 2, {}, true, 5, 0},
     {"HorizontalLoopKeepsTopEdge", TLcfMap::kLoopHorizontal, 5, 0, 0, {}, false, 0, 0},
-    {"BlockedAcrossSeam", TLcfMap::kLoopBoth, 9, 9, 1, [](TCharsWorld& w) { w.SetUpper(0, 9, kBlock); }, false, 0,
-     0},
+    {"BlockedAcrossSeam", TLcfMap::kLoopBoth, 9, 9, 1, [](TCharsWorld& w) { w.SetUpper(0, 9, kBlock); },
+     false, 0, 0},
     {"SameLayerEventBlocks", 0, 5, 5, 1, eventAt(6, 5, 1), false, 0, 0},
     {"BelowEventLetsPass", 0, 5, 5, 1, eventAt(6, 5, 0), true, 6, 5},
     {"AboveEventLetsPass", 0, 5, 5, 1, eventAt(6, 5, 2), true, 6, 5},
-    {"ThroughEventLetsPass", 0, 5, 5, 1, eventAt(6, 5, 1, [](TTestEvent& e) { e.Through = true; }), true, 6, 5},
-    {"ErasedEventLetsPass", 0, 5, 5, 1, eventAt(6, 5, 1, [](TTestEvent& e) { e.Active = false; }), true, 6, 5},
-    {"NoOverlapEventBlocksOnAnyLayer", 0, 5, 5, 1, eventAt(6, 5, 2, [](TTestEvent& e) { e.OverlapForbidden = true; }),
-     false, 0, 0},
+    {"ThroughEventLetsPass", 0, 5, 5, 1, eventAt(6, 5, 1, [](TTestEvent& e) { e.Through = true; }), true, 6,
+     5},
+    {"ErasedEventLetsPass", 0, 5, 5, 1, eventAt(6, 5, 1, [](TTestEvent& e) { e.Active = false; }), true, 6,
+     5},
+    {"NoOverlapEventBlocksOnAnyLayer", 0, 5, 5, 1,
+     eventAt(6, 5, 2, [](TTestEvent& e) { e.OverlapForbidden = true; }), false, 0, 0},
     {"SolidTileEventBelowBlocks", 0, 5, 5, 1,
-     eventAt(6, 5, 0, [](TTestEvent& e) {
-       e.SpriteName.clear();
-       e.SpriteIndex = 1;
-     }),
+     eventAt(6, 5, 0,
+             [](TTestEvent& e) {
+               e.SpriteName.clear();
+               e.SpriteIndex = 1;
+             }),
      false, 0, 0},
     {"EventSteppingAwayThisFrameLetsPass", 0, 5, 5, 1,
      eventAt(6, 5, 1, [](TTestEvent& e) { e.PageRoute = Route({1}); }), true, 6, 5},
@@ -134,7 +137,8 @@ TEST(Passability, DirectionBitCountsSeamNeighboursAsAdjacent) {
   } cases[] = {{5, 5, 5, 6, 0}, {5, 5, 5, 4, 3}, {5, 5, 6, 5, 2}, {5, 5, 4, 5, 1}, {5, 5, 5, 5, 4},
                {5, 5, 6, 6, 4}, {9, 5, 0, 5, 2}, {0, 5, 9, 5, 1}, {5, 9, 5, 0, 0}, {5, 0, 5, 9, 3}};
   for (const auto& c : cases)
-    EXPECT_EQ(e.DirectionBit(c.x1, c.y1, c.x2, c.y2), c.bit) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+    EXPECT_EQ(e.DirectionBit(c.x1, c.y1, c.x2, c.y2), c.bit)
+        << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
 }
 
 TEST(Passability, CollisionRulesBetweenPartyVehiclesAndEvents) {
