@@ -153,7 +153,18 @@ bool TFieldCharacters::StartBattle(const TEncounterBattle& battle) {
 
 bool TFieldCharacters::InBattleScene() const { return System && System->CurrentScene == kSceneBattle; }
 
-void TFieldCharacters::LoadCurrentMap() { map_.LoadCurrentMap(true); }
+void TFieldCharacters::LoadCurrentMap() {
+  CharSetGraphic->ClearUse();
+  map_.LoadCurrentMap(true);
+  CharSetGraphic->Transparent = true;
+  // The sets this map shows stay cached; the purge frees the others beyond the cache's floor.
+  for (int32_t i = 0, n = CharacterCount(); i < n; ++i)
+    if (const TLcfgCharacter* c = CharacterAt(i); c && !c->SpriteName.empty())
+      CharSetGraphic->Request(c->SpriteName, false);
+  for (const auto& v : Vehicles)
+    if (!v->SpriteName.empty()) CharSetGraphic->Request(v->SpriteName, false);
+  CharSetGraphic->Purge();
+}
 
 void TFieldCharacters::OnPartyStep() {
   if (!Members) return;
