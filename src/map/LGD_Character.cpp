@@ -212,6 +212,8 @@ void TLcfgCharacter::ReadFromStream(TCatalogReader& in) {
   Remaining = std::clamp(Remaining, 0, kStepUnits);
   Pattern = std::clamp(Pattern, 0, 3);
   Transparency = std::clamp(Transparency, 0, 7);
+  if (Facing > kLeft) Facing = kDown;
+  if (Direction > kUpLeft) Direction = Facing;
   if (AnimationCount < 0 || AnimationCount > 0xffff) AnimationCount = 0;
   if (StopCount < 0) StopCount = 0;
   if (!std::isfinite(FlashLevel)) FlashLevel = 0;

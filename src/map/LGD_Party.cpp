@@ -610,6 +610,8 @@ void TLcfgParty::StartEncounterBattle() {
 bool TLcfgParty::BoardOrLeave() {
   TLcfgMap& map = Map();
   if (Direction >= 4) Direction = Facing;
+  // The passage tables below know the four straight directions only.
+  if (Direction >= 4) return false;
   const int64_t fx = map.WrapX(int64_t{X} + DeltaX(Direction)),
                 fy = map.WrapY(int64_t{Y} + DeltaY(Direction));
   static constexpr int kEnterBit[4] = {0, 1, 3, 2};
