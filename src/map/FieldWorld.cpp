@@ -33,7 +33,7 @@ TFieldWorld::TFieldWorld(std::string gameFolder, const TFieldData& data, const T
 
 TFieldWorld::~TFieldWorld() = default;
 
-void TFieldWorld::AttachMap() { Map->Attach(Database, MapTree, Party.get(), GameFolder); }
+void TFieldWorld::AttachMap() { Map->Attach(Database, MapTree, Party.get(), GameFolder, Locator); }
 
 void TFieldWorld::EnsureDataLoaded() {
   if (dataLoaded_) return;

@@ -1,6 +1,7 @@
 #include "map/LGD_Map.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <numeric>
 
@@ -13,6 +14,7 @@
 #include "map/MapCharacter.h"
 #include "shell/Errors.h"
 #include "shell/Log.h"
+#include "shell/ResourceLocator.h"
 
 namespace veskan {
 
@@ -29,11 +31,19 @@ TLcfgMap::TLcfgMap(TLcfMap& unit, TLcfChipSetGraphic& chipSet, TLcfgPanorama& pa
 TLcfgMap::~TLcfgMap() = default;
 
 void TLcfgMap::Attach(const TLcfDatabaseFile* database, const TLcfMapInfoList* mapTree, TFieldParty* party,
-                      std::string gameFolder) {
+                      std::string gameFolder, const TResourceLocator* locator) {
   database_ = database;
   mapTree_ = mapTree;
   party_ = party;
   gameFolder_ = std::move(gameFolder);
+  locator_ = locator;
+}
+
+std::string TLcfgMap::MapFilePath(int32_t mapId) const {
+  const std::string name = MapFileName(mapId);
+  if (locator_) return locator_->FindGameFile(name).value_or(std::string());
+  const std::string path = gameFolder_ + name;
+  return std::filesystem::exists(path) ? path : std::string();
 }
 
 void TLcfgMap::Reset() {
@@ -360,7 +370,10 @@ void TLcfgMap::LoadCurrentMap(bool reset) {
   if (reset) Reset();
   const int32_t mapId = party_ ? party_->MapId : 0;
   if (mapId == 0) ThrowMissingRecord(kMissingMap);
-  unit_.LoadById(gameFolder_, mapId);
+  // A missing file goes on to the map unit's own open error, which names it.
+  const std::string path = MapFilePath(mapId);
+  unit_.LoadFromFile(path.empty() ? gameFolder_ + MapFileName(mapId) : path);
+  unit_.SetId(mapId);
   EnterLoadedMap();
 }
 

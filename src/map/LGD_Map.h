@@ -20,6 +20,7 @@ class TLcfChipSetItem;
 class TLcfgPanorama;
 class TMapCharacter;
 class TFieldParty;
+class TResourceLocator;
 
 // Autotile shapes that stay passable on a lower tile with the wall-edge bit.
 bool IsWallEdgeShape(int32_t shape);
@@ -38,7 +39,9 @@ class TLcfgMap : public TCatalogBaseItem {
 
   // The rest of the world the map reads; set once at start-up.
   void Attach(const TLcfDatabaseFile* database, const TLcfMapInfoList* mapTree, TFieldParty* party,
-              std::string gameFolder);
+              std::string gameFolder, const TResourceLocator* locator = nullptr);
+  // The file of a map in the game folder, found in any letter case; empty when there is none.
+  std::string MapFilePath(int32_t mapId) const;
 
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
@@ -132,6 +135,7 @@ class TLcfgMap : public TCatalogBaseItem {
   const TLcfMapInfoList* mapTree_ = nullptr;
   TFieldParty* party_ = nullptr;
   std::string gameFolder_;
+  const TResourceLocator* locator_ = nullptr;
   TLcfMapLayer lower_{0};
   TLcfMapLayer upper_{10000};
 };

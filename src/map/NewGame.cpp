@@ -1,6 +1,5 @@
 #include "map/NewGame.h"
 
-#include <filesystem>
 #include <tuple>
 
 #include "data/LD_Map.h"
@@ -17,15 +16,15 @@ namespace {
 // Checked before anything loads, so that a wrong option is one clear line, not a map error.
 void CheckOverride(const TFieldWorld& world, int32_t mapId, const TStartOverride& start) {
   if (!start.MapId && !start.Position) return;
-  const std::string file = world.GameFolder + MapFileName(mapId);
-  if (mapId <= 0 || !std::filesystem::exists(file)) {
+  const std::string file = mapId > 0 ? world.Map->MapFilePath(mapId) : std::string();
+  if (file.empty()) {
     const std::string what = "the game has no map " + std::to_string(mapId) + " (" + MapFileName(mapId) + ")";
     if (start.MapId) throw EUsageError("--start-map " + std::to_string(mapId) + ": " + what);
     throw EUsageError("--start-pos: the start map of the map tree: " + what);
   }
   if (!start.Position) return;
   TLcfMap probe;
-  probe.LoadById(world.GameFolder, mapId);
+  probe.LoadFromFile(file);
   const auto [x, y] = *start.Position;
   if (x < 0 || y < 0 || x >= probe.Width || y >= probe.Height)
     throw EUsageError("--start-pos " + std::to_string(x) + "," + std::to_string(y) + ": outside map " +

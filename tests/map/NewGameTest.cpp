@@ -269,3 +269,23 @@ TEST(NewGame, FieldFramesCountThePartysTimersDown) {
 
 }  // namespace
 }  // namespace veskan::test
+
+namespace veskan::test {
+namespace {
+
+TEST(NewGame, MapFilesAreFoundInAnyLetterCase) {
+  TGameFixture f("lettercase");
+  std::filesystem::rename(f.game.dir / "Map0002.lmu", f.game.dir / "MAP0002.LMU");
+  f.Context().Resources->Forget();
+  f.Screen().Brightness = 0;
+  StartNewGameFromTitle(f.Context());
+  f.field->RequestTeleport(2, 1, 1, 0);
+  f.field->PerformTeleport();
+  EXPECT_EQ(f.World().Map->Width(), 20);
+  const std::string out = (f.game.dir / "out.png").string();
+  const std::string cmd = std::string(VESKAN_TOOL) + " render-map " + f.game.Folder() + " 2 -o " + out + " > /dev/null";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
+}  // namespace
+}  // namespace veskan::test

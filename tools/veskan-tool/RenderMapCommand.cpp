@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ToolCommand.h"
+#include "data/DataFile.h"
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
 #include "graphics/GR_ChipSet.h"
@@ -15,6 +16,7 @@
 #include "graphics/VireonBoard.h"
 #include "map/LGD_Map.h"
 #include "map/MapRender.h"
+#include "shell/CodePageDetect.h"
 #include "shell/Errors.h"
 #include "shell/ResourceLocator.h"
 
@@ -25,8 +27,10 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const std::string out = TakeOption(args, "-o");
   const std::string package = TakeOption(args, "--package");
+  const std::string encoding = TakeOption(args, "--encoding");
   if (args.size() != 2 || out.empty())
-    throw EUsageError("usage: veskan-tool render-map GAME_DIR MAP_ID -o OUT.png");
+    throw EUsageError(
+        "usage: veskan-tool render-map GAME_DIR MAP_ID -o OUT.png [--package DIR] [--encoding NAME]");
   const std::string folder = IncludeTrailingPathDelimiter(args[0]);
   int32_t mapId = 0;
   try {
@@ -35,17 +39,23 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
     throw EUsageError("render-map: MAP_ID must be a number, got \"" + args[1] + "\"");
   }
   try {
+    TResourceLocator plain(folder, {});
+    const std::string databasePath =
+        plain.FindGameFile(kDatabaseFileName).value_or(folder + kDatabaseFileName);
     TLcfDatabaseFile database;
-    database.Load(folder);
-    TResourceLocator locator(folder, ResolvePackageFolder(package, folder), ResolveCodePage("", {}));
+    database.Parse(ReadWholeFile(databasePath), databasePath);
+    TResourceLocator locator(folder, ResolvePackageFolder(package, folder),
+                             ResolveCodePage(encoding, CollectTextStrings(database)));
     TLcfMap unit;
     TLcfChipSetGraphic chipSet;
     chipSet.SetLocator(&locator);
     TLcfgPanorama panorama;
     panorama.SetLocator(&locator);
     TLcfgMap map(unit, chipSet, panorama);
-    map.Attach(&database, nullptr, nullptr, folder);
-    unit.LoadById(folder, mapId);
+    map.Attach(&database, nullptr, nullptr, folder, &locator);
+    const std::string path = map.MapFilePath(mapId);
+    unit.LoadFromFile(path.empty() ? folder + MapFileName(mapId) : path);
+    unit.SetId(mapId);
     map.EnterLoadedMap();
     TVireonBoard board;
     RenderWholeMap(map, board, 0);
@@ -60,7 +70,9 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
   }
 }
 
-const ToolCommand kRenderMap{"render-map", "GAME_DIR MAP_ID -o OUT.png   draw a whole map", RunRenderMap};
+const ToolCommand kRenderMap{
+    "render-map", "GAME_DIR MAP_ID -o OUT.png [--package DIR] [--encoding NAME]   draw a whole map",
+    RunRenderMap};
 
 }  // namespace
 }  // namespace veskan::tool
