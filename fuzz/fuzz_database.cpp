@@ -13,7 +13,8 @@ std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;
   std::vector<std::string> seeds;
   seeds.push_back(TLcfDatabaseFile().Serialize());
-  for (uint32_t seed = 1; seed <= 3; ++seed) seeds.push_back(MakeSampleDatabase(1, seed, {2, 2})->Serialize());
+  for (uint32_t seed = 1; seed <= 3; ++seed)
+    seeds.push_back(MakeSampleDatabase(1, seed, {2, 2})->Serialize());
   return seeds;
 }
 

@@ -23,12 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   map.LowerTile(-1, map.Height);
   const std::string once = map.WriteFile();
   TLcfMap again;
-  // A nested list or record longer than its chunk reads on into the bytes after it, so a
-  // rewrite of such a file need not read again; when it does, it must write the same bytes.
+  // What was read writes back into a file that reads again and writes the same bytes.
   try {
     again.ReadFile(once, "again.lmu");
   } catch (const EVeskanError&) {
-    return 0;
+    std::abort();
   }
   if (again.WriteFile() != once) std::abort();
   return 0;

@@ -89,17 +89,6 @@ void TCatalogWriter::WritePackedString(std::string_view bytes) {
 void ThrowMissingRecord(const char* message) { throw EVeskanError(message); }
 
 // ---- Descriptor ----------------------------------------------------------------------------
-int32_t TCatalogVarData::GetInteger() const {
-  switch (ElementSize) {
-    case 1:
-      return ElementSigned ? *static_cast<int8_t*>(Target) : *static_cast<uint8_t*>(Target);
-    case 2:
-      return ElementSigned ? *static_cast<int16_t*>(Target) : *static_cast<uint16_t*>(Target);
-    default:
-      return *static_cast<int32_t*>(Target);
-  }
-}
-
 void TCatalogVarData::SetInteger(int32_t value) const {
   switch (ElementSize) {
     case 1:
@@ -123,25 +112,6 @@ bool TCatalogVarData::IsAlwaysWritten() const {
       return true;
     case TBindKind::BindString:
       return !OmitIfEmpty;
-    default:
-      return false;
-  }
-}
-
-bool TCatalogVarData::IsOmittedByDefault() const {
-  switch (Kind) {
-    case TBindKind::BindBlock:
-      return BlockDefault && std::memcmp(Target, BlockDefault, Size) == 0;
-    case TBindKind::BindInteger:
-      return GetInteger() == IntDefault;
-    case TBindKind::BindBoolean:
-      return (BooleanTarget() ? 1 : 0) == BoolDefault;
-    case TBindKind::BindReal:
-      return RealTarget() == RealDefault;
-    case TBindKind::BindString:
-      return OmitIfEmpty && StringTarget().empty();
-    case TBindKind::BindNone:
-      return true;
     default:
       return false;
   }
@@ -191,6 +161,8 @@ std::string Encode(const TCatalogVarData& d) {
 struct TSpan {
   size_t Pos, Length;
   const void* Target;
+  uint32_t Id;
+  int32_t Kept;  // index of the chunk's entry in gTrace (from the record's base), -1 for none
 };
 thread_local std::vector<TSpan> gSpans;
 thread_local std::vector<TChunkTrace> gTrace;
@@ -216,6 +188,30 @@ const std::vector<uint32_t>& TCatalogBaseItem::BoundIds() const {
     TCatalogVarData d;
     for (uint32_t id = 1; id <= 999; ++id)
       if (Describe(id, d)) it->second.push_back(id);
+  }
+  recent[next++ % 8] = {&type, &it->second};
+  return it->second;
+}
+
+// The bound ids whose field the plain rules write even at its reset value (always-written
+// kinds, reset values off the chunk default), found on a freshly reset record. Whether a reset
+// field equals its chunk default is taken to be the same for every record of a class.
+static const std::vector<uint32_t>& ResetWrittenIds(const TCatalogBaseItem& freshlyReset) {
+  static std::unordered_map<std::type_index, std::vector<uint32_t>> cache;
+  struct TRecent {
+    const std::type_info* Type;
+    const std::vector<uint32_t>* Ids;
+  };
+  thread_local TRecent recent[8] = {};
+  thread_local unsigned next = 0;
+  const std::type_info& type = typeid(freshlyReset);
+  for (const TRecent& r : recent)
+    if (r.Type == &type) return *r.Ids;
+  auto [it, fresh] = cache.try_emplace(std::type_index(type));
+  if (fresh) {
+    TCatalogVarData d;
+    for (uint32_t id : freshlyReset.BoundIds())
+      if (freshlyReset.Describe(id, d) && !d.IsOmittedByDefault()) it->second.push_back(id);
   }
   recent[next++ % 8] = {&type, &it->second};
   return it->second;
@@ -247,12 +243,20 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
   plain_ = false;
   bool plain = true;
   uint32_t lastId = 0;
+  // Scratch stacks shared by nested reads: every chunk's place, and entries only for chunks
+  // whose bytes are kept. They move to the record at the end, so that a record allocates its
+  // trace at most once, and not at all when it holds what the plain rules write.
   const size_t spanBase = gSpans.size();
-  // Entries gather in a scratch stack shared by nested reads and move to the record at the
-  // end, so that each record allocates its trace once.
   const size_t traceBase = gTrace.size();
-  auto trace = [&](size_t i) -> TChunkTrace& { return gTrace[traceBase + i]; };
-  auto traceSize = [&] { return gTrace.size() - traceBase; };
+  auto keep = [&](TSpan& span) -> TChunkTrace& {
+    if (span.Kept < 0) {
+      span.Kept = static_cast<int32_t>(gTrace.size() - traceBase);
+      gTrace.emplace_back();
+      gTrace.back().Id = span.Id;
+    }
+    return gTrace[traceBase + static_cast<size_t>(span.Kept)];
+  };
+  const std::vector<uint32_t>& resetWritten = ResetWrittenIds(*this);
   std::bitset<1000> seen;
   TCatalogVarData d;
   try {
@@ -262,8 +266,9 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       if (id == 0 && !untilEnd) break;
       uint64_t length = in.ReadPackedInt();
       const uint64_t p = in.Pos();
-      if (p + length > in.Size()) in.FailAt(p, "chunk " + std::to_string(id) + " of length " +
-                                                   std::to_string(length) + " passes the end of its data");
+      if (p + length > in.Size())
+        in.FailAt(p, "chunk " + std::to_string(id) + " of length " + std::to_string(length) +
+                         " passes the end of its data");
       const std::string_view payload = in.Bytes().substr(p, static_cast<size_t>(length));
 
       d.Clear();
@@ -273,27 +278,24 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       if (again || d.SharedTarget) {
         // An earlier chunk for the same field is dead; keep its bytes so that writing gives
         // them back.
-        for (size_t i = 0; i < traceSize(); ++i) {
-          TChunkTrace& t = trace(i);
-          const TSpan& span = gSpans[spanBase + i];
-          bool same = t.Id == id || (d.SharedTarget && span.Target == d.Target);
-          if (same && t.How != TChunkTrace::Raw) {
-            t.How = TChunkTrace::Raw;
-            t.Bytes.assign(in.Bytes().substr(span.Pos, span.Length));
-            t.Canonical.clear();
-          }
+        for (size_t i = spanBase; i < gSpans.size(); ++i) {
+          TSpan& span = gSpans[i];
+          if (span.Id != id && !(d.SharedTarget && span.Target == d.Target)) continue;
+          TChunkTrace& t = keep(span);
+          if (t.How == TChunkTrace::Raw) continue;
+          t.How = TChunkTrace::Raw;
+          t.Bytes.assign(in.Bytes().substr(span.Pos, span.Length));
+          t.Canonical.clear();
+          plain = false;
         }
       }
       if (id < seen.size()) seen[id] = true;
 
-      TChunkTrace t;
-      t.Id = id;
       bool exact = true;
       const uint64_t oddBefore = in.OddNumbers();
       switch (d.Kind) {
         case TBindKind::BindNone:
-          t.How = TChunkTrace::Raw;
-          t.Bytes.assign(payload);
+          exact = false;
           break;
         case TBindKind::BindInteger: {
           uint32_t v = in.ReadPackedInt();
@@ -312,14 +314,20 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
         case TBindKind::BindString:
           d.StringTarget().assign(payload);
           break;
-        case TBindKind::BindList:
-          d.ListTarget().ReadFromStream(in);
-          exact = d.ListTarget().ReadWasExact() && in.Pos() == p + length;
+        // A nested list or record reads only its own chunk's bytes: one that claimed more would
+        // take the bytes of the chunks after it, and the file written back would not read.
+        case TBindKind::BindList: {
+          TCatalogReader nested(payload, in.FileName(), in.BaseOffset() + p);
+          d.ListTarget().ReadFromStream(nested);
+          exact = d.ListTarget().ReadWasExact() && nested.AtEnd() && nested.OddNumbers() == 0;
           break;
-        case TBindKind::BindRecord:
-          d.RecordTarget().ReadFromStream(in);
-          exact = in.Pos() == p + length;
+        }
+        case TBindKind::BindRecord: {
+          TCatalogReader nested(payload, in.FileName(), in.BaseOffset() + p);
+          d.RecordTarget().ReadFromStream(nested);
+          exact = nested.AtEnd() && nested.OddNumbers() == 0;
           break;
+        }
         case TBindKind::BindBoolean:
           exact = length == 1 && static_cast<uint8_t>(payload[0]) <= 1;
           if (length == 1) d.BooleanTarget() = payload[0] != 0;
@@ -332,16 +340,19 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       // A number in the payload (nested ids, lengths, counts too) that its value would not
       // write back the same way: the payload is kept as it was.
       if (in.OddNumbers() != oddBefore) exact = false;
-      plain = plain && exact && t.How == TChunkTrace::Field && id > lastId && !d.SharedTarget &&
-              !d.IsOmittedByDefault();
+      plain = plain && exact && id > lastId && !d.SharedTarget && !d.IsOmittedByDefault();
       lastId = id;
-      if (!exact && t.How != TChunkTrace::Raw) {
-        t.How = TChunkTrace::Kept;
+      gSpans.push_back({static_cast<size_t>(p), static_cast<size_t>(length), d.Target, id, -1});
+      if (!exact) {
+        TChunkTrace& t = keep(gSpans.back());
         t.Bytes.assign(payload);
-        t.Canonical = Encode(d);
+        if (d.Kind == TBindKind::BindNone) {
+          t.How = TChunkTrace::Raw;
+        } else {
+          t.How = TChunkTrace::Kept;
+          t.Canonical = Encode(d);
+        }
       }
-      gTrace.push_back(std::move(t));
-      gSpans.push_back({static_cast<size_t>(p), static_cast<size_t>(length), d.Target});
       in.Seek(p + length);
     }
   } catch (...) {
@@ -349,26 +360,35 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
     gTrace.resize(traceBase);
     throw;
   }
-  const size_t chunks = gSpans.size() - spanBase;
-  gSpans.resize(spanBase);
 
   // Chunks the file lacked whose field the plain rules would still write (always-written kinds,
   // reset values off the chunk default) stay absent until their field changes.
-  for (uint32_t id : BoundIds()) {
+  const size_t absentBase = gTrace.size();
+  for (uint32_t id : resetWritten) {
     if (seen[id] || !Describe(id, d) || d.IsOmittedByDefault()) continue;
-    TChunkTrace t;
+    gTrace.emplace_back();
+    TChunkTrace& t = gTrace.back();
     t.Id = id;
     t.How = TChunkTrace::Absent;
     t.Canonical = Encode(d);
-    gTrace.push_back(std::move(t));
   }
-  plain = plain && traceSize() == chunks;  // and no chunk noted absent
+  plain = plain && gTrace.size() == absentBase;
   if (plain) {
     plain_ = true;
   } else {
-    trace_.reserve(traceSize());
-    for (size_t i = 0; i < traceSize(); ++i) trace_.push_back(std::move(trace(i)));
+    trace_.reserve(gSpans.size() - spanBase + gTrace.size() - absentBase);
+    for (size_t i = spanBase; i < gSpans.size(); ++i) {
+      const TSpan& span = gSpans[i];
+      if (span.Kept >= 0) {
+        trace_.push_back(std::move(gTrace[traceBase + static_cast<size_t>(span.Kept)]));
+      } else {
+        trace_.emplace_back();
+        trace_.back().Id = span.Id;
+      }
+    }
+    for (size_t i = absentBase; i < gTrace.size(); ++i) trace_.push_back(std::move(gTrace[i]));
   }
+  gSpans.resize(spanBase);
   gTrace.resize(traceBase);
 }
 
@@ -476,8 +496,9 @@ TCatalogItem* TCatalogBase::BaseFindById(int64_t id) const {
   if (id >= 1 && static_cast<uint64_t>(id) <= items_.size() && items_[static_cast<size_t>(id - 1)]->Id == id)
     return items_[static_cast<size_t>(id - 1)].get();
   // Items are kept sorted by id.
-  auto it = std::lower_bound(items_.begin(), items_.end(), id,
-                             [](const std::unique_ptr<TCatalogItem>& item, int64_t v) { return item->Id < v; });
+  auto it =
+      std::lower_bound(items_.begin(), items_.end(), id,
+                       [](const std::unique_ptr<TCatalogItem>& item, int64_t v) { return item->Id < v; });
   return it != items_.end() && (*it)->Id == id ? it->get() : nullptr;
 }
 
@@ -486,8 +507,9 @@ TCatalogItem& TCatalogBase::BaseFindOrCreate(int32_t id) {
     items_.push_back(CreateWithId(id));
     return *items_.back();
   }
-  auto it = std::lower_bound(items_.begin(), items_.end(), id,
-                             [](const std::unique_ptr<TCatalogItem>& item, int32_t v) { return item->Id < v; });
+  auto it =
+      std::lower_bound(items_.begin(), items_.end(), id,
+                       [](const std::unique_ptr<TCatalogItem>& item, int32_t v) { return item->Id < v; });
   if (it != items_.end() && (*it)->Id == id) return **it;
   return **items_.insert(it, CreateWithId(id));
 }
@@ -512,7 +534,9 @@ void TCatalogBase::ResetToCount(int32_t n) {
 
 void TCatalogBase::ReadItem(size_t index, TCatalogReader& in) { items_.at(index)->ReadFromStream(in); }
 
-void TCatalogBase::WriteItem(size_t index, TCatalogWriter& out) const { items_.at(index)->WriteToStream(out); }
+void TCatalogBase::WriteItem(size_t index, TCatalogWriter& out) const {
+  items_.at(index)->WriteToStream(out);
+}
 
 void TCatalogBase::Assign(const TCatalogBase& source) {
   if (&source == this) return;

@@ -25,7 +25,8 @@
 //   };
 //   TCatalog<TLcfExample> examples{kMissingHero};
 //
-// The set of ids a class binds must not depend on its state (it is cached per class).
+// The set of ids a class binds, their kinds, and whether a field's reset value equals its chunk
+// default must not depend on the record's state: they are found once per class.
 //
 // Records read from a file remember which chunks were there and in which order, and keep the
 // bytes of chunks they could not take (unknown ids, wrong lengths, non-canonical encodings), so
@@ -53,14 +54,17 @@ inline constexpr const char* kMissingTroop = "Event script referenced a monster 
 inline constexpr const char* kMissingTerrain = "Event script referenced terrain that does not exist.";
 inline constexpr const char* kMissingAttribute = "Event script referenced an attribute that does not exist.";
 inline constexpr const char* kMissingCondition = "Event script referenced a condition that does not exist.";
-inline constexpr const char* kMissingAnimation = "Event script referenced a battle animation that does not exist.";
-inline constexpr const char* kMissingBattlePose = "Event script referenced a battle pose that does not exist.";
+inline constexpr const char* kMissingAnimation =
+    "Event script referenced a battle animation that does not exist.";
+inline constexpr const char* kMissingBattlePose =
+    "Event script referenced a battle pose that does not exist.";
 inline constexpr const char* kMissingWeaponAnimation =
     "Event script referenced a weapon animation that does not exist.";
 inline constexpr const char* kMissingBattleCommand =
     "Event script referenced a battle command that does not exist.";
 inline constexpr const char* kMissingTileset = "Event script referenced a tileset that does not exist.";
-inline constexpr const char* kMissingCommonEvent = "Event script referenced a common event that does not exist.";
+inline constexpr const char* kMissingCommonEvent =
+    "Event script referenced a common event that does not exist.";
 inline constexpr const char* kMissingEvent = "Event script referenced an event that does not exist.";
 inline constexpr const char* kMissingEventPage = "Event script referenced an event page that does not exist.";
 inline constexpr const char* kMissingMap = "Event script referenced a map that does not exist.";
@@ -84,6 +88,8 @@ class TCatalogReader {
   bool AtEnd() const { return pos_ >= bytes_.size(); }
   std::string_view Bytes() const { return bytes_; }
   const std::string& FileName() const { return fileName_; }
+  // Where this reader's first byte lies in the file (a reader over one chunk's payload).
+  uint64_t BaseOffset() const { return baseOffset_; }
 
   void Seek(uint64_t pos);  // past the end is a read error
   // Numbers read so far that were encoded longer than needed or carried bits above 32: their
@@ -271,15 +277,45 @@ struct TCatalogVarData {
   void EncodePayload(TCatalogWriter& out) const;
 };
 
+inline int32_t TCatalogVarData::GetInteger() const {
+  switch (ElementSize) {
+    case 1:
+      return ElementSigned ? *static_cast<int8_t*>(Target) : *static_cast<uint8_t*>(Target);
+    case 2:
+      return ElementSigned ? *static_cast<int16_t*>(Target) : *static_cast<uint16_t*>(Target);
+    default:
+      return *static_cast<int32_t*>(Target);
+  }
+}
+
+inline bool TCatalogVarData::IsOmittedByDefault() const {
+  switch (Kind) {
+    case TBindKind::BindBlock:
+      return BlockDefault && std::memcmp(Target, BlockDefault, Size) == 0;
+    case TBindKind::BindInteger:
+      return GetInteger() == IntDefault;
+    case TBindKind::BindBoolean:
+      return (BooleanTarget() ? 1 : 0) == BoolDefault;
+    case TBindKind::BindReal:
+      return RealTarget() == RealDefault;
+    case TBindKind::BindString:
+      return OmitIfEmpty && StringTarget().empty();
+    case TBindKind::BindNone:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // One chunk of a record's write order, as remembered from the file it was read from.
 struct TChunkTrace {
   enum Mode : uint8_t {
-    Field,      // written from the field's value
-    Kept,       // bytes kept; written as kept while the field still encodes to `Canonical`
-    Raw,        // bytes kept and always written as they are (unknown id, shadowed duplicate)
-    Absent,     // a chunk the file lacked that the plain rules would write (an always-written
-                // kind, or a reset value off the default); written only once the field differs
-                // from `Canonical`, its value when read
+    Field,   // written from the field's value
+    Kept,    // bytes kept; written as kept while the field still encodes to `Canonical`
+    Raw,     // bytes kept and always written as they are (unknown id, shadowed duplicate)
+    Absent,  // a chunk the file lacked that the plain rules would write (an always-written
+             // kind, or a reset value off the default); written only once the field differs
+             // from `Canonical`, its value when read
   };
   uint32_t Id = 0;
   Mode How = Field;
@@ -328,9 +364,9 @@ class TCatalogBaseItem {
   // One chunk as WriteToStream will write it, in write order.
   struct TPlannedChunk {
     uint32_t Id;
-    const std::string* RawBytes;  // set: these bytes are written as they are
-    TCatalogVarData Binding;      // otherwise: the field is written
-    bool Bound = false;           // Binding describes the chunk's field (also with RawBytes)
+    const std::string* RawBytes;        // set: these bytes are written as they are
+    TCatalogVarData Binding;            // otherwise: the field is written
+    bool Bound = false;                 // Binding describes the chunk's field (also with RawBytes)
     const TChunkTrace* From = nullptr;  // the remembered chunk, when traced
   };
   std::vector<TPlannedChunk> PlanChunks() const;

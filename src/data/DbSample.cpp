@@ -11,19 +11,29 @@ namespace veskan {
 namespace {
 
 const char* const kTexts[] = {
-    "", "Alex", "(OFF)", "\x83\x65\x83\x58\x83\x67",  // a double-byte word
-    "Potion of \x95\x5C", "line\nbreak", "quote \" and \\",
+    "",
+    "Alex",
+    "(OFF)",
+    "\x83\x65\x83\x58\x83\x67",  // a double-byte word
+    "Potion of \x95\x5C",
+    "line\nbreak",
+    "quote \" and \\",
 };
 
 std::string SampleText(TRandom& random) { return kTexts[random.Next(sizeof kTexts / sizeof kTexts[0])]; }
 
 int32_t SampleInteger(TRandom& random, int32_t def) {
   switch (random.Next(6)) {
-    case 0: return def;
-    case 1: return 0;
-    case 2: return -1 - random.Next(1000);
-    case 3: return random.Next(1 << 30) * 2;
-    default: return random.Next(200);
+    case 0:
+      return def;
+    case 1:
+      return 0;
+    case 2:
+      return -1 - random.Next(1000);
+    case 3:
+      return random.Next(1 << 30) * 2;
+    default:
+      return random.Next(200);
   }
 }
 
@@ -68,10 +78,18 @@ void FillSample(TCatalogBaseItem& record, TRandom& random, const TSampleOptions&
   for (uint32_t id : record.BoundIds()) {
     record.Describe(id, d);
     switch (d.Kind) {
-      case TBindKind::BindInteger: d.SetInteger(SampleInteger(random, d.IntDefault)); break;
-      case TBindKind::BindBoolean: d.BooleanTarget() = random.Next(2); break;
-      case TBindKind::BindReal: d.RealTarget() = random.Next(2) ? 0.0 : random.Next(100000) / 64.0 - 50; break;
-      case TBindKind::BindString: d.StringTarget() = SampleText(random); break;
+      case TBindKind::BindInteger:
+        d.SetInteger(SampleInteger(random, d.IntDefault));
+        break;
+      case TBindKind::BindBoolean:
+        d.BooleanTarget() = random.Next(2);
+        break;
+      case TBindKind::BindReal:
+        d.RealTarget() = random.Next(2) ? 0.0 : random.Next(100000) / 64.0 - 50;
+        break;
+      case TBindKind::BindString:
+        d.StringTarget() = SampleText(random);
+        break;
       case TBindKind::BindBlock: {
         // Often left at its reset value, the common case in real files.
         if (random.Next(2)) break;
@@ -104,8 +122,11 @@ void FillSample(TCatalogBaseItem& record, TRandom& random, const TSampleOptions&
         }
         break;
       }
-      case TBindKind::BindRecord: FillSample(d.RecordTarget(), random, options, depth + 1); break;
-      case TBindKind::BindNone: break;
+      case TBindKind::BindRecord:
+        FillSample(d.RecordTarget(), random, options, depth + 1);
+        break;
+      case TBindKind::BindNone:
+        break;
     }
   }
 }

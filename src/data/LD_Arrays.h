@@ -39,7 +39,8 @@ struct TLcfParameterCurves {
     return Values[static_cast<size_t>(99 * parameter + level - 1)];
   }
   void Set(int parameter, int level, uint16_t value) {
-    if (parameter >= 0 && parameter <= 5 && level >= 1 && level <= 99) Values[99 * parameter + level - 1] = value;
+    if (parameter >= 0 && parameter <= 5 && level >= 1 && level <= 99)
+      Values[99 * parameter + level - 1] = value;
   }
   // The curves of a record made in memory: steady growth from level 1 to 99.
   void FillDefaults();

@@ -12,18 +12,28 @@ void TLcfBattleMyCharacterItem::Reset() {
 
 void TLcfBattleMyCharacterItem::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   switch (id) {
-    case 1: d.String("name", Name, true); break;
-    case 2: d.String("file", FileName, true); break;
-    case 3: d.Integer("row", Row, 0); break;
-    case 4: d.Integer("kind", Kind, 0); break;
-    case 5: d.Integer("battle_animation", BattleAnimation, 1); break;
+    case 1:
+      d.String("name", Name, true);
+      break;
+    case 2:
+      d.String("file", FileName, true);
+      break;
+    case 3:
+      d.Integer("row", Row, 0);
+      break;
+    case 4:
+      d.Integer("kind", Kind, 0);
+      break;
+    case 5:
+      d.Integer("battle_animation", BattleAnimation, 1);
+      break;
   }
 }
 
 void TLcfAnimation2Item::Reset() {
-  static const char* const kPoseNames[12] = {"Idle Stance", "Right Hand", "Left Hand", "Skill",
-                                             "Dead", "Damage", "Bad Status", "Defend",
-                                             "Walking Left", "Walking Right", "Victory", "Item"};
+  static const char* const kPoseNames[12] = {"Idle Stance",  "Right Hand",    "Left Hand",  "Skill",
+                                             "Dead",         "Damage",        "Bad Status", "Defend",
+                                             "Walking Left", "Walking Right", "Victory",    "Item"};
   Name.clear();
   Speed = 20;
   Poses.Clear();
@@ -37,10 +47,18 @@ void TLcfAnimation2Item::Reset() {
 
 void TLcfAnimation2Item::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   switch (id) {
-    case 1: d.String("name", Name, true); break;
-    case 2: d.Integer("speed", Speed, 20); break;
-    case 10: d.List("poses", Poses); break;
-    case 11: d.List("weapons", Weapons); break;
+    case 1:
+      d.String("name", Name, true);
+      break;
+    case 2:
+      d.Integer("speed", Speed, 20);
+      break;
+    case 10:
+      d.List("poses", Poses);
+      break;
+    case 11:
+      d.List("weapons", Weapons);
+      break;
   }
 }
 

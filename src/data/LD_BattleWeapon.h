@@ -21,9 +21,15 @@ class TLcfCBAWeaponItem : public TCatalogItem {
   }
   void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
     switch (id) {
-      case 1: d.String("name", Name, true); break;
-      case 2: d.String("file", FileName, true); break;
-      case 3: d.Integer("row", Row, 0); break;
+      case 1:
+        d.String("name", Name, true);
+        break;
+      case 2:
+        d.String("file", FileName, true);
+        break;
+      case 3:
+        d.Integer("row", Row, 0);
+        break;
     }
   }
 };

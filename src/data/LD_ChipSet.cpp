@@ -43,8 +43,12 @@ void TLcfChipSetItem::Reset() {
 
 void TLcfChipSetItem::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   switch (id) {
-    case 1: d.String("name", Name, true); break;
-    case 2: d.String("graphic", Graphic, true); break;
+    case 1:
+      d.String("name", Name, true);
+      break;
+    case 2:
+      d.String("graphic", Graphic, true);
+      break;
     // The tables are left out while every entry holds its default, entry 0 of the upper
     // table included, so that a changed entry 0 is never lost.
     case 3:
@@ -59,8 +63,12 @@ void TLcfChipSetItem::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
       d.Block("upper_flags", UpperFlags);
       d.BlockDefault = Defaults().Upper.data();
       break;
-    case 11: d.Integer("animation_type", AnimationType, 0); break;
-    case 12: d.Integer("animation_speed", AnimationSpeed, 0); break;
+    case 11:
+      d.Integer("animation_type", AnimationType, 0);
+      break;
+    case 12:
+      d.Integer("animation_speed", AnimationSpeed, 0);
+      break;
   }
 }
 

@@ -35,24 +35,60 @@ void TLcfDatabaseFile::ResetAll() {
 
 void TLcfDatabaseFile::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   switch (id) {
-    case 11: d.List("heroes", Heroes); break;
-    case 12: d.List("skills", Skills); break;
-    case 13: d.List("items", Items); break;
-    case 14: d.List("monsters", Monsters); break;
-    case 15: d.List("troops", Troops); break;
-    case 16: d.List("terrain", Terrain); break;
-    case 17: d.List("attributes", Attributes); break;
-    case 18: d.List("conditions", Conditions); break;
-    case 19: d.List("animations", Animations); break;
-    case 20: d.List("tilesets", Tilesets); break;
-    case 21: d.Record("vocabulary", Vocabulary); break;
-    case 22: d.Record("system", System); break;
-    case 23: d.List("switches", Switches); break;
-    case 24: d.List("variables", Variables); break;
-    case 25: d.List("common_events", CommonEvents); break;
-    case 29: d.Record("battle", Battle); break;
-    case 30: d.List("classes", Classes); break;
-    case 32: d.List("battler_animations", BattlerAnimations); break;
+    case 11:
+      d.List("heroes", Heroes);
+      break;
+    case 12:
+      d.List("skills", Skills);
+      break;
+    case 13:
+      d.List("items", Items);
+      break;
+    case 14:
+      d.List("monsters", Monsters);
+      break;
+    case 15:
+      d.List("troops", Troops);
+      break;
+    case 16:
+      d.List("terrain", Terrain);
+      break;
+    case 17:
+      d.List("attributes", Attributes);
+      break;
+    case 18:
+      d.List("conditions", Conditions);
+      break;
+    case 19:
+      d.List("animations", Animations);
+      break;
+    case 20:
+      d.List("tilesets", Tilesets);
+      break;
+    case 21:
+      d.Record("vocabulary", Vocabulary);
+      break;
+    case 22:
+      d.Record("system", System);
+      break;
+    case 23:
+      d.List("switches", Switches);
+      break;
+    case 24:
+      d.List("variables", Variables);
+      break;
+    case 25:
+      d.List("common_events", CommonEvents);
+      break;
+    case 29:
+      d.Record("battle", Battle);
+      break;
+    case 30:
+      d.List("classes", Classes);
+      break;
+    case 32:
+      d.List("battler_animations", BattlerAnimations);
+      break;
   }
 }
 

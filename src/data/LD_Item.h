@@ -14,7 +14,17 @@ namespace veskan {
 class TLcfItemItem : public TCatalogItem {
  public:
   enum Type : uint8_t {
-    Common, Weapon, Shield, Armor, Helmet, Accessory, Medicine, SkillBook, Material, SkillItem, SwitchItem
+    Common,
+    Weapon,
+    Shield,
+    Armor,
+    Helmet,
+    Accessory,
+    Medicine,
+    SkillBook,
+    Material,
+    SkillItem,
+    SwitchItem
   };
 
   std::string Name, Description;

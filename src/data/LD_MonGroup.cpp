@@ -6,10 +6,12 @@ namespace {
 // Defaults of trigger chunks 2..23.
 const int32_t kTriggerDefaults[22] = {1, 1, 1, 0, 0, 0, 0, 100, 0, 0, 100, 1, 0, 100, 0, 0, 0, 1, 0, 0, 1, 1};
 const char* const kTriggerNames[22] = {
-    "switch_a", "switch_b", "variable", "variable_min", "turn_interval", "turn_base", "exhaustion_min",
-    "exhaustion_max", "monster_slot", "monster_hp_min", "monster_hp_max", "hero", "hero_hp_min", "hero_hp_max",
-    "monster_turn_slot", "monster_turn_interval", "monster_turn_base", "hero_turn_hero", "hero_turn_interval",
-    "hero_turn_base", "command_hero", "command"};
+    "switch_a",          "switch_b",       "variable",           "variable_min",
+    "turn_interval",     "turn_base",      "exhaustion_min",     "exhaustion_max",
+    "monster_slot",      "monster_hp_min", "monster_hp_max",     "hero",
+    "hero_hp_min",       "hero_hp_max",    "monster_turn_slot",  "monster_turn_interval",
+    "monster_turn_base", "hero_turn_hero", "hero_turn_interval", "hero_turn_base",
+    "command_hero",      "command"};
 }  // namespace
 
 void TLcfBattleEventTrigger::Reset() {
@@ -41,13 +43,27 @@ void TLcfMonGroupItem::Reset() {
 
 void TLcfMonGroupItem::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   switch (id) {
-    case 1: d.String("name", Name, true); break;
-    case 2: d.List("members", Members); break;
-    case 3: d.Integer("auto_placement", AutoPlacement, 0); break;
-    case 4: d.Integer("terrain_count", Terrain.Count, 0); break;
-    case 5: d.Buffer("terrain", Terrain.Data); break;
-    case 6: d.Boolean("random_appearance", RandomAppearance, false); break;
-    case 11: d.List("pages", Pages); break;
+    case 1:
+      d.String("name", Name, true);
+      break;
+    case 2:
+      d.List("members", Members);
+      break;
+    case 3:
+      d.Integer("auto_placement", AutoPlacement, 0);
+      break;
+    case 4:
+      d.Integer("terrain_count", Terrain.Count, 0);
+      break;
+    case 5:
+      d.Buffer("terrain", Terrain.Data);
+      break;
+    case 6:
+      d.Boolean("random_appearance", RandomAppearance, false);
+      break;
+    case 11:
+      d.List("pages", Pages);
+      break;
   }
 }
 

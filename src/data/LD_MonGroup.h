@@ -1,6 +1,7 @@
 #pragma once
 // Troops (monster groups): members, terrain where they appear and battle event pages.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,18 @@ class TLcfMonGroupMonsterItem : public TCatalogItem {
   }
   void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
     switch (id) {
-      case 1: d.Integer("monster", MonsterId, 1); break;
-      case 2: d.Integer("x", X, 0); break;
-      case 3: d.Integer("y", Y, 0); break;
-      case 4: d.Boolean("hidden", Hidden, false); break;
+      case 1:
+        d.Integer("monster", MonsterId, 1);
+        break;
+      case 2:
+        d.Integer("x", X, 0);
+        break;
+      case 3:
+        d.Integer("y", Y, 0);
+        break;
+      case 4:
+        d.Boolean("hidden", Hidden, false);
+        break;
     }
   }
 };
@@ -34,8 +43,16 @@ class TLcfMonGroupMonsterItem : public TCatalogItem {
 class TLcfBattleEventTrigger : public TCatalogBaseItem {
  public:
   enum Bit {
-    SwitchA = 1 << 0, SwitchB = 1 << 1, Variable = 1 << 2, Turn = 1 << 3, Exhaustion = 1 << 4,
-    MonsterHp = 1 << 5, HeroHp = 1 << 6, MonsterTurn = 1 << 7, HeroTurn = 1 << 8, CommandChosen = 1 << 9
+    SwitchA = 1 << 0,
+    SwitchB = 1 << 1,
+    Variable = 1 << 2,
+    Turn = 1 << 3,
+    Exhaustion = 1 << 4,
+    MonsterHp = 1 << 5,
+    HeroHp = 1 << 6,
+    MonsterTurn = 1 << 7,
+    HeroTurn = 1 << 8,
+    CommandChosen = 1 << 9
   };
   uint16_t Flags = 0;
   // Chunks 2..23 in order.
@@ -45,6 +62,14 @@ class TLcfBattleEventTrigger : public TCatalogBaseItem {
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
   int32_t Value(int chunk) const { return chunk >= 2 && chunk <= 23 ? Values[chunk - 2] : 0; }
+  // The monster slot of the HP condition (chunk 10) or the turn condition (chunk 16) when it
+  // names a member of a troop of `troopSize`; none otherwise, and the condition is then false.
+  std::optional<size_t> MonsterSlot(int chunk, size_t troopSize) const {
+    int32_t slot = Value(chunk);
+    if ((chunk != 10 && chunk != 16) || slot < 0 || static_cast<size_t>(slot) >= troopSize)
+      return std::nullopt;
+    return static_cast<size_t>(slot);
+  }
 
   // Interval i, base b, count t: i = 0 and t = b, or i > 0, t >= b and t mod i = b mod i.
   static bool TurnMatches(int64_t interval, int64_t base, int64_t count);

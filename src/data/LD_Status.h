@@ -17,7 +17,7 @@ class TLcfStatusItem : public TCatalogItem {
   uint8_t Restriction = 0;  // 0 none, 1 cannot act, 2 attacks enemies, 3 attacks allies
   std::array<int32_t, 5> Rates{100, 80, 60, 30, 0};
   int32_t HoldTurns = 0, RecoveryChance = 0, DamageRecoveryChance = 0;
-  int32_t ParameterEffect = 0;  // 0 halves, 1 doubles
+  int32_t ParameterEffect = 0;             // 0 halves, 1 doubles
   std::array<bool, 4> AffectsParameter{};  // attack, defence, spirit, agility
   int32_t HitRate = 100;
   bool PhysicalMiss = false, ReflectSkills = false, EquipmentLocked = false;

@@ -12,11 +12,21 @@ void TLcfMusic::Reset() {
 
 void TLcfMusic::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   switch (id) {
-    case 1: d.String("name", Name); break;
-    case 2: d.Integer("fade_in", FadeIn, 0); break;
-    case 3: d.Integer("volume", Volume, 100); break;
-    case 4: d.Integer("tempo", Tempo, 100); break;
-    case 5: d.Integer("balance", Balance, 50); break;
+    case 1:
+      d.String("name", Name);
+      break;
+    case 2:
+      d.Integer("fade_in", FadeIn, 0);
+      break;
+    case 3:
+      d.Integer("volume", Volume, 100);
+      break;
+    case 4:
+      d.Integer("tempo", Tempo, 100);
+      break;
+    case 5:
+      d.Integer("balance", Balance, 50);
+      break;
   }
 }
 
@@ -39,10 +49,18 @@ void TLcfSound::Reset() {
 
 void TLcfSound::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   switch (id) {
-    case 1: d.String("name", Name); break;
-    case 3: d.Integer("volume", Volume, 100); break;
-    case 4: d.Integer("tempo", Tempo, 100); break;
-    case 5: d.Integer("balance", Balance, 50); break;
+    case 1:
+      d.String("name", Name);
+      break;
+    case 3:
+      d.Integer("volume", Volume, 100);
+      break;
+    case 4:
+      d.Integer("tempo", Tempo, 100);
+      break;
+    case 5:
+      d.Integer("balance", Balance, 50);
+      break;
   }
 }
 
@@ -64,9 +82,19 @@ void TLcfTestPlayerItem::Reset() {
 void TLcfTestPlayerItem::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   static const char* const kSlots[5] = {"weapon", "shield", "armor", "helmet", "accessory"};
   switch (id) {
-    case 1: d.Integer("hero", HeroId, 1); break;
-    case 2: d.Integer("level", Level, 1); break;
-    case 11: case 12: case 13: case 14: case 15: d.Integer(kSlots[id - 11], Equipment[id - 11], 0); break;
+    case 1:
+      d.Integer("hero", HeroId, 1);
+      break;
+    case 2:
+      d.Integer("level", Level, 1);
+      break;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      d.Integer(kSlots[id - 11], Equipment[id - 11], 0);
+      break;
   }
 }
 
@@ -107,12 +135,12 @@ void TLcfSystem::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   static const char* const kVehicleSheets[3] = {"boat_sheet", "ship_sheet", "airship_sheet"};
   static const char* const kVehicleIndex[3] = {"boat_index", "ship_index", "airship_index"};
   static const char* const kMusic[8] = {"title_music", "battle_music", "victory_music", "inn_music",
-                                        "boat_music", "ship_music", "airship_music", "game_over_music"};
-  static const char* const kSounds[12] = {"cursor_sound", "decision_sound", "cancel_sound", "buzzer_sound",
-                                          "battle_start_sound", "escape_sound", "enemy_attack_sound",
-                                          "enemy_damage_sound", "ally_damage_sound", "evasion_sound",
-                                          "enemy_defeated_sound", "item_use_sound"};
-  static const char* const kTransitions[6] = {"teleport_erase", "teleport_show", "battle_start_erase",
+                                        "boat_music",  "ship_music",   "airship_music", "game_over_music"};
+  static const char* const kSounds[12] = {"cursor_sound",       "decision_sound",       "cancel_sound",
+                                          "buzzer_sound",       "battle_start_sound",   "escape_sound",
+                                          "enemy_attack_sound", "enemy_damage_sound",   "ally_damage_sound",
+                                          "evasion_sound",      "enemy_defeated_sound", "item_use_sound"};
+  static const char* const kTransitions[6] = {"teleport_erase",    "teleport_show",    "battle_start_erase",
                                               "battle_start_show", "battle_end_erase", "battle_end_show"};
   if (id >= 11 && id <= 13) return d.String(kVehicleSheets[id - 11], VehicleSheet[id - 11], true);
   if (id >= 14 && id <= 16) return d.Integer(kVehicleIndex[id - 14], VehicleIndex[id - 14], 0);
@@ -120,30 +148,78 @@ void TLcfSystem::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   if (id >= 41 && id <= 52) return d.Record(kSounds[id - 41], Sounds[id - 41]);
   if (id >= 61 && id <= 66) return d.Block(kTransitions[id - 61], Transitions[id - 61]);
   switch (id) {
-    case 10: d.Integer("unused_10", Unused10, 2000); break;
-    case 17: d.String("title_picture", TitlePicture, true); break;
-    case 18: d.String("game_over_picture", GameOverPicture, true); break;
-    case 19: d.String("window_skin", WindowSkin, true); break;
-    case 20: d.String("system_graphic_2", SystemGraphic2, true); break;
-    case 21: d.Integer("party_count", PartyCount, 1); break;
-    case 22: d.Buffer("initial_party", InitialParty); break;
-    case 26: d.Integer("menu_command_count", MenuCommandCount, 1); break;
-    case 27: d.Buffer("menu_commands", MenuCommands); break;
-    case 71: d.Integer("window_background_mode", WindowBackgroundMode, 0); break;
-    case 72: d.Integer("font_kind", FontKind, 0); break;
-    case 81: d.Integer("unused_81", Unused81, 1); break;
-    case 82: d.Block("unused_82", Unused82); break;
-    case 84: d.String("battle_test_backdrop", BattleTestBackdrop, true); break;
-    case 85: d.List("battle_test_party", BattleTestParty); break;
-    case 91: d.Integer("save_count", SaveCount, 0); break;
-    case 94: d.Integer("unused_94", Unused94, 1); break;
-    case 95: d.Integer("unused_95", Unused95, 0); break;
-    case 96: d.Integer("unused_96", Unused96, 0); break;
-    case 97: d.Integer("equip_by_class", EquipByClass, 0); break;
-    case 98: d.Integer("unused_98", Unused98, 0); break;
-    case 99: d.Integer("frame_enabled", FrameEnabled, 0); break;
-    case 100: d.String("frame_picture", FramePicture, true); break;
-    case 101: d.Boolean("rows_affect_battle", RowsAffectBattle, false); break;
+    case 10:
+      d.Integer("unused_10", Unused10, 2000);
+      break;
+    case 17:
+      d.String("title_picture", TitlePicture, true);
+      break;
+    case 18:
+      d.String("game_over_picture", GameOverPicture, true);
+      break;
+    case 19:
+      d.String("window_skin", WindowSkin, true);
+      break;
+    case 20:
+      d.String("system_graphic_2", SystemGraphic2, true);
+      break;
+    case 21:
+      d.Integer("party_count", PartyCount, 1);
+      break;
+    case 22:
+      d.Buffer("initial_party", InitialParty);
+      break;
+    case 26:
+      d.Integer("menu_command_count", MenuCommandCount, 1);
+      break;
+    case 27:
+      d.Buffer("menu_commands", MenuCommands);
+      break;
+    case 71:
+      d.Integer("window_background_mode", WindowBackgroundMode, 0);
+      break;
+    case 72:
+      d.Integer("font_kind", FontKind, 0);
+      break;
+    case 81:
+      d.Integer("unused_81", Unused81, 1);
+      break;
+    case 82:
+      d.Block("unused_82", Unused82);
+      break;
+    case 84:
+      d.String("battle_test_backdrop", BattleTestBackdrop, true);
+      break;
+    case 85:
+      d.List("battle_test_party", BattleTestParty);
+      break;
+    case 91:
+      d.Integer("save_count", SaveCount, 0);
+      break;
+    case 94:
+      d.Integer("unused_94", Unused94, 1);
+      break;
+    case 95:
+      d.Integer("unused_95", Unused95, 0);
+      break;
+    case 96:
+      d.Integer("unused_96", Unused96, 0);
+      break;
+    case 97:
+      d.Integer("equip_by_class", EquipByClass, 0);
+      break;
+    case 98:
+      d.Integer("unused_98", Unused98, 0);
+      break;
+    case 99:
+      d.Integer("frame_enabled", FrameEnabled, 0);
+      break;
+    case 100:
+      d.String("frame_picture", FramePicture, true);
+      break;
+    case 101:
+      d.Boolean("rows_affect_battle", RowsAffectBattle, false);
+      break;
   }
 }
 

@@ -23,7 +23,8 @@ class TLcfMusic : public TCatalogBaseItem {
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
   void Assign(const TCatalogBaseItem& source) override;
   bool operator==(const TLcfMusic& o) const {
-    return Name == o.Name && FadeIn == o.FadeIn && Volume == o.Volume && Tempo == o.Tempo && Balance == o.Balance;
+    return Name == o.Name && FadeIn == o.FadeIn && Volume == o.Volume && Tempo == o.Tempo &&
+           Balance == o.Balance;
   }
   bool IsOff() const { return Name == "(OFF)"; }
 };
@@ -91,10 +92,29 @@ class TLcfSystem : public TCatalogBaseItem {
   std::string FramePicture;
   bool RowsAffectBattle = false;
 
-  enum MusicSlot { TitleMusic, BattleMusic, VictoryMusic, InnMusic, Vehicle1Music, Vehicle2Music, Vehicle3Music, GameOverMusic };
+  enum MusicSlot {
+    TitleMusic,
+    BattleMusic,
+    VictoryMusic,
+    InnMusic,
+    Vehicle1Music,
+    Vehicle2Music,
+    Vehicle3Music,
+    GameOverMusic
+  };
   enum SoundSlot {
-    CursorSound, DecisionSound, CancelSound, BuzzerSound, BattleStartSound, EscapeSound, EnemyAttackSound,
-    EnemyDamageSound, AllyDamageSound, EvasionSound, EnemyDefeatedSound, ItemUseSound
+    CursorSound,
+    DecisionSound,
+    CancelSound,
+    BuzzerSound,
+    BattleStartSound,
+    EscapeSound,
+    EnemyAttackSound,
+    EnemyDamageSound,
+    AllyDamageSound,
+    EvasionSound,
+    EnemyDefeatedSound,
+    ItemUseSound
   };
 
   void Reset() override;

@@ -16,8 +16,8 @@ namespace veskan {
 
 // One kind of data file: how its root record is made, read and written around its header.
 struct TDataFileKind {
-  std::string Name;    // "database", "map-tree", "map"
-  std::string Header;  // the header string the file starts with
+  std::string Name;       // "database", "map-tree", "map"
+  std::string Header;     // the header string the file starts with
   std::string Extension;  // ".ldb": tells kinds that share a header apart
   std::function<std::unique_ptr<TCatalogBaseItem>()> Create;
   // Reads the whole file (header included) into the root; raises EReadError.
@@ -32,7 +32,8 @@ const std::vector<TDataFileKind>& DataFileKinds();
 void RegisterDataFileKind(TDataFileKind kind);
 const TDataFileKind* FindDataFileKind(std::string_view name);
 // Kinds whose header the bytes start with, the one the file name's extension names first.
-std::vector<const TDataFileKind*> DataFileKindsForHeader(std::string_view bytes, std::string_view fileName = "");
+std::vector<const TDataFileKind*> DataFileKindsForHeader(std::string_view bytes,
+                                                         std::string_view fileName = "");
 // The first of those; none when no kind matches.
 const TDataFileKind* DetectDataFileKind(std::string_view bytes, std::string_view fileName = "");
 
@@ -42,7 +43,8 @@ struct TTextFormOptions {
 
 // Text of a root record of `kind`. Records read from a file are written with their chunk
 // order and kept bytes, so that BuildFromText gives back the file exactly.
-std::string DumpText(const TDataFileKind& kind, const TCatalogBaseItem& root, const TTextFormOptions& options = {});
+std::string DumpText(const TDataFileKind& kind, const TCatalogBaseItem& root,
+                     const TTextFormOptions& options = {});
 
 struct TBuiltFile {
   const TDataFileKind* Kind = nullptr;
@@ -50,14 +52,17 @@ struct TBuiltFile {
 };
 // Parses text made by DumpText or by hand; EReadError naming the line on any fault.
 // `encodingOverride`, when not empty, replaces the encoding the text names.
-TBuiltFile ParseText(std::string_view text, const std::string& fileName, const std::string& encodingOverride = "");
+TBuiltFile ParseText(std::string_view text, const std::string& fileName,
+                     const std::string& encodingOverride = "");
 
 // Quoting of raw game bytes: decoded text with escapes for what does not decode.
 std::string QuoteGameText(std::string_view raw, const TTextCodec& codec);
 
 // Command lists and move routes in their text lines; false when the bytes are not a whole,
 // canonical encoding (the caller then shows the bytes as they are).
-bool EventCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent, std::string& out);
-bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent, std::string& out);
+bool EventCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent,
+                         std::string& out);
+bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent,
+                        std::string& out);
 
 }  // namespace veskan

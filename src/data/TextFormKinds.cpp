@@ -18,11 +18,21 @@ class TMapTreeFileRoot : public TCatalogBaseItem {
 
   void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
     switch (id) {
-      case 1: d.List("entries", Tree); break;
-      case 2: d.Buffer("tree_order", Tree.TreeOrder); break;
-      case 3: d.Integer("active_node", Tree.ActiveNode, 0); break;
-      case 4: d.Record("start_position", Tree.StartPosition); break;
-      case 5: d.Buffer("trailing_bytes", Trailing); break;
+      case 1:
+        d.List("entries", Tree);
+        break;
+      case 2:
+        d.Buffer("tree_order", Tree.TreeOrder);
+        break;
+      case 3:
+        d.Integer("active_node", Tree.ActiveNode, 0);
+        break;
+      case 4:
+        d.Record("start_position", Tree.StartPosition);
+        break;
+      case 5:
+        d.Buffer("trailing_bytes", Trailing);
+        break;
     }
   }
 };
@@ -35,8 +45,12 @@ class TMapFileRoot : public TCatalogBaseItem {
 
   void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
     switch (id) {
-      case 1: d.Record("map", Map); break;
-      case 2: d.Buffer("trailing_bytes", Trailing); break;
+      case 1:
+        d.Record("map", Map);
+        break;
+      case 2:
+        d.Buffer("trailing_bytes", Trailing);
+        break;
     }
   }
 };

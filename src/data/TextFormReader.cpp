@@ -98,7 +98,8 @@ class TTextParser {
   std::string Word() {
     SkipSpace();
     size_t start = pos_;
-    while (!AtEnd() && (std::isalnum(static_cast<unsigned char>(Peek())) || Peek() == '_' || Peek() == '-')) ++pos_;
+    while (!AtEnd() && (std::isalnum(static_cast<unsigned char>(Peek())) || Peek() == '_' || Peek() == '-'))
+      ++pos_;
     if (start == pos_) Fail("expected a name");
     return std::string(text_.substr(start, pos_ - start));
   }
@@ -106,8 +107,9 @@ class TTextParser {
     SkipSpace();
     size_t start = pos_;
     if (Peek() == '-' || Peek() == '+') ++pos_;
-    while (!AtEnd() && (std::isalnum(static_cast<unsigned char>(Peek())) || Peek() == '.' ||
-                        ((Peek() == '-' || Peek() == '+') && (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E'))))
+    while (!AtEnd() &&
+           (std::isalnum(static_cast<unsigned char>(Peek())) || Peek() == '.' ||
+            ((Peek() == '-' || Peek() == '+') && (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E'))))
       ++pos_;
     if (start == pos_) Fail("expected a number");
     return std::string(text_.substr(start, pos_ - start));
@@ -163,7 +165,8 @@ class TTextParser {
     auto flush = [&] {
       if (plain.empty()) return;
       std::string encoded;
-      if (!codec_->FromUtf8(plain, encoded)) Fail("text has a character the code page " + codec_->CodePage() + " lacks");
+      if (!codec_->FromUtf8(plain, encoded))
+        Fail("text has a character the code page " + codec_->CodePage() + " lacks");
       out += encoded;
       plain.clear();
     };
@@ -176,11 +179,21 @@ class TTextParser {
       }
       char e = Next();
       switch (e) {
-        case 'n': plain.push_back('\n'); break;
-        case 'r': plain.push_back('\r'); break;
-        case 't': plain.push_back('\t'); break;
-        case '"': plain.push_back('"'); break;
-        case '\\': plain.push_back('\\'); break;
+        case 'n':
+          plain.push_back('\n');
+          break;
+        case 'r':
+          plain.push_back('\r');
+          break;
+        case 't':
+          plain.push_back('\t');
+          break;
+        case '"':
+          plain.push_back('"');
+          break;
+        case '\\':
+          plain.push_back('\\');
+          break;
         case 'x': {
           int hi = HexDigit(Next()), lo = HexDigit(Next());
           if (hi < 0 || lo < 0) Fail("bad \\x escape");
@@ -188,7 +201,8 @@ class TTextParser {
           out.push_back(static_cast<char>(hi * 16 + lo));
           break;
         }
-        default: Fail(std::string("unknown escape \\") + e);
+        default:
+          Fail(std::string("unknown escape \\") + e);
       }
     }
     flush();
@@ -266,7 +280,8 @@ class TTextParser {
       case TBindKind::BindInteger: {
         int64_t v = Number();
         d.SetInteger(static_cast<int32_t>(v));
-        if (d.ElementSize < 4 && d.GetInteger() != v) Fail("value " + std::to_string(v) + " does not fit the field");
+        if (d.ElementSize < 4 && d.GetInteger() != v)
+          Fail("value " + std::to_string(v) + " does not fit the field");
         break;
       }
       case TBindKind::BindBoolean: {
@@ -282,7 +297,8 @@ class TTextParser {
         d.StringTarget() = String();
         break;
       case TBindKind::BindBlock: {
-        std::string bytes = Elements(d);
+        SkipSpace();
+        std::string bytes = Peek() == '[' || d.Size != d.ElementSize ? Elements(d) : Element(d);
         if (bytes.size() != d.Size)
           Fail("expected " + std::to_string(d.Size / d.ElementSize) + " values, got " +
                std::to_string(bytes.size() / d.ElementSize));
@@ -333,7 +349,21 @@ class TTextParser {
     }
   }
 
-  // Values in [ ] stored little-endian at the field's element width.
+  // One value stored little-endian at the field's element width.
+  std::string Element(const TCatalogVarData& d) {
+    int64_t v = Number();
+    int64_t lo = d.ElementSigned ? -(int64_t{1} << (8 * d.ElementSize - 1)) : 0;
+    int64_t hi = d.ElementSigned ? (int64_t{1} << (8 * d.ElementSize - 1)) - 1
+                                 : (int64_t{1} << (8 * d.ElementSize)) - 1;
+    if (v < lo || v > hi)
+      Fail("value " + std::to_string(v) + " does not fit " + std::to_string(d.ElementSize) + " bytes");
+    std::string out;
+    for (int i = 0; i < d.ElementSize; ++i)
+      out.push_back(static_cast<char>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF));
+    return out;
+  }
+
+  // Values in [ ].
   std::string Elements(const TCatalogVarData& d) {
     Expect('[');
     std::string out;
@@ -343,11 +373,7 @@ class TTextParser {
         Next();
         return out;
       }
-      int64_t v = Number();
-      int64_t lo = d.ElementSigned ? -(int64_t{1} << (8 * d.ElementSize - 1)) : 0;
-      int64_t hi = d.ElementSigned ? (int64_t{1} << (8 * d.ElementSize - 1)) - 1 : (int64_t{1} << (8 * d.ElementSize)) - 1;
-      if (v < lo || v > hi) Fail("value " + std::to_string(v) + " does not fit " + std::to_string(d.ElementSize) + " bytes");
-      for (int i = 0; i < d.ElementSize; ++i) out.push_back(static_cast<char>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF));
+      out += Element(d);
     }
   }
 
@@ -410,7 +436,8 @@ class TTextParser {
 
 }  // namespace
 
-TBuiltFile ParseText(std::string_view text, const std::string& fileName, const std::string& encodingOverride) {
+TBuiltFile ParseText(std::string_view text, const std::string& fileName,
+                     const std::string& encodingOverride) {
   TTextParser parser(text, fileName);
   return parser.File(encodingOverride);
 }

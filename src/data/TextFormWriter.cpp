@@ -28,11 +28,21 @@ std::string HexBytes(std::string_view bytes) {
 
 void AppendEscapedAscii(std::string& out, unsigned char c) {
   switch (c) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
+    case '"':
+      out += "\\\"";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
   }
   if (c < 0x20 || c == 0x7F) {
     out += "\\x";
@@ -162,10 +172,15 @@ class TDumper {
       case TBindKind::BindString:
         out_ += QuoteGameText(d.StringTarget(), codec_);
         break;
-      case TBindKind::BindBlock:
-        out_ += ElementList(std::string_view(static_cast<const char*>(d.Target), d.Size), d.ElementSize,
-                            d.ElementSigned, level);
+      case TBindKind::BindBlock: {
+        std::string_view bytes(static_cast<const char*>(d.Target), d.Size);
+        // A block of one value (a kind, a flag byte) reads as that value.
+        if (d.Size == d.ElementSize)
+          out_ += std::to_string(ElementAt(bytes.data(), d.ElementSize, d.ElementSigned));
+        else
+          out_ += ElementList(bytes, d.ElementSize, d.ElementSigned, level);
         break;
+      }
       case TBindKind::BindBuffer: {
         std::string_view bytes = d.BufferBytes(d.Target);
         std::string lines;
@@ -279,8 +294,8 @@ bool EventCommandsToText(std::string_view bytes, const TTextCodec& codec, const 
       check.WritePackedInt(count);
       // Nesting shown as indentation, within reason.
       lines += indent + std::string(std::min<uint32_t>(depth, 16) * 2, ' ');
-      lines += std::to_string(static_cast<int32_t>(code)) + " @" + std::to_string(static_cast<int32_t>(depth)) + " " +
-               QuoteGameText(text, codec);
+      lines += std::to_string(static_cast<int32_t>(code)) + " @" +
+               std::to_string(static_cast<int32_t>(depth)) + " " + QuoteGameText(text, codec);
       for (uint32_t i = 0; i < count; ++i) {
         uint32_t p = in.ReadPackedInt();
         check.WritePackedInt(p);
@@ -297,7 +312,8 @@ bool EventCommandsToText(std::string_view bytes, const TTextCodec& codec, const 
   return true;
 }
 
-bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent, std::string& out) {
+bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent,
+                        std::string& out) {
   std::string lines;
   TCatalogWriter check;
   try {
@@ -339,7 +355,8 @@ bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const s
   return true;
 }
 
-std::string DumpText(const TDataFileKind& kind, const TCatalogBaseItem& root, const TTextFormOptions& options) {
+std::string DumpText(const TDataFileKind& kind, const TCatalogBaseItem& root,
+                     const TTextFormOptions& options) {
   TTextCodec codec(options.Encoding);
   TDumper dumper(codec);
   std::string& out = dumper.Out();

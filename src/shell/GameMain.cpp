@@ -23,6 +23,8 @@
 #include "platform/FontRasterizer.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
+#include "map/FieldSetup.h"
+#include "map/LS_Field.h"
 #include "shell/CodePageDetect.h"
 #include "shell/Errors.h"
 #include "shell/GameFolder.h"
@@ -151,12 +153,10 @@ void TFormLcfGameMain::CreateScenes() {
   actions.StartNewGame = [this] { StartNewGame(); };
   SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));
   SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
+  SetScene(scField, CreateFieldScene(context_));
 }
 
-void TFormLcfGameMain::StartNewGame() {
-  heroes_->Reset();
-  party_->Reset();
-}
+void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
 
 void TFormLcfGameMain::ReadDataFiles() {
   const std::string& folder = context_.Flags.GameFolderPath;
@@ -256,6 +256,7 @@ void TFormLcfGameMain::ResetToTitle() {
   while (input_->IsKeyDown(platform::Key::F12)) display_->WaitFrame();
   for (int i = 0; i < 20; ++i) display_->WaitFrame();
   system_->CurrentScene = context_.Flags.IsBattleTest ? scBattle : scTitle;
+  if (!context_.Flags.IsBattleTest) StartFromCommandLine(context_, options_);
 }
 
 void TFormLcfGameMain::UpdateScene(int id) {

@@ -6,6 +6,7 @@
 #include "audio/LGD_System.h"
 #include "shell/Errors.h"
 #include "shell/GameContext.h"
+#include "shell/MapStateDump.h"
 #include "shell/PartyStateDump.h"
 #include "shell/SystemStateDump.h"
 
@@ -83,6 +84,7 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   json.Int(context.System ? context.System->FrameCount : 0);
   if (context.System) DumpSystemState(*context.System, json);
   if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
+  AddMapState(json, context);
   json.EndObject();
   return json.Text() + "\n";
 }

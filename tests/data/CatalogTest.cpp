@@ -35,15 +35,33 @@ class TExample : public TCatalogItem {
   }
   void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
     switch (id) {
-      case 1: d.String("name", Name, true); break;
-      case 2: d.Integer("level", Level, 1); break;
-      case 3: d.Integer("gold", Gold, 0); break;
-      case 4: d.Block("row", Row); break;
-      case 5: d.Block("pair", Pair); break;
-      case 6: d.Buffer("ranks", Ranks); break;
-      case 7: d.Boolean("flag", Flag, false); break;
-      case 8: d.Real("rate", Rate, 0); break;
-      case 9: d.String("note", Note); break;
+      case 1:
+        d.String("name", Name, true);
+        break;
+      case 2:
+        d.Integer("level", Level, 1);
+        break;
+      case 3:
+        d.Integer("gold", Gold, 0);
+        break;
+      case 4:
+        d.Block("row", Row);
+        break;
+      case 5:
+        d.Block("pair", Pair);
+        break;
+      case 6:
+        d.Buffer("ranks", Ranks);
+        break;
+      case 7:
+        d.Boolean("flag", Flag, false);
+        break;
+      case 8:
+        d.Real("rate", Rate, 0);
+        break;
+      case 9:
+        d.String("note", Note);
+        break;
     }
   }
 };
@@ -118,7 +136,8 @@ TEST(CatalogRecord, WritesOnlyChunksOffTheirDefaults) {
   TExample e;
   e.Reset();
   // Always-written kinds: block, buffer, string without omit.
-  EXPECT_EQ(WriteRecord(e), Bytes().chunk(4, {0}).chunk(5, {0, 0, 0, 0}).chunk(6, {}).chunk(9, {}).end().str());
+  EXPECT_EQ(WriteRecord(e),
+            Bytes().chunk(4, {0}).chunk(5, {0, 0, 0, 0}).chunk(6, {}).chunk(9, {}).end().str());
   e.Level = 0;  // default 1: written as id, 01, 00
   e.Gold = -1;
   e.Flag = true;
@@ -176,20 +195,17 @@ TEST(CatalogRecord, SkipsUnknownAndWrongLengthChunksAndKeepsTheirBytes) {
 
 TEST(CatalogRecord, RejectsChunksPassingTheEnd) {
   const std::string cases[] = {
-      Bytes().id(1).raw({0x05, 'a'}).str(),                       // length 5, one byte follows
-      Bytes().id(1).raw({0x8F, 0xFF, 0xFF, 0xFF, 0x7F}).str(),    // length 2^32 - 1
-      Bytes().chunk(2, {0x01}).str(),                             // no end marker
-      Bytes().id(2).raw({0x01, 0x81}).str(),                      // integer cut off
+      Bytes().id(1).raw({0x05, 'a'}).str(),                     // length 5, one byte follows
+      Bytes().id(1).raw({0x8F, 0xFF, 0xFF, 0xFF, 0x7F}).str(),  // length 2^32 - 1
+      Bytes().chunk(2, {0x01}).str(),                           // no end marker
+      Bytes().id(2).raw({0x01, 0x81}).str(),                    // integer cut off
   };
   for (const std::string& c : cases) EXPECT_THROW(ReadRecord<TExample>(c), EReadError);
 }
 
 TEST(CatalogList, SortsItemsAndRoundTripsTheirFileOrder) {
-  std::string in = Bytes()
-                       .id(1)
-                       .sub(Bytes().count(3).id(5).chunk(3, {1}).end().id(2).end().id(9).end())
-                       .end()
-                       .str();
+  std::string in =
+      Bytes().id(1).sub(Bytes().count(3).id(5).chunk(3, {1}).end().id(2).end().id(9).end()).end().str();
   TExampleHolder h;
   ReadInto(h, in);
   ASSERT_EQ(h.Items.Count(), 3u);
@@ -201,6 +217,15 @@ TEST(CatalogList, SortsItemsAndRoundTripsTheirFileOrder) {
 
 TEST(CatalogList, RejectsCountsLargerThanTheData) {
   std::string in = Bytes().id(1).sub(Bytes().raw({0x8F, 0xFF, 0xFF, 0xFF, 0x7F})).end().str();
+  TExampleHolder h;
+  EXPECT_THROW(ReadInto(h, in), EReadError);
+  EXPECT_EQ(h.Items.Count(), 0u);
+}
+
+TEST(CatalogList, NestedListReadsOnlyItsOwnChunk) {
+  // The list chunk says 2 bytes (count 1, id 2) but its item's record lies after it, where the
+  // holder's next chunk would be: the list must not read on into those bytes.
+  std::string in = Bytes().id(1).raw({0x02, 0x01, 0x02}).raw({0x00}).end().str();
   TExampleHolder h;
   EXPECT_THROW(ReadInto(h, in), EReadError);
   EXPECT_EQ(h.Items.Count(), 0u);

@@ -34,11 +34,15 @@ class Bytes {
     return *this;
   }
   Bytes& le16(int v) { return raw({v & 0xFF, (v >> 8) & 0xFF}); }
-  Bytes& le32(int64_t v) { return raw({int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), int((v >> 24) & 0xFF)}); }
+  Bytes& le32(int64_t v) {
+    return raw({int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), int((v >> 24) & 0xFF)});
+  }
   // A length-prefixed run of bytes: a chunk payload or a string.
   Bytes& sub(const Bytes& b) { return packed(static_cast<uint32_t>(b.s_.size())).raw(b.s_); }
   Bytes& str(const std::string& b) { return packed(static_cast<uint32_t>(b.size())).raw(b); }
-  Bytes& chunk(uint32_t chunkId, std::initializer_list<int> payload) { return id(chunkId).sub(Bytes(payload)); }
+  Bytes& chunk(uint32_t chunkId, std::initializer_list<int> payload) {
+    return id(chunkId).sub(Bytes(payload));
+  }
   Bytes& chunk(uint32_t chunkId, const std::string& payload) { return id(chunkId).str(payload); }
   Bytes& chunk(uint32_t chunkId, const Bytes& payload) { return id(chunkId).sub(payload); }
   // An integer chunk: id, length, value.

@@ -38,7 +38,7 @@ TEST(DbFile, HeaderOnlyAndOneTableLoadsWithDefaultsElsewhere) {
 
 TEST(DbFile, RejectsWrongHeadersWithTheFixedMessage) {
   const std::string cases[] = {
-      Bytes().str("QHXNGFMGHF").str(),   // the final U missing
+      Bytes().str("QHXNGFMGHF").str(),  // the final U missing
       Bytes().str("QHXNGFMGHFUX").str(),
       Bytes().str("").str(),
   };
@@ -54,7 +54,8 @@ TEST(DbFile, RejectsWrongHeadersWithTheFixedMessage) {
   TLcfDatabaseFile db;
   EXPECT_THROW(db.Parse(Bytes().raw({0x0B}).raw(std::string("QHX")).str(), "cut.ldb"), EReadError);
   // A table chunk whose length passes the end of the file.
-  EXPECT_THROW(db.Parse(DatabaseBytes(Bytes().id(22).raw({0x8F, 0xFF, 0xFF, 0xFF, 0x7F})), "x.ldb"), EReadError);
+  EXPECT_THROW(db.Parse(DatabaseBytes(Bytes().id(22).raw({0x8F, 0xFF, 0xFF, 0xFF, 0x7F})), "x.ldb"),
+               EReadError);
 }
 
 TEST(DbFile, LoadsFromTheGameFolderAndRemembersTheFile) {
@@ -91,7 +92,9 @@ TEST(DbSystem, InitialPartyUsesTheSmallerOfCountAndBuffer) {
   };
   const Case cases[] = {
       {"no chunks 21 and 22", Bytes(), {1}},
-      {"buffer longer than the count", Bytes().integer(21, 2).chunk(22, Bytes().le16(4).le16(5).le16(6)), {4, 5}},
+      {"buffer longer than the count",
+       Bytes().integer(21, 2).chunk(22, Bytes().le16(4).le16(5).le16(6)),
+       {4, 5}},
       {"count larger than the buffer", Bytes().integer(21, 5).chunk(22, Bytes().le16(7)), {7}},
       {"negative count", Bytes().integer(21, 0xFFFFFFFF).chunk(22, Bytes().le16(7)), {}},
       {"odd buffer length", Bytes().integer(21, 2).chunk(22, {3, 0, 9}), {3}},
@@ -100,7 +103,8 @@ TEST(DbSystem, InitialPartyUsesTheSmallerOfCountAndBuffer) {
     TLcfSystem s;
     Read(s, Bytes(c.chunks).end().str());
     std::vector<int32_t> party;
-    for (size_t i = 0; i < s.InitialPartySize(); ++i) party.push_back(s.InitialPartyAt(static_cast<int64_t>(i)));
+    for (size_t i = 0; i < s.InitialPartySize(); ++i)
+      party.push_back(s.InitialPartyAt(static_cast<int64_t>(i)));
     EXPECT_EQ(party, c.party) << c.what;
     EXPECT_EQ(s.InitialPartyAt(-1), 0) << c.what;
     EXPECT_EQ(s.InitialPartyAt(99), 0) << c.what;
@@ -299,12 +303,21 @@ TEST(DbBattle, TurnConditions) {
     bool holds;
   };
   const Case cases[] = {
-      {0, 3, 3, true}, {0, 3, 4, false}, {2, 1, 1, true}, {2, 1, 3, true},
+      {0, 3, 3, true},  {0, 3, 4, false}, {2, 1, 1, true}, {2, 1, 3, true},
       {2, 1, 4, false}, {3, 5, 2, false}, {3, 5, 8, true}, {-2, 0, 4, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TLcfBattleEventTrigger::TurnMatches(c.interval, c.base, c.count), c.holds)
         << c.interval << " " << c.base << " " << c.count;
+}
+
+TEST(DbBattle, TriggerMonsterSlotsOutsideTheTroopNameNoMember) {
+  TLcfBattleEventTrigger t;
+  Read(t, Bytes().integer(10, 2).integer(16, 0xFFFFFFFF).end().str());
+  EXPECT_EQ(t.MonsterSlot(10, 3), std::optional<size_t>(2));
+  EXPECT_EQ(t.MonsterSlot(10, 2), std::nullopt);
+  EXPECT_EQ(t.MonsterSlot(16, 8), std::nullopt);  // -1
+  EXPECT_EQ(t.MonsterSlot(11, 8), std::nullopt);  // not a slot chunk
 }
 
 TEST(DbBattle, DefeatHandlingTakesTheLaterOfItsTwoChunks) {
@@ -337,9 +350,9 @@ TEST(DbBattle, BattlerAnimationSetsStartWithNamedPoses) {
 // ---- Tilesets, terrain, animations -----------------------------------------------------------
 
 TEST(DbChipSet, TileIndices) {
-  const std::pair<int, int> cases[] = {{0, 0},    {2999, 2},   {3000, 3},  {3149, 5},  {4000, 6},
-                                       {4599, 17}, {5000, 18},  {5143, 161}, {10000, 0}, {10143, 143},
-                                       {20000, 143}};
+  const std::pair<int, int> cases[] = {{0, 0},     {2999, 2},    {3000, 3},   {3149, 5},
+                                       {4000, 6},  {4599, 17},   {5000, 18},  {5143, 161},
+                                       {10000, 0}, {10143, 143}, {20000, 143}};
   for (auto [id, index] : cases) EXPECT_EQ(TileIndex(id), index) << id;
   TLcfChipSetItem c;
   EXPECT_EQ(c.TerrainOf(5000), 1);
@@ -369,6 +382,18 @@ TEST(DbAnimation, NewAnimationHasTwentyEmptyFrames) {
   EXPECT_EQ(a.Frames.Count(), 20u);
   EXPECT_EQ(a.Timings.Count(), 0u);
   EXPECT_EQ(a.Position, 2);
+}
+
+TEST(DbAnimation, KeptBytesGiveWayOnceTheFieldChanges) {
+  // A two-byte scope block is not taken; its bytes are written back until the scope is set.
+  std::string in = Bytes().chunk(9, {1, 1}).end().str();
+  TLcfAnimation list;
+  TLcfAnimationItem& a = list.Append();
+  Read(a, in);
+  EXPECT_EQ(a.Scope, 0);
+  EXPECT_EQ(Write(a), in);
+  a.Scope = 1;
+  EXPECT_EQ(Write(a), Bytes().chunk(9, {1}).end().str());
 }
 
 TEST(DbGround, SpecialBattleKindsAreTestedInOrder) {

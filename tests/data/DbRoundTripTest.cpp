@@ -34,13 +34,26 @@ RecordKind Kind(const char* name) {
 
 const std::vector<RecordKind>& AllKinds() {
   static const std::vector<RecordKind> kinds = {
-      Kind<TLcfMusic>("music"), Kind<TLcfSound>("sound"), Kind<TLcfTestPlayerItem>("test player"),
-      Kind<TLcfSystem>("system"), Kind<TLcfVocabulary>("vocabulary"), Kind<TLcfSwitchItem>("switch"),
-      Kind<TLcfVariableItem>("variable"), Kind<TLcfPlayerItem>("hero"), Kind<TLcfJobItem>("class"),
-      Kind<TLcfSkillItem>("skill"), Kind<TLcfItemItem>("item"), Kind<TLcfMonsterItem>("monster"),
-      Kind<TLcfMonGroupItem>("troop"), Kind<TLcfAttribItem>("attribute"), Kind<TLcfStatusItem>("condition"),
-      Kind<TLcfBattle>("battle"), Kind<TLcfAnimation2Item>("battler animation set"),
-      Kind<TLcfChipSetItem>("tileset"), Kind<TLcfGroundItem>("terrain"), Kind<TLcfAnimationItem>("animation"),
+      Kind<TLcfMusic>("music"),
+      Kind<TLcfSound>("sound"),
+      Kind<TLcfTestPlayerItem>("test player"),
+      Kind<TLcfSystem>("system"),
+      Kind<TLcfVocabulary>("vocabulary"),
+      Kind<TLcfSwitchItem>("switch"),
+      Kind<TLcfVariableItem>("variable"),
+      Kind<TLcfPlayerItem>("hero"),
+      Kind<TLcfJobItem>("class"),
+      Kind<TLcfSkillItem>("skill"),
+      Kind<TLcfItemItem>("item"),
+      Kind<TLcfMonsterItem>("monster"),
+      Kind<TLcfMonGroupItem>("troop"),
+      Kind<TLcfAttribItem>("attribute"),
+      Kind<TLcfStatusItem>("condition"),
+      Kind<TLcfBattle>("battle"),
+      Kind<TLcfAnimation2Item>("battler animation set"),
+      Kind<TLcfChipSetItem>("tileset"),
+      Kind<TLcfGroundItem>("terrain"),
+      Kind<TLcfAnimationItem>("animation"),
   };
   return kinds;
 }

@@ -42,16 +42,36 @@ class TAllKinds : public TCatalogBaseItem {
   }
   void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
     switch (id) {
-      case 1: d.Integer("number", Number, 0); break;
-      case 2: d.Integer("small", Small, 0); break;
-      case 3: d.Boolean("flag", Flag, false); break;
-      case 4: d.Real("rate", Rate, 0); break;
-      case 5: d.String("text", Text, true); break;
-      case 6: d.Block("triple", Triple); break;
-      case 7: d.Buffer("words", Words); break;
-      case 8: d.Buffer("script", Script, TBufferForm::EventCommands); break;
-      case 9: d.Record("sound", Sound); break;
-      case 10: d.List("names", Names); break;
+      case 1:
+        d.Integer("number", Number, 0);
+        break;
+      case 2:
+        d.Integer("small", Small, 0);
+        break;
+      case 3:
+        d.Boolean("flag", Flag, false);
+        break;
+      case 4:
+        d.Real("rate", Rate, 0);
+        break;
+      case 5:
+        d.String("text", Text, true);
+        break;
+      case 6:
+        d.Block("triple", Triple);
+        break;
+      case 7:
+        d.Buffer("words", Words);
+        break;
+      case 8:
+        d.Buffer("script", Script, TBufferForm::EventCommands);
+        break;
+      case 9:
+        d.Record("sound", Sound);
+        break;
+      case 10:
+        d.List("names", Names);
+        break;
     }
   }
 };
@@ -101,14 +121,17 @@ TEST(TextForm, OddFilesComeBackByteForByte) {
   };
   const Case cases[] = {
       {"empty record", Bytes().end()},
-      {"defaults written anyway, out of order", Bytes().integer(3, 0).integer(1, 0).chunk(6, {0, 0, 0, 0, 0, 0}).end()},
+      {"defaults written anyway, out of order",
+       Bytes().integer(3, 0).integer(1, 0).chunk(6, {0, 0, 0, 0, 0, 0}).end()},
       {"unknown chunks", Bytes().chunk(77, std::string(300, 'x')).chunk(500, {}).end()},
       {"wrong-length block and boolean", Bytes().chunk(6, {1, 2}).chunk(3, {1, 0}).end()},
       {"boolean byte 2", Bytes().chunk(3, {2}).end()},
       {"overlong integer", Bytes().chunk(1, {0x80, 0x80, 0x05}).end()},
       {"integer with bits above 32", Bytes().chunk(1, {0xFF, 0xFF, 0xFF, 0xFF, 0x7F}).end()},
-      {"overlong list count and item id", Bytes().chunk(10, Bytes().raw({0x80, 0x01}).raw({0x80, 0x80, 0x02}).end()).end()},
-      {"overlong chunk id inside a record", Bytes().chunk(9, Bytes().raw({0x80, 0x03, 0x01, 0x07}).end()).end()},
+      {"overlong list count and item id",
+       Bytes().chunk(10, Bytes().raw({0x80, 0x01}).raw({0x80, 0x80, 0x02}).end()).end()},
+      {"overlong chunk id inside a record",
+       Bytes().chunk(9, Bytes().raw({0x80, 0x03, 0x01, 0x07}).end()).end()},
       {"integer with trailing bytes", Bytes().chunk(1, {0x05, 0x07}).end()},
       {"narrow field given a wide value", Bytes().chunk(2, {0x82, 0x2C}).end()},
       {"duplicate chunk", Bytes().integer(1, 4).integer(1, 9).end()},
@@ -117,9 +140,22 @@ TEST(TextForm, OddFilesComeBackByteForByte) {
       {"third", Bytes().chunk(4, real(third)).end()},
       {"odd-length word buffer", Bytes().chunk(7, {1, 2, 3}).end()},
       {"cut command list", Bytes().chunk(8, {0x0A, 0x00, 0x05, 'a'}).end()},
-      {"command list", Bytes().chunk(8, Bytes().packed(10110).packed(1).str("Hi").packed(2).packed(3).packed(0xFFFFFFFF).raw({0, 0, 0, 0})).end()},
-      {"nested record with trailing bytes", Bytes().chunk(9, Bytes().chunk(1, std::string("Bell")).end().raw({9, 9})).end()},
-      {"list out of order", Bytes().chunk(10, Bytes().count(2).id(3).end().id(1).chunk(1, std::string("A")).end()).end()},
+      {"command list", Bytes()
+                           .chunk(
+                               8,
+                               Bytes()
+                                   .packed(10110)
+                                   .packed(1)
+                                   .str("Hi")
+                                   .packed(2)
+                                   .packed(3)
+                                   .packed(0xFFFFFFFF)
+                                   .raw({0, 0, 0, 0}))
+                           .end()},
+      {"nested record with trailing bytes",
+       Bytes().chunk(9, Bytes().chunk(1, std::string("Bell")).end().raw({9, 9})).end()},
+      {"list out of order",
+       Bytes().chunk(10, Bytes().count(2).id(3).end().id(1).chunk(1, std::string("A")).end()).end()},
       {"undecodable text", Bytes().chunk(5, std::string("ok\x83\x80\xFF\x83", 6)).end()},
       {"double-byte text with a 5C trail byte", Bytes().chunk(5, std::string("\x95\x5C\x8E\xA6\\n")).end()},
       {"control characters", Bytes().chunk(5, std::string("a\x01\x7F\"\\\t\r\n", 9)).end()},
@@ -172,7 +208,8 @@ TEST(TextForm, HandWrittenTextFollowsTheWritingRules) {
     ParseText(text, "game.txt");
     FAIL();
   } catch (const EReadError& e) {
-    EXPECT_NE(std::string(e.what()).find("game.txt:8: unknown field \"level_up_note_absent\""), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find("game.txt:8: unknown field \"level_up_note_absent\""),
+              std::string::npos)
         << e.what();
   }
   text.erase(text.find("    level_up_note_absent = 0\n"), std::strlen("    level_up_note_absent = 0\n"));
@@ -221,24 +258,36 @@ TEST(TextForm, RejectsBadTextWithItsLine) {
 TEST(TextForm, CommandListsReadAsLines) {
   TLcfDatabaseFile db;
   auto& common = db.CommonEvents.FindOrCreate(1);
-  std::string bytes = Bytes().packed(10110).packed(0).str("Hello").packed(1).packed(7)
-                          .packed(10120).packed(1).str("").packed(0)
-                          .raw({0, 0, 0, 0}).str();
+  std::string bytes = Bytes()
+                          .packed(10110)
+                          .packed(0)
+                          .str("Hello")
+                          .packed(1)
+                          .packed(7)
+                          .packed(10120)
+                          .packed(1)
+                          .str("")
+                          .packed(0)
+                          .raw({0, 0, 0, 0})
+                          .str();
   common.CommandData.assign(bytes.begin(), bytes.end());
   common.CommandSize = static_cast<int32_t>(bytes.size());
   std::string file = db.Serialize();
   TLcfDatabaseFile read;
   read.Parse(file, "VESKAN.ldb");
   std::string text = DumpText(*FindDataFileKind("database"), read);
-  EXPECT_NE(text.find("command_data = events {\n      10110 @0 \"Hello\" 7\n        10120 @1 \"\"\n      0 @0 \"\"\n    }"),
+  EXPECT_NE(text.find("command_data = events {\n      10110 @0 \"Hello\" 7\n        10120 @1 \"\"\n      0 "
+                      "@0 \"\"\n    }"),
             std::string::npos)
       << text;
   TBuiltFile built = ParseText(text, "db.txt");
   EXPECT_EQ(built.Kind->Write(*built.Root), file);
 
   std::string lines;
-  EXPECT_FALSE(EventCommandsToText(Bytes().packed(10110).packed(0).str("cut").packed(3).packed(1).str(), TTextCodec(), "", lines));
-  EXPECT_TRUE(MoveCommandsToText(Bytes().packed(34).str("Hero").packed(2).packed(32).packed(5).str(), TTextCodec(), "", lines));
+  EXPECT_FALSE(EventCommandsToText(Bytes().packed(10110).packed(0).str("cut").packed(3).packed(1).str(),
+                                   TTextCodec(), "", lines));
+  EXPECT_TRUE(MoveCommandsToText(Bytes().packed(34).str("Hero").packed(2).packed(32).packed(5).str(),
+                                 TTextCodec(), "", lines));
   EXPECT_EQ(lines, "34 \"Hero\" 2\n32 5\n");
 }
 
@@ -280,7 +329,8 @@ TEST(TextForm, GeneratedDatabasesComeBackThroughText) {
     TLcfDatabaseFile read;
     read.Parse(file, "VESKAN.ldb");
     // Both the text of the file as read and the text of the records made in memory.
-    for (const TCatalogBaseItem* root : {static_cast<const TCatalogBaseItem*>(&read), static_cast<const TCatalogBaseItem*>(db.get())}) {
+    for (const TCatalogBaseItem* root :
+         {static_cast<const TCatalogBaseItem*>(&read), static_cast<const TCatalogBaseItem*>(db.get())}) {
       TBuiltFile built = ParseText(DumpText(*FindDataFileKind("database"), *root), "db.txt");
       ASSERT_EQ(built.Kind->Write(*built.Root), file) << "seed " << seed;
     }
