@@ -1,0 +1,737 @@
+#include "map/LGD_Party.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/LGD_System.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_ChipSet.h"
+#include "data/LD_Database.h"
+#include "data/LD_MapTree.h"
+#include "graphics/GR_CharSet.h"
+#include "graphics/LGD_Panorama.h"
+#include "input/MultiInput.h"
+#include "map/LGD_Map.h"
+#include "shell/Arith.h"
+#include "shell/Log.h"
+#include "shell/Random.h"
+
+namespace veskan {
+namespace {
+
+constexpr int32_t kPanSpeedTable[7] = {0, 4, 8, 16, 32, 64, 128};
+constexpr uint8_t kSceneMenu = 1, kSceneBattle = 2;
+constexpr int kCounterBit = 0x40;
+// The action button reaches across at most this many tiles of counters.
+constexpr int kMaxReach = 4;
+
+int DirectionOfInput(int32_t input) {
+  switch (input) {
+    case 8:
+      return TLcfgCharacter::kUp;
+    case 6:
+      return TLcfgCharacter::kRight;
+    case 2:
+      return TLcfgCharacter::kDown;
+    case 4:
+      return TLcfgCharacter::kLeft;
+    default:
+      return -1;
+  }
+}
+
+const TLcfGroundItem& TerrainRecord(const TLcfDatabaseFile* db, int32_t id) {
+  static const TLcfGroundItem kPlainLand;
+  const TLcfGroundItem* t = db ? db->Terrain.FindById(id) : nullptr;
+  return t ? *t : kPlainLand;
+}
+
+}  // namespace
+
+// --- The field's characters
+
+TFieldCharacters::TFieldCharacters(TLcfgMap& map, TRandom& random)
+    : CharSetGraphic(std::make_unique<TLcfCharSetGraphic>()), map_(map), random_(random) {
+  Party = std::make_unique<TLcfgParty>(*this);
+  for (int32_t type = 1; type <= 3; ++type)
+    Vehicles[static_cast<size_t>(type - 1)] = std::make_unique<TLcfgShip>(*this, type);
+}
+
+TFieldCharacters::~TFieldCharacters() = default;
+
+void TFieldCharacters::ResetAll() {
+  Party->Reset();
+  for (auto& v : Vehicles) v->Reset();
+  Settings = {};
+}
+
+int32_t TFieldCharacters::EncounterSteps() const {
+  if (map_.EncounterStepsOverride != -1) return map_.EncounterStepsOverride;
+  const TLcfMapInfoItem* entry = MapTree ? MapTree->FindById(Party->MapId) : nullptr;
+  return entry ? entry->EncounterSteps : 0;
+}
+
+int32_t TFieldCharacters::CharacterCount() const {
+  int32_t n = static_cast<int32_t>(map_.Events.size()) + 1;
+  for (const auto& v : Vehicles) n += v->MapId == Party->MapId;
+  return n;
+}
+
+TLcfgCharacter* TFieldCharacters::CharacterAt(int32_t i) const {
+  if (i < 0) return nullptr;
+  const size_t events = map_.Events.size();
+  if (static_cast<size_t>(i) < events)
+    return dynamic_cast<TLcfgCharacter*>(map_.Events[static_cast<size_t>(i)].get());
+  int32_t k = i - static_cast<int32_t>(events);
+  if (k == 0) return Party.get();
+  for (const auto& v : Vehicles)
+    if (v->MapId == Party->MapId && --k == 0) return v.get();
+  return nullptr;
+}
+
+const TLcfgCharacter& TFieldCharacters::Hero() const { return *Party; }
+
+int32_t TFieldCharacters::AnimationCounter() const { return System ? System->FrameCount : 0; }
+
+bool TFieldCharacters::WalkThroughHeld() const { return TestPlay && Input && Input->IsHeld(liControl); }
+
+bool TFieldCharacters::MessageKeepsEventsRunning() const {
+  return System && System->MessageKeepsEventsRunning;
+}
+
+bool TFieldCharacters::MenuAllowed() const { return !System || System->MenuAllowed; }
+
+void TFieldCharacters::SetSwitch(int32_t id, bool on) {
+  if (System) System->SetSwitch(id, on);
+}
+
+void TFieldCharacters::PlaySound(const TLcfMoveRouteItem& command) {
+  if (!System) return;
+  TLcfSound sound;
+  sound.Name = command.SoundName;
+  sound.Volume = command.Volume;
+  sound.Tempo = command.Tempo;
+  sound.Balance = command.Balance;
+  System->PlaySound(sound);
+}
+
+void TFieldCharacters::SaveFieldMusic() {
+  if (System) System->FieldMusic = System->CurrentMusic;
+}
+
+void TFieldCharacters::PlayVehicleMusic(int32_t vehicleType) {
+  if (System && vehicleType >= 1 && vehicleType <= 3)
+    System->PlaySystemMusic(TLcfSystem::Vehicle1Music + vehicleType - 1);
+}
+
+void TFieldCharacters::ResumeFieldMusic() {
+  if (!System) return;
+  TLcfMusic music = System->FieldMusic;
+  music.FadeIn = 0;
+  System->PlayMusic(music);
+}
+
+bool TFieldCharacters::OpenMenu() {
+  if (!MenuSceneExists || !System) {
+    Log::WarnOnce("field:menu", "the menu is not available yet; the menu call is ignored");
+    return false;
+  }
+  System->CurrentScene = kSceneMenu;
+  System->PlaySystemSound(TLcfSystem::DecisionSound);
+  return true;
+}
+
+bool TFieldCharacters::StartBattle(const TEncounterBattle& battle) {
+  LastEncounter = battle;
+  ++EncountersRequested;
+  Log::Info("random encounter: troop " + std::to_string(battle.TroopId) + ", terrain " +
+            std::to_string(battle.TerrainId) + (battle.FirstStrike ? ", first strike" : "") +
+            " (no battle scene yet; the field carries on)");
+  return false;
+}
+
+bool TFieldCharacters::InBattleScene() const { return System && System->CurrentScene == kSceneBattle; }
+
+void TFieldCharacters::LoadCurrentMap() {
+  CharSetGraphic->ClearUse();
+  map_.LoadCurrentMap(true);
+  CharSetGraphic->Transparent = true;
+  // The sets this map shows stay cached; the purge frees the others beyond the cache's floor.
+  for (int32_t i = 0, n = CharacterCount(); i < n; ++i)
+    if (const TLcfgCharacter* c = CharacterAt(i); c && !c->SpriteName.empty())
+      CharSetGraphic->Request(c->SpriteName, false);
+  for (const auto& v : Vehicles)
+    if (!v->SpriteName.empty()) CharSetGraphic->Request(v->SpriteName, false);
+  CharSetGraphic->Purge();
+}
+
+void TFieldCharacters::OnPartyStep() {
+  if (!Members) return;
+  Members->CountStep();
+  for (int slot = 0; slot < Members->MemberCount(); ++slot)
+    if (TLcfgPlayerItem* hero = Members->Member(slot)) hero->StepConditionEffects();
+}
+
+bool TFieldCharacters::LeaderSprite(std::string& name, int32_t& index, int32_t& transparency) const {
+  if (Members) {
+    const TLcfgPlayerItem* leader = Members->MemberCount() > 0 ? Members->Member(0) : nullptr;
+    if (!leader) return false;
+    name = leader->CharacterFile();
+    index = leader->CharacterIndex();
+    transparency = leader->CharacterTransparent() ? 3 : 0;
+    return true;
+  }
+  // Until the party's members exist, the database's first starting hero leads.
+  if (!Data || Data->System.InitialPartySize() == 0) return false;
+  const TLcfPlayerItem* hero = Data->Heroes.FindById(Data->System.InitialPartyAt(0));
+  if (!hero) return false;
+  name = hero->CharSet;
+  index = hero->CharIndex;
+  transparency = hero->CharTransparent ? 3 : 0;
+  return true;
+}
+
+// --- The party's character
+
+int32_t TLcfgParty::PanSpeedTable(int32_t speed) { return kPanSpeedTable[ClampSpeed(speed)]; }
+
+TLcfgParty::TLcfgParty(TFieldCharacters& field) : TLcfgCharacter(field), field_(field) {
+  TLcfgParty::Reset();
+}
+
+void TLcfgParty::Reset() {
+  TLcfgCharacter::Reset();
+  Speed = 4;
+  Boarding = Aboard = Leaving = MenuRequested = EncounterPending = false;
+  Vehicle = kNoVehicle;
+  SavedSpeed = 4;
+  PanFollow = true;
+  PanX = PanTargetX = kPanHomeX;
+  PanY = PanTargetY = kPanHomeY;
+  PanSpeed = 16;
+  EncounterProgress = 0;
+  MapSaveCount = DatabaseSaveCount = 0;
+}
+
+void TLcfgParty::BindChunk(uint32_t id, TCatalogVarData& d, bool reading) {
+  switch (id) {
+    case 101:
+      d.Boolean("boarding", Boarding);
+      break;
+    case 102:
+      d.Boolean("aboard", Aboard);
+      break;
+    case 103:
+      d.Integer("vehicle", Vehicle);
+      break;
+    case 104:
+      d.Boolean("leaving", Leaving);
+      break;
+    case 105:
+      d.Integer("saved_speed", SavedSpeed, 4);
+      break;
+    case 108:
+      d.Boolean("menu_requested", MenuRequested);
+      break;
+    case 111:
+      d.Boolean("pan_follow", PanFollow, true);
+      break;
+    case 112:
+      d.Integer("pan_x", PanX, kPanHomeX);
+      break;
+    case 113:
+      d.Integer("pan_y", PanY, kPanHomeY);
+      break;
+    case 114:
+      d.Integer("pan_target_x", PanTargetX, kPanHomeX);
+      break;
+    case 115:
+      d.Integer("pan_target_y", PanTargetY, kPanHomeY);
+      break;
+    case 121:
+      d.Integer("pan_speed", PanSpeed, 16);
+      break;
+    case 124:
+      d.Integer("encounter_progress", EncounterProgress);
+      break;
+    case 125:
+      d.Boolean("encounter_pending", EncounterPending);
+      break;
+    case 131:
+      d.Integer("map_save_count", MapSaveCount);
+      break;
+    case 132:
+      d.Integer("database_save_count", DatabaseSaveCount);
+      break;
+    default:
+      TLcfgCharacter::BindChunk(id, d, reading);
+      break;
+  }
+}
+
+void TLcfgParty::ReadFromStream(TCatalogReader& in) {
+  TLcfgCharacter::ReadFromStream(in);
+  SavedSpeed = ClampSpeed(SavedSpeed);
+  // A pan that never moves would keep a waiting event waiting forever.
+  if (PanSpeed < 1) PanSpeed = 1;
+  if (Vehicle < kNoVehicle || Vehicle > TLcfgShip::kAirship) Vehicle = kNoVehicle;
+  if (Vehicle == kNoVehicle) Aboard = Boarding = false;
+}
+
+void TLcfgParty::PrepareForSave(int32_t mapSaveCount, int32_t databaseSaveCount) {
+  MapSaveCount = mapSaveCount;
+  DatabaseSaveCount = databaseSaveCount;
+}
+
+TLcfgShip* TLcfgParty::RiddenVehicle() const {
+  return Vehicle >= TLcfgShip::kBoat && Vehicle <= TLcfgShip::kAirship ? &field_.Vehicle(Vehicle) : nullptr;
+}
+
+void TLcfgParty::StandStill() {
+  Pattern = 1;
+  AnimationCount = 0;
+}
+
+void TLcfgParty::RefreshSprite() {
+  std::string name;
+  int32_t index = 0, transparency = 0;
+  if (!field_.LeaderSprite(name, index, transparency)) {
+    SpriteName.clear();
+    SpriteIndex = 0;
+    Transparency = 0;
+    return;
+  }
+  TLcfgCharacter::SetSprite(name, index);
+  Transparency = transparency;
+}
+
+bool TLcfgParty::CollidesWith(const TLcfgCharacter& other, bool belowBlocks) const {
+  if (other.VehicleKind() == TLcfgShip::kAirship) return false;
+  return TLcfgCharacter::CollidesWith(other, belowBlocks);
+}
+
+bool TLcfgParty::CanMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+  if (Aboard)
+    if (TLcfgShip* v = RiddenVehicle()) return v->CanMove(fromX, fromY, toX, toY);
+  return TLcfgCharacter::CanMove(fromX, fromY, toX, toY);
+}
+
+void TLcfgParty::SetSprite(const std::string& name, int32_t index) {
+  if (Aboard)
+    if (TLcfgShip* v = RiddenVehicle()) {
+      v->SetSprite(name, index);
+      return;
+    }
+  TLcfgCharacter::SetSprite(name, index);
+}
+
+void TLcfgParty::MoveTo(int32_t mapId, int32_t x, int32_t y) {
+  const int32_t oldMap = MapId;
+  TLcfgCharacter::MoveTo(mapId, x, y);
+  EncounterProgress = 0;
+  MenuRequested = false;
+  if (Aboard)
+    if (TLcfgShip* v = RiddenVehicle()) v->MoveTo(mapId, x, y);
+  TLcfgMap& map = Map();
+  if (mapId == oldMap) {
+    map.SetViewX(ClampToInt32(int64_t{X} * 256 - PanX));
+    map.SetViewY(ClampToInt32(int64_t{Y} * 256 - PanY));
+    map.Panorama().SetView(map.ViewX, map.ViewY);
+  } else {
+    StandStill();
+    field_.LoadCurrentMap();
+    // The map load puts the pan home; the view follows from it.
+    PanX = PanTargetX = kPanHomeX;
+    PanY = PanTargetY = kPanHomeY;
+    if (const TLcfMapInfoList* tree = field_.MapTree) {
+      field_.PlayMapMusic(mapId, Aboard);
+      TInheritedMapSettings& s = field_.Settings;
+      // A setting no entry decides stays as it was.
+      if (const TLcfgSystem* system = field_.System) {
+        s.TeleportAllowed = system->TeleportAllowed;
+        s.EscapeAllowed = system->EscapeAllowed;
+        s.SaveAllowed = system->SaveAllowed;
+        s.BattleBackground = system->BattleBackground;
+      }
+      if (auto v = tree->Permission(mapId, &TLcfMapInfoItem::TeleportPermission)) s.TeleportAllowed = *v;
+      if (auto v = tree->Permission(mapId, &TLcfMapInfoItem::EscapePermission)) s.EscapeAllowed = *v;
+      if (auto v = tree->Permission(mapId, &TLcfMapInfoItem::SavePermission)) s.SaveAllowed = *v;
+      if (auto bg = tree->BattleBackground(mapId)) {
+        s.BattleBackground = *bg;
+        s.BattleBackgroundTerrain = 0;
+      }
+      if (TLcfgSystem* system = field_.System) {
+        system->TeleportAllowed = s.TeleportAllowed;
+        system->EscapeAllowed = s.EscapeAllowed;
+        system->SaveAllowed = s.SaveAllowed;
+        system->BattleBackground = s.BattleBackground;
+      }
+    }
+  }
+  RefreshSprite();
+}
+
+void TLcfgParty::Draw(TVireonBoard& board) {
+  if (Aboard || Hidden) return;
+  TLcfgCharacter::Draw(board);
+}
+
+// --- Moving and the view
+
+void TLcfgParty::AdvanceMove(int32_t amount) {
+  const bool wasJumping = Jumping;
+  TLcfgCharacter::AdvanceMove(amount);
+  if (PanFollow) FollowWithView(amount, wasJumping);
+  if (!ForcedRouteActive && Remaining == 0) {
+    TouchEventsHere(1, false);
+    TouchEventsHere(2, false);
+  }
+}
+
+void TLcfgParty::FollowWithView(int32_t amount, bool afterJump) {
+  TLcfgMap& map = Map();
+  int64_t l = int64_t{X} * 256 - map.ViewX - PanX;
+  int64_t o = int64_t{Y} * 256 - map.ViewY - PanY;
+  // On a repeating map the nearer copy of the party decides.
+  if (map.LoopsHorizontally() && map.Width() > 0) {
+    const int64_t w = int64_t{map.Width()} * 256;
+    l = FloorMod(l + w / 2, w) - w / 2;
+  }
+  if (map.LoopsVertically() && map.Height() > 0) {
+    const int64_t h = int64_t{map.Height()} * 256;
+    o = FloorMod(o + h / 2, h) - h / 2;
+  }
+  if (afterJump) {
+    const int64_t a = amount;
+    if (o > 0 && JumpFromY < Y) map.ScrollDown(ClampToInt32(a * (int64_t{Y} - JumpFromY)));
+    if (l < 0 && X < JumpFromX) map.ScrollLeft(ClampToInt32(a * (int64_t{JumpFromX} - X)));
+    if (l > 0 && JumpFromX < X) map.ScrollRight(ClampToInt32(a * (int64_t{X} - JumpFromX)));
+    if (o < 0 && Y < JumpFromY) map.ScrollUp(ClampToInt32(a * (int64_t{JumpFromY} - Y)));
+    if (!Jumping) {
+      // The arc's scrolling leaves the view between tiles; the end of the jump snaps it back.
+      map.SetViewX(ClampToInt32(RoundHalfEven(map.ViewX / 256.0) * 256));
+      map.SetViewY(ClampToInt32(RoundHalfEven(map.ViewY / 256.0) * 256));
+    }
+    return;
+  }
+  const int dx = DeltaX(Direction), dy = DeltaY(Direction);
+  if (dx > 0 && l > 0) map.ScrollRight(amount);
+  if (dx < 0 && l < 0) map.ScrollLeft(amount);
+  if (dy < 0 && o < 0) map.ScrollUp(amount);
+  if (dy > 0 && o > 0) map.ScrollDown(amount);
+}
+
+void TLcfgParty::UpdatePan() {
+  TLcfgMap& map = Map();
+  const int64_t speed = std::max(PanSpeed, 1);
+  if (PanTargetX < PanX) {
+    const int32_t v = static_cast<int32_t>(std::max<int64_t>(int64_t{PanX} - speed, PanTargetX));
+    if (map.ScrollRight(ClampToInt32(int64_t{PanX} - v))) PanX = v;
+  } else if (PanX < PanTargetX) {
+    const int32_t v = static_cast<int32_t>(std::min<int64_t>(int64_t{PanX} + speed, PanTargetX));
+    if (map.ScrollLeft(ClampToInt32(int64_t{v} - PanX))) PanX = v;
+  }
+  if (PanTargetY < PanY) {
+    const int32_t v = static_cast<int32_t>(std::max<int64_t>(int64_t{PanY} - speed, PanTargetY));
+    if (map.ScrollDown(ClampToInt32(int64_t{PanY} - v))) PanY = v;
+  } else if (PanY < PanTargetY) {
+    const int32_t v = static_cast<int32_t>(std::min<int64_t>(int64_t{PanY} + speed, PanTargetY));
+    if (map.ScrollUp(ClampToInt32(int64_t{v} - PanY))) PanY = v;
+  }
+}
+
+void TLcfgParty::PanScreen(int direction, int32_t tiles, int32_t speed) {
+  const int64_t d = int64_t{tiles} * 256;
+  switch (direction) {
+    case kUp:
+      PanTargetY = ClampToInt32(PanTargetY + d);
+      break;
+    case kRight:
+      PanTargetX = ClampToInt32(PanTargetX - d);
+      break;
+    case kDown:
+      PanTargetY = ClampToInt32(PanTargetY - d);
+      break;
+    case kLeft:
+      PanTargetX = ClampToInt32(PanTargetX + d);
+      break;
+    default:
+      break;
+  }
+  PanSpeed = PanSpeedTable(speed);
+}
+
+void TLcfgParty::ResetPan(int32_t speed) {
+  PanTargetX = kPanHomeX;
+  PanTargetY = kPanHomeY;
+  PanSpeed = PanSpeedTable(speed);
+}
+
+int32_t TLcfgParty::PanFramesLeft() const {
+  const int64_t speed = std::max(PanSpeed, 1);
+  const int64_t fx = (std::llabs(int64_t{PanTargetX} - PanX) + speed - 1) / speed;
+  const int64_t fy = (std::llabs(int64_t{PanTargetY} - PanY) + speed - 1) / speed;
+  return ClampToInt32(std::max(fx, fy));
+}
+
+// --- One frame
+
+void TLcfgParty::Update() {
+  TLcfgCharacter::Update();
+  if (Boarding && !Stepping()) {
+    Boarding = false;
+    Aboard = true;
+    Direction = Facing = kLeft;
+    if (TLcfgShip* v = RiddenVehicle()) Speed = v->Speed;
+  }
+  if (Leaving && !Stepping()) Leaving = false;
+  if (Aboard)
+    if (TLcfgShip* v = RiddenVehicle()) v->FollowParty(*this);
+  UpdatePan();
+  const TMultiInput* input = field_.Input;
+  if (input && input->IsPressed(liCancel) && field_.MenuAllowed() && !field_.MessageVisible() &&
+      !field_.EventRunning())
+    MenuRequested = true;
+}
+
+void TLcfgParty::DecideMove() {
+  if (StepAirship()) return;
+  RunRoute(ForcedRoute, ForcedRouteIndex, true);
+  if (field_.EventRunning()) {
+    MenuRequested = false;
+    return;
+  }
+  if (Running || ForcedRouteActive || field_.MessageVisible()) return;
+  if (EncounterPending) {
+    MenuRequested = false;
+    StartEncounterBattle();
+    if (field_.InBattleScene()) return;
+  }
+  if (MenuRequested) {
+    MenuRequested = false;
+    if (field_.OpenMenu()) {
+      StandStill();
+      return;
+    }
+  }
+  TouchEventsHere(2, false);
+  if (field_.EventStartPending()) return;
+  WalkFromInput();
+}
+
+void TLcfgParty::WalkFromInput() {
+  const TMultiInput* input = field_.Input;
+  const int direction = input ? DirectionOfInput(input->Direction) : -1;
+  if (direction >= 0) {
+    Through = RouteThrough || field_.WalkThroughHeld();
+    Move(direction);
+    Through = RouteThrough;
+  }
+  if (Stepping()) {
+    field_.OnPartyStep();
+    EncounterStep();
+    return;
+  }
+  if (direction >= 0) {
+    TouchEventsAhead(1, false);
+    TouchEventsAhead(2, false);
+  }
+  if (input && input->IsPressed(liDecision) && !BoardOrLeave()) {
+    TouchEventsAhead(1, true);
+    TouchEventsAhead(2, true);
+    TouchEventsHere(0, true);
+    TouchEventsAhead(0, true);
+  }
+}
+
+// --- Events
+
+bool TLcfgParty::StartEventsAt(int64_t x, int64_t y, int trigger, bool byKey, bool sameLayer) {
+  bool any = false;
+  for (int32_t i = 0, n = field_.CharacterCount(); i < n; ++i) {
+    TLcfgCharacter* e = field_.CharacterAt(i);
+    if (!e || e->Id <= 0 || e->IsParty() || e->VehicleKind() != 0) continue;
+    if (!e->Active || !e->HasActivePage() || e->X != x || e->Y != y) continue;
+    if ((e->DrawLayer == kLayerSame) != sameLayer || e->PageTrigger() != trigger) continue;
+    e->StartFromParty(byKey);
+    EncounterPending = false;
+    any = true;
+  }
+  return any;
+}
+
+bool TLcfgParty::TouchEventsHere(int trigger, bool byKey) {
+  if (InAirship()) return false;
+  return StartEventsAt(X, Y, trigger, byKey, false);
+}
+
+bool TLcfgParty::TouchEventsAhead(int trigger, bool byKey) {
+  if (InAirship()) return false;
+  const TLcfgMap& map = Map();
+  const int dx = DeltaX(Direction), dy = DeltaY(Direction);
+  int64_t x = X, y = Y;
+  for (int reach = 0; reach < kMaxReach; ++reach) {
+    x = map.WrapX(x + dx);
+    y = map.WrapY(y + dy);
+    if (StartEventsAt(x, y, trigger, byKey, true)) return true;
+    // Across a counter the action button reaches the tile beyond.
+    if (trigger != 0 || !(map.UpperPassage(map.UpperTileAt(x, y)) & kCounterBit)) return false;
+  }
+  return false;
+}
+
+// --- Encounters
+
+void TLcfgParty::EncounterStep() {
+  if (field_.WalkThroughHeld() || Flying) return;
+  const int32_t steps = field_.EncounterSteps();
+  if (steps <= 0) return;
+  const int32_t rate = TerrainRecord(field_.Data, TerrainId()).EncounterRate;
+  EncounterProgress = ClampToInt32(int64_t{EncounterProgress} + rate);
+  if (EncounterDue(rate, EncounterProgress, steps, field_.Random())) {
+    EncounterProgress = 0;
+    EncounterPending = true;
+  }
+}
+
+void TLcfgParty::StartEncounterBattle() {
+  EncounterPending = false;
+  if (!field_.MapTree) return;
+  const TInheritedMapSettings& s = field_.Settings;
+  const std::optional<TEncounterBattle> battle =
+      ChooseEncounterBattle(*field_.MapTree, field_.Data, MapId, X, Y, TerrainId(), s.BattleBackground,
+                            s.BattleBackgroundTerrain, field_.Random());
+  if (battle) field_.StartBattle(*battle);
+}
+
+// --- Vehicles
+
+bool TLcfgParty::BoardOrLeave() {
+  TLcfgMap& map = Map();
+  if (Direction >= 4) Direction = Facing;
+  // The passage tables below know the four straight directions only.
+  if (Direction >= 4) return false;
+  const int64_t fx = map.WrapX(int64_t{X} + DeltaX(Direction)),
+                fy = map.WrapY(int64_t{Y} + DeltaY(Direction));
+  static constexpr int kEnterBit[4] = {0, 1, 3, 2};
+  static constexpr int kLeaveBit[4] = {3, 2, 0, 1};
+  if (Aboard && Vehicle == TLcfgShip::kAirship) {
+    TLcfgShip& airship = field_.Vehicle(TLcfgShip::kAirship);
+    if (airship.AscentCount > 0 || airship.DescentCount > 0) return false;
+    Direction = Facing = kLeft;
+    airship.DescentCount = TLcfgShip::kAscentStart;
+    return true;
+  }
+  if (Aboard) {
+    TLcfgShip* vehicle = RiddenVehicle();
+    if (!vehicle || !map.IsOnMap(fx, fy)) return false;
+    if (!map.IsPassable(static_cast<int32_t>(fx), static_cast<int32_t>(fy), 0, kEnterBit[Direction]))
+      return false;
+    for (int32_t i = 0, n = field_.CharacterCount(); i < n; ++i) {
+      const TLcfgCharacter* e = field_.CharacterAt(i);
+      if (e && e->Id > 0 && e->Active && e->HasActivePage() && e->DrawLayer == kLayerSame && e->X == fx &&
+          e->Y == fy)
+        return false;
+    }
+    vehicle->FaceLeft();
+    Aboard = false;
+    Leaving = true;
+    Speed = ClampSpeed(SavedSpeed);
+    Through = true;
+    Move(Direction);
+    Through = RouteThrough;
+    Vehicle = kNoVehicle;
+    field_.ResumeFieldMusic();
+    return true;
+  }
+  TLcfgShip& airship = field_.Vehicle(TLcfgShip::kAirship);
+  if (SharesStillTileWith(airship)) {
+    Vehicle = TLcfgShip::kAirship;
+    Aboard = true;
+    Direction = Facing = kLeft;
+    airship.AscentCount = TLcfgShip::kAscentStart;
+    Flying = airship.Flying = true;
+    SavedSpeed = Speed;
+    Speed = airship.Speed;
+    field_.SaveFieldMusic();
+    field_.PlayVehicleMusic(TLcfgShip::kAirship);
+    return true;
+  }
+  if (!map.IsPassable(X, Y, 0, kLeaveBit[Direction])) return false;
+  TLcfgShip* target = nullptr;
+  for (int32_t type : {TLcfgShip::kShip, TLcfgShip::kBoat}) {
+    TLcfgShip& v = field_.Vehicle(type);
+    if (v.MapId == MapId && v.X == fx && v.Y == fy) {
+      target = &v;
+      break;
+    }
+  }
+  if (!target) return false;
+  Through = true;
+  Move(Direction);
+  Through = Hidden || RouteThrough;
+  Boarding = true;
+  // The vehicle boarded is the one followed once aboard.
+  Vehicle = target->VehicleType;
+  SavedSpeed = Speed;
+  field_.SaveFieldMusic();
+  field_.PlayVehicleMusic(target->VehicleType);
+  return true;
+}
+
+bool TLcfgParty::StepAirship() {
+  if (!Flying) return false;
+  TLcfgShip& airship = field_.Vehicle(TLcfgShip::kAirship);
+  if (airship.AscentCount > 0) {
+    airship.AscentCount = std::max(airship.AscentCount - TLcfgShip::kAscentStep, 0);
+    return true;
+  }
+  if (airship.DescentCount <= 0) return false;
+  airship.DescentCount = std::max(airship.DescentCount - TLcfgShip::kAscentStep, 0);
+  if (airship.DescentCount > 0) return true;
+  if (!CanLandAirship()) {
+    airship.AscentCount = TLcfgShip::kAscentStart;
+    return true;
+  }
+  Aboard = false;
+  Direction = Facing = kDown;
+  Vehicle = kNoVehicle;
+  Speed = ClampSpeed(SavedSpeed);
+  Flying = airship.Flying = false;
+  airship.FaceLeft();
+  field_.ResumeFieldMusic();
+  return true;
+}
+
+bool TLcfgParty::CanLandAirship() const {
+  const TLcfgMap& map = Map();
+  if (!TerrainRecord(field_.Data, TerrainId()).AirshipLands) return false;
+  for (int32_t i = 0, n = field_.CharacterCount(); i < n; ++i) {
+    const TLcfgCharacter* c = field_.CharacterAt(i);
+    if (!c || c->X != X || c->Y != Y) continue;
+    if (c->Id > 0 && c->Active && c->HasActivePage()) return false;
+  }
+  for (int32_t type : {TLcfgShip::kBoat, TLcfgShip::kShip}) {
+    const TLcfgShip& v = field_.Vehicle(type);
+    if (v.MapId == MapId && v.X == X && v.Y == Y) return false;
+  }
+  return (map.UpperPassage(map.UpperTileAt(X, Y)) & 0x0F) && (map.LowerPassage(map.LowerTileAt(X, Y)) & 0x0F);
+}
+
+void TLcfgParty::LeaveVehicle() {
+  if (!Aboard) return;
+  TLcfgShip* vehicle = RiddenVehicle();
+  if (vehicle) {
+    vehicle->DescentCount = 0;
+    vehicle->FaceLeft();
+    vehicle->Flying = false;
+  }
+  Aboard = false;
+  Vehicle = kNoVehicle;
+  Speed = ClampSpeed(SavedSpeed);
+  Flying = false;
+  field_.ResumeFieldMusic();
+}
+
+}  // namespace veskan

@@ -1,0 +1,183 @@
+#pragma once
+// The party's character, walked by the player: the direction and button input, events started
+// by touch and by the decision key, steps toward random battles, the menu call, the view that
+// follows it (panning), and boarding and leaving the vehicles. Also TFieldCharacters, the
+// field's party, vehicles and the host every map character asks.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "map/Encounter.h"
+#include "map/LGD_Character.h"
+#include "map/LGD_Ship.h"
+
+namespace veskan {
+
+class TMultiInput;
+class TLcfMapInfoList;
+class TLcfgSystem;
+class TLcfgParty;
+class TLcfgPartyInfo;
+
+// Settings a map inherits from the map tree when the party arrives; written through to the
+// runtime system state when there is one.
+struct TInheritedMapSettings {
+  bool TeleportAllowed = true;
+  bool EscapeAllowed = true;
+  bool SaveAllowed = true;
+  std::string BattleBackground;
+  int32_t BattleBackgroundTerrain = 0;
+};
+
+// The characters of the field and what they ask of the game. The virtual hooks stand for the
+// parts of the game that answer them (interpreter, message window, menu, battle, audio, party
+// members); each default keeps the map playable without that part.
+class TFieldCharacters : public TCharacterHost {
+ public:
+  TFieldCharacters(TLcfgMap& map, TRandom& random);
+  ~TFieldCharacters() override;
+  TFieldCharacters(const TFieldCharacters&) = delete;
+  TFieldCharacters& operator=(const TFieldCharacters&) = delete;
+
+  // The rest of the game the characters read; any may be absent.
+  const TMultiInput* Input = nullptr;
+  const TLcfDatabaseFile* Data = nullptr;
+  const TLcfMapInfoList* MapTree = nullptr;
+  TLcfgSystem* System = nullptr;
+  // The party's members; without them the database's first starting hero leads.
+  TLcfgPartyInfo* Members = nullptr;
+  bool TestPlay = false;
+  // Set once the menu scene exists: the menu call then switches to it.
+  bool MenuSceneExists = false;
+  int Shake[2] = {0, 0};
+
+  std::unique_ptr<TLcfCharSetGraphic> CharSetGraphic;
+  std::unique_ptr<TLcfgParty> Party;
+  // Boat, ship, airship.
+  std::array<std::unique_ptr<TLcfgShip>, 3> Vehicles;
+  TInheritedMapSettings Settings;
+  // The last random battle asked for.
+  TEncounterBattle LastEncounter;
+  int32_t EncountersRequested = 0;
+
+  // Resets the party and the vehicles for a new game.
+  void ResetAll();
+  TLcfgShip& Vehicle(int32_t type) const { return *Vehicles[static_cast<size_t>(type - 1)]; }
+  // Encounter steps of the party's map (the map's override first).
+  int32_t EncounterSteps() const;
+
+  TLcfgMap& Map() const override { return map_; }
+  TRandom& Random() const override { return random_; }
+  int32_t CharacterCount() const override;
+  TLcfgCharacter* CharacterAt(int32_t i) const override;
+  const TLcfgCharacter& Hero() const override;
+  const TLcfDatabaseFile* Database() const override { return Data; }
+  const TLcfMapInfoList* MapTreeList() const override { return MapTree; }
+  TLcfCharSetGraphic* CharSets() const override { return CharSetGraphic.get(); }
+  int ShakeX() const override { return Shake[0]; }
+  int ShakeY() const override { return Shake[1]; }
+  int32_t AnimationCounter() const override;
+  bool MessageKeepsEventsRunning() const override;
+  void SetSwitch(int32_t id, bool on) override;
+  void PlaySound(const TLcfMoveRouteItem& command) override;
+
+  // The party's questions and requests.
+  virtual bool MessageVisible() const { return false; }
+  virtual bool MenuAllowed() const;
+  // An autorun common event is ready or a started event waits for the interpreter.
+  virtual bool EventStartPending() const { return false; }
+  virtual bool WalkThroughHeld() const;
+  // A step counted for the party and each member's per-step condition effects.
+  virtual void OnPartyStep();
+  // The menu call: the scene changes when a menu exists; true when it did.
+  virtual bool OpenMenu();
+  // Hands a random battle to the battle scene; true when the scene changed to the battle.
+  virtual bool StartBattle(const TEncounterBattle& battle);
+  virtual bool InBattleScene() const;
+  // Loads the map the party now stands on.
+  virtual void LoadCurrentMap();
+  // Music of the map tree's deciding entry, stored for later while aboard.
+  virtual void PlayMapMusic(int32_t /*mapId*/, bool /*aboard*/) {}
+  virtual void SaveFieldMusic();
+  virtual void PlayVehicleMusic(int32_t vehicleType);
+  virtual void ResumeFieldMusic();
+  // The leader's map sprite; false when the party has no members.
+  virtual bool LeaderSprite(std::string& name, int32_t& index, int32_t& transparency) const;
+
+ private:
+  TLcfgMap& map_;
+  TRandom& random_;
+};
+
+class TLcfgParty : public TLcfgCharacter {
+ public:
+  enum : int32_t { kNoVehicle = 0 };
+  static constexpr int32_t kPanHomeX = 2304;
+  static constexpr int32_t kPanHomeY = 1792;
+  static int32_t PanSpeedTable(int32_t speed);
+
+  explicit TLcfgParty(TFieldCharacters& field);
+
+  void Reset() override;
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
+  void ReadFromStream(TCatalogReader& in) override;
+  // The counters a save ties itself to, taken just before the party is written.
+  void PrepareForSave(int32_t mapSaveCount, int32_t databaseSaveCount);
+
+  bool IsParty() const override { return true; }
+  bool CollidesWith(const TLcfgCharacter& other, bool belowBlocks) const override;
+  bool CanMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override;
+  void AdvanceMove(int32_t amount) override;
+  void DecideMove() override;
+  void SetSprite(const std::string& name, int32_t index) override;
+  void MoveTo(int32_t mapId, int32_t x, int32_t y) override;
+  void Update() override;
+  void Draw(TVireonBoard& board) override;
+
+  void StandStill();
+  void RefreshSprite();
+  bool CanLandAirship() const;
+  bool StepAirship();
+  void EncounterStep();
+  void StartEncounterBattle();
+  bool BoardOrLeave();
+  void LeaveVehicle();
+  bool TouchEventsHere(int trigger, bool byKey);
+  bool TouchEventsAhead(int trigger, bool byKey);
+  void PanScreen(int direction, int32_t tiles, int32_t speed);
+  void ResetPan(int32_t speed);
+  int32_t PanFramesLeft() const;
+  void SetPanX(int32_t v) { PanX = PanTargetX = v; }
+  void SetPanY(int32_t v) { PanY = PanTargetY = v; }
+  // The vehicle ridden, or none.
+  TLcfgShip* RiddenVehicle() const;
+
+  bool Boarding = false;
+  bool Aboard = false;
+  int32_t Vehicle = kNoVehicle;
+  bool Leaving = false;
+  int32_t SavedSpeed = 4;
+  bool MenuRequested = false;
+  bool PanFollow = true;
+  int32_t PanX = kPanHomeX;
+  int32_t PanY = kPanHomeY;
+  int32_t PanTargetX = kPanHomeX;
+  int32_t PanTargetY = kPanHomeY;
+  int32_t PanSpeed = 16;
+  int32_t EncounterProgress = 0;
+  bool EncounterPending = false;
+  int32_t MapSaveCount = 0;
+  int32_t DatabaseSaveCount = 0;
+
+ private:
+  bool InAirship() const { return Aboard && Vehicle == TLcfgShip::kAirship; }
+  bool StartEventsAt(int64_t x, int64_t y, int trigger, bool byKey, bool sameLayer);
+  void FollowWithView(int32_t amount, bool afterJump);
+  void UpdatePan();
+  void WalkFromInput();
+
+  TFieldCharacters& field_;
+};
+
+}  // namespace veskan

@@ -1,0 +1,12 @@
+#pragma once
+// Passage questions shared by the characters and the vehicles.
+#include <cstdint>
+
+namespace veskan {
+
+class TLcfgMap;
+
+// The tile is drawn above characters; for passage the tile beneath it decides.
+bool IsStarTile(const TLcfgMap& map, int32_t upperTileId);
+
+}  // namespace veskan
