@@ -30,7 +30,11 @@ bool IniFile::Less::operator()(const std::string& a, const std::string& b) const
   return a.size() < b.size();
 }
 
-IniFile IniFile::Parse(const std::string& text, const std::string& fileName) {
+IniFile IniFile::Parse(const std::string& text, const std::string& fileName) { return ParseText(text, fileName, false); }
+
+IniFile IniFile::ParseLenient(const std::string& text) { return ParseText(text, "", true); }
+
+IniFile IniFile::ParseText(const std::string& text, const std::string& fileName, bool lenient) {
   IniFile ini;
   std::istringstream in(text);
   std::string line, section;
@@ -41,15 +45,18 @@ IniFile IniFile::Parse(const std::string& text, const std::string& fileName) {
     std::string t = Trim(line);
     if (t.empty() || t[0] == ';' || t[0] == '#') continue;
     if (t.front() == '[') {
-      if (t.back() != ']')
+      size_t close = t.find(']');
+      if (close == std::string::npos && !lenient)
         throw EUsageError(fileName + ":" + std::to_string(number) + ": section header without ']'");
-      section = Trim(t.substr(1, t.size() - 2));
+      section = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
       ini.sections_[section];
       continue;
     }
     size_t eq = t.find('=');
-    if (eq == std::string::npos)
+    if (eq == std::string::npos) {
+      if (lenient) continue;
       throw EUsageError(fileName + ":" + std::to_string(number) + ": expected key=value, got \"" + t + "\"");
+    }
     ini.sections_[section][Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
   }
   return ini;
@@ -63,6 +70,16 @@ IniFile IniFile::Load(const std::string& path) {
   std::stringstream buffer;
   buffer << in.rdbuf();
   return Parse(buffer.str(), path);
+}
+
+IniFile IniFile::LoadLenient(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EUsageError(path + ": cannot be read");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return ParseLenient(buffer.str());
 }
 
 std::optional<std::string> IniFile::Get(const std::string& section, const std::string& key) const {

@@ -12,8 +12,12 @@ class IniFile {
   // Throws EUsageError naming the file and line for a line that is neither a section, a
   // key = value pair, a comment nor blank.
   static IniFile Parse(const std::string& text, const std::string& fileName);
+  // As Windows read ini files: lines that are no section and no key = value are passed over, and
+  // a section header's name ends at its ']' or at the end of the line. For game files.
+  static IniFile ParseLenient(const std::string& text);
   // An absent file gives an empty IniFile; an unreadable one throws.
   static IniFile Load(const std::string& path);
+  static IniFile LoadLenient(const std::string& path);
 
   std::optional<std::string> Get(const std::string& section, const std::string& key) const;
   std::string Get(const std::string& section, const std::string& key, const std::string& fallback) const;
@@ -23,6 +27,7 @@ class IniFile {
   void SaveAtomically(const std::string& path) const;
 
  private:
+  static IniFile ParseText(const std::string& text, const std::string& fileName, bool lenient);
   struct Less {
     bool operator()(const std::string& a, const std::string& b) const;
   };

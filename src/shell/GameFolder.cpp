@@ -65,7 +65,7 @@ std::string GameFolderNameOf(const std::string& folderPath) {
 std::string ReadGameTitle(const std::string& folderPath) {
   std::string ini = FindNoCase(folderPath, "VESKAN.ini");
   if (ini.empty()) return "Untitled";
-  return platform::IniFile::Load(ini).Get("VESKAN", "GameTitle", "Untitled");
+  return platform::IniFile::LoadLenient(ini).Get("VESKAN", "GameTitle", "Untitled");
 }
 
 }  // namespace veskan

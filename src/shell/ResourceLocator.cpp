@@ -41,30 +41,6 @@ long IniInteger(const std::string& text) { return std::strtol(text.c_str(), null
 
 // The game's own ini file comes from Windows: read it as leniently as Windows did, so a stray
 // line never hides the flag.
-std::optional<std::string> LenientIniValue(const std::string& text, std::string_view section,
-                                           std::string_view key) {
-  std::istringstream in(text);
-  std::string line, current;
-  auto trim = [](std::string s) {
-    std::size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return std::string();
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-  };
-  while (std::getline(in, line)) {
-    std::string t = trim(line);
-    if (t.empty() || t[0] == ';') continue;
-    if (t[0] == '[') {
-      std::size_t close = t.find(']');
-      current = trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-      continue;
-    }
-    std::size_t eq = t.find('=');
-    if (eq != std::string::npos && SameLetters(current, section) && SameLetters(trim(t.substr(0, eq)), key))
-      return trim(t.substr(eq + 1));
-  }
-  return std::nullopt;
-}
-
 std::string ReadSmallFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream buffer;
@@ -188,7 +164,7 @@ fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& /*
 bool FullPackageFlag(const fs::path& gameFolder) {
   TLookupResult ini = TGameFileSystem(gameFolder).FindFile("VESKAN.ini");
   if (!ini.Found()) return false;
-  std::optional<std::string> value = LenientIniValue(ReadSmallFile(ini.path), "VESKAN", "FullPackageFlag");
+  std::optional<std::string> value = platform::IniFile::ParseLenient(ReadSmallFile(ini.path)).Get("VESKAN", "FullPackageFlag");
   return value && IniInteger(*value) != 0;
 }
 
