@@ -150,7 +150,7 @@ TEST(FieldUpdate, CharactersAreUpdatedOnceAFrame) {
 TEST(FieldTeleport, PingPongingEventsGiveTheFrameBack) {
   TFieldFixture f("pingpong");
   f.harness.Screen().Brightness = 0;
-  f.world->Party->MapId = 1;
+  f.world->Characters->Party->MapId = 1;
   TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
   int requests = 0;
   e.onUpdate = [&] { f.field->RequestTeleport(1, ++requests % 2 ? 3 : 4, 5, 0); };
@@ -158,7 +158,7 @@ TEST(FieldTeleport, PingPongingEventsGiveTheFrameBack) {
   f.field->PerformTeleport();
   EXPECT_EQ(requests, TLcfFieldScene::kMaxTeleportPassesPerFrame);
   EXPECT_TRUE(f.field->TeleportPending) << "the rest waits for the next frame";
-  EXPECT_EQ(f.world->Party->Direction, TFieldParty::kDown);
+  EXPECT_EQ(f.world->Characters->Party->Direction, TLcfgCharacter::kDown);
   EXPECT_EQ(f.harness.Screen().Brightness, 0) << "an erased screen stays erased";
   // The next frames go on carrying them out: the game is not stuck.
   f.field->Update();
@@ -168,13 +168,13 @@ TEST(FieldTeleport, PingPongingEventsGiveTheFrameBack) {
 TEST(FieldTeleport, SameMapMovesTheViewWithTheParty) {
   TFieldFixture f("samemap", 60, 40);
   f.harness.Screen().Brightness = 0;
-  f.world->Party->MapId = 1;
+  f.world->Characters->Party->MapId = 1;
   f.field->RequestTeleport(1, 30, 20, 4);
   f.field->PerformTeleport();
   EXPECT_FALSE(f.field->TeleportPending);
-  EXPECT_EQ(f.world->Party->X, 30);
-  EXPECT_EQ(f.world->Party->Y, 20);
-  EXPECT_EQ(f.world->Party->Direction, TFieldParty::kLeft);
+  EXPECT_EQ(f.world->Characters->Party->X, 30);
+  EXPECT_EQ(f.world->Characters->Party->Y, 20);
+  EXPECT_EQ(f.world->Characters->Party->Direction, TLcfgCharacter::kLeft);
   EXPECT_EQ(f.world->Map->ViewX, 30 * 256 - 2304);
   EXPECT_EQ(f.world->Map->ViewY, 20 * 256 - 1792);
 }
@@ -261,7 +261,7 @@ TEST(FieldTeleport, EraseAndShowTransitions) {
     TLcfgSystem& system = *f.harness.form->Context().System;
     system.Transition[0] = static_cast<uint8_t>(erase);
     system.Transition[1] = 0;
-    f.world->Party->MapId = 1;
+    f.world->Characters->Party->MapId = 1;
     f.harness.Screen().Brightness = 100;
     int frames = 0;
     TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
@@ -270,7 +270,7 @@ TEST(FieldTeleport, EraseAndShowTransitions) {
     f.field->RequestTeleport(1, 12, 9, 0);
     f.field->PerformTeleport();
     EXPECT_EQ(f.harness.Screen().Brightness, 100) << "shown again after erase type " << erase;
-    EXPECT_EQ(f.world->Party->X, 12);
+    EXPECT_EQ(f.world->Characters->Party->X, 12);
     // The events settle between the erase and the show: later than the start only when the
     // erase ran frames of its own.
     if (erase == kTransitionNone)

@@ -19,7 +19,7 @@
 #include "graphics/PngWriter.h"
 #include "graphics/VireonBitmap.h"
 #include "graphics/VireonBoard.h"
-#include "map/FieldParty.h"
+#include "map/LGD_Party.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_Map.h"
 #include "map/MapCharacter.h"

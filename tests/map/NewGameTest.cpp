@@ -66,9 +66,9 @@ TEST(NewGame, FromTheTitlePutsThePartyOnTheStartMap) {
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
   EXPECT_EQ(f.Context().System->CurrentScene, scField);
-  EXPECT_EQ(f.World().Party->MapId, 1);
-  EXPECT_EQ(f.World().Party->X, 30);
-  EXPECT_EQ(f.World().Party->Y, 20);
+  EXPECT_EQ(f.World().Characters->Party->MapId, 1);
+  EXPECT_EQ(f.World().Characters->Party->X, 30);
+  EXPECT_EQ(f.World().Characters->Party->Y, 20);
   // 30 * 256 - 2304 is past the right edge of a 40-wide map.
   EXPECT_EQ(f.World().Map->ViewX, 40 * 256 - 5120);
   EXPECT_EQ(f.World().Map->ViewY, 20 * 256 - 1792);
@@ -98,7 +98,7 @@ TEST(NewGame, TeleportToAnotherMapLoadsItAfresh) {
   f.World().Map->SetEncounterSteps(3);
   f.field->RequestTeleport(2, 5, 6, 0);
   f.field->PerformTeleport();
-  EXPECT_EQ(f.World().Party->MapId, 2);
+  EXPECT_EQ(f.World().Characters->Party->MapId, 2);
   EXPECT_EQ(f.World().Map->Width(), 20);
   EXPECT_EQ(f.World().Map->LowerTileAt(5, 6), 5002);
   EXPECT_EQ(f.World().Map->EncounterStepsOverride, -1) << "another map starts without the old overrides";
@@ -125,9 +125,9 @@ TEST(NewGame, CommandLineStartSkipsTheTitle) {
     f.Screen().Brightness = 0;
     ASSERT_TRUE(StartFromCommandLine(f.Context(), f.options)) << c.args[0];
     EXPECT_EQ(f.Context().System->CurrentScene, scField);
-    EXPECT_EQ(f.World().Party->MapId, c.map) << c.args[0];
-    EXPECT_EQ(f.World().Party->X, c.x) << c.args[0];
-    EXPECT_EQ(f.World().Party->Y, c.y) << c.args[0];
+    EXPECT_EQ(f.World().Characters->Party->MapId, c.map) << c.args[0];
+    EXPECT_EQ(f.World().Characters->Party->X, c.x) << c.args[0];
+    EXPECT_EQ(f.World().Characters->Party->Y, c.y) << c.args[0];
   }
   TGameFixture plain("cmdline-none", {"TestPlay"});
   EXPECT_FALSE(StartFromCommandLine(plain.Context(), plain.options)) << "test play with the title";
@@ -151,7 +151,7 @@ TEST(NewGame, BadStartOptionsAreUsageErrors) {
     } catch (const EUsageError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
-    EXPECT_EQ(f.World().Party->MapId, 0) << "nothing was started";
+    EXPECT_EQ(f.World().Characters->Party->MapId, 0) << "nothing was started";
   }
 }
 
@@ -170,22 +170,24 @@ TEST(NewGame, PartyWalksWhereTheMapLetsItAndTheViewFollows) {
   TGameFixture f("walk");
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
-  TFieldParty& party = *f.World().Party;
+  TLcfgParty& party = *f.World().Characters->Party;
   TLcfgMap& map = *f.World().Map;
   party.MoveTo(1, 15, 15);
   const int32_t viewX = map.ViewX;
   TMultiInput& input = *f.Context().Input;
   input.Direction = 6;
-  for (int i = 0; i < 16; ++i) party.Update();
+  party.Update();
+  input.Direction = 0;
+  for (int i = 0; i < 64 && party.Stepping(); ++i) party.Update();
   EXPECT_EQ(party.X, 16);
-  EXPECT_FALSE(party.IsMoving());
+  EXPECT_FALSE(party.Stepping());
   EXPECT_EQ(map.ViewX, viewX + 256) << "the view moved one tile with the party";
   // A blocking upper tile on the left stops the walk.
   f.World().Database->Tilesets.LookupById(1).UpperFlags[0] = 0;
   input.Direction = 4;
   party.Update();
   EXPECT_EQ(party.X, 16);
-  EXPECT_EQ(party.Direction, TFieldParty::kLeft);
+  EXPECT_EQ(party.Direction, TLcfgCharacter::kLeft);
 }
 
 TEST(NewGame, DefeatedPartyEndsTheGameAndTheInnHeals) {
