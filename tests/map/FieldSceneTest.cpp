@@ -2,6 +2,7 @@
 
 #include "MapFixtures.h"
 #include "audio/LGD_System.h"
+#include "graphics/GR_CharSet.h"
 #include "graphics/VireonDraw.h"
 #include "map/LS_Field.h"
 #include "shell/ShellHarness.h"
@@ -177,6 +178,61 @@ TEST(FieldTeleport, SameMapMovesTheViewWithTheParty) {
   EXPECT_EQ(f.world->Characters->Party->Direction, TLcfgCharacter::kLeft);
   EXPECT_EQ(f.world->Map->ViewX, 30 * 256 - 2304);
   EXPECT_EQ(f.world->Map->ViewY, 20 * 256 - 1792);
+  EXPECT_EQ(f.world->Characters->Party->Facing, TLcfgCharacter::kLeft) << "the sprite turns too";
+}
+
+TEST(FieldTeleport, WaitsWhileThePartyStepsOffItsVehicle) {
+  TFieldFixture f("leaving", 60, 40);
+  f.harness.Screen().Brightness = 0;
+  TLcfgParty& party = *f.world->Characters->Party;
+  party.MapId = 1;
+  party.X = party.Y = 5;
+  party.Leaving = true;
+  f.field->RequestTeleport(1, 30, 20, 0);
+  f.field->PerformTeleport();
+  EXPECT_TRUE(f.field->TeleportPending);
+  EXPECT_EQ(party.X, 5);
+  party.Leaving = false;
+  f.field->PerformTeleport();
+  EXPECT_FALSE(f.field->TeleportPending);
+  EXPECT_EQ(party.X, 30);
+}
+
+TEST(FieldDraw, VehiclesOnThePartysMapAndTheFlyingAirshipOverEverything) {
+  TFieldFixture f("vehicles");
+  f.world->Map->PrepareUnit();
+  TFieldCharacters& c = *f.world->Characters;
+  c.CharSets()->LoadBitmap("vehicle", MakeBitmap(288, 256, [](int, int) { return 60; }));
+  c.Party->MapId = 1;
+  c.Party->X = c.Party->Y = 0;
+  struct Case {
+    int type;
+    int32_t mapId;
+    bool flying;
+    int expected;  // the index at the airship's upper half
+    const char* what;
+  };
+  const Case cases[] = {
+      {TLcfgShip::kShip, 1, false, 52, "a vehicle is among the same-level characters"},
+      {TLcfgShip::kShip, 2, false, 52, "a vehicle on another map is not drawn"},
+      {TLcfgShip::kAirship, 1, false, 52, "a grounded airship is among the same-level characters"},
+      {TLcfgShip::kAirship, 1, true, 60, "a flying airship is over the characters above"},
+  };
+  // An above-level character one tile above the vehicle, where the sprite's upper half is.
+  f.AddCharacter(TMapCharacter::kLayerAbove, 8, 3, 52);
+  for (const Case& k : cases) {
+    for (int type = 1; type <= 3; ++type) c.Vehicle(type).MapId = 0;
+    TLcfgShip& v = c.Vehicle(k.type);
+    v.MapId = k.mapId;
+    v.X = 8;
+    v.Y = k.flying ? 5 : 4;  // lifted 16 pixels while flying
+    v.SpriteName = "vehicle";
+    v.Flying = k.flying;
+    v.AscentCount = v.DescentCount = 0;
+    f.field->Draw();
+    EXPECT_EQ(f.AtCell(8, 3), k.expected) << k.what;
+    EXPECT_EQ(f.AtCell(8, 4, 8, 12), k.mapId == 1 ? 60 : 10) << k.what;
+  }
 }
 
 class TClosingWindow : public TFieldMessageWindow {

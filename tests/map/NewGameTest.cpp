@@ -6,9 +6,12 @@
 #include "audio/LGD_System.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
+#include "data/LD_Event.h"
 #include "graphics/ImageLoader.h"
 #include "input/MultiInput.h"
+#include "map/Encounter.h"
 #include "map/FieldSetup.h"
+#include "map/LGD_Party.h"
 #include "map/LS_Field.h"
 #include "map/NewGame.h"
 #include "shell/Errors.h"
@@ -33,7 +36,13 @@ struct TGameFixture {
   explicit TGameFixture(const std::string& name, std::vector<std::string> args = {}) : game(name) {
     game.AddPicture("ChipSet", "tiles", GameTiles());
     game.AddMap(1, 40, 30, 5001);
-    game.AddMap(2, 20, 15, 5002);
+    game.AddMap(2, 20, 15, 5002, 10000, [](TLcfMap& unit) {
+      // A walker on map 2 at (5, 5), drawn from its own sheet in one index.
+      TLcfEventItem& e = unit.Events.Append();
+      e.X = e.Y = 5;
+      e.Pages.FindOrCreate(1).SpriteName = "walker";
+    });
+    game.AddPicture("CharSet", "walker", MakeBitmap(288, 256, [](int, int) { return 77; }));
     game.Write(1, 30, 20);
     args.insert(args.end(), {"--headless", "--game", game.Folder()});
     options = ParseCommandLine(args);
@@ -228,6 +237,54 @@ TEST(NewGame, BattleStartChoosesTheTerrainsSpecialCondition) {
   EXPECT_EQ(f.field->BattleStart.SpecialCondition, 1);
 }
 
+// A scene that stands for the battle scene.
+class TIdleScene : public TLcfScene {
+ public:
+  using TLcfScene::TLcfScene;
+  void Update() override {}
+  void Draw() override {}
+};
+
+TEST(NewGame, RandomEncountersGoToTheBattleSceneOnlyWhenThereIsOne) {
+  TGameFixture f("encounter");
+  f.Screen().Brightness = 0;
+  StartNewGameFromTitle(f.Context());
+  TFieldCharacters& characters = *f.World().Characters;
+  TEncounterBattle battle;
+  battle.TroopId = 3;
+  battle.TerrainId = 2;
+  battle.SpecialCondition = 1;
+  EXPECT_FALSE(f.field->StartEncounterBattle(battle));
+  EXPECT_EQ(f.Context().System->CurrentScene, scField) << "the field carries on";
+  EXPECT_EQ(characters.EncountersRequested, 1);
+  EXPECT_EQ(characters.LastEncounter.TroopId, 3);
+
+  f.form->SetScene(scBattle, std::make_unique<TIdleScene>(f.Context()));
+  battle.TroopId = 4;
+  EXPECT_TRUE(characters.StartBattle(battle)) << "the party's request reaches the scene";
+  EXPECT_EQ(f.Context().System->CurrentScene, scBattle);
+  EXPECT_EQ(characters.EncountersRequested, 2);
+  EXPECT_EQ(characters.LastEncounter.TroopId, 4);
+  EXPECT_EQ(f.field->BattleStart.TerrainId, 2);
+  EXPECT_EQ(f.field->BattleStart.SpecialCondition, 1);
+}
+
+TEST(NewGame, TheMapsEventsAndTheVehiclesAreTheFieldsCharacters) {
+  TGameFixture f("events");
+  f.Screen().Brightness = 0;
+  StartNewGameFromTitle(f.Context());
+  TLcfgMap& map = *f.World().Map;
+  EXPECT_TRUE(map.Events.empty());
+  TLcfgParty& party = *f.World().Characters->Party;
+  party.MoveTo(2, 3, 3);
+  ASSERT_EQ(map.Events.size(), 1u);
+  EXPECT_EQ(map.Events[0]->MapX(), 5);
+  EXPECT_EQ(map.EventIdAt(5, 5), 1);
+  // Back on map 1 the events are that map's (none).
+  party.MoveTo(1, 3, 3);
+  EXPECT_TRUE(map.Events.empty());
+}
+
 TEST(RenderMapTool, DrawsTheWholeMapAtFullSize) {
   TGameFixture f("render");
   const std::string out = (f.game.dir / "out.png").string();
@@ -243,6 +300,14 @@ TEST(RenderMapTool, DrawsTheWholeMapAtFullSize) {
   const uint8_t* px = image.Row(100) + 3 * 100;
   EXPECT_EQ(px[2] & 0xF8, (102 & 7) << 5);
   EXPECT_EQ(px[1] & 0xFC, ((102 >> 3) & 7) << 5);
+  // The event at (5, 5): its 24 x 32 frame stands on the tile's bottom centre (88, 96).
+  for (auto [x, y] : {std::pair{88, 80}, std::pair{77, 65}, std::pair{99, 95}}) {
+    const uint8_t* e = image.Row(y) + 3 * x;
+    EXPECT_EQ(e[2] & 0xF8, (77 & 7) << 5) << x << "," << y;
+    EXPECT_EQ(e[1] & 0xFC, ((77 >> 3) & 7) << 5) << x << "," << y;
+  }
+  const uint8_t* beside = image.Row(80) + 3 * 101;
+  EXPECT_EQ(beside[2] & 0xF8, (102 & 7) << 5) << "the map beside the sprite";
 
   const std::string bad =
       std::string(VESKAN_TOOL) + " render-map " + f.game.Folder() + " 7 -o " + out + " 2> /dev/null";

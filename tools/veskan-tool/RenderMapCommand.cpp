@@ -59,6 +59,7 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
     TFieldCharacters characters(map, random);
     characters.Data = &database;
     characters.CharSets()->SetLocator(&locator);
+    characters.CharSets()->Transparent = true;
     // The party is on no map, so only the map's own events are drawn.
     map.Attach(&database, nullptr, &characters, folder, &locator);
     const std::string path = map.MapFilePath(mapId);
