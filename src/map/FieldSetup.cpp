@@ -52,6 +52,11 @@ std::unique_ptr<TLcfFieldScene> CreateFieldScene(GameContext& context) {
   data.Database = context.Database;
   data.MapTree = context.MapTree;
   data.MapUnit = context.Map;
+  data.Random = &context.Random;
+  data.System = context.System;
+  data.Members = context.Party;
+  data.TestPlay = context.Flags.IsTestPlay;
+  data.MenuSceneExists = context.Scene(scMenu) != nullptr;
   auto world = std::make_unique<TFieldWorld>(context.Flags.GameFolderPath, data, context.Input);
   return std::make_unique<TInstalledField>(context, std::move(world));
 }

@@ -5,8 +5,10 @@
 #include "data/LD_MapTree.h"
 #include "graphics/GR_ChipSet.h"
 #include "graphics/LGD_Panorama.h"
-#include "map/FieldParty.h"
+#include "graphics/GR_CharSet.h"
+#include "map/LGD_Party.h"
 #include "map/LGD_Map.h"
+#include "shell/Random.h"
 #include "shell/ResourceLocator.h"
 
 namespace veskan {
@@ -16,7 +18,9 @@ TFieldWorld::TFieldWorld(std::string gameFolder, const TFieldData& data, const T
       Locator(data.Locator),
       Database(data.Database),
       MapTree(data.MapTree),
-      MapUnit(data.MapUnit) {
+      MapUnit(data.MapUnit),
+      links_(data),
+      input_(input) {
   // Data the main form already read is not read again.
   dataLoaded_ = Database && MapTree;
   if (!Database) Database = (ownDatabase_ = std::make_unique<TLcfDatabaseFile>()).get();
@@ -27,13 +31,40 @@ TFieldWorld::TFieldWorld(std::string gameFolder, const TFieldData& data, const T
   Panorama = std::make_unique<TLcfgPanorama>();
   Panorama->SetLocator(Locator);
   Map = std::make_unique<TLcfgMap>(*MapUnit, *ChipSet, *Panorama);
-  Party = std::make_unique<TFieldParty>(*Map, input);
+  if (!links_.Random) links_.Random = (ownRandom_ = std::make_unique<TRandom>()).get();
+  Characters = std::make_unique<TFieldCharacters>(*Map, *links_.Random);
+  LinkCharacters();
   AttachMap();
 }
 
+void TFieldWorld::LinkCharacters() {
+  TFieldCharacters& c = *Characters;
+  c.Input = input_;
+  c.Data = Database;
+  c.MapTree = MapTree;
+  c.System = links_.System;
+  c.Members = links_.Members;
+  c.TestPlay = links_.TestPlay;
+  c.MenuSceneExists = links_.MenuSceneExists;
+  c.CharSets()->SetLocator(Locator);
+}
+
+void TFieldWorld::UseCharacters(std::unique_ptr<TFieldCharacters> characters) {
+  if (!characters) return;
+  Characters = std::move(characters);
+  LinkCharacters();
+  AttachMap();
+}
+
+TRandom& TFieldWorld::Random() const { return *links_.Random; }
+
 TFieldWorld::~TFieldWorld() = default;
 
-void TFieldWorld::AttachMap() { Map->Attach(Database, MapTree, Party.get(), GameFolder, Locator); }
+void TFieldWorld::AttachMap() {
+  Characters->Data = Database;
+  Characters->MapTree = MapTree;
+  Map->Attach(Database, MapTree, Characters.get(), GameFolder, Locator);
+}
 
 void TFieldWorld::EnsureDataLoaded() {
   if (dataLoaded_) return;

@@ -10,7 +10,8 @@
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
 #include "graphics/LGD_Panorama.h"
-#include "map/FieldParty.h"
+#include "map/LGD_Event.h"
+#include "map/LGD_Party.h"
 #include "map/MapCharacter.h"
 #include "shell/Errors.h"
 #include "shell/Log.h"
@@ -30,11 +31,11 @@ TLcfgMap::TLcfgMap(TLcfMap& unit, TLcfChipSetGraphic& chipSet, TLcfgPanorama& pa
 
 TLcfgMap::~TLcfgMap() = default;
 
-void TLcfgMap::Attach(const TLcfDatabaseFile* database, const TLcfMapInfoList* mapTree, TFieldParty* party,
+void TLcfgMap::Attach(const TLcfDatabaseFile* database, const TLcfMapInfoList* mapTree, TFieldCharacters* characters,
                       std::string gameFolder, const TResourceLocator* locator) {
   database_ = database;
   mapTree_ = mapTree;
-  party_ = party;
+  characters_ = characters;
   gameFolder_ = std::move(gameFolder);
   locator_ = locator;
 }
@@ -174,8 +175,8 @@ bool TLcfgMap::ScrollUp(int32_t n) {
 
 int32_t TLcfgMap::EncounterSteps() const {
   if (EncounterStepsOverride != -1) return EncounterStepsOverride;
-  if (!mapTree_ || !party_) return 0;
-  const TLcfMapInfoItem* entry = mapTree_->FindById(party_->MapId);
+  if (!mapTree_ || !characters_) return 0;
+  const TLcfMapInfoItem* entry = mapTree_->FindById(characters_->Party->MapId);
   return entry ? entry->EncounterSteps : 0;
 }
 
@@ -317,13 +318,16 @@ bool TLcfgMap::IsPassable(int32_t x, int32_t y, int32_t excludedId, int bit) con
 
 // --- Characters
 
-int32_t TLcfgMap::CharacterCount() const { return static_cast<int32_t>(Events.size()) + (party_ ? 1 : 0); }
+int32_t TLcfgMap::CharacterCount() const {
+  return characters_ ? characters_->CharacterCount() : static_cast<int32_t>(Events.size());
+}
 
 TMapCharacter* TLcfgMap::CharacterAt(int32_t i) const {
   if (i < 0) return nullptr;
+  // The events as they are (not every map character is a walking one); then the party and the
+  // vehicles on its map.
   if (static_cast<size_t>(i) < Events.size()) return Events[static_cast<size_t>(i)].get();
-  if (static_cast<size_t>(i) == Events.size()) return party_;
-  return nullptr;
+  return characters_ ? characters_->CharacterAt(i) : nullptr;
 }
 
 void TLcfgMap::ReplaceTile(int layer, int32_t oldIndex, int32_t newIndex) {
@@ -352,23 +356,32 @@ void TLcfgMap::EnterLoadedMap() {
   if (unit_.GeneratorEnabled)
     Log::WarnOnce("generator", "maps made by the map generator are shown as stored in the file");
   PrepareUnit();
-  if (party_) {
-    party_->PanX = kPartyPanX;
-    party_->PanY = kPartyPanY;
+  if (characters_) {
+    TLcfgParty& party = *characters_->Party;
+    party.SetPanX(kPartyPanX);
+    party.SetPanY(kPartyPanY);
     SetViewX(static_cast<int32_t>(
-        std::clamp<int64_t>(int64_t{party_->X} * kUnitsPerTile - kPartyPanX, INT32_MIN, INT32_MAX)));
+        std::clamp<int64_t>(int64_t{party.X} * kUnitsPerTile - kPartyPanX, INT32_MIN, INT32_MAX)));
     SetViewY(static_cast<int32_t>(
-        std::clamp<int64_t>(int64_t{party_->Y} * kUnitsPerTile - kPartyPanY, INT32_MIN, INT32_MAX)));
+        std::clamp<int64_t>(int64_t{party.Y} * kUnitsPerTile - kPartyPanY, INT32_MIN, INT32_MAX)));
   }
   ConfigurePanorama();
   panorama_.SetView(ViewX, ViewY);
   panorama_.LoadImage();
+  CreateEvents();
+}
+
+void TLcfgMap::CreateEvents() {
   Events.clear();
+  if (!characters_) return;
+  Events.reserve(unit_.Events.Count());
+  for (const TLcfEventItem& e : unit_.Events)
+    Events.push_back(std::make_unique<TLcfgEventItem>(*characters_, e, unit_.Id));
 }
 
 void TLcfgMap::LoadCurrentMap(bool reset) {
   if (reset) Reset();
-  const int32_t mapId = party_ ? party_->MapId : 0;
+  const int32_t mapId = characters_ ? characters_->Party->MapId : 0;
   if (mapId == 0) ThrowMissingRecord(kMissingMap);
   // A missing file goes on to the map unit's own open error, which names it.
   const std::string path = MapFilePath(mapId);

@@ -19,7 +19,7 @@ class TLcfDatabaseFile;
 class TLcfChipSetItem;
 class TLcfgPanorama;
 class TMapCharacter;
-class TFieldParty;
+class TFieldCharacters;
 class TResourceLocator;
 
 // Autotile shapes that stay passable on a lower tile with the wall-edge bit.
@@ -38,7 +38,7 @@ class TLcfgMap : public TCatalogBaseItem {
   ~TLcfgMap() override;
 
   // The rest of the world the map reads; set once at start-up.
-  void Attach(const TLcfDatabaseFile* database, const TLcfMapInfoList* mapTree, TFieldParty* party,
+  void Attach(const TLcfDatabaseFile* database, const TLcfMapInfoList* mapTree, TFieldCharacters* characters,
               std::string gameFolder, const TResourceLocator* locator = nullptr);
   // The file of a map in the game folder, found in any letter case; empty when there is none.
   std::string MapFilePath(int32_t mapId) const;
@@ -101,10 +101,13 @@ class TLcfgMap : public TCatalogBaseItem {
   TLcfChipSetGraphic& ChipSetGraphic() const { return chipSet_; }
   TLcfgPanorama& Panorama() const { return panorama_; }
   // Takes a map unit that is already in memory (a fresh load, a render, a test) as the current
-  // map, as steps 4 onward of a map load do.
+  // map, as steps 4 onward of a map load do; with characters attached, the view follows the
+  // party and the map's events are made afresh.
   void EnterLoadedMap();
   // Builds the layers and tileset from the map unit without touching the party or the view.
   void PrepareUnit();
+  // One runtime event per map event of the unit (none without characters attached).
+  void CreateEvents();
   // Configures the panorama with the effective settings and the map's size and looping.
   void ConfigurePanorama();
 
@@ -113,7 +116,7 @@ class TLcfgMap : public TCatalogBaseItem {
   int32_t EncounterStepsOverride = -1;
   int32_t TilesetOverride = 0;
   const TLcfChipSetItem* Tileset = nullptr;
-  // The runtime events in the map file's order (built by the map events' code).
+  // The runtime events in the map file's order, built by the map load.
   std::vector<std::unique_ptr<TMapCharacter>> Events;
   std::array<uint8_t, 144> LowerSubstitution{};
   std::array<uint8_t, 144> UpperSubstitution{};
@@ -133,7 +136,7 @@ class TLcfgMap : public TCatalogBaseItem {
   TLcfgPanorama& panorama_;
   const TLcfDatabaseFile* database_ = nullptr;
   const TLcfMapInfoList* mapTree_ = nullptr;
-  TFieldParty* party_ = nullptr;
+  TFieldCharacters* characters_ = nullptr;
   std::string gameFolder_;
   const TResourceLocator* locator_ = nullptr;
   TLcfMapLayer lower_{0};

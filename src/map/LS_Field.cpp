@@ -8,12 +8,14 @@
 #include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
 #include "graphics/GR_ChipSet.h"
+#include "graphics/GR_System.h"
 #include "graphics/LGD_Panorama.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
-#include "map/FieldParty.h"
+#include "map/Encounter.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_Map.h"
+#include "map/LGD_Party.h"
 #include "map/MapCharacter.h"
 #include "shell/GameContext.h"
 
@@ -40,10 +42,33 @@ void SortForDrawing(std::vector<TMapCharacter*>& list) {
   }
 }
 
+// The field's characters, whose questions the scene answers.
+class TSceneCharacters : public TFieldCharacters {
+ public:
+  TSceneCharacters(TLcfFieldScene& scene, TLcfgMap& map, TRandom& random)
+      : TFieldCharacters(map, random), scene_(scene) {}
+
+  bool EventRunning() const override { return scene_.EventRunning(); }
+  bool MessageVisible() const override { return scene_.MessageVisible(); }
+  // Autorun common events and started events wait for the interpreter, which is not there yet.
+  bool EventStartPending() const override { return false; }
+  bool StartBattle(const TEncounterBattle& battle) override { return scene_.StartEncounterBattle(battle); }
+  void DrawVehicleShadow(TVireonBoard& board, int x, int y, int strength) const override {
+    if (System) System->SystemGraphic().DrawVehicleShadow(board, x, y, strength);
+  }
+  // The battle request goes through the base, which records and logs it.
+  bool RecordEncounter(const TEncounterBattle& battle) { return TFieldCharacters::StartBattle(battle); }
+
+ private:
+  TLcfFieldScene& scene_;
+};
+
 }  // namespace
 
 TLcfFieldScene::TLcfFieldScene(GameContext& context, std::unique_ptr<TFieldWorld> world)
-    : TLcfScene(context), world_(std::move(world)) {}
+    : TLcfScene(context), world_(std::move(world)) {
+  world_->UseCharacters(std::make_unique<TSceneCharacters>(*this, *world_->Map, world_->Random()));
+}
 
 TLcfFieldScene::~TLcfFieldScene() = default;
 
@@ -55,7 +80,7 @@ void TLcfFieldScene::Reset() {
 }
 
 void TLcfFieldScene::TransitionCentre(int& x, int& y) const {
-  const TFieldParty& party = *world_->Party;
+  const TLcfgParty& party = *world_->Characters->Party;
   x = party.ScreenX();
   y = party.ScreenY() - 8;
 }
@@ -67,6 +92,10 @@ void TLcfFieldScene::Update() {
     FadeIn(10);
     Started = true;
   }
+  TFieldCharacters& characters = *world_->Characters;
+  characters.Shake[0] = ShakeX;
+  characters.Shake[1] = ShakeY;
+  characters.MenuSceneExists = Context().Scene(scMenu) != nullptr;
   CloseFinishedMessage();
   ClearUpdatedFlags();
   StepCommonEvents();
@@ -154,6 +183,8 @@ void TLcfFieldScene::Draw() {
   DrawSameLevel();
   DrawTiles(true);
   for (TMapCharacter* c : above_) c->Draw(board);
+  // The flying airship is above everything on the map.
+  if (flyingAirship_) flyingAirship_->Draw(board);
   DrawOverlays();
 }
 
@@ -176,8 +207,17 @@ void TLcfFieldScene::BuildCharacterLists() {
         break;
     }
   }
-  same_.push_back(world_->Party.get());
-  // The vehicles join the lists here once they exist.
+  const TFieldCharacters& characters = *world_->Characters;
+  same_.push_back(characters.Party.get());
+  flyingAirship_ = nullptr;
+  for (int32_t type = TLcfgShip::kBoat; type <= TLcfgShip::kAirship; ++type) {
+    TLcfgShip& v = characters.Vehicle(type);
+    if (v.MapId != characters.Party->MapId || !v.IsVisibleOnScreen()) continue;
+    if (type == TLcfgShip::kAirship && v.Flying)
+      flyingAirship_ = &v;
+    else
+      same_.push_back(&v);
+  }
   SortForDrawing(below_);
   SortForDrawing(same_);
   SortForDrawing(above_);
@@ -227,7 +267,7 @@ void TLcfFieldScene::StartBattle() {
   TLcfgSystem& system = *Context().System;
   TVireonBoard& screen = Context().Display->ScreenBoard;
   if (messageWindow_) messageWindow_->StartClosing();
-  if (system.GetTransition(0) != kTransitionNone) world_->Party->StandStill();
+  if (system.GetTransition(0) != kTransitionNone) world_->Characters->Party->StandStill();
   RenderFrame();
   system.BattleReturnMusic.Assign(system.CurrentMusic);
   Sonovy::StopAllSounds(system.Services().Audio);
@@ -245,13 +285,27 @@ void TLcfFieldScene::StartBattle() {
         terrain->ChooseSpecialBattle([this] { return Context().Random.Next(100); });
 }
 
+bool TLcfFieldScene::StartEncounterBattle(const TEncounterBattle& battle) {
+  TFieldCharacters& characters = *world_->Characters;
+  if (!Context().Scene(scBattle)) {
+    if (auto* mine = dynamic_cast<TSceneCharacters*>(&characters)) return mine->RecordEncounter(battle);
+    return characters.StartBattle(battle);
+  }
+  characters.LastEncounter = battle;
+  ++characters.EncountersRequested;
+  BattleStart.TerrainId = battle.TerrainId;
+  BattleStart.SpecialCondition = battle.SpecialCondition;
+  StartBattle();
+  return true;
+}
+
 void TLcfFieldScene::RunInn() {
   TLcfgSystem& system = *Context().System;
   TLcfMusic remembered;
   remembered.Assign(system.CurrentMusic);
   system.FadeOutMusic(800);
   if (messageWindow_) messageWindow_->StartClosing();
-  world_->Party->StandStill();
+  world_->Characters->Party->StandStill();
   FadeOut(3);
   system.PlaySystemMusic(3);
   if (TLcfgPartyInfo* party = Context().Party)
@@ -300,7 +354,9 @@ void TLcfFieldScene::RequestTeleport(int32_t mapId, int32_t x, int32_t y, int32_
 void TLcfFieldScene::PerformTeleport() {
   if (!TeleportPending) return;
   TVireonBoard& screen = Context().Display->ScreenBoard;
-  TFieldParty& party = *world_->Party;
+  TLcfgParty& party = *world_->Characters->Party;
+  // The party stepping off its vehicle finishes that first.
+  if (party.Leaving) return;
   if (messageWindow_) messageWindow_->StartClosing();
   const bool erased = screen.Brightness <= 0;
   const TLcfgSystem& system = *Context().System;
@@ -315,7 +371,10 @@ void TLcfFieldScene::PerformTeleport() {
     party.MoveTo(TeleportMapId, TeleportX, TeleportY);
     // Another map stops the flash, erases the pictures and ends a map animation here.
     if (screen.Brightness == 0) party.StandStill();
-    if (TeleportDirection >= 1 && TeleportDirection <= 4) party.SetDirection(TeleportDirection - 1);
+    if (TeleportDirection >= 1 && TeleportDirection <= 4) {
+      party.Direction = static_cast<uint8_t>(TeleportDirection - 1);
+      party.UpdateFacing();
+    }
     SettleEvents();
     Context().Display->ResetTiming();
   }

@@ -10,6 +10,7 @@
 namespace veskan {
 
 struct TFieldWorld;
+struct TEncounterBattle;
 class TMapCharacter;
 
 // What the field asks of the party's members; the party's own code answers it.
@@ -59,6 +60,12 @@ class TLcfFieldScene : public TLcfScene {
   void TransitionCentre(int& x, int& y) const override;
 
   void StartBattle();
+  // A random encounter the party met: handed to the battle scene when there is one (true), else
+  // only logged.
+  bool StartEncounterBattle(const TEncounterBattle& battle);
+  // The main interpreter runs an event (there is none yet).
+  bool EventRunning() const { return false; }
+  bool MessageVisible() const { return messageWindow_ && messageWindow_->IsVisible(); }
   void RunInn();
   void CheckGameOver();
   void RequestTeleport(int32_t mapId, int32_t x, int32_t y, int32_t direction);
@@ -108,6 +115,7 @@ class TLcfFieldScene : public TLcfScene {
   int firstColumn_ = 0, firstRow_ = 0, offsetX_ = 0, offsetY_ = 0;
   // Rebuilt every frame; kept to avoid allocating per frame.
   std::vector<TMapCharacter*> below_, same_, above_;
+  TMapCharacter* flyingAirship_ = nullptr;
 };
 
 }  // namespace veskan

@@ -1,11 +1,14 @@
 #include "map/MapRender.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "graphics/GR_ChipSet.h"
 #include "graphics/LGD_Panorama.h"
 #include "graphics/VireonBoard.h"
 #include "map/LGD_Map.h"
+#include "map/MapCharacter.h"
 #include "shell/Errors.h"
 
 namespace veskan {
@@ -32,6 +35,19 @@ void RenderWholeMap(const TLcfgMap& map, TVireonBoard& board, int32_t counter) {
         if (upper >= 0 && upperStar == starPass) chipSet.DrawTile(board, px, py, counter, upper);
       }
     }
+  }
+}
+
+void RenderMapEvents(TLcfgMap& map, TVireonBoard& board) {
+  map.ViewX = map.ViewY = 0;
+  for (int layer = TMapCharacter::kLayerBelow; layer <= TMapCharacter::kLayerAbove; ++layer) {
+    std::vector<TMapCharacter*> list;
+    for (const auto& e : map.Events)
+      if (e->Layer() == layer) list.push_back(e.get());
+    // Lower on the map covers higher, as on the field.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TMapCharacter* a, const TMapCharacter* b) { return a->MapY() < b->MapY(); });
+    for (TMapCharacter* e : list) e->Draw(board);
   }
 }
 

@@ -13,5 +13,8 @@ inline constexpr int64_t kMaxRenderPixels = int64_t{1} << 27;
 
 // Sizes the board to the map and draws it with animation counter `counter`.
 void RenderWholeMap(const TLcfgMap& map, TVireonBoard& board, int32_t counter);
+// Draws the map's events over a whole-map picture, below, same level and above in that order,
+// each at its tile (the view is set to the map's corner for it).
+void RenderMapEvents(TLcfgMap& map, TVireonBoard& board);
 
 }  // namespace veskan

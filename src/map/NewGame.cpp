@@ -2,9 +2,10 @@
 
 #include <tuple>
 
+#include "data/Catalog.h"
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
-#include "map/FieldParty.h"
+#include "map/LGD_Party.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_Map.h"
 #include "map/LS_Field.h"
@@ -45,9 +46,11 @@ void StartNewGame(TLcfFieldScene& field, const TStartOverride& start) {
   int32_t y = mapId == home.MapId(0) ? home.Y(0) : 0;
   if (start.Position) std::tie(x, y) = *start.Position;
   CheckOverride(world, mapId, start);
+  // The party starts on no map, so map 0 would not even be loaded: it is the missing map.
+  if (mapId == 0) ThrowMissingRecord(kMissingMap);
 
   world.Map->Reset();
-  world.Party->Reset();
+  world.Characters->ResetAll();
   field.Reset();
   field.RequestTeleport(mapId, x, y, 0);
   field.PerformTeleport();

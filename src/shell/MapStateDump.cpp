@@ -1,9 +1,9 @@
 #include "shell/MapStateDump.h"
 
-#include "map/FieldParty.h"
 #include "map/FieldSetup.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_Map.h"
+#include "map/LGD_Party.h"
 #include "map/LS_Field.h"
 #include "shell/StateDump.h"
 
@@ -16,9 +16,10 @@ void AddMapState(TJsonWriter& json, const GameContext& context) {
     json.Key(key);
     json.Int(value);
   };
-  add("map", world ? world->Party->MapId : 0);
-  add("party_x", world ? world->Party->X : 0);
-  add("party_y", world ? world->Party->Y : 0);
+  const TLcfgParty* party = world ? world->Characters->Party.get() : nullptr;
+  add("map", party ? party->MapId : 0);
+  add("party_x", party ? party->X : 0);
+  add("party_y", party ? party->Y : 0);
   add("view_x", world ? world->Map->ViewX : 0);
   add("view_y", world ? world->Map->ViewY : 0);
 }

@@ -166,10 +166,16 @@ TEST(DemoData, NewGameAndEveryTeleportLandOnAWalkableTile) {
     ASSERT_EQ(game.maps.count(start.MapId(v)), 1u);
     int tile = game.maps.at(start.MapId(v)).LowerTile(start.X(v), start.Y(v));
     const TLcfGroundItem& terrain = game.db.Terrain.LookupById(tiles.TerrainOf(tile));
-    if (v < 3)
+    if (v < 3) {
       EXPECT_TRUE(v == 1 ? terrain.BoatPasses : terrain.ShipPasses) << terrain.Name;
-    else
+      // Moored by the shore: the party boards from a tile beside it, and the airship cannot
+      // come down on the water.
+      const int x = start.X(v), y = start.Y(v), m = start.MapId(v);
+      EXPECT_TRUE(walkable(m, x - 1, y) || walkable(m, x + 1, y) || walkable(m, x, y - 1) || walkable(m, x, y + 1));
+      EXPECT_FALSE(terrain.AirshipLands) << terrain.Name;
+    } else {
       EXPECT_TRUE(terrain.AirshipLands) << terrain.Name;
+    }
   }
 }
 

@@ -124,7 +124,7 @@ std::string StageOf(std::map<std::string, std::string>& dump) {
   return "scene " + dump["scene"];
 }
 
-TEST(DemoPlaythrough, EndsWhereTheScriptLeadsWithTheChestsGold) {
+TEST(DemoPlaythrough, EndsWhereTheScriptLeads) {
   std::map<std::string, std::string> dump = DumpFields(First().state);
   ASSERT_TRUE(dump.count("scene"));
   const std::string stage = StageOf(dump);

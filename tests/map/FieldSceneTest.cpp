@@ -2,6 +2,7 @@
 
 #include "MapFixtures.h"
 #include "audio/LGD_System.h"
+#include "graphics/GR_CharSet.h"
 #include "graphics/VireonDraw.h"
 #include "map/LS_Field.h"
 #include "shell/ShellHarness.h"
@@ -150,7 +151,7 @@ TEST(FieldUpdate, CharactersAreUpdatedOnceAFrame) {
 TEST(FieldTeleport, PingPongingEventsGiveTheFrameBack) {
   TFieldFixture f("pingpong");
   f.harness.Screen().Brightness = 0;
-  f.world->Party->MapId = 1;
+  f.world->Characters->Party->MapId = 1;
   TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
   int requests = 0;
   e.onUpdate = [&] { f.field->RequestTeleport(1, ++requests % 2 ? 3 : 4, 5, 0); };
@@ -158,7 +159,7 @@ TEST(FieldTeleport, PingPongingEventsGiveTheFrameBack) {
   f.field->PerformTeleport();
   EXPECT_EQ(requests, TLcfFieldScene::kMaxTeleportPassesPerFrame);
   EXPECT_TRUE(f.field->TeleportPending) << "the rest waits for the next frame";
-  EXPECT_EQ(f.world->Party->Direction, TFieldParty::kDown);
+  EXPECT_EQ(f.world->Characters->Party->Direction, TLcfgCharacter::kDown);
   EXPECT_EQ(f.harness.Screen().Brightness, 0) << "an erased screen stays erased";
   // The next frames go on carrying them out: the game is not stuck.
   f.field->Update();
@@ -168,15 +169,70 @@ TEST(FieldTeleport, PingPongingEventsGiveTheFrameBack) {
 TEST(FieldTeleport, SameMapMovesTheViewWithTheParty) {
   TFieldFixture f("samemap", 60, 40);
   f.harness.Screen().Brightness = 0;
-  f.world->Party->MapId = 1;
+  f.world->Characters->Party->MapId = 1;
   f.field->RequestTeleport(1, 30, 20, 4);
   f.field->PerformTeleport();
   EXPECT_FALSE(f.field->TeleportPending);
-  EXPECT_EQ(f.world->Party->X, 30);
-  EXPECT_EQ(f.world->Party->Y, 20);
-  EXPECT_EQ(f.world->Party->Direction, TFieldParty::kLeft);
+  EXPECT_EQ(f.world->Characters->Party->X, 30);
+  EXPECT_EQ(f.world->Characters->Party->Y, 20);
+  EXPECT_EQ(f.world->Characters->Party->Direction, TLcfgCharacter::kLeft);
   EXPECT_EQ(f.world->Map->ViewX, 30 * 256 - 2304);
   EXPECT_EQ(f.world->Map->ViewY, 20 * 256 - 1792);
+  EXPECT_EQ(f.world->Characters->Party->Facing, TLcfgCharacter::kLeft) << "the sprite turns too";
+}
+
+TEST(FieldTeleport, WaitsWhileThePartyStepsOffItsVehicle) {
+  TFieldFixture f("leaving", 60, 40);
+  f.harness.Screen().Brightness = 0;
+  TLcfgParty& party = *f.world->Characters->Party;
+  party.MapId = 1;
+  party.X = party.Y = 5;
+  party.Leaving = true;
+  f.field->RequestTeleport(1, 30, 20, 0);
+  f.field->PerformTeleport();
+  EXPECT_TRUE(f.field->TeleportPending);
+  EXPECT_EQ(party.X, 5);
+  party.Leaving = false;
+  f.field->PerformTeleport();
+  EXPECT_FALSE(f.field->TeleportPending);
+  EXPECT_EQ(party.X, 30);
+}
+
+TEST(FieldDraw, VehiclesOnThePartysMapAndTheFlyingAirshipOverEverything) {
+  TFieldFixture f("vehicles");
+  f.world->Map->PrepareUnit();
+  TFieldCharacters& c = *f.world->Characters;
+  c.CharSets()->LoadBitmap("vehicle", MakeBitmap(288, 256, [](int, int) { return 60; }));
+  c.Party->MapId = 1;
+  c.Party->X = c.Party->Y = 0;
+  struct Case {
+    int type;
+    int32_t mapId;
+    bool flying;
+    int expected;  // the index at the airship's upper half
+    const char* what;
+  };
+  const Case cases[] = {
+      {TLcfgShip::kShip, 1, false, 52, "a vehicle is among the same-level characters"},
+      {TLcfgShip::kShip, 2, false, 52, "a vehicle on another map is not drawn"},
+      {TLcfgShip::kAirship, 1, false, 52, "a grounded airship is among the same-level characters"},
+      {TLcfgShip::kAirship, 1, true, 60, "a flying airship is over the characters above"},
+  };
+  // An above-level character one tile above the vehicle, where the sprite's upper half is.
+  f.AddCharacter(TMapCharacter::kLayerAbove, 8, 3, 52);
+  for (const Case& k : cases) {
+    for (int type = 1; type <= 3; ++type) c.Vehicle(type).MapId = 0;
+    TLcfgShip& v = c.Vehicle(k.type);
+    v.MapId = k.mapId;
+    v.X = 8;
+    v.Y = k.flying ? 5 : 4;  // lifted 16 pixels while flying
+    v.SpriteName = "vehicle";
+    v.Flying = k.flying;
+    v.AscentCount = v.DescentCount = 0;
+    f.field->Draw();
+    EXPECT_EQ(f.AtCell(8, 3), k.expected) << k.what;
+    EXPECT_EQ(f.AtCell(8, 4, 8, 12), k.mapId == 1 ? 60 : 10) << k.what;
+  }
 }
 
 class TClosingWindow : public TFieldMessageWindow {
@@ -261,7 +317,7 @@ TEST(FieldTeleport, EraseAndShowTransitions) {
     TLcfgSystem& system = *f.harness.form->Context().System;
     system.Transition[0] = static_cast<uint8_t>(erase);
     system.Transition[1] = 0;
-    f.world->Party->MapId = 1;
+    f.world->Characters->Party->MapId = 1;
     f.harness.Screen().Brightness = 100;
     int frames = 0;
     TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
@@ -270,7 +326,7 @@ TEST(FieldTeleport, EraseAndShowTransitions) {
     f.field->RequestTeleport(1, 12, 9, 0);
     f.field->PerformTeleport();
     EXPECT_EQ(f.harness.Screen().Brightness, 100) << "shown again after erase type " << erase;
-    EXPECT_EQ(f.world->Party->X, 12);
+    EXPECT_EQ(f.world->Characters->Party->X, 12);
     // The events settle between the erase and the show: later than the start only when the
     // erase ran frames of its own.
     if (erase == kTransitionNone)

@@ -19,7 +19,7 @@
 #include "graphics/PngWriter.h"
 #include "graphics/VireonBitmap.h"
 #include "graphics/VireonBoard.h"
-#include "map/FieldParty.h"
+#include "map/LGD_Party.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_Map.h"
 #include "map/MapCharacter.h"
@@ -140,15 +140,18 @@ struct TGameFolder {
     tree.StartPosition.Ys[0] = sy;
     std::ofstream(dir / kMapTreeFileName, std::ios::binary) << tree.WriteFile();
   }
-  void AddMap(int id, int w, int h, uint16_t lower, uint16_t upper = 10000) {
+  void AddMap(int id, int w, int h, uint16_t lower, uint16_t upper = 10000,
+              const std::function<void(TLcfMap&)>& edit = {}) {
     TLcfMap unit;
     unit.Width = w;
     unit.Height = h;
     unit.LowerLayer.assign(static_cast<size_t>(w) * h, lower);
     unit.UpperLayer.assign(static_cast<size_t>(w) * h, upper);
+    if (edit) edit(unit);
     std::ofstream(dir / MapFileName(id), std::ios::binary) << unit.WriteFile();
   }
   void AddPicture(const std::string& folder, const std::string& name, const TVireonBitmap& bitmap) {
+    std::filesystem::create_directories(dir / folder);
     WritePngFile((dir / folder / (name + ".png")).string(), bitmap);
   }
 

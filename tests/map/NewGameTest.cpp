@@ -6,9 +6,12 @@
 #include "audio/LGD_System.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
+#include "data/LD_Event.h"
 #include "graphics/ImageLoader.h"
 #include "input/MultiInput.h"
+#include "map/Encounter.h"
 #include "map/FieldSetup.h"
+#include "map/LGD_Party.h"
 #include "map/LS_Field.h"
 #include "map/NewGame.h"
 #include "shell/Errors.h"
@@ -33,7 +36,13 @@ struct TGameFixture {
   explicit TGameFixture(const std::string& name, std::vector<std::string> args = {}) : game(name) {
     game.AddPicture("ChipSet", "tiles", GameTiles());
     game.AddMap(1, 40, 30, 5001);
-    game.AddMap(2, 20, 15, 5002);
+    game.AddMap(2, 20, 15, 5002, 10000, [](TLcfMap& unit) {
+      // A walker on map 2 at (5, 5), drawn from its own sheet in one index.
+      TLcfEventItem& e = unit.Events.Append();
+      e.X = e.Y = 5;
+      e.Pages.FindOrCreate(1).SpriteName = "walker";
+    });
+    game.AddPicture("CharSet", "walker", MakeBitmap(288, 256, [](int, int) { return 77; }));
     game.Write(1, 30, 20);
     args.insert(args.end(), {"--headless", "--game", game.Folder()});
     options = ParseCommandLine(args);
@@ -66,9 +75,9 @@ TEST(NewGame, FromTheTitlePutsThePartyOnTheStartMap) {
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
   EXPECT_EQ(f.Context().System->CurrentScene, scField);
-  EXPECT_EQ(f.World().Party->MapId, 1);
-  EXPECT_EQ(f.World().Party->X, 30);
-  EXPECT_EQ(f.World().Party->Y, 20);
+  EXPECT_EQ(f.World().Characters->Party->MapId, 1);
+  EXPECT_EQ(f.World().Characters->Party->X, 30);
+  EXPECT_EQ(f.World().Characters->Party->Y, 20);
   // 30 * 256 - 2304 is past the right edge of a 40-wide map.
   EXPECT_EQ(f.World().Map->ViewX, 40 * 256 - 5120);
   EXPECT_EQ(f.World().Map->ViewY, 20 * 256 - 1792);
@@ -98,7 +107,7 @@ TEST(NewGame, TeleportToAnotherMapLoadsItAfresh) {
   f.World().Map->SetEncounterSteps(3);
   f.field->RequestTeleport(2, 5, 6, 0);
   f.field->PerformTeleport();
-  EXPECT_EQ(f.World().Party->MapId, 2);
+  EXPECT_EQ(f.World().Characters->Party->MapId, 2);
   EXPECT_EQ(f.World().Map->Width(), 20);
   EXPECT_EQ(f.World().Map->LowerTileAt(5, 6), 5002);
   EXPECT_EQ(f.World().Map->EncounterStepsOverride, -1) << "another map starts without the old overrides";
@@ -125,9 +134,9 @@ TEST(NewGame, CommandLineStartSkipsTheTitle) {
     f.Screen().Brightness = 0;
     ASSERT_TRUE(StartFromCommandLine(f.Context(), f.options)) << c.args[0];
     EXPECT_EQ(f.Context().System->CurrentScene, scField);
-    EXPECT_EQ(f.World().Party->MapId, c.map) << c.args[0];
-    EXPECT_EQ(f.World().Party->X, c.x) << c.args[0];
-    EXPECT_EQ(f.World().Party->Y, c.y) << c.args[0];
+    EXPECT_EQ(f.World().Characters->Party->MapId, c.map) << c.args[0];
+    EXPECT_EQ(f.World().Characters->Party->X, c.x) << c.args[0];
+    EXPECT_EQ(f.World().Characters->Party->Y, c.y) << c.args[0];
   }
   TGameFixture plain("cmdline-none", {"TestPlay"});
   EXPECT_FALSE(StartFromCommandLine(plain.Context(), plain.options)) << "test play with the title";
@@ -151,7 +160,7 @@ TEST(NewGame, BadStartOptionsAreUsageErrors) {
     } catch (const EUsageError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
-    EXPECT_EQ(f.World().Party->MapId, 0) << "nothing was started";
+    EXPECT_EQ(f.World().Characters->Party->MapId, 0) << "nothing was started";
   }
 }
 
@@ -170,22 +179,24 @@ TEST(NewGame, PartyWalksWhereTheMapLetsItAndTheViewFollows) {
   TGameFixture f("walk");
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
-  TFieldParty& party = *f.World().Party;
+  TLcfgParty& party = *f.World().Characters->Party;
   TLcfgMap& map = *f.World().Map;
   party.MoveTo(1, 15, 15);
   const int32_t viewX = map.ViewX;
   TMultiInput& input = *f.Context().Input;
   input.Direction = 6;
-  for (int i = 0; i < 16; ++i) party.Update();
+  party.Update();
+  input.Direction = 0;
+  for (int i = 0; i < 64 && party.Stepping(); ++i) party.Update();
   EXPECT_EQ(party.X, 16);
-  EXPECT_FALSE(party.IsMoving());
+  EXPECT_FALSE(party.Stepping());
   EXPECT_EQ(map.ViewX, viewX + 256) << "the view moved one tile with the party";
   // A blocking upper tile on the left stops the walk.
   f.World().Database->Tilesets.LookupById(1).UpperFlags[0] = 0;
   input.Direction = 4;
   party.Update();
   EXPECT_EQ(party.X, 16);
-  EXPECT_EQ(party.Direction, TFieldParty::kLeft);
+  EXPECT_EQ(party.Direction, TLcfgCharacter::kLeft);
 }
 
 TEST(NewGame, DefeatedPartyEndsTheGameAndTheInnHeals) {
@@ -226,6 +237,54 @@ TEST(NewGame, BattleStartChoosesTheTerrainsSpecialCondition) {
   EXPECT_EQ(f.field->BattleStart.SpecialCondition, 1);
 }
 
+// A scene that stands for the battle scene.
+class TIdleScene : public TLcfScene {
+ public:
+  using TLcfScene::TLcfScene;
+  void Update() override {}
+  void Draw() override {}
+};
+
+TEST(NewGame, RandomEncountersGoToTheBattleSceneOnlyWhenThereIsOne) {
+  TGameFixture f("encounter");
+  f.Screen().Brightness = 0;
+  StartNewGameFromTitle(f.Context());
+  TFieldCharacters& characters = *f.World().Characters;
+  TEncounterBattle battle;
+  battle.TroopId = 3;
+  battle.TerrainId = 2;
+  battle.SpecialCondition = 1;
+  EXPECT_FALSE(f.field->StartEncounterBattle(battle));
+  EXPECT_EQ(f.Context().System->CurrentScene, scField) << "the field carries on";
+  EXPECT_EQ(characters.EncountersRequested, 1);
+  EXPECT_EQ(characters.LastEncounter.TroopId, 3);
+
+  f.form->SetScene(scBattle, std::make_unique<TIdleScene>(f.Context()));
+  battle.TroopId = 4;
+  EXPECT_TRUE(characters.StartBattle(battle)) << "the party's request reaches the scene";
+  EXPECT_EQ(f.Context().System->CurrentScene, scBattle);
+  EXPECT_EQ(characters.EncountersRequested, 2);
+  EXPECT_EQ(characters.LastEncounter.TroopId, 4);
+  EXPECT_EQ(f.field->BattleStart.TerrainId, 2);
+  EXPECT_EQ(f.field->BattleStart.SpecialCondition, 1);
+}
+
+TEST(NewGame, TheMapsEventsAndTheVehiclesAreTheFieldsCharacters) {
+  TGameFixture f("events");
+  f.Screen().Brightness = 0;
+  StartNewGameFromTitle(f.Context());
+  TLcfgMap& map = *f.World().Map;
+  EXPECT_TRUE(map.Events.empty());
+  TLcfgParty& party = *f.World().Characters->Party;
+  party.MoveTo(2, 3, 3);
+  ASSERT_EQ(map.Events.size(), 1u);
+  EXPECT_EQ(map.Events[0]->MapX(), 5);
+  EXPECT_EQ(map.EventIdAt(5, 5), 1);
+  // Back on map 1 the events are that map's (none).
+  party.MoveTo(1, 3, 3);
+  EXPECT_TRUE(map.Events.empty());
+}
+
 TEST(RenderMapTool, DrawsTheWholeMapAtFullSize) {
   TGameFixture f("render");
   const std::string out = (f.game.dir / "out.png").string();
@@ -241,6 +300,14 @@ TEST(RenderMapTool, DrawsTheWholeMapAtFullSize) {
   const uint8_t* px = image.Row(100) + 3 * 100;
   EXPECT_EQ(px[2] & 0xF8, (102 & 7) << 5);
   EXPECT_EQ(px[1] & 0xFC, ((102 >> 3) & 7) << 5);
+  // The event at (5, 5): its 24 x 32 frame stands on the tile's bottom centre (88, 96).
+  for (auto [x, y] : {std::pair{88, 80}, std::pair{77, 65}, std::pair{99, 95}}) {
+    const uint8_t* e = image.Row(y) + 3 * x;
+    EXPECT_EQ(e[2] & 0xF8, (77 & 7) << 5) << x << "," << y;
+    EXPECT_EQ(e[1] & 0xFC, ((77 >> 3) & 7) << 5) << x << "," << y;
+  }
+  const uint8_t* beside = image.Row(80) + 3 * 101;
+  EXPECT_EQ(beside[2] & 0xF8, (102 & 7) << 5) << "the map beside the sprite";
 
   const std::string bad =
       std::string(VESKAN_TOOL) + " render-map " + f.game.Folder() + " 7 -o " + out + " 2> /dev/null";

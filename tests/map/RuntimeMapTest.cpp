@@ -190,16 +190,24 @@ TEST(RuntimeMapPassage, BelowLayerTileEventCountsAsTheUpperTile) {
   EXPECT_EQ(f.Map().EventIdAt(1, 1), 0);
 }
 
-TEST(RuntimeMapCharacters, EventsThenTheParty) {
+TEST(RuntimeMapCharacters, EventsThenThePartyThenTheVehiclesOnItsMap) {
   TMapFixture f;
   TVireonSheet sheet(1, 1);
-  EXPECT_EQ(f.Map().CharacterCount(), 1);
-  EXPECT_EQ(f.Map().CharacterAt(0), f.world->Party.get());
-  f.Map().Events.push_back(std::make_unique<TBlockCharacter>(1, 0, 0, 1, sheet));
+  TFieldCharacters& c = *f.world->Characters;
+  c.Party->MapId = 1;
+  c.Vehicle(TLcfgShip::kBoat).MapId = 2;
+  c.Vehicle(TLcfgShip::kShip).MapId = 1;
+  c.Vehicle(TLcfgShip::kAirship).MapId = 3;
   EXPECT_EQ(f.Map().CharacterCount(), 2);
+  EXPECT_EQ(f.Map().CharacterAt(0), c.Party.get());
+  EXPECT_EQ(f.Map().CharacterAt(1), &c.Vehicle(TLcfgShip::kShip)) << "only the vehicle on the party's map";
+  // Characters that are not walking ones (a drawn block) are still the map's characters.
+  f.Map().Events.push_back(std::make_unique<TBlockCharacter>(1, 0, 0, 1, sheet));
+  EXPECT_EQ(f.Map().CharacterCount(), 3);
   EXPECT_EQ(f.Map().CharacterAt(0), f.Map().Events[0].get());
-  EXPECT_EQ(f.Map().CharacterAt(1), f.world->Party.get());
-  EXPECT_EQ(f.Map().CharacterAt(2), nullptr);
+  EXPECT_EQ(f.Map().CharacterAt(1), c.Party.get());
+  EXPECT_EQ(f.Map().CharacterAt(2), &c.Vehicle(TLcfgShip::kShip));
+  EXPECT_EQ(f.Map().CharacterAt(3), nullptr);
   EXPECT_EQ(f.Map().CharacterAt(-1), nullptr);
 }
 
@@ -240,7 +248,7 @@ TEST(RuntimeMapLoad, EmptyMapIsADataErrorAndMapZeroDoesNotExist) {
     EXPECT_THROW(f.Map().PrepareUnit(), EReadError) << w << " x " << h;
   }
   TMapFixture f;
-  f.world->Party->MapId = 0;
+  f.world->Characters->Party->MapId = 0;
   try {
     f.Map().LoadCurrentMap(true);
     FAIL();
@@ -257,7 +265,7 @@ TEST(RuntimeMapSettings, EncounterStepsAndACyclicMapTree) {
   tree->FindById(1)->EncounterSteps = 33;
   TLcfMapInfoList& t = *tree;
   f.world->UseData(nullptr, std::move(tree));
-  f.world->Party->MapId = 1;
+  f.world->Characters->Party->MapId = 1;
   EXPECT_EQ(f.Map().EncounterSteps(), 33);
   f.Map().SetEncounterSteps(7);
   EXPECT_EQ(f.Map().EncounterSteps(), 7);

@@ -1,5 +1,5 @@
 // veskan-tool render-map GAME_DIR MAP_ID -o OUT.png: one map at full size, both layers over its
-// panorama, animation frame 0.
+// panorama, with the events as their pages first show them, animation frame 0.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -10,14 +10,17 @@
 #include "data/DataFile.h"
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
+#include "graphics/GR_CharSet.h"
 #include "graphics/GR_ChipSet.h"
 #include "graphics/LGD_Panorama.h"
 #include "graphics/PngWriter.h"
 #include "graphics/VireonBoard.h"
 #include "map/LGD_Map.h"
+#include "map/LGD_Party.h"
 #include "map/MapRender.h"
 #include "shell/CodePageDetect.h"
 #include "shell/Errors.h"
+#include "shell/Random.h"
 #include "shell/ResourceLocator.h"
 
 namespace veskan::tool {
@@ -52,13 +55,20 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
     TLcfgPanorama panorama;
     panorama.SetLocator(&locator);
     TLcfgMap map(unit, chipSet, panorama);
-    map.Attach(&database, nullptr, nullptr, folder, &locator);
+    TRandom random;
+    TFieldCharacters characters(map, random);
+    characters.Data = &database;
+    characters.CharSets()->SetLocator(&locator);
+    characters.CharSets()->Transparent = true;
+    // The party is on no map, so only the map's own events are drawn.
+    map.Attach(&database, nullptr, &characters, folder, &locator);
     const std::string path = map.MapFilePath(mapId);
     unit.LoadFromFile(path.empty() ? folder + MapFileName(mapId) : path);
     unit.SetId(mapId);
     map.EnterLoadedMap();
     TVireonBoard board;
     RenderWholeMap(map, board, 0);
+    RenderMapEvents(map, board);
     WriteBoardPngFile(out, board);
     std::printf("map %d: %d x %d tiles -> %s\n", mapId, map.Width(), map.Height(), out.c_str());
     return 0;
