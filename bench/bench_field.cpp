@@ -14,7 +14,7 @@
 #include "graphics/VireonBitmap.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
-#include "map/FieldParty.h"
+#include "map/LGD_Party.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_Map.h"
 #include "map/LS_Field.h"
@@ -87,8 +87,8 @@ struct TFieldBench {
     unit.PanoramaSpeedH = -2;
     world->ChipSet->LoadBitmap("bench", NoisyBitmap(480, 256, 7, true));
     TFieldWorld& w = *world;
-    w.Party->MapId = 1;
-    w.Party->X = w.Party->Y = 50;
+    w.Characters->Party->MapId = 1;
+    w.Characters->Party->X = w.Characters->Party->Y = 50;
     w.Map->EnterLoadedMap();
     w.Panorama->LoadBitmap(NoisyBitmap(640, 480, 11, false));
     field = std::make_unique<TLcfFieldScene>(context, std::move(world));
