@@ -23,11 +23,16 @@ const TChipSetDefaults& Defaults() {
 }  // namespace
 
 int32_t TileIndex(int32_t id) {
+  // Ids with no place in the tileset image (3150-3999, 4600-4999, 5144-9999) would land on other
+  // tiles' entries: they have none.
   if (id < 0) return -1;
   if (id < 3000) return id / 1000;
-  if (id < 4000) return (id - 3000) / 50 + 3;
-  if (id < 5000) return (id - 4000) / 50 + 6;
-  if (id < 10000) return id - 4982;
+  if (id < 3150) return (id - 3000) / 50 + 3;
+  if (id < 4000) return -1;
+  if (id < 4600) return (id - 4000) / 50 + 6;
+  if (id < 5000) return -1;
+  if (id < 5144) return id - 4982;
+  if (id < 10000) return -1;
   return std::min(id - 10000, 143);
 }
 

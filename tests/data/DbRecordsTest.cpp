@@ -352,7 +352,9 @@ TEST(DbBattle, BattlerAnimationSetsStartWithNamedPoses) {
 TEST(DbChipSet, TileIndices) {
   const std::pair<int, int> cases[] = {{0, 0},     {2999, 2},    {3000, 3},   {3149, 5},
                                        {4000, 6},  {4599, 17},   {5000, 18},  {5143, 161},
-                                       {10000, 0}, {10143, 143}, {20000, 143}};
+                                       {10000, 0}, {10143, 143}, {20000, 143},
+                                       // no place in the image: no entry, not another tile's
+                                       {3150, -1}, {3999, -1}, {4600, -1}, {4999, -1}, {5144, -1}, {9999, -1}};
   for (auto [id, index] : cases) EXPECT_EQ(TileIndex(id), index) << id;
   TLcfChipSetItem c;
   EXPECT_EQ(c.TerrainOf(5000), 1);
@@ -362,6 +364,9 @@ TEST(DbChipSet, TileIndices) {
   EXPECT_EQ(c.UpperFlagsOf(5000), 0);
   EXPECT_EQ(c.TerrainOf(-5), 0);
   EXPECT_EQ(c.TerrainOf(10000), 0);
+  c.Terrain[22] = 7;  // where id 3999 used to land
+  EXPECT_EQ(c.TerrainOf(3999), 0);
+  EXPECT_EQ(c.LowerFlagsOf(4999), 0);
 }
 
 TEST(DbChipSet, FlagTablesAreWrittenOnlyOffTheirDefaultsEntryZeroIncluded) {
