@@ -72,9 +72,14 @@ int32_t TFieldCharacters::EncounterSteps() const {
   return entry ? entry->EncounterSteps : 0;
 }
 
+// A vehicle whose start map is 0 is on no map at all, whatever the party's map.
+bool TFieldCharacters::VehicleHere(const TLcfgCharacter& vehicle) const {
+  return vehicle.MapId > 0 && vehicle.MapId == Party->MapId;
+}
+
 int32_t TFieldCharacters::CharacterCount() const {
   int32_t n = static_cast<int32_t>(map_.Events.size()) + 1;
-  for (const auto& v : Vehicles) n += v->MapId == Party->MapId;
+  for (const auto& v : Vehicles) n += VehicleHere(*v);
   return n;
 }
 
@@ -86,7 +91,7 @@ TLcfgCharacter* TFieldCharacters::CharacterAt(int32_t i) const {
   int32_t k = i - static_cast<int32_t>(events);
   if (k == 0) return Party.get();
   for (const auto& v : Vehicles)
-    if (v->MapId == Party->MapId && --k == 0) return v.get();
+    if (VehicleHere(*v) && --k == 0) return v.get();
   return nullptr;
 }
 

@@ -106,6 +106,7 @@ class TFieldCharacters : public TCharacterHost {
   virtual bool LeaderSprite(std::string& name, int32_t& index, int32_t& transparency) const;
 
  private:
+  bool VehicleHere(const TLcfgCharacter& vehicle) const;
   TLcfgMap& map_;
   TRandom& random_;
 };

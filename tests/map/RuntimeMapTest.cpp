@@ -211,6 +211,17 @@ TEST(RuntimeMapCharacters, EventsThenThePartyThenTheVehiclesOnItsMap) {
   EXPECT_EQ(f.Map().CharacterAt(-1), nullptr);
 }
 
+TEST(RuntimeMapCharacters, VehiclesOnNoMapAreNeverThere) {
+  TMapFixture f;
+  TFieldCharacters& c = *f.world->Characters;
+  // Before a new game places anything, the party and the vehicles are all on map 0.
+  c.Party->MapId = 0;
+  for (int kind : {TLcfgShip::kBoat, TLcfgShip::kShip, TLcfgShip::kAirship}) c.Vehicle(kind).MapId = 0;
+  EXPECT_EQ(f.Map().CharacterCount(), 1);
+  EXPECT_EQ(f.Map().CharacterAt(0), c.Party.get());
+  EXPECT_EQ(f.Map().CharacterAt(1), nullptr);
+}
+
 TEST(RuntimeMapSettings, PanoramaAndTilesetOverrides) {
   TMapFixture f;
   f.Unit().PanoramaEnabled = false;
