@@ -239,9 +239,14 @@ void TMidiPlayer::OnMillisecond() {
   if ((fadingIn_ || fadingOut_) && now >= lastVolumeUpdate_ + 100) ApplyVolumes();
 
   const auto& events = song_.Events;
+  // A loop whose events all lie at the loop point's own time would wrap forever within one
+  // millisecond: it wraps at most once per step.
+  bool wrapped = false;
   while (true) {
     if (nextEvent_ >= events.size()) {
       if (song_.LoopTime >= song_.EndTime) break;
+      if (wrapped) return;
+      wrapped = true;
       nextEvent_ = static_cast<size_t>(song_.LoopIndex);
       looped_ = true;
       position_ = events[nextEvent_].Time;

@@ -184,6 +184,20 @@ TEST(Sequencer, MarkerOnTheLastEventEndsTheSongInSilence) {
   EXPECT_TRUE(rig.player.Playing());
 }
 
+TEST(Sequencer, SongWhoseEventsAllShareOneTimeWrapsOncePerMillisecond) {
+  // The only event is at tick 65: every wrap to the first event finds it due again at once.
+  TSmfWriter w(500);
+  int t = w.AddTrack();
+  w.NoteOn(t, 65, 0, 60, 100);
+  std::vector<uint8_t> bytes = w.Bytes();
+  TMidiRig rig;
+  rig.player.LoadSong(ReadSmf(bytes.data(), bytes.size()), "song");
+  rig.player.Play();
+  rig.Run(1000);  // returns: no endless wrapping inside one step
+  EXPECT_TRUE(rig.player.Looped());
+  EXPECT_LE(rig.recorder.lines.size(), 1000u);
+}
+
 TEST(Sequencer, VolumeAndBalanceRewriteTheSongsControllers) {
   int t;
   TSmfWriter w = Song(t);
