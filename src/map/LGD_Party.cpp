@@ -121,6 +121,16 @@ void TFieldCharacters::PlaySound(const TLcfMoveRouteItem& command) {
   System->PlaySound(sound);
 }
 
+void TFieldCharacters::PlayMapMusic(int32_t mapId, bool aboard) {
+  if (!MapTree || !System) return;
+  // Mode 1 keeps what plays; mode 2 plays the deciding entry's music, or keeps it for when the
+  // party leaves its vehicle; no deciding entry leaves the music as it was.
+  const TLcfMapInfoItem* entry = MapTree->MusicEntry(mapId);
+  if (!entry || entry->MusicMode != TLcfMapInfoItem::kMusicPlay) return;
+  if (aboard) System->FieldMusic = entry->Music;
+  else System->PlayMusic(entry->Music);
+}
+
 void TFieldCharacters::SaveFieldMusic() {
   if (System) System->FieldMusic = System->CurrentMusic;
 }

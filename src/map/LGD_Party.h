@@ -98,7 +98,7 @@ class TFieldCharacters : public TCharacterHost {
   // Loads the map the party now stands on.
   virtual void LoadCurrentMap();
   // Music of the map tree's deciding entry, stored for later while aboard.
-  virtual void PlayMapMusic(int32_t /*mapId*/, bool /*aboard*/) {}
+  virtual void PlayMapMusic(int32_t mapId, bool aboard);
   virtual void SaveFieldMusic();
   virtual void PlayVehicleMusic(int32_t vehicleType);
   virtual void ResumeFieldMusic();
