@@ -1,5 +1,6 @@
 #include "graphics/VireonDraw.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "input/MultiInput.h"
@@ -94,6 +95,7 @@ void TVireonDraw::ProcessMessages() {
 }
 
 void TVireonDraw::WaitFrame() {
+  const auto waitStart = std::chrono::steady_clock::now();
   auto& clock = *platform_.clock;
   if (fastForward_) {
     // No waiting at all; the schedule restarts when the key is released.
@@ -122,6 +124,7 @@ void TVireonDraw::WaitFrame() {
       if (platform_.video->Active()) ResetTiming();
     }
   }
+  waitedMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
   ++tick_;
   if (OnTick) OnTick(tick_);
 }

@@ -58,6 +58,9 @@ class TVireonDraw {
   bool QuitRequested() const { return quit_; }
   bool FastForwarding() const { return fastForward_; }
   uint64_t PresentedFrames() const { return presented_; }
+  // Wall-clock milliseconds spent inside WaitFrame so far: the statistics leave waiting out of
+  // an update that ran a nested frame loop.
+  double WaitedMs() const { return waitedMs_; }
 
   platform::Platform& Platform() { return platform_; }
 
@@ -76,6 +79,7 @@ class TVireonDraw {
   uint64_t presented_ = 0;
   bool quit_ = false;
   bool fastForward_ = false;
+  double waitedMs_ = 0;
 };
 
 }  // namespace veskan

@@ -275,8 +275,9 @@ void TFormLcfGameMain::FrameLoop() {
     ++system_->FrameCount;
     input_->Poll();
     auto t0 = std::chrono::steady_clock::now();
+    const double waitedBefore = display_->WaitedMs();
     UpdateScene(scene);
-    monitor_->AddUpdateTime(MsSince(t0));
+    monitor_->AddUpdateTime(MsSince(t0) - (display_->WaitedMs() - waitedBefore));
     if (system_->CurrentScene != scene && ++switches < kMaxSwitchesWithoutWait) continue;
     switches = 0;
     if (display_->Lag() < display_->MaxLag() / 2) {
