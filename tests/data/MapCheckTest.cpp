@@ -162,6 +162,32 @@ TEST_F(CheckFolder, RecordsNamedByTheDataMustBeInTheDatabase) {
   EXPECT_EQ(run.out.find("command 2"), std::string::npos) << run.out;
 }
 
+TEST_F(CheckFolder, ResourcesNamedByTheDataAreLookedUpLikeThePlayerDoes) {
+  db_.System.TitlePicture = "Start";
+  db_.System.Music[0].Name = "(OFF)";  // silence names no file
+  db_.Tilesets.FindOrCreate(1).Graphic = "Tiles";
+  tree_.FindOrCreate(1).MusicMode = TLcfMapInfoItem::kMusicPlay;
+  tree_.FindOrCreate(1).Music.Name = "Theme";
+  map_.PanoramaEnabled = true;
+  map_.PanoramaName = "Sky";
+  WriteGame();
+  fs::create_directories(dir_ / "title");
+  WriteFile(dir_ / "title" / "START.PNG", "");  // found in any letter case
+  fs::create_directories(dir_ / "package" / "ChipSet");
+  WriteFile(dir_ / "package" / "ChipSet" / "Tiles.png", "");
+
+  TToolRun run = RunTool("check " + dir_.string());
+  EXPECT_EQ(run.status, 0) << "missing resources do not fail the check: " << run.out;
+  EXPECT_NE(run.out.find("resource: tileset 1: ChipSet/Tiles"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("resource: map 1: Music/Theme"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("resource: map: Panorama/Sky"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Title/"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("(OFF)"), std::string::npos) << run.out;
+
+  run = RunTool("check --package " + (dir_ / "package").string() + " " + dir_.string());
+  EXPECT_EQ(run.out.find("ChipSet/Tiles"), std::string::npos) << "the package folder has it: " << run.out;
+}
+
 TEST_F(CheckFolder, JsonReportAndFileNamesInAnyCase) {
   WriteFile(dir_ / "Veskan.LDB", db_.Serialize());
   WriteFile(dir_ / "veskan.LMT", tree_.WriteFile());

@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "CheckResources.h"
 #include "ToolCommand.h"
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
 #include "data/TextCodec.h"
+#include "shell/CodePageDetect.h"
 #include "shell/Errors.h"
+#include "shell/Log.h"
+#include "shell/ResourceLocator.h"
 
 namespace veskan::tool {
 namespace {
@@ -202,7 +206,18 @@ void CheckMapReferences(const TLcfMap& map, const TCheckContext& ctx, TFileRepor
   }
 }
 
-TReport Check(const fs::path& dir) {
+struct TCheckOptions {
+  std::string PackageDir;
+  std::string Encoding;
+};
+
+TMissingResource ResourceProblems(TFileReport& report) {
+  return [&report](const std::string& where, const std::string& folder, const std::string& name) {
+    report.Add("resource", where, folder + "/" + name + ": not in the game folder nor the package folder");
+  };
+}
+
+TReport Check(const fs::path& dir, const TCheckOptions& options) {
   TReport report;
   report.Game = dir.string();
   TCheckContext ctx;
@@ -213,6 +228,16 @@ TReport Check(const fs::path& dir) {
   dbReport.Kind = "database";
   if (LoadInto(dbReport, dir, [&](const std::string& bytes, const std::string& name) { db->Parse(bytes, name); }))
     ctx.Db = db.get();
+  // Resources are looked up as the player looks them up: any letter case, the game's code page,
+  // the game folder and then the package folder.
+  std::unique_ptr<TResourceLocator> locator;
+  std::unique_ptr<TResourceCheck> resources;
+  if (ctx.Db) {
+    const std::string codePage = ResolveCodePage(options.Encoding, CollectTextStrings(*ctx.Db));
+    locator = std::make_unique<TResourceLocator>(dir, ResolvePackageFolder(options.PackageDir, dir), codePage);
+    resources = std::make_unique<TResourceCheck>(*locator, codePage);
+    resources->Database(*ctx.Db, ResourceProblems(dbReport));
+  }
   report.Files.push_back(std::move(dbReport));
 
   TLcfMapInfoList tree;
@@ -222,6 +247,7 @@ TReport Check(const fs::path& dir) {
   if (LoadInto(treeReport, dir, [&](const std::string& bytes, const std::string& name) { tree.ReadFile(bytes, name); }))
     ctx.Tree = &tree;
   if (ctx.Tree) CheckTreeReferences(tree, ctx, treeReport);
+  if (ctx.Tree && resources) resources->MapTree(tree, ResourceProblems(treeReport));
   report.Files.push_back(std::move(treeReport));
   if (ctx.Db) CheckDatabaseReferences(*ctx.Db, ctx, report.Files.front());
   if (!ctx.Tree) return report;
@@ -233,8 +259,10 @@ TReport Check(const fs::path& dir) {
     mapReport.File = MapFileName(e.Id);
     mapReport.Kind = "map";
     TLcfMap map;
-    if (LoadInto(mapReport, dir, [&](const std::string& bytes, const std::string& name) { map.ReadFile(bytes, name); }))
+    if (LoadInto(mapReport, dir, [&](const std::string& bytes, const std::string& name) { map.ReadFile(bytes, name); })) {
       CheckMapReferences(map, ctx, mapReport);
+      if (resources) resources->Map(map, ResourceProblems(mapReport));
+    }
     report.Files.push_back(std::move(mapReport));
   }
   return report;
@@ -313,10 +341,15 @@ void PrintJson(const TReport& r) {
 int RunCheck(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const bool json = TakeFlag(args, "--json");
-  if (args.size() != 1) throw EUsageError("usage: veskan-tool check GAME_DIR [--json]");
+  TCheckOptions options;
+  options.PackageDir = TakeOption(args, "--package");
+  options.Encoding = TakeOption(args, "--encoding");
+  if (args.size() != 1) throw EUsageError("usage: veskan-tool check GAME_DIR [--json] [--package DIR] [--encoding CP]");
   const fs::path dir(args[0]);
   if (!fs::is_directory(dir)) throw EUsageError(args[0] + ": not a folder");
-  const TReport report = Check(dir);
+  Log::SetQuiet(true);  // what the lookups would warn about is in the report
+  const TReport report = Check(dir, options);
+  Log::SetQuiet(false);
   if (json)
     PrintJson(report);
   else
@@ -324,7 +357,7 @@ int RunCheck(const std::vector<std::string>& argsIn) {
   return report.AllParsed() ? 0 : 1;
 }
 
-const ToolCommand kCheck{"check", "GAME_DIR [--json]   parse every data file, report problems", RunCheck};
+const ToolCommand kCheck{"check", "GAME_DIR [--json] [--package DIR] [--encoding CP]   parse every data file, report problems and missing resources", RunCheck};
 
 }  // namespace
 }  // namespace veskan::tool
