@@ -41,7 +41,7 @@ std::string UsageText() {
       "  --start-pos X,Y         the start position on that map\n"
       "  --headless              no window, no sound device, a virtual clock\n"
       "  --frames N              stop cleanly after frame N\n"
-      "  --seed N                seed of the random generator\n"
+      "  --seed N                seed of the random generator (headless default: 0)\n"
       "  --input FILE            scripted input (see README)\n"
       "  --record-input FILE     record this session's input in the same format\n"
       "  --screenshot-at N:FILE  save the screen at frame N as a PNG (repeatable)\n"

@@ -116,7 +116,10 @@ void TFormLcfGameMain::FormShow() {
   audio_->InitMidi();
   audio_->InitWave();
   context_.Audio = audio_.get();
-  context_.Random.Seed(options_.Seed ? *options_.Seed : static_cast<uint32_t>(platform_.clock->NowMs() * 1000));
+  // Seeded from the time of day; headless runs start from 0 unless told, so that they repeat.
+  uint32_t seed = platform_.headless ? 0u
+                                     : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  context_.Random.Seed(options_.Seed.value_or(seed));
   ReadDataFiles();
 
   fonts_ = platform::FontRasterizer::Create();
