@@ -11,6 +11,7 @@ int RunBuild(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   std::string out = TakeOption(args, "-o");
   std::string encoding = TakeOption(args, "--encoding");
+  RejectUnknownOptions(args);
   if (args.size() != 1 || out.empty())
     throw EUsageError("usage: veskan-tool build TEXT -o FILE [--encoding CODEPAGE]");
   std::string text = ReadWholeFile(args[0]);

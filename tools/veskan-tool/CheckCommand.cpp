@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct TProblem {
   std::string Kind;
   std::string Where;  // empty: the file as a whole
   std::string Message;
+  // For "resource": the kind folder and name, and whether the game uses it (false: named by a
+  // database record that nothing refers to).
+  std::string Resource;
+  bool Used = true;
 };
 
 struct TFileReport {
@@ -41,7 +46,7 @@ struct TFileReport {
   bool Parsed = false;
   std::vector<TProblem> Problems;
   void Add(std::string kind, std::string where, std::string message) {
-    Problems.push_back({std::move(kind), std::move(where), std::move(message)});
+    Problems.push_back({std::move(kind), std::move(where), std::move(message), {}, true});
   }
 };
 
@@ -212,8 +217,10 @@ struct TCheckOptions {
 };
 
 TMissingResource ResourceProblems(TFileReport& report) {
-  return [&report](const std::string& where, const std::string& folder, const std::string& name) {
+  return [&report](const std::string& where, const std::string& folder, const std::string& name, bool used) {
     report.Add("resource", where, folder + "/" + name + ": not in the game folder nor the package folder");
+    report.Problems.back().Resource = folder + "/" + name;
+    report.Problems.back().Used = used;
   };
 }
 
@@ -236,7 +243,6 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
     const std::string codePage = ResolveCodePage(options.Encoding, CollectTextStrings(*ctx.Db));
     locator = std::make_unique<TResourceLocator>(dir, ResolvePackageFolder(options.PackageDir, dir), codePage);
     resources = std::make_unique<TResourceCheck>(*locator, codePage);
-    resources->Database(*ctx.Db, ResourceProblems(dbReport));
   }
   report.Files.push_back(std::move(dbReport));
 
@@ -250,7 +256,16 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
   if (ctx.Tree && resources) resources->MapTree(tree, ResourceProblems(treeReport));
   report.Files.push_back(std::move(treeReport));
   if (ctx.Db) CheckDatabaseReferences(*ctx.Db, ctx, report.Files.front());
-  if (!ctx.Tree) return report;
+  // Which database records the game reaches depends on its maps, so the database's resources
+  // are looked up last.
+  std::set<int32_t> tilesetsOnMaps;
+  auto databaseResources = [&] {
+    if (resources) resources->Database(*ctx.Db, tilesetsOnMaps, ResourceProblems(report.Files.front()));
+  };
+  if (!ctx.Tree) {
+    databaseResources();
+    return report;
+  }
 
   for (const TLcfMapInfoItem& e : tree) {
     // Id 0 is the tree's root; areas live inside their parent's map file.
@@ -261,10 +276,12 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
     TLcfMap map;
     if (LoadInto(mapReport, dir, [&](const std::string& bytes, const std::string& name) { map.ReadFile(bytes, name); })) {
       CheckMapReferences(map, ctx, mapReport);
+      tilesetsOnMaps.insert(map.ChipSetId);
       if (resources) resources->Map(map, ResourceProblems(mapReport));
     }
     report.Files.push_back(std::move(mapReport));
   }
+  databaseResources();
   return report;
 }
 
@@ -309,17 +326,66 @@ std::string Json(const std::string& s) {
   return out + "\"";
 }
 
+// Missing resources are grouped by name: one game names the same file from hundreds of places.
+struct TResourceGroup {
+  std::string Name;  // kind folder / name
+  bool Used = false;
+  size_t Count = 0;
+  std::vector<std::string> Places;  // the first few
+};
+
+std::vector<TResourceGroup> GroupResources(const TReport& r) {
+  constexpr size_t kPlacesShown = 3;
+  std::vector<TResourceGroup> groups;
+  std::map<std::string, size_t> index;
+  for (const TFileReport& f : r.Files)
+    for (const TProblem& p : f.Problems) {
+      if (p.Kind != "resource") continue;
+      auto [it, fresh] = index.emplace(p.Resource, groups.size());
+      if (fresh) groups.push_back({p.Resource, false, 0, {}});
+      TResourceGroup& g = groups[it->second];
+      g.Used = g.Used || p.Used;
+      ++g.Count;
+      if (g.Places.size() < kPlacesShown) g.Places.push_back(f.File + (p.Where.empty() ? "" : " " + p.Where));
+    }
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const TResourceGroup& a, const TResourceGroup& b) { return a.Name < b.Name; });
+  return groups;
+}
+
+void PrintResourceGroups(const std::vector<TResourceGroup>& groups, bool used, const char* title) {
+  const size_t n = std::count_if(groups.begin(), groups.end(), [&](const TResourceGroup& g) { return g.Used == used; });
+  if (n == 0) return;
+  std::printf("%s (%zu):\n", title, n);
+  for (const TResourceGroup& g : groups) {
+    if (g.Used != used) continue;
+    std::string places;
+    for (const std::string& p : g.Places) places += (places.empty() ? "" : ", ") + p;
+    if (g.Count > g.Places.size()) places += ", ...";
+    std::printf("  %s: named in %zu place%s (%s)\n", Shown(g.Name).c_str(), g.Count, g.Count == 1 ? "" : "s",
+                Shown(places).c_str());
+  }
+}
+
 void PrintText(const TReport& r) {
   size_t failed = 0, problems = 0;
   for (const TFileReport& f : r.Files) {
     if (!f.Parsed) ++failed;
-    problems += f.Problems.size();
     std::printf("%s: %s\n", f.File.c_str(), f.Parsed ? "ok" : "FAILED");
-    for (const TProblem& p : f.Problems)
+    for (const TProblem& p : f.Problems) {
+      if (p.Kind == "resource") continue;  // grouped below
+      ++problems;
       std::printf("  %s: %s%s%s\n", p.Kind.c_str(), p.Where.c_str(), p.Where.empty() ? "" : ": ",
                   Shown(p.Message).c_str());
+    }
   }
-  std::printf("%zu files checked, %zu failed, %zu problems\n", r.Files.size(), failed, problems);
+  const std::vector<TResourceGroup> groups = GroupResources(r);
+  PrintResourceGroups(groups, true, "missing resources used by the game");
+  PrintResourceGroups(groups, false, "missing resources named in the database only");
+  const size_t used = std::count_if(groups.begin(), groups.end(), [](const TResourceGroup& g) { return g.Used; });
+  std::printf("%zu files checked, %zu failed, %zu problems, %zu missing resources used by the game, %zu named in the "
+              "database only\n",
+              r.Files.size(), failed, problems, used, groups.size() - used);
 }
 
 void PrintJson(const TReport& r) {
@@ -330,8 +396,11 @@ void PrintJson(const TReport& r) {
                 Json(f.Kind).c_str(), f.Parsed ? "true" : "false");
     for (size_t j = 0; j < f.Problems.size(); ++j) {
       const TProblem& p = f.Problems[j];
-      std::printf("%s{\"kind\": %s, \"where\": %s, \"message\": %s}", j ? ", " : "", Json(p.Kind).c_str(),
+      std::printf("%s{\"kind\": %s, \"where\": %s, \"message\": %s", j ? ", " : "", Json(p.Kind).c_str(),
                   Json(p.Where).c_str(), Json(p.Message).c_str());
+      if (p.Kind == "resource")
+        std::printf(", \"resource\": %s, \"used\": %s", Json(p.Resource).c_str(), p.Used ? "true" : "false");
+      std::printf("}");
     }
     std::printf("]}");
   }
@@ -344,6 +413,7 @@ int RunCheck(const std::vector<std::string>& argsIn) {
   TCheckOptions options;
   options.PackageDir = TakeOption(args, "--package");
   options.Encoding = TakeOption(args, "--encoding");
+  RejectUnknownOptions(args);
   if (args.size() != 1) throw EUsageError("usage: veskan-tool check GAME_DIR [--json] [--package DIR] [--encoding CP]");
   const fs::path dir(args[0]);
   if (!fs::is_directory(dir)) throw EUsageError(args[0] + ": not a folder");

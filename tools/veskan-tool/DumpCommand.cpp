@@ -13,6 +13,7 @@ int RunDump(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   std::string out = TakeOption(args, "-o");
   std::string encoding = TakeOption(args, "--encoding");
+  RejectUnknownOptions(args);
   if (args.size() != 1) throw EUsageError("usage: veskan-tool dump FILE [-o OUT] [--encoding CODEPAGE]");
   const std::string& path = args[0];
   std::string bytes = ReadWholeFile(path);

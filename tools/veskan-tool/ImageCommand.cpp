@@ -28,6 +28,7 @@ int RunImage(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   std::string out = TakeOption(args, "-o");
   bool strict = TakeFlag(args, "--strict");
+  RejectUnknownOptions(args);
   if (args.size() != 1 || out.empty())
     throw EUsageError("usage: veskan-tool image FILE -o OUT.png [--strict]");
   const std::string& in = args[0];

@@ -31,6 +31,7 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
   const std::string out = TakeOption(args, "-o");
   const std::string package = TakeOption(args, "--package");
   const std::string encoding = TakeOption(args, "--encoding");
+  RejectUnknownOptions(args);
   if (args.size() != 2 || out.empty())
     throw EUsageError(
         "usage: veskan-tool render-map GAME_DIR MAP_ID -o OUT.png [--package DIR] [--encoding NAME]");
