@@ -1,5 +1,6 @@
 #include "shell/GameMain.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -53,8 +54,19 @@ TDisplayKeys ReadDisplayKeys(const platform::IniFile& config, const std::string&
     }
   };
   read("fast_forward", keys.FastForward);
+  read("fast_forward_toggle", keys.FastForwardToggle);
   read("screenshot", keys.Screenshot);
   return keys;
+}
+
+int ReadFastForwardSpeed(const platform::IniFile& config, const std::string& fileName) {
+  const std::string v = config.Get("video", "fast_forward", "4");
+  int speed = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), speed);
+  if (ec != std::errc() || end != v.data() + v.size() || speed < 2 || speed > TVireonDraw::kMaxFastForward)
+    throw EUsageError(fileName + ": [video] fast_forward: expected a number from 2 to " +
+                      std::to_string(TVireonDraw::kMaxFastForward) + ", got \"" + v + "\"");
+  return speed;
 }
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
@@ -85,6 +97,7 @@ void TFormLcfGameMain::FormCreate() {
   input_->LoadMapping(config, configPath);
   display_ = std::make_unique<TVireonDraw>(platform_, *input_);
   display_->Keys = ReadDisplayKeys(config, configPath);
+  display_->SetFastForwardSpeed(ReadFastForwardSpeed(config, configPath));
   display_->OnScreenshot = [this] { SaveScreenshotNow(); };
   display_->SetFrameRate(60);
   display_->SetMaxLag(20);
