@@ -27,6 +27,7 @@
 #include "map/FieldSetup.h"
 #include "map/LS_Field.h"
 #include "shell/CodePageDetect.h"
+#include "shell/ConfigCheck.h"
 #include "shell/Errors.h"
 #include "shell/GameFolder.h"
 #include "shell/LS_Base.h"
@@ -98,6 +99,8 @@ void TFormLcfGameMain::FormCreate() {
   display_ = std::make_unique<TVireonDraw>(platform_, *input_);
   display_->Keys = ReadDisplayKeys(config, configPath);
   display_->SetFastForwardSpeed(ReadFastForwardSpeed(config, configPath));
+  for (const std::string& warning : ConfigWarnings(config, configPath, input_->Keys(), display_->Keys))
+    Log::Warn(warning);
   display_->OnScreenshot = [this] { SaveScreenshotNow(); };
   display_->SetFrameRate(60);
   display_->SetMaxLag(20);
