@@ -39,8 +39,9 @@ void TVireonDraw::SetFrameRate(int32_t rate) {
 
 void TVireonDraw::SetScreenMode(TScreenMode mode) {
   if (mode == mode_) return;
-  mode_ = mode;
   platform_.video->SetFullscreen(mode == TScreenMode::smFullScreen);
+  // The desktop may refuse full screen; the mode is what the video really shows.
+  mode_ = platform_.video->Fullscreen() ? TScreenMode::smFullScreen : TScreenMode::smWindow;
   ResetTiming();
 }
 
