@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "data/DataFile.h"
 #include "shell/Errors.h"
 
 namespace veskan::platform {
@@ -64,24 +65,28 @@ IniFile IniFile::ParseText(const std::string& text, const std::string& fileName,
   return ini;
 }
 
+namespace {
+
+std::string ReadSettings(const std::string& path) {
+  try {
+    return ReadWholeFile(path, kSettingsFileLimit, "settings file");
+  } catch (const EReadError& e) {
+    throw EUsageError(e.what());
+  }
+}
+
+}  // namespace
+
 IniFile IniFile::Load(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EUsageError(path + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), path);
+  return Parse(ReadSettings(path), path);
 }
 
 IniFile IniFile::LoadLenient(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EUsageError(path + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return ParseLenient(buffer.str());
+  return ParseLenient(ReadSettings(path));
 }
 
 std::optional<std::string> IniFile::Get(const std::string& section, const std::string& key) const {

@@ -15,6 +15,7 @@
 #include "battle/DbAccess.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
+#include "data/DataFile.h"
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
@@ -137,6 +138,7 @@ void TFormLcfGameMain::FormShow() {
                                      : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
   context_.Random.Seed(options_.Seed.value_or(seed));
   ReadDataFiles();
+  CheckStartMapOption();
 
   fonts_ = platform::FontRasterizer::Create();
   context_.Fonts = fonts_.get();
@@ -193,10 +195,7 @@ void TFormLcfGameMain::ReadDataFiles() {
   database_ = std::make_unique<TLcfDatabaseFile>();
   {
     std::string path = required("VESKAN.ldb");
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    if (!in.good() && !in.eof()) throw EVeskanError(path + ": cannot be read");
-    database_->Parse(bytes, path);
+    database_->Parse(ReadDataFile(path, kDatabaseFileLimit, "database"), path);
   }
 
   std::string codePage = ResolveCodePage(options_.Encoding, CollectTextStrings(*database_));
@@ -212,6 +211,18 @@ void TFormLcfGameMain::ReadDataFiles() {
   context_.MapTree = mapTree_.get();
   context_.Map = map_.get();
   context_.Database = database_.get();
+}
+
+void TFormLcfGameMain::CheckStartMapOption() const {
+  // Refused before the first frame, in the map tree's terms: the file name of a map id that
+  // is not there means nothing to the user.
+  if (!options_.StartMap) return;
+  const int id = *options_.StartMap;
+  const std::string option = "--start-map " + std::to_string(id) + ": ";
+  if (id < 1) throw EUsageError(option + "map ids start at 1");
+  const TLcfMapInfoItem* entry = mapTree_->FindById(id);
+  if (!entry) throw EUsageError(option + "the game's map tree has no map " + std::to_string(id));
+  if (entry->IsArea()) throw EUsageError(option + "entry " + std::to_string(id) + " of the map tree is an area, not a map");
 }
 
 void TFormLcfGameMain::SaveScreenshotNow() {
@@ -351,6 +362,10 @@ int RunPlayer(const std::vector<std::string>& args) {
   try {
     // Checked before any window opens, so that a wrong folder is one line on the terminal.
     options.GameDir = ResolveGameFolder(options);
+    // The input script is read once the game is loaded; a wrong path is said before anything.
+    std::error_code ec;
+    if (!options.InputFile.empty() && std::filesystem::is_directory(options.InputFile, ec))
+      throw EUsageError(options.InputFile + ": is a folder, not an input script");
   } catch (const EUsageError& e) {
     std::fprintf(stderr, "veskan: %s\n", e.what());
     return 2;
@@ -375,7 +390,11 @@ int RunPlayer(const std::vector<std::string>& args) {
     form.Run();
     return 0;
   } catch (const EUsageError& e) {
+    // A wrong setting found once the window is open (config.ini, an option the game's data
+    // refutes) is shown there too: a player started from a desktop has no terminal.
     std::fprintf(stderr, "veskan: %s\n", e.what());
+    if (platform.video) platform.video->SetFullscreen(false);
+    if (platform.messageBox) platform.messageBox->ShowError(title, e.what());
     return 2;
   } catch (const std::exception& e) {
     // The application-wide handler: back to a window, the message in a box and on stderr.

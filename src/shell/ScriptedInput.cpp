@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "input/MultiInput.h"
+#include "data/DataFile.h"
 #include "shell/Errors.h"
 
 namespace veskan {
@@ -61,11 +62,11 @@ TScriptedInput TScriptedInput::Parse(const std::string& text, const std::string&
 }
 
 TScriptedInput TScriptedInput::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EUsageError(path + ": cannot read the input script");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), path);
+  try {
+    return Parse(ReadWholeFile(path, kInputScriptFileLimit, "input script"), path);
+  } catch (const EReadError& e) {
+    throw EUsageError(std::string(e.what()) + " (the input script)");
+  }
 }
 
 void TScriptedInput::Apply(uint64_t frame, TMultiInput& input) const {

@@ -13,6 +13,7 @@
 
 #include "CheckResources.h"
 #include "ToolCommand.h"
+#include "data/DataFile.h"
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
@@ -72,11 +73,10 @@ std::string FindFileNoCase(const fs::path& dir, const std::string& name) {
   return {};
 }
 
-bool ReadBytes(const fs::path& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+// The size limit and the word for each kind of file, as the player reads them.
+std::string ReadBytes(const fs::path& path, const std::string& kind) {
+  const uint64_t limit = kind == "database" ? kDatabaseFileLimit : kind == "map tree" ? kMapTreeFileLimit : kMapFileLimit;
+  return ReadDataFile(path.string(), limit, kind);
 }
 
 // Loads one file into the report; false when it is missing or does not parse.
@@ -88,12 +88,8 @@ bool LoadInto(TFileReport& report, const fs::path& dir, Parse&& parse) {
     return false;
   }
   if (found != report.File) report.File = found;
-  std::string bytes;
-  if (!ReadBytes(dir / found, bytes)) {
-    report.Add("error", "", "cannot read the file");
-    return false;
-  }
   try {
+    const std::string bytes = ReadBytes(dir / found, report.Kind);
     parse(bytes, found);
     report.Parsed = true;
   } catch (const std::exception& e) {
