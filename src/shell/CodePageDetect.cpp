@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bounds of the sample: plenty to tell pages apart, small enough to read at every start.
-constexpr size_t kTextBudget = 256 * 1024;     // bytes of text per source
+constexpr size_t kTextBudget = 48 * 1024;      // bytes of text per source
+constexpr size_t kRecordsPerList = 1000;       // records visited in one database table
 constexpr size_t kMapsSampled = 24;            // maps read, spread over the tree
 constexpr size_t kMapBytesBudget = 3u << 20;   // bytes of map files read in all
 constexpr size_t kMaxNamesWitnessed = 48;
@@ -48,8 +49,10 @@ void Collect(const TCatalogBaseItem& record, std::vector<std::string>& out, size
         Collect(d.RecordTarget(), out, limit, depth + 1);
         break;
       case TBindKind::BindList: {
+        // A long table is visited evenly, every k-th record, to keep the walk short.
         const TCatalogBase& list = d.ListTarget();
-        for (size_t i = 0; i < list.Count() && out.size() < limit; ++i)
+        const size_t step = std::max<size_t>(1, list.Count() / kRecordsPerList);
+        for (size_t i = 0; i < list.Count() && out.size() < limit; i += step)
           Collect(*list.BaseItemAt(static_cast<int64_t>(i)), out, limit, depth + 1);
         break;
       }
@@ -127,8 +130,14 @@ TGameTextSample GatherGameText(const TLcfDatabaseFile& db, const TLcfMapInfoList
   AddName(sample, seen, kSystem2Folder, db.System.SystemGraphic2);
   AddName(sample, seen, kGameOverFolder, db.System.GameOverPicture);
   AddName(sample, seen, kFrameFolder, db.System.FramePicture);
-  for (const TLcfChipSetItem& tileset : db.Tilesets) AddName(sample, seen, kChipSetFolder, tileset.Graphic);
+  size_t visited = 0;
+  for (const TLcfChipSetItem& tileset : db.Tilesets) {
+    if (++visited > kRecordsPerList) break;
+    AddName(sample, seen, kChipSetFolder, tileset.Graphic);
+  }
+  visited = 0;
   for (const TLcfPlayerItem& hero : db.Heroes) {
+    if (++visited > kRecordsPerList) break;
     AddName(sample, seen, kCharSetFolder, hero.CharSet);
     AddName(sample, seen, kFaceSetFolder, hero.FaceSet);
   }
