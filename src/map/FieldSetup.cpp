@@ -4,7 +4,9 @@
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
 #include "map/FieldWorld.h"
+#include "map/LGD_CmnEvent.h"
 #include "map/LS_Field.h"
+#include "script/LGD_Scripter.h"
 #include "map/NewGame.h"
 #include "shell/CommandLine.h"
 #include "shell/Errors.h"
@@ -72,6 +74,8 @@ void ResetRuntimeState(GameContext& context) {
   if (context.System) context.System->Reset();
   if (context.Heroes) context.Heroes->Reset();
   if (context.Party) context.Party->Reset();
+  if (context.Interpreter) context.Interpreter->Reset();
+  if (context.CommonEvents) context.CommonEvents->Reset();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "map/LGD_Party.h"
 
+#include "data/LD_Event.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,6 +102,36 @@ const TLcfgCharacter& TFieldCharacters::Hero() const { return *Party; }
 int32_t TFieldCharacters::AnimationCounter() const { return System ? System->FrameCount : 0; }
 
 bool TFieldCharacters::WalkThroughHeld() const { return TestPlay && Input && Input->IsHeld(liControl); }
+
+bool TFieldCharacters::PageConditionHolds(const TLcfEventCondition& c) const {
+  using C = TLcfEventCondition;
+  if (c.Flags & (C::kSwitchA | C::kSwitchB | C::kVariable)) {
+    if (!System) return false;
+    if ((c.Flags & C::kSwitchA) && !System->GetSwitch(c.SwitchA)) return false;
+    if ((c.Flags & C::kSwitchB) && !System->GetSwitch(c.SwitchB)) return false;
+    if (c.Flags & C::kVariable) {
+      const int32_t v = System->GetVariable(c.VariableId), w = c.VariableValue;
+      // An operator the editor never writes does not fail the condition.
+      switch (c.CompareOp) {
+        case 0: if (v != w) return false; break;
+        case 1: if (v < w) return false; break;
+        case 2: if (v > w) return false; break;
+        case 3: if (v <= w) return false; break;
+        case 4: if (v >= w) return false; break;
+        case 5: if (v == w) return false; break;
+        default: break;
+      }
+    }
+  }
+  if (c.Flags & (C::kItem | C::kHero | C::kTimer1 | C::kTimer2)) {
+    if (!Members) return false;
+    if ((c.Flags & C::kItem) && !Members->HasItem(c.ItemId)) return false;
+    if ((c.Flags & C::kHero) && !Members->IsMember(c.HeroId)) return false;
+    if ((c.Flags & C::kTimer1) && Members->TimerSeconds(0) > c.Timer1Seconds) return false;
+    if ((c.Flags & C::kTimer2) && Members->TimerSeconds(1) > c.Timer2Seconds) return false;
+  }
+  return true;
+}
 
 bool TFieldCharacters::MessageKeepsEventsRunning() const {
   return System && System->MessageKeepsEventsRunning;

@@ -79,6 +79,7 @@ class TFieldCharacters : public TCharacterHost {
   int ShakeY() const override { return Shake[1]; }
   int32_t AnimationCounter() const override;
   bool MessageKeepsEventsRunning() const override;
+  bool PageConditionHolds(const TLcfEventCondition& condition) const override;
   void SetSwitch(int32_t id, bool on) override;
   void PlaySound(const TLcfMoveRouteItem& command) override;
 

@@ -14,9 +14,12 @@
 #include "input/MultiInput.h"
 #include "map/Encounter.h"
 #include "map/FieldWorld.h"
+#include "map/LGD_CmnEvent.h"
+#include "map/LGD_Event.h"
 #include "map/LGD_Map.h"
 #include "map/LGD_Party.h"
 #include "map/MapCharacter.h"
+#include "script/LGD_Scripter.h"
 #include "shell/GameContext.h"
 
 namespace veskan {
@@ -50,8 +53,12 @@ class TSceneCharacters : public TFieldCharacters {
 
   bool EventRunning() const override { return scene_.EventRunning(); }
   bool MessageVisible() const override { return scene_.MessageVisible(); }
-  // Autorun common events and started events wait for the interpreter, which is not there yet.
-  bool EventStartPending() const override { return false; }
+  bool EventStartPending() const override { return scene_.EventStartPending(); }
+  GameContext* Game() const override { return &scene_.Context(); }
+  void RefreshPages() override {
+    for (const auto& c : Map().Events)
+      if (TLcfgEventItem* e = c->AsEvent()) e->SelectPage();
+  }
   bool StartBattle(const TEncounterBattle& battle) override { return scene_.StartEncounterBattle(battle); }
   void DrawVehicleShadow(TVireonBoard& board, int x, int y, int strength) const override {
     if (System) System->SystemGraphic().DrawVehicleShadow(board, x, y, strength);
@@ -134,12 +141,30 @@ void TLcfFieldScene::UpdateTimers() {
   if (TLcfgPartyInfo* party = Context().Party) party->UpdateTimers();
 }
 
-// The common events, the screen effects, the pictures and the interpreter join the frame at
-// these steps, in this order.
-void TLcfFieldScene::StepCommonEvents() {}
+bool TLcfFieldScene::EventRunning() const {
+  const TLcfgScripter* interpreter = Context().Interpreter;
+  return interpreter && interpreter->IsRunning();
+}
+
+bool TLcfFieldScene::EventStartPending() const {
+  const GameContext& c = Context();
+  if (c.CommonEvents && c.CommonEvents->ReadyAutorun()) return true;
+  for (const auto& c : world_->Map->Events)
+    if (const TLcfgEventItem* e = c->AsEvent(); e && e->Started) return true;
+  return false;
+}
+
+void TLcfFieldScene::StepCommonEvents() {
+  if (TLcfgCommonEvent* common = Context().CommonEvents) common->ParallelSteps();
+}
+
+void TLcfFieldScene::RunMainInterpreter() {
+  if (TLcfgScripter* interpreter = Context().Interpreter) interpreter->RunMainFrame();
+}
+
+// The screen effects and the pictures join the frame at these steps, in this order.
 void TLcfFieldScene::UpdateScreenEffects() {}
 void TLcfFieldScene::UpdatePictures() {}
-void TLcfFieldScene::RunMainInterpreter() {}
 
 void TLcfFieldScene::ClearUpdatedFlags() {
   const TLcfgMap& map = *world_->Map;

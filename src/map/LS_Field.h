@@ -63,8 +63,10 @@ class TLcfFieldScene : public TLcfScene {
   // A random encounter the party met: handed to the battle scene when there is one (true), else
   // only logged.
   bool StartEncounterBattle(const TEncounterBattle& battle);
-  // The main interpreter runs an event (there is none yet).
-  bool EventRunning() const { return false; }
+  // The main interpreter runs an event.
+  bool EventRunning() const;
+  // An autorun common event is ready or a started event waits for the main interpreter.
+  bool EventStartPending() const;
   bool MessageVisible() const { return messageWindow_ && messageWindow_->IsVisible(); }
   void RunInn();
   void CheckGameOver();

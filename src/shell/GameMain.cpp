@@ -13,6 +13,9 @@
 #include "battle/BattleEnv.h"
 #include "battle/DbAccess.h"
 #include "battle/LGD_PartyInfo.h"
+#include "map/LGD_CmnEvent.h"
+#include "script/LGD_Scripter.h"
+#include "script/ScriptTrace.h"
 #include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
@@ -143,6 +146,15 @@ void TFormLcfGameMain::FormShow() {
   context_.BattleEnv = battleEnv_.get();
   context_.Heroes = heroes_.get();
   context_.Party = party_.get();
+  interpreter_ = std::make_unique<TLcfgScripter>(context_);
+  commonEvents_ = std::make_unique<TLcfgCommonEvent>(context_);
+  commonEvents_->Reset();
+  context_.Interpreter = interpreter_.get();
+  context_.CommonEvents = commonEvents_.get();
+  if (!options_.TraceEvents.empty()) {
+    trace_ = std::make_unique<TScriptTrace>(options_.TraceEvents);
+    context_.Trace = trace_.get();
+  }
   CreateScenes();
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
   display_->OnTick = [this](uint64_t tick) {
@@ -254,6 +266,10 @@ void TFormLcfGameMain::ResetToTitle() {
   system_->Reset();
   heroes_->Reset();
   party_->Reset();
+  interpreter_->Reset();
+  commonEvents_->Reset();
+  context_.LastBattleResult = -1;
+  context_.MonsterTurnsAllowed = true;
   for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})
     if (scenes_[id]) scenes_[id]->Reset();
   while (input_->IsKeyDown(platform::Key::F12)) display_->WaitFrame();

@@ -1,0 +1,7 @@
+#include "script/EventCode.h"
+
+namespace veskan {
+
+void RegisterScreenCommands(TCommandTable& /*table*/) {}
+
+}  // namespace veskan
