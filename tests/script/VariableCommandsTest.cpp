@@ -153,15 +153,13 @@ TEST(SwitchCommands, SetClearToggleAndEmptyRange) {
   EXPECT_FALSE(f.System().GetSwitch(6));
 }
 
-// An event whose second page needs switch 1 (or item 1): a command that changes it makes the
-// event take that page at once.
+// An event whose last page needs what the command changes takes that page at once.
 TEST(StateCommands, PagesFollowSwitchesItemsAndNotGold) {
   struct TPageCase {
     const char* name;
     uint8_t condition;
     TLcfEventScriptLine command;
     bool takesPage;
-    int32_t page;
   };
   const TPageCase cases[] = {
       {"switch", TLcfEventCondition::kSwitchA, Cmd(10210, 0, {0, 1, 0, 0}), true},
