@@ -1,8 +1,8 @@
 // Messages, message options, faces, choices, number input and key input processing.
-#include "audio/LGD_System.h"
-#include "input/MultiInput.h"
 #include "script/MessageCommands.h"
 
+#include "audio/LGD_System.h"
+#include "input/MultiInput.h"
 #include "script/EventCode.h"
 #include "script/LGD_Scripter.h"
 #include "shell/GameContext.h"
@@ -15,7 +15,9 @@ constexpr int kMaxPageLines = TLcfMessageWindow::kMaxLines;
 constexpr int32_t kChoiceCase = 20140;
 constexpr int32_t kCancelTakesCase = 5;
 
-TLcfMessageWindow* Window(const TLcfgBaseScripter& s) { return dynamic_cast<TLcfMessageWindow*>(s.Messages()); }
+TLcfMessageWindow* Window(const TLcfgBaseScripter& s) {
+  return dynamic_cast<TLcfMessageWindow*>(s.Messages());
+}
 
 // A page that is gone or going: the command opens one of its own.
 void OpenPageUnlessShown(TLcfgBaseScripter& s, TLcfMessageWindow& w) {
@@ -83,7 +85,8 @@ bool ShowMessage(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   s.WaitingForMessage = true;
   const TLcfEventScriptLine* next = frame.Current();
   if (next && next->Code == 10140) {
-    const int count = CountChoices(frame, static_cast<size_t>(frame.Pc)) - (next->Param(0) == kCancelTakesCase ? 1 : 0);
+    const int count =
+        CountChoices(frame, static_cast<size_t>(frame.Pc)) - (next->Param(0) == kCancelTakesCase ? 1 : 0);
     if (count + w->LineCount() <= kMaxPageLines) {
       ++frame.Pc;
       return ShowChoices(s, *next);
@@ -174,10 +177,14 @@ int32_t ReadKeyCode(const TLcfgBaseScripter& s, bool pressedOnly) {
   int32_t code = 0;
   if (s.KeyDirections) {
     if (pressedOnly) {
-      if (down(liUp)) code = 4;
-      else if (down(liRight)) code = 3;
-      else if (down(liLeft)) code = 2;
-      else if (down(liDown)) code = 1;
+      if (down(liUp))
+        code = 4;
+      else if (down(liRight))
+        code = 3;
+      else if (down(liLeft))
+        code = 2;
+      else if (down(liDown))
+        code = 1;
     } else {
       code = input->Direction / 2;
     }
@@ -191,11 +198,16 @@ int32_t ReadKeyCode(const TLcfgBaseScripter& s, bool pressedOnly) {
         break;
       }
   if (s.KeyOperators) {
-    if (down(liPoint)) code = 24;
-    else if (down(liDivide)) code = 23;
-    else if (down(liTimes)) code = 22;
-    else if (down(liMinus)) code = 21;
-    else if (down(liPlus)) code = 20;
+    if (down(liPoint))
+      code = 24;
+    else if (down(liDivide))
+      code = 23;
+    else if (down(liTimes))
+      code = 22;
+    else if (down(liMinus))
+      code = 21;
+    else if (down(liPlus))
+      code = 20;
   }
   if (s.KeyShift && down(liShift)) code = 7;
   if (s.KeyDown && down(liDown)) code = 1;

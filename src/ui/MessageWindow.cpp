@@ -37,7 +37,8 @@ bool IsLeadIn(const std::string& page, unsigned char c) {
   std::string p = page;
   for (char& ch : p) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   if (p == "CP932" || p == "SHIFT_JIS" || p == "SJIS") return IsSjisLeadByte(c);
-  if (p == "CP936" || p == "GBK" || p == "CP949" || p == "CP950" || p == "BIG5") return c >= 0x81 && c <= 0xFE;
+  if (p == "CP936" || p == "GBK" || p == "CP949" || p == "CP950" || p == "BIG5")
+    return c >= 0x81 && c <= 0xFE;
   return false;
 }
 
@@ -121,9 +122,12 @@ void TLcfMessageWindow::StartPage() {
     TLcfFieldScene* field = static_cast<TLcfFieldScene*>(Context().Scene(scField));
     if (system.MessageAvoidsHero && field && field->World().Characters && field->World().Characters->Party) {
       const int screenY = field->World().Characters->Party->ScreenY();
-      if (Position == 1) Position = screenY >= 120 ? 0 : 2;
-      else if (screenY <= 112) Position = 2;
-      else if (screenY > 151) Position = 0;
+      if (Position == 1)
+        Position = screenY >= 120 ? 0 : 2;
+      else if (screenY <= 112)
+        Position = 2;
+      else if (screenY > 151)
+        Position = 0;
     }
     Setup(0, kPageHeight * Position, !staysOpen_, kPageHeight, kWindowWidth);
     staysOpen_ = true;
@@ -256,13 +260,17 @@ void TLcfMessageWindow::StoreResult(int value) {
 
 bool TLcfMessageWindow::ShowPoolPage(bool battle) {
   System().FaceShown = false;
-  if (battle) StartBattlePage();
-  else StartPage();
+  if (battle)
+    StartBattlePage();
+  else
+    StartPage();
   const int capacity = battle ? 1 : kMaxLines;
   while (pool_.PoolCount() > 0 && LineCount() < capacity) {
     std::string line = pool_.PoolTake();
-    if (!line.empty()) AddLine(line);
-    else if (LineCount() > 0) break;
+    if (!line.empty())
+      AddLine(line);
+    else if (LineCount() > 0)
+      break;
   }
   if (LineCount() > 0) return true;
   Close();
@@ -425,7 +433,8 @@ void TLcfMessageWindow::StartNumberEntry() {
   ColumnWidth = 12;
   NumberValue = std::clamp(NumberValue, 0, kMaxNumber);
   digits_.assign(static_cast<size_t>(NumberDigits), 0);
-  for (int i = NumberDigits - 1, v = NumberValue; i >= 0; --i, v /= 10) digits_[static_cast<size_t>(i)] = v % 10;
+  for (int i = NumberDigits - 1, v = NumberValue; i >= 0; --i, v /= 10)
+    digits_[static_cast<size_t>(i)] = v % 10;
   CursorIndex = 0;
   RedrawDigits();
   SetCursorActive(true);
@@ -539,8 +548,10 @@ std::string TLcfMessageWindow::PlainText() const {
       if (c == '\\' && i + 1 < line.size()) {
         const char code = Upper(line[i + 1]);
         size_t next = i + 2;
-        if (code == '\\') out += '\\';
-        else if (code == 'C' || code == 'S') ParseBracketNumber(line, next);
+        if (code == '\\')
+          out += '\\';
+        else if (code == 'C' || code == 'S')
+          ParseBracketNumber(line, next);
         i = next;
         continue;
       }
