@@ -39,6 +39,7 @@
 #include "shell/ResourceLocator.h"
 #include "shell/RunMonitor.h"
 #include "shell/Screenshot.h"
+#include "ui/MessageWindow.h"
 #include "shell/StateDump.h"
 
 namespace veskan {
@@ -156,6 +157,12 @@ void TFormLcfGameMain::FormShow() {
     trace_ = std::make_unique<TScriptTrace>(options_.TraceEvents);
     context_.Trace = trace_.get();
   }
+  // One message window and pool for the whole run; level-up lines reach the pool.
+  messagePool_ = std::make_unique<TLcfMessagePool>();
+  messageWindow_ = std::make_unique<TLcfMessageWindow>(context_, *messagePool_);
+  context_.Messages = messageWindow_.get();
+  poolHooks_ = std::make_unique<TMessagePoolHooks>(*messagePool_);
+  if (!battleEnv_->Hooks) battleEnv_->Hooks = poolHooks_.get();
   CreateScenes();
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
   display_->OnTick = [this](uint64_t tick) {
@@ -230,6 +237,8 @@ void TFormLcfGameMain::SaveScreenshotNow() {
 void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
   scenes_[id] = std::move(scene);
   context_.Scenes[id] = scenes_[id].get();
+  if (id == scField && messageWindow_)
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(scenes_[id].get())) field->SetMessageWindow(messageWindow_.get());
 }
 
 void TFormLcfGameMain::Run() {
@@ -270,6 +279,8 @@ void TFormLcfGameMain::ResetToTitle() {
   party_->Reset();
   interpreter_->Reset();
   commonEvents_->Reset();
+  messageWindow_->Hide();
+  messagePool_->PoolClear();
   context_.LastBattleResult = -1;
   context_.MonsterTurnsAllowed = true;
   for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})
