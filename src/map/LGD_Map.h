@@ -10,6 +10,7 @@
 
 #include "data/Catalog.h"
 #include "graphics/GR_ChipSet.h"
+#include "graphics/MapGenerator.h"
 
 namespace veskan {
 
@@ -21,6 +22,7 @@ class TLcfgPanorama;
 class TMapCharacter;
 class TFieldCharacters;
 class TResourceLocator;
+class TRandom;
 
 // What else keeps to the map when its view moves (the weather and map-fixed pictures); the
 // moves are in sixteenths of a pixel, positive right and down.
@@ -117,6 +119,9 @@ class TLcfgMap : public TCatalogBaseItem {
   void PrepareUnit();
   // One runtime event per map event of the unit (none without characters attached).
   void CreateEvents();
+  // Lays both layers out at random, as a map marked for the generator is on every entry.
+  void GenerateLayers(TRandom& random);
+  TMapGeneratorSettings GeneratorSettings() const;
   // Configures the panorama with the effective settings and the map's size and looping.
   void ConfigurePanorama();
 
