@@ -5,6 +5,7 @@
 #include "battle/LGD_Player.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_CmnEvent.h"
+#include "map/LGD_Teleport.h"
 #include "map/LS_Field.h"
 #include "script/LGD_Scripter.h"
 #include "map/NewGame.h"
@@ -76,6 +77,7 @@ void ResetRuntimeState(GameContext& context) {
   if (context.Party) context.Party->Reset();
   if (context.Interpreter) context.Interpreter->Reset();
   if (context.CommonEvents) context.CommonEvents->Reset();
+  if (context.Teleports) context.Teleports->Reset();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "battle/DbAccess.h"
 #include "battle/LGD_PartyInfo.h"
 #include "map/LGD_CmnEvent.h"
+#include "map/LGD_Teleport.h"
 #include "script/LGD_Scripter.h"
 #include "script/ScriptTrace.h"
 #include "battle/LGD_Player.h"
@@ -151,6 +152,8 @@ void TFormLcfGameMain::FormShow() {
   commonEvents_->Reset();
   context_.Interpreter = interpreter_.get();
   context_.CommonEvents = commonEvents_.get();
+  teleports_ = std::make_unique<TLcfgTeleport>();
+  context_.Teleports = teleports_.get();
   if (!options_.TraceEvents.empty()) {
     trace_ = std::make_unique<TScriptTrace>(options_.TraceEvents);
     context_.Trace = trace_.get();
@@ -268,6 +271,7 @@ void TFormLcfGameMain::ResetToTitle() {
   party_->Reset();
   interpreter_->Reset();
   commonEvents_->Reset();
+  teleports_->Reset();
   context_.LastBattleResult = -1;
   context_.MonsterTurnsAllowed = true;
   for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})

@@ -59,6 +59,7 @@ class TFormLcfGameMain {
   std::unique_ptr<TLcfgPartyInfo> party_;
   std::unique_ptr<TLcfgScripter> interpreter_;
   std::unique_ptr<TLcfgCommonEvent> commonEvents_;
+  std::unique_ptr<TLcfgTeleport> teleports_;
   std::unique_ptr<TScriptTrace> trace_;
   std::array<std::unique_ptr<TLcfScene>, scCount> scenes_;
   std::unique_ptr<TRunMonitor> monitor_;
