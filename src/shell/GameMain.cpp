@@ -16,6 +16,7 @@
 #include "map/LGD_CmnEvent.h"
 #include "map/LGD_Teleport.h"
 #include "script/LGD_Scripter.h"
+#include "shell/LS_Debug.h"
 #include "script/ScriptTrace.h"
 #include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
@@ -172,6 +173,7 @@ void TFormLcfGameMain::CreateScenes() {
   SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));
   SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
   SetScene(scField, CreateFieldScene(context_));
+  SetScene(scDebug, std::make_unique<TLcfDebugScene>(context_));
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
