@@ -3,6 +3,8 @@
 // so that command lists can teleport between maps; run frame by frame with the event trace.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,7 +46,9 @@ inline TLcfEventItem& PutEvent(TLcfMap& unit, int x, int y, uint8_t trigger, con
 }
 
 struct TMapScriptFixture {
-  explicit TMapScriptFixture(const std::string& name) : name_(name), game("script-" + name) {
+  // The folders are this process's own: other test runs may use the same names at the same time.
+  explicit TMapScriptFixture(const std::string& name)
+      : name_(name + "-" + std::to_string(static_cast<long>(getpid()))), game("script-" + name_) {
     // Every ordinary tile and the empty upper tile may be walked in all directions.
     TLcfChipSetItem& tiles = game.database.Tilesets.LookupById(1);
     tiles.LowerFlags.fill(0x0F);
