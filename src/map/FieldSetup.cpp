@@ -7,6 +7,7 @@
 #include "graphics/LGD_Screen.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_CmnEvent.h"
+#include "map/LGD_Teleport.h"
 #include "map/LS_Field.h"
 #include "script/LGD_Scripter.h"
 #include "map/NewGame.h"
@@ -80,6 +81,7 @@ void ResetRuntimeState(GameContext& context) {
   if (context.CommonEvents) context.CommonEvents->Reset();
   if (context.Screen) context.Screen->Reset();
   if (context.Pictures) context.Pictures->Reset();
+  if (context.Teleports) context.Teleports->Reset();
 }
 
 }  // namespace

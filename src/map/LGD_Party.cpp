@@ -522,6 +522,36 @@ int32_t TLcfgParty::PanFramesLeft() const {
   return ClampToInt32(std::max(fx, fy));
 }
 
+namespace {
+
+// Map units the view can still scroll on one axis toward `sign` (+1 right or down, -1 left or
+// up), as the view's clamping allows; `size` in map units, `screen` the screen's extent.
+int64_t ViewRoom(int64_t view, int64_t size, int64_t screen, bool loops, int sign, int64_t wanted) {
+  if (loops) return wanted;
+  const int64_t farthest = sign > 0 ? size - screen : std::min<int64_t>(0, size - screen);
+  return std::max<int64_t>(0, sign > 0 ? farthest - view : view - farthest);
+}
+
+int64_t PanAxisFrames(int64_t pan, int64_t target, int64_t speed, int64_t view, int64_t size, int64_t screen,
+                      bool loops) {
+  const int64_t wanted = std::llabs(target - pan);
+  // A falling pan offset scrolls the view forward (right or down).
+  const int64_t room = ViewRoom(view, size, screen, loops, target < pan ? 1 : -1, wanted);
+  return (std::min(wanted, room) + speed - 1) / speed;
+}
+
+}  // namespace
+
+int32_t TLcfgParty::PanFramesUntilStopped() const {
+  const TLcfgMap& map = Map();
+  const int64_t speed = std::max(PanSpeed, 1);
+  const int64_t fx = PanAxisFrames(PanX, PanTargetX, speed, map.ViewX, int64_t{map.Width()} * 256,
+                                   TLcfgMap::kScreenWidthUnits, map.LoopsHorizontally());
+  const int64_t fy = PanAxisFrames(PanY, PanTargetY, speed, map.ViewY, int64_t{map.Height()} * 256,
+                                   TLcfgMap::kScreenHeightUnits, map.LoopsVertically());
+  return ClampToInt32(std::max(fx, fy));
+}
+
 // --- One frame
 
 void TLcfgParty::Update() {

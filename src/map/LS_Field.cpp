@@ -445,8 +445,7 @@ void TLcfFieldScene::PerformTeleport() {
     party.StandStill();
     HideScene(system.GetTransition(0));
   }
-  // Events that teleport again while they settle would hold the frame forever; what is left
-  // goes on next frame.
+  // A teleport asked for while the events settle is carried out next frame (see the constant).
   for (int pass = 0; TeleportPending && pass < kMaxTeleportPassesPerFrame; ++pass) {
     TeleportPending = false;
     const int32_t mapBefore = party.MapId;

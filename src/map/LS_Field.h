@@ -49,8 +49,9 @@ struct TFieldBattleStart {
 
 class TLcfFieldScene : public TLcfScene {
  public:
-  // A teleport loop that keeps requesting teleports gives the frame back after this many.
-  static constexpr int kMaxTeleportPassesPerFrame = 64;
+  // Teleports per frame: one requested while the events settle after a teleport waits for the
+  // next frame, so parallel processes teleporting back and forth cannot hold the game.
+  static constexpr int kMaxTeleportPassesPerFrame = 1;
   // The inn's music plays for at most this many frames.
   static constexpr int kMaxInnFrames = 600;
 

@@ -29,6 +29,7 @@ class TLcfgScripter;
 class TLcfgCommonEvent;
 class TLcfgScreen;
 class TLcfgPicture;
+class TLcfgTeleport;
 namespace platform { class FontRasterizer; }
 
 // The scene numbers of the runtime system state's current-scene byte.
@@ -72,6 +73,7 @@ struct GameContext {
   TLcfgCommonEvent* CommonEvents = nullptr;
   TLcfgScreen* Screen = nullptr;      // tone, flash, shake, weather
   TLcfgPicture* Pictures = nullptr;   // the pictures of event scripts
+  TLcfgTeleport* Teleports = nullptr;      // teleport and escape targets
   TScriptMessagePort* Messages = nullptr;  // the message window and pool, as the interpreter sees them
   TScriptTrace* Trace = nullptr;           // --trace-events
   // The last battle's outcome (0 victory, 1 escape, 2 defeat, 3 timer), -1 before any.

@@ -14,6 +14,7 @@
 #include "battle/DbAccess.h"
 #include "battle/LGD_PartyInfo.h"
 #include "map/LGD_CmnEvent.h"
+#include "map/LGD_Teleport.h"
 #include "script/LGD_Scripter.h"
 #include "shell/LS_Debug.h"
 #include "script/ScriptTrace.h"
@@ -162,6 +163,8 @@ void TFormLcfGameMain::FormShow() {
   pictures_->SetScreen(screen_.get());
   context_.Screen = screen_.get();
   context_.Pictures = pictures_.get();
+  teleports_ = std::make_unique<TLcfgTeleport>();
+  context_.Teleports = teleports_.get();
   if (!options_.TraceEvents.empty()) {
     trace_ = std::make_unique<TScriptTrace>(options_.TraceEvents);
     context_.Trace = trace_.get();
@@ -292,6 +295,7 @@ void TFormLcfGameMain::ResetToTitle() {
   pictures_->Reset();
   messageWindow_->Hide();
   messagePool_->PoolClear();
+  teleports_->Reset();
   context_.LastBattleResult = -1;
   context_.MonsterTurnsAllowed = true;
   for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})

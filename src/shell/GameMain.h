@@ -64,6 +64,7 @@ class TFormLcfGameMain {
   std::unique_ptr<TLcfgCommonEvent> commonEvents_;
   std::unique_ptr<TLcfgScreen> screen_;
   std::unique_ptr<TLcfgPicture> pictures_;
+  std::unique_ptr<TLcfgTeleport> teleports_;
   std::unique_ptr<TScriptTrace> trace_;
   std::unique_ptr<TLcfMessagePool> messagePool_;
   std::unique_ptr<TLcfMessageWindow> messageWindow_;

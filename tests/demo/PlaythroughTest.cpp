@@ -16,7 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::Quoted;
 
-constexpr int kFrames = 1100;
+constexpr int kFrames = 1500;
+// A frame of playthrough.input at which the party walks the meadow, between its two teleports.
+constexpr int kInTheMeadow = 1340;
 
 struct Replay {
   std::string state;
@@ -163,6 +165,19 @@ TEST(DemoPlaythrough, ShowsTheMessagesAndChoicesOnTheWay) {
     const Replay r = Play("at-" + std::to_string(stop.frame), stop.frame);
     EXPECT_EQ(DumpFields(r.state)["message"], stop.message) << "at frame " << stop.frame;
   }
+}
+
+TEST(DemoPlaythrough, CrossesToTheMeadowAndBack) {
+  // Through the town's south gate to the meadow (map 2), and back by the path north of it to
+  // the town (map 1) just inside the gate, below where the new game began.
+  std::map<std::string, std::string> meadow = DumpFields(Play("meadow", kInTheMeadow).state);
+  EXPECT_EQ(meadow["scene"], "0");
+  EXPECT_EQ(meadow["map"], "2");
+  EXPECT_EQ(meadow["party_x"], "9");
+  std::map<std::string, std::string> end = DumpFields(First().state);
+  EXPECT_EQ(end["map"], "1");
+  EXPECT_EQ(end["party_x"], "15");
+  EXPECT_EQ(end["party_y"], "17");
 }
 
 TEST(DemoPlaythrough, PlayerWithoutAGameRunsTheDemo) {
