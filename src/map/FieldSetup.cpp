@@ -3,8 +3,13 @@
 #include "audio/LGD_System.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
+#include "graphics/LGD_Picture.h"
+#include "graphics/LGD_Screen.h"
 #include "map/FieldWorld.h"
+#include "map/LGD_CmnEvent.h"
+#include "map/LGD_Teleport.h"
 #include "map/LS_Field.h"
+#include "script/LGD_Scripter.h"
 #include "map/NewGame.h"
 #include "shell/CommandLine.h"
 #include "shell/Errors.h"
@@ -72,6 +77,11 @@ void ResetRuntimeState(GameContext& context) {
   if (context.System) context.System->Reset();
   if (context.Heroes) context.Heroes->Reset();
   if (context.Party) context.Party->Reset();
+  if (context.Interpreter) context.Interpreter->Reset();
+  if (context.CommonEvents) context.CommonEvents->Reset();
+  if (context.Screen) context.Screen->Reset();
+  if (context.Pictures) context.Pictures->Reset();
+  if (context.Teleports) context.Teleports->Reset();
 }
 
 }  // namespace

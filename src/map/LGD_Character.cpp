@@ -1,5 +1,7 @@
 #include "map/LGD_Character.h"
 
+#include "data/LD_Event.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -13,6 +15,8 @@
 #include "shell/Random.h"
 
 namespace veskan {
+
+bool TCharacterHost::PageConditionHolds(const TLcfEventCondition& condition) const { return condition.Flags == 0; }
 namespace {
 
 // Entry 0 is never used: frequencies and speeds are clamped into 1..8 and 1..6 first.

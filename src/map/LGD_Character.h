@@ -19,6 +19,8 @@ class TVireonSheet;
 class TRandom;
 class TLcfDatabaseFile;
 class TLcfMapInfoList;
+class TLcfEventCondition;
+struct GameContext;
 
 // What a character asks of the game around it while it moves and draws. The field's own host
 // (TFieldCharacters) answers from the real objects; tests answer from small fixtures.
@@ -33,6 +35,10 @@ class TCharacterHost {
   virtual const TLcfgCharacter& Hero() const = 0;
   // The main interpreter runs an event.
   virtual bool EventRunning() const { return false; }
+  // The running game, for the interpreters of parallel events; null for a map drawn by a tool.
+  virtual GameContext* Game() const { return nullptr; }
+  // A page condition of a map event holds; without the game's state only an empty one does.
+  virtual bool PageConditionHolds(const TLcfEventCondition& condition) const;
   // A message keeps the map's events moving while it shows.
   virtual bool MessageKeepsEventsRunning() const { return false; }
   virtual void SetSwitch(int32_t /*id*/, bool /*on*/) {}

@@ -1,14 +1,22 @@
 #include "map/LGD_Event.h"
 
 #include "data/LD_Event.h"
+#include "map/LGD_Map.h"
+#include "script/LGD_Scripter.h"
 #include "shell/Random.h"
 
 namespace veskan {
 
 TLcfgEventItem::TLcfgEventItem(TCharacterHost& host, const TLcfEventItem& mapEvent, int32_t mapId)
     : TLcfgCharacter(host), mapEvent_(mapEvent), mapId_(mapId) {
+  if (GameContext* game = host.Game()) {
+    interpreter_ = std::make_unique<TLcfgRegularScripter>(*game);
+    interpreter_->TraceName = "event:" + std::to_string(mapEvent.Id);
+  }
   TLcfgEventItem::Reset();
 }
+
+TLcfgEventItem::~TLcfgEventItem() = default;
 
 void TLcfgEventItem::Reset() {
   TLcfgCharacter::Reset();
@@ -17,7 +25,9 @@ void TLcfgEventItem::Reset() {
   X = mapEvent_.X;
   Y = mapEvent_.Y;
   PageRouteIndex = 0;
+  Started = StartedByKey = false;
   page_ = nullptr;
+  if (interpreter_) interpreter_->Reset();
   SelectPage();
 }
 
@@ -25,16 +35,13 @@ int32_t TLcfgEventItem::PageId() const { return page_ ? page_->Id : 0; }
 
 int TLcfgEventItem::PageTrigger() const { return page_ ? page_->Trigger : kNoPage; }
 
-bool TLcfgEventItem::ConditionHolds(const TLcfEventCondition& condition) const { return condition.Flags == 0; }
-
 void TLcfgEventItem::SelectPage() {
   const TLcfEventPageItem* chosen = nullptr;
   for (const TLcfEventPageItem& p : mapEvent_.Pages)
-    if ((!chosen || p.Id > chosen->Id) && ConditionHolds(p.Condition)) chosen = &p;
-  // Until the game state answers the conditions, an event whose pages all ask for some shows its
-  // first page rather than vanishing.
-  if (!chosen && mapEvent_.Pages.Count() > 0) chosen = mapEvent_.Pages.ItemAt(0);
+    if ((!chosen || p.Id > chosen->Id) && Host().PageConditionHolds(p.Condition)) chosen = &p;
   if (!chosen) {
+    if (page_ && interpreter_) interpreter_->Reset();
+    Started = false;
     Running = false;
     page_ = nullptr;
     Through = true;
@@ -47,6 +54,7 @@ void TLcfgEventItem::SelectPage() {
 void TLcfgEventItem::TakePage(const TLcfEventPageItem& page) {
   const TLcfEventPageItem* previous = page_;
   page_ = &page;
+  Started = false;
   Running = false;
   SpriteName = page.SpriteName;
   SpriteIndex = page.SpriteIndex;
@@ -72,6 +80,57 @@ void TLcfgEventItem::TakePage(const TLcfEventPageItem& page) {
     StopLimit = stop;
   if (!previous || !previous->MoveRoute.SameCommands(page.MoveRoute)) PageRouteIndex = 0;
   Through = RouteThrough;
+  // A parallel process of the previous page stops.
+  if (interpreter_) interpreter_->Reset();
+}
+
+void TLcfgEventItem::Start() {
+  if (!Active || Started || !page_) return;
+  if (page_->Commands.Count() <= 1) return;
+  Started = Running = true;
+  if (page_->Trigger == TLcfEventPageItem::kTriggerAutorun || page_->Trigger == TLcfEventPageItem::kTriggerParallel ||
+      FixedDirection || AnimationType == kAnimSpin)
+    return;
+  // The sprite turns toward the party; the direction stays, so the event turns back at the end.
+  const uint8_t direction = Direction;
+  FaceHero();
+  Facing = Direction;
+  Direction = direction;
+}
+
+void TLcfgEventItem::StartFromParty(bool byKey) {
+  Start();
+  StartedByKey = byKey;
+}
+
+bool TLcfgEventItem::CheckTouchHere() {
+  if (Host().EventRunning() || !page_) return false;
+  const TLcfgCharacter& party = Host().Hero();
+  if (party.X != X || party.Y != Y || DrawLayer == kLayerSame || page_->Trigger != TLcfEventPageItem::kTriggerEventTouch ||
+      party.ForcedRouteActive)
+    return false;
+  StopCount = 0;
+  Start();
+  StartedByKey = false;
+  return true;
+}
+
+bool TLcfgEventItem::CheckTouchAhead() {
+  if (Host().EventRunning() || !page_) return false;
+  const TLcfgMap& map = Map();
+  const int64_t x = map.WrapX(int64_t{X} + DeltaX(Direction)), y = map.WrapY(int64_t{Y} + DeltaY(Direction));
+  const TLcfgCharacter& party = Host().Hero();
+  if (party.X != x || party.Y != y || DrawLayer != kLayerSame || page_->Trigger != TLcfEventPageItem::kTriggerEventTouch)
+    return false;
+  StopCount = 0;
+  Start();
+  StartedByKey = false;
+  return true;
+}
+
+void TLcfgEventItem::Move(int direction) {
+  TLcfgCharacter::Move(direction);
+  if (Remaining == 0) CheckTouchAhead();
 }
 
 void TLcfgEventItem::UpdateFacing() {
@@ -84,6 +143,15 @@ void TLcfgEventItem::Update() {
     UpdatedThisFrame = true;
     return;
   }
+  if (page_->Trigger == TLcfEventPageItem::kTriggerParallel && interpreter_) {
+    if (!interpreter_->IsRunning()) interpreter_->StartList(Id, page_->Commands);
+    interpreter_->RunParallelFrame();
+    // The run may have changed the page (a switch) or erased the event.
+    if (!Active || !page_) {
+      UpdatedThisFrame = true;
+      return;
+    }
+  }
   TLcfgCharacter::Update();
 }
 
@@ -94,7 +162,13 @@ void TLcfgEventItem::Draw(TVireonBoard& board) {
 void TLcfgEventItem::DecideMove() {
   if (!page_) return;
   RunRoute(ForcedRoute, ForcedRouteIndex, true);
+  if (page_ && page_->Trigger == TLcfEventPageItem::kTriggerAutorun) {
+    Start();
+    StartedByKey = false;
+  }
   if (Remaining > 0) return;
+  CheckTouchHere();
+  if (!page_) return;
   if (Running || ForcedRouteActive || page_->MoveType == TLcfEventPageItem::kMoveFixed || StopCount < StopLimit)
     return;
   if (Host().EventRunning() && !Host().MessageKeepsEventsRunning()) return;

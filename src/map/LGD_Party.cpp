@@ -1,5 +1,7 @@
 #include "map/LGD_Party.h"
 
+#include "data/LD_Event.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,6 +102,36 @@ const TLcfgCharacter& TFieldCharacters::Hero() const { return *Party; }
 int32_t TFieldCharacters::AnimationCounter() const { return System ? System->FrameCount : 0; }
 
 bool TFieldCharacters::WalkThroughHeld() const { return TestPlay && Input && Input->IsHeld(liControl); }
+
+bool TFieldCharacters::PageConditionHolds(const TLcfEventCondition& c) const {
+  using C = TLcfEventCondition;
+  if (c.Flags & (C::kSwitchA | C::kSwitchB | C::kVariable)) {
+    if (!System) return false;
+    if ((c.Flags & C::kSwitchA) && !System->GetSwitch(c.SwitchA)) return false;
+    if ((c.Flags & C::kSwitchB) && !System->GetSwitch(c.SwitchB)) return false;
+    if (c.Flags & C::kVariable) {
+      const int32_t v = System->GetVariable(c.VariableId), w = c.VariableValue;
+      // An operator the editor never writes does not fail the condition.
+      switch (c.CompareOp) {
+        case 0: if (v != w) return false; break;
+        case 1: if (v < w) return false; break;
+        case 2: if (v > w) return false; break;
+        case 3: if (v <= w) return false; break;
+        case 4: if (v >= w) return false; break;
+        case 5: if (v == w) return false; break;
+        default: break;
+      }
+    }
+  }
+  if (c.Flags & (C::kItem | C::kHero | C::kTimer1 | C::kTimer2)) {
+    if (!Members) return false;
+    if ((c.Flags & C::kItem) && !Members->HasItem(c.ItemId)) return false;
+    if ((c.Flags & C::kHero) && !Members->IsMember(c.HeroId)) return false;
+    if ((c.Flags & C::kTimer1) && Members->TimerSeconds(0) > c.Timer1Seconds) return false;
+    if ((c.Flags & C::kTimer2) && Members->TimerSeconds(1) > c.Timer2Seconds) return false;
+  }
+  return true;
+}
 
 bool TFieldCharacters::MessageKeepsEventsRunning() const {
   return System && System->MessageKeepsEventsRunning;
@@ -487,6 +519,36 @@ int32_t TLcfgParty::PanFramesLeft() const {
   const int64_t speed = std::max(PanSpeed, 1);
   const int64_t fx = (std::llabs(int64_t{PanTargetX} - PanX) + speed - 1) / speed;
   const int64_t fy = (std::llabs(int64_t{PanTargetY} - PanY) + speed - 1) / speed;
+  return ClampToInt32(std::max(fx, fy));
+}
+
+namespace {
+
+// Map units the view can still scroll on one axis toward `sign` (+1 right or down, -1 left or
+// up), as the view's clamping allows; `size` in map units, `screen` the screen's extent.
+int64_t ViewRoom(int64_t view, int64_t size, int64_t screen, bool loops, int sign, int64_t wanted) {
+  if (loops) return wanted;
+  const int64_t farthest = sign > 0 ? size - screen : std::min<int64_t>(0, size - screen);
+  return std::max<int64_t>(0, sign > 0 ? farthest - view : view - farthest);
+}
+
+int64_t PanAxisFrames(int64_t pan, int64_t target, int64_t speed, int64_t view, int64_t size, int64_t screen,
+                      bool loops) {
+  const int64_t wanted = std::llabs(target - pan);
+  // A falling pan offset scrolls the view forward (right or down).
+  const int64_t room = ViewRoom(view, size, screen, loops, target < pan ? 1 : -1, wanted);
+  return (std::min(wanted, room) + speed - 1) / speed;
+}
+
+}  // namespace
+
+int32_t TLcfgParty::PanFramesUntilStopped() const {
+  const TLcfgMap& map = Map();
+  const int64_t speed = std::max(PanSpeed, 1);
+  const int64_t fx = PanAxisFrames(PanX, PanTargetX, speed, map.ViewX, int64_t{map.Width()} * 256,
+                                   TLcfgMap::kScreenWidthUnits, map.LoopsHorizontally());
+  const int64_t fy = PanAxisFrames(PanY, PanTargetY, speed, map.ViewY, int64_t{map.Height()} * 256,
+                                   TLcfgMap::kScreenHeightUnits, map.LoopsVertically());
   return ClampToInt32(std::max(fx, fy));
 }
 

@@ -79,6 +79,7 @@ class TFieldCharacters : public TCharacterHost {
   int ShakeY() const override { return Shake[1]; }
   int32_t AnimationCounter() const override;
   bool MessageKeepsEventsRunning() const override;
+  bool PageConditionHolds(const TLcfEventCondition& condition) const override;
   void SetSwitch(int32_t id, bool on) override;
   void PlaySound(const TLcfMoveRouteItem& command) override;
 
@@ -149,6 +150,9 @@ class TLcfgParty : public TLcfgCharacter {
   void PanScreen(int direction, int32_t tiles, int32_t speed);
   void ResetPan(int32_t speed);
   int32_t PanFramesLeft() const;
+  // Frames until the pan reaches its target or the view meets the map's edge, whichever is
+  // first: a wait for a pan toward the edge must not outlast the view's movement.
+  int32_t PanFramesUntilStopped() const;
   void SetPanX(int32_t v) { PanX = PanTargetX = v; }
   void SetPanY(int32_t v) { PanY = PanTargetY = v; }
   // The vehicle ridden, or none.

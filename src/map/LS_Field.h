@@ -12,6 +12,7 @@ namespace veskan {
 struct TFieldWorld;
 struct TEncounterBattle;
 class TMapCharacter;
+class TVireonBoard;
 
 // What the field asks of the party's members; the party's own code answers it.
 class TFieldPartyStatus {
@@ -32,6 +33,8 @@ class TFieldMessageWindow {
   virtual int ClosingStep() const = 0;
   // Clears the stays-open flag, so that the next message opens with its animation.
   virtual void ClearStaysOpen() = 0;
+  // Drawn over the map with the other windows.
+  virtual void Draw(TVireonBoard& /*board*/) {}
 };
 
 // An erase transition of this type leaves the screen as it is.
@@ -46,8 +49,9 @@ struct TFieldBattleStart {
 
 class TLcfFieldScene : public TLcfScene {
  public:
-  // A teleport loop that keeps requesting teleports gives the frame back after this many.
-  static constexpr int kMaxTeleportPassesPerFrame = 64;
+  // Teleports per frame: one requested while the events settle after a teleport waits for the
+  // next frame, so parallel processes teleporting back and forth cannot hold the game.
+  static constexpr int kMaxTeleportPassesPerFrame = 1;
   // The inn's music plays for at most this many frames.
   static constexpr int kMaxInnFrames = 600;
 
@@ -63,8 +67,10 @@ class TLcfFieldScene : public TLcfScene {
   // A random encounter the party met: handed to the battle scene when there is one (true), else
   // only logged.
   bool StartEncounterBattle(const TEncounterBattle& battle);
-  // The main interpreter runs an event (there is none yet).
-  bool EventRunning() const { return false; }
+  // The main interpreter runs an event.
+  bool EventRunning() const;
+  // An autorun common event is ready or a started event waits for the main interpreter.
+  bool EventStartPending() const;
   bool MessageVisible() const { return messageWindow_ && messageWindow_->IsVisible(); }
   void RunInn();
   void CheckGameOver();
@@ -106,6 +112,11 @@ class TLcfFieldScene : public TLcfScene {
   void DrawTiles(bool starPass);
   void DrawSameLevel();
   void DrawOverlays();
+  void ApplyScreenColorToMap();
+  // A teleport to another map: the flash stops and the pictures and a map animation end.
+  void LeaveMapEffects();
+
+  class TEffectsFollowView;
 
   std::unique_ptr<TFieldWorld> world_;
   const TFieldPartyStatus* partyStatus_ = nullptr;
@@ -116,6 +127,7 @@ class TLcfFieldScene : public TLcfScene {
   // Rebuilt every frame; kept to avoid allocating per frame.
   std::vector<TMapCharacter*> below_, same_, above_;
   TMapCharacter* flyingAirship_ = nullptr;
+  std::unique_ptr<TEffectsFollowView> viewFollower_;
 };
 
 }  // namespace veskan

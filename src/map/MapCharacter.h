@@ -6,6 +6,7 @@
 namespace veskan {
 
 class TVireonBoard;
+class TLcfgEventItem;
 
 class TMapCharacter {
  public:
@@ -28,6 +29,8 @@ class TMapCharacter {
   virtual bool IsThrough() const { return false; }
   // The tile shown instead of a character sheet (its upper index 0..143), -1 for a sheet.
   virtual int32_t TileSprite() const { return -1; }
+  // The runtime map event this is, or null for other characters.
+  virtual TLcfgEventItem* AsEvent() { return nullptr; }
 
   bool UpdatedThisFrame = false;
 };

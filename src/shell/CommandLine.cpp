@@ -49,6 +49,7 @@ std::string UsageText() {
       "  --frame-hashes FILE     one line per frame: frame number and a hash of the screen\n"
       "  --dump-state FILE       write the game state as JSON at exit\n"
       "  --audio-log FILE        log every audio event\n"
+      "  --trace-events FILE     one line per event command run: frame, interpreter, event, index, code\n"
       "  --audio-out FILE.wav    render the sound to a wave file\n"
       "  --stats                 print frame statistics at exit\n"
       "  --frame-times FILE      one line per presented frame with its time\n"
@@ -95,6 +96,7 @@ TPlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (name == "--frame-hashes") o.FrameHashesFile = value();
     else if (name == "--dump-state") o.DumpStateFile = value();
     else if (name == "--audio-log") o.AudioLogFile = value();
+    else if (name == "--trace-events") o.TraceEvents = value();
     else if (name == "--audio-out") o.AudioOutFile = value();
     else if (name == "--window") o.Window = true;
     else if (name == "--fullscreen") o.Window = false;

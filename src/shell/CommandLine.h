@@ -28,6 +28,7 @@ struct TPlayerOptions {
   std::string FrameHashesFile;
   std::string DumpStateFile;
   std::string AudioLogFile;
+  std::string TraceEvents;
   std::string AudioOutFile;
   std::optional<bool> Window;  // --window / --fullscreen; unset: the editor's words decide
   std::optional<int> Zoom;

@@ -29,7 +29,7 @@ const std::map<std::string, std::set<std::string>>& KnownKeys() {
         {"controller", inputs},
         {"video", {"fullscreen", "zoom", "smooth", "vsync", "fast_forward"}},
         {"audio", {"soundfont"}},
-        {"text", {"encoding"}},
+        {"text", {"encoding"}},  // and each [game:FOLDERNAME]
     };
   }();
   return known;
@@ -45,7 +45,9 @@ std::vector<std::string> ConfigWarnings(const platform::IniFile& config, const s
   const auto& known = KnownKeys();
   std::map<std::pair<std::string, std::string>, int> seen;
   for (const platform::IniFile::Entry& e : config.Entries()) {
-    const std::string section = Lower(e.Section);
+    std::string section = Lower(e.Section);
+    // One game's own settings: [game:FOLDERNAME] takes what [text] takes.
+    if (section.rfind("game:", 0) == 0 && section.size() > 5) section = "text";
     auto s = known.find(section);
     if (e.Key.empty()) {
       if (s == known.end()) warnings.push_back(At(fileName, e.Line) + "unknown section [" + e.Section + "] (ignored)");

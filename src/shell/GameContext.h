@@ -23,6 +23,13 @@ class TLcfgPlayer;
 class TLcfgPartyInfo;
 struct TBattleEnv;
 class TAudioSonovy;
+class TScriptMessagePort;
+class TScriptTrace;
+class TLcfgScripter;
+class TLcfgCommonEvent;
+class TLcfgScreen;
+class TLcfgPicture;
+class TLcfgTeleport;
 namespace platform { class FontRasterizer; }
 
 // The scene numbers of the runtime system state's current-scene byte.
@@ -62,6 +69,17 @@ struct GameContext {
   TLcfgPlayer* Heroes = nullptr;
   TLcfgPartyInfo* Party = nullptr;
   TBattleEnv* BattleEnv = nullptr;
+  TLcfgScripter* Interpreter = nullptr;  // the main interpreter
+  TLcfgCommonEvent* CommonEvents = nullptr;
+  TLcfgScreen* Screen = nullptr;      // tone, flash, shake, weather
+  TLcfgPicture* Pictures = nullptr;   // the pictures of event scripts
+  TLcfgTeleport* Teleports = nullptr;      // teleport and escape targets
+  TScriptMessagePort* Messages = nullptr;  // the message window and pool, as the interpreter sees them
+  TScriptTrace* Trace = nullptr;           // --trace-events
+  // The last battle's outcome (0 victory, 1 escape, 2 defeat, 3 timer), -1 before any.
+  int32_t LastBattleResult = -1;
+  // Cleared by the force-escape command; the main interpreter waits while it is off.
+  bool MonsterTurnsAllowed = true;
   std::array<TLcfScene*, scCount> Scenes{};
 
   TLcfScene* Scene(int id) const { return id >= 0 && id < scCount ? Scenes[id] : nullptr; }

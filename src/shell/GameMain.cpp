@@ -14,12 +14,19 @@
 #include "battle/BattleEnv.h"
 #include "battle/DbAccess.h"
 #include "battle/LGD_PartyInfo.h"
+#include "map/LGD_CmnEvent.h"
+#include "map/LGD_Teleport.h"
+#include "script/LGD_Scripter.h"
+#include "shell/LS_Debug.h"
+#include "script/ScriptTrace.h"
 #include "battle/LGD_Player.h"
 #include "data/DataFile.h"
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
 #include "data/TextCodec.h"
+#include "graphics/LGD_Picture.h"
+#include "graphics/LGD_Screen.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
 #include "platform/FontRasterizer.h"
@@ -38,6 +45,7 @@
 #include "shell/ResourceLocator.h"
 #include "shell/RunMonitor.h"
 #include "shell/Screenshot.h"
+#include "ui/MessageWindow.h"
 #include "shell/StateDump.h"
 
 namespace veskan {
@@ -161,6 +169,30 @@ void TFormLcfGameMain::FormShow() {
   context_.BattleEnv = battleEnv_.get();
   context_.Heroes = heroes_.get();
   context_.Party = party_.get();
+  interpreter_ = std::make_unique<TLcfgScripter>(context_);
+  commonEvents_ = std::make_unique<TLcfgCommonEvent>(context_);
+  commonEvents_->Reset();
+  context_.Interpreter = interpreter_.get();
+  context_.CommonEvents = commonEvents_.get();
+  // The weather's own generator starts where the game's stands, so headless runs repeat.
+  screen_ = std::make_unique<TLcfgScreen>(context_.Random.State());
+  pictures_ = std::make_unique<TLcfgPicture>();
+  pictures_->SetLocator(resources_.get());
+  pictures_->SetScreen(screen_.get());
+  context_.Screen = screen_.get();
+  context_.Pictures = pictures_.get();
+  teleports_ = std::make_unique<TLcfgTeleport>();
+  context_.Teleports = teleports_.get();
+  if (!options_.TraceEvents.empty()) {
+    trace_ = std::make_unique<TScriptTrace>(options_.TraceEvents);
+    context_.Trace = trace_.get();
+  }
+  // One message window and pool for the whole run; level-up lines reach the pool.
+  messagePool_ = std::make_unique<TLcfMessagePool>();
+  messageWindow_ = std::make_unique<TLcfMessageWindow>(context_, *messagePool_);
+  context_.Messages = messageWindow_.get();
+  poolHooks_ = std::make_unique<TMessagePoolHooks>(*messagePool_);
+  if (!battleEnv_->Hooks) battleEnv_->Hooks = poolHooks_.get();
   CreateScenes();
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
   display_->OnTick = [this](uint64_t tick) {
@@ -175,6 +207,7 @@ void TFormLcfGameMain::CreateScenes() {
   SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));
   SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
   SetScene(scField, CreateFieldScene(context_));
+  SetScene(scDebug, std::make_unique<TLcfDebugScene>(context_));
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
@@ -198,12 +231,12 @@ void TFormLcfGameMain::ReadDataFiles() {
     database_->Parse(ReadDataFile(path, kDatabaseFileLimit, "database"), path);
   }
 
-  std::string codePage = ResolveCodePage(options_.Encoding, CollectTextStrings(*database_));
-  codec_ = std::make_unique<TTextCodec>(codePage);
-  if (codePage != "CP932") Log::Info("text code page: " + codePage);
   std::filesystem::path package = ResolvePackageFolder(options_.PackageDir, folder);
   CheckPackageAtStartup(folder, package);
-  resources_ = std::make_unique<TResourceLocator>(folder, package, codePage);
+  TCodePageChoice pages = ChooseCodePages(options_.Encoding, *database_, mapTree_.get(), folder, package);
+  Log::Info("text code page " + pages.Describe());
+  codec_ = std::make_unique<TTextCodec>(pages.TextPage);
+  resources_ = std::make_unique<TResourceLocator>(folder, package, pages.TextPage, pages.NamePage);
   platform_.video->SetTitle(codec_->ToUtf8(context_.Flags.GameTitle));
 
   context_.Codec = codec_.get();
@@ -243,6 +276,8 @@ void TFormLcfGameMain::SaveScreenshotNow() {
 void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
   scenes_[id] = std::move(scene);
   context_.Scenes[id] = scenes_[id].get();
+  if (id == scField && messageWindow_)
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(scenes_[id].get())) field->SetMessageWindow(messageWindow_.get());
 }
 
 void TFormLcfGameMain::Run() {
@@ -281,6 +316,15 @@ void TFormLcfGameMain::ResetToTitle() {
   system_->Reset();
   heroes_->Reset();
   party_->Reset();
+  interpreter_->Reset();
+  commonEvents_->Reset();
+  screen_->Reset();
+  pictures_->Reset();
+  messageWindow_->Hide();
+  messagePool_->PoolClear();
+  teleports_->Reset();
+  context_.LastBattleResult = -1;
+  context_.MonsterTurnsAllowed = true;
   for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})
     if (scenes_[id]) scenes_[id]->Reset();
   while (input_->IsKeyDown(platform::Key::F12)) display_->WaitFrame();

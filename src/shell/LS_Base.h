@@ -33,8 +33,10 @@ class TLcfScene {
   void ShowScene(int type);
   void RunTransition(TTransitionDirection direction, int type);
 
- protected:
+ public:
   GameContext& Context() const { return context_; }
+
+ protected:
   void ClearInput();
 
   TVireonBoard FromBoard{320, 240};

@@ -194,7 +194,11 @@ TEST(ConfigWarnings, NameFileAndLineForWhatThePlayerIgnores) {
       "[sound]\n"            // 7 no such section
       "volume = 3\n"         // 8 (said once, at the header)
       "[Audio]\n"            // 9
-      "SoundFont = a.sf2\n";  // 10 known, in any letter case
+      "SoundFont = a.sf2\n"   // 10 known, in any letter case
+      "[game:Lantern]\n"     // 11 one game's own
+      "encoding = cp1250\n"   // 12
+      "[game:Lantern]\n"     // 13
+      "encodnig = cp1250\n";  // 14 a typo there too
   const auto ini = platform::IniFile::Parse(text, "c.ini");
   TMultiInput in;
   in.LoadMapping(ini, "c.ini");
@@ -202,6 +206,7 @@ TEST(ConfigWarnings, NameFileAndLineForWhatThePlayerIgnores) {
       "c.ini:2: [keys] unknown key \"decison\" (ignored)",
       "c.ini:6: [video] zoom was already given on line 5; this line counts",
       "c.ini:7: unknown section [sound] (ignored)",
+      "c.ini:14: [game:Lantern] unknown key \"encodnig\" (ignored)",
       "c.ini:3: [keys] key \"z\" is bound to both decision and cancel",
   };
   EXPECT_EQ(ConfigWarnings(ini, "c.ini", in.Keys(), TDisplayKeys{}), want);

@@ -53,7 +53,7 @@ TEST(MapEvents, TheHighestPageThatNeedsNothingIsShown) {
       {"a single plain page", {0}, 1},
       {"the higher of two plain pages", {0, 0}, 2},
       {"a page asking for a switch is passed over", {0, TLcfEventCondition::kSwitchA}, 1},
-      {"pages that all ask for something show the first", {TLcfEventCondition::kItem, TLcfEventCondition::kHero}, 1},
+      {"pages whose conditions fail leave no page", {TLcfEventCondition::kItem, TLcfEventCondition::kHero}, 0},
       {"no pages at all", {}, 0},
   };
   for (const Case& c : cases) {

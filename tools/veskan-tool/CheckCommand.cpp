@@ -54,6 +54,11 @@ struct TFileReport {
 struct TReport {
   std::string Game;
   std::vector<TFileReport> Files;
+  TCodePageChoice CodePage;
+  bool CodePageKnown = false;
+  // The highest picture id the game's commands use (0: none), which says how many pictures
+  // the game needs.
+  int32_t HighestPictureId = 0;
   bool AllParsed() const {
     return std::all_of(Files.begin(), Files.end(), [](const TFileReport& f) { return f.Parsed; });
   }
@@ -107,6 +112,7 @@ void Need(TFileReport& report, const std::string& where, const char* what, const
 struct TCheckContext {
   const TLcfDatabaseFile* Db = nullptr;
   const TLcfMapInfoList* Tree = nullptr;
+  int32_t* HighestPictureId = nullptr;
 };
 
 // ---- Page conditions, routes and commands --------------------------------------------------
@@ -129,12 +135,26 @@ void CheckRoute(const TLcfMoveRoute& route, const TCheckContext& ctx, const std:
 }
 
 enum : int32_t { kCmdTeleport = 10810, kCmdCallEvent = 12330, kThisEvent = 10005 };
+enum : int32_t { kCmdShowPicture = 11110, kCmdMovePicture = 11120, kCmdErasePicture = 11130 };
+constexpr int32_t kMaxPictureId = 1000;
+
+void NotePictureId(const TLcfEventScriptLine& c, const TCheckContext& ctx, const std::string& at,
+                   TFileReport& report) {
+  if (c.Code != kCmdShowPicture && c.Code != kCmdMovePicture && c.Code != kCmdErasePicture) return;
+  const int32_t id = c.Param(0);
+  if (id < 1 || id > kMaxPictureId) {
+    report.Add("warning", at, "picture id " + std::to_string(id) + " is outside 1..1000 and does nothing");
+    return;
+  }
+  if (ctx.HighestPictureId) *ctx.HighestPictureId = std::max(*ctx.HighestPictureId, id);
+}
 
 void CheckCommands(const TLcfEventScriptList& list, const TCheckContext& ctx, const TLcfMap* map,
                    const std::string& where, TFileReport& report) {
   for (size_t i = 0; i < list.Count(); ++i) {
     const TLcfEventScriptLine& c = list[i];
     const std::string at = where + " command " + std::to_string(i + 1);
+    NotePictureId(c, ctx, at, report);
     if (c.Code == kCmdTeleport && ctx.Tree) Need(report, at, "teleport target map", *ctx.Tree, c.Param(0));
     if (c.Code == kCmdCallEvent && c.Param(0) == 0 && ctx.Db)
       Need(report, at, "called common event", ctx.Db->CommonEvents, c.Param(1));
@@ -224,6 +244,7 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
   TReport report;
   report.Game = dir.string();
   TCheckContext ctx;
+  ctx.HighestPictureId = &report.HighestPictureId;
 
   auto db = std::make_unique<TLcfDatabaseFile>();
   TFileReport dbReport;
@@ -236,8 +257,20 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
   std::unique_ptr<TResourceLocator> locator;
   std::unique_ptr<TResourceCheck> resources;
   if (ctx.Db) {
-    const std::string codePage = ResolveCodePage(options.Encoding, CollectTextStrings(*ctx.Db));
-    locator = std::make_unique<TResourceLocator>(dir, ResolvePackageFolder(options.PackageDir, dir), codePage);
+    const fs::path package = ResolvePackageFolder(options.PackageDir, dir);
+    TLcfMapInfoList pageTree;
+    bool treeRead = false;
+    if (std::string treeFile = FindFileNoCase(dir, kMapTreeFileName); !treeFile.empty()) {
+      try {
+        pageTree.ReadFile(ReadBytes(dir / treeFile, "map tree"), treeFile);
+        treeRead = true;
+      } catch (const std::exception&) {
+      }
+    }
+    report.CodePage = ChooseCodePages(options.Encoding, *ctx.Db, treeRead ? &pageTree : nullptr, dir, package);
+    report.CodePageKnown = true;
+    const std::string codePage = report.CodePage.TextPage;
+    locator = std::make_unique<TResourceLocator>(dir, package, codePage, report.CodePage.NamePage);
     resources = std::make_unique<TResourceCheck>(*locator, codePage);
   }
   report.Files.push_back(std::move(dbReport));
@@ -378,6 +411,14 @@ void PrintText(const TReport& r) {
   const std::vector<TResourceGroup> groups = GroupResources(r);
   PrintResourceGroups(groups, true, "missing resources used by the game");
   PrintResourceGroups(groups, false, "missing resources named in the database only");
+  if (r.CodePageKnown) {
+    std::printf("text code page: %s\n", r.CodePage.Describe().c_str());
+    if (r.CodePage.ThinMargin)
+      std::printf("  warning: %s reads nearly as well; if the text looks wrong, try --encoding %s\n",
+                  r.CodePage.RunnerUp.c_str(), r.CodePage.RunnerUp.c_str());
+  }
+  std::printf("highest picture id: %d\n", r.HighestPictureId);
+  // The summary stays the last line.
   const size_t used = std::count_if(groups.begin(), groups.end(), [](const TResourceGroup& g) { return g.Used; });
   std::printf("%zu files checked, %zu failed, %zu problems, %zu missing resources used by the game, %zu named in the "
               "database only\n",
@@ -385,7 +426,13 @@ void PrintText(const TReport& r) {
 }
 
 void PrintJson(const TReport& r) {
-  std::printf("{\"game\": %s, \"ok\": %s, \"files\": [", Json(r.Game).c_str(), r.AllParsed() ? "true" : "false");
+  std::printf("{\"game\": %s, \"ok\": %s, ", Json(r.Game).c_str(), r.AllParsed() ? "true" : "false");
+  std::printf("\"highest_picture_id\": %d, ", r.HighestPictureId);
+  if (r.CodePageKnown)
+    std::printf("\"code_page\": {\"text\": %s, \"names\": %s, \"runner_up\": %s, \"confidence\": %.2f, \"thin\": %s}, ",
+                Json(r.CodePage.TextPage).c_str(), Json(r.CodePage.NamePage).c_str(), Json(r.CodePage.RunnerUp).c_str(),
+                r.CodePage.Confidence, r.CodePage.ThinMargin ? "true" : "false");
+  std::printf("\"files\": [");
   for (size_t i = 0; i < r.Files.size(); ++i) {
     const TFileReport& f = r.Files[i];
     std::printf("%s\n  {\"file\": %s, \"kind\": %s, \"parsed\": %s, \"problems\": [", i ? "," : "", Json(f.File).c_str(),

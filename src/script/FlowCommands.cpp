@@ -1,0 +1,198 @@
+// The commands that steer the list itself: its end, branches and their cases, labels, loops,
+// calls, comments, waits and erasing the running event.
+#include <algorithm>
+#include <climits>
+
+#include "audio/LGD_System.h"
+#include "data/LD_Database.h"
+#include "data/LD_Map.h"
+#include "input/MultiInput.h"
+#include "map/LGD_Event.h"
+#include "script/EventCode.h"
+#include "script/LGD_Scripter.h"
+#include "shell/GameContext.h"
+
+namespace veskan {
+namespace {
+
+constexpr uint8_t kBranchTaken = 255;
+
+bool EndOfList(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  s.EndFrame();
+  return true;
+}
+
+// A case runs when the selector of its construct holds its value; then every later case of the
+// construct skips.
+bool RunCase(TLcfgBaseScripter& s, const TLcfEventScriptLine& line, int32_t value) {
+  uint8_t& selector = s.TopFrame().Branch(line.Indent);
+  if (selector != value) {
+    s.SkipToSameIndent(line);
+    return true;
+  }
+  selector = kBranchTaken;
+  return true;
+}
+
+bool ChoiceCase(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  return RunCase(s, line, line.Param(0));
+}
+template <int Value>
+bool FixedCase(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  return RunCase(s, line, Value);
+}
+
+bool ConditionalBranch(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const bool holds = EvaluateCondition(s, line);
+  if (!s.IsRunning()) return true;
+  uint8_t& selector = s.TopFrame().Branch(line.Indent);
+  selector = holds ? 0 : 1;
+  if (selector != 0)
+    s.SkipToSameIndent(line);
+  else
+    selector = kBranchTaken;
+  return true;
+}
+
+bool JumpToLabel(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TLcfgScriptData& frame = s.TopFrame();
+  const int32_t label = line.Param(0);
+  for (size_t i = 0; i < frame.Commands.Count(); ++i) {
+    const TLcfEventScriptLine& c = frame.Commands[i];
+    if (c.Code == 12110 && c.Param(0) == label) {
+      frame.Pc = static_cast<int32_t>(i + 1);
+      return true;
+    }
+  }
+  return true;
+}
+
+bool EndOfLoop(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TLcfgScriptData& frame = s.TopFrame();
+  // Pc points past this command: the search starts at the one before it.
+  for (int32_t i = frame.Pc - 2; i >= 0; --i) {
+    const TLcfEventScriptLine& c = frame.Commands[static_cast<size_t>(i)];
+    if (c.Code == 12210 && c.Indent == line.Indent) {
+      frame.Pc = i + 1;
+      return true;
+    }
+  }
+  return true;
+}
+
+bool BreakLoop(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  TLcfgScriptData& frame = s.TopFrame();
+  const int32_t n = static_cast<int32_t>(frame.Commands.Count());
+  while (frame.Pc < n) {
+    const int32_t code = frame.Commands[static_cast<size_t>(frame.Pc)].Code;
+    if (code == 0) return true;
+    ++frame.Pc;
+    if (code == 22210) return true;
+  }
+  return true;
+}
+
+bool EndEventProcessing(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  s.EndFrame();
+  return true;
+}
+
+bool EraseEvent(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  if (const int32_t id = s.TopFrame().EventId; id > 0)
+    if (TLcfgEventItem* e = s.FindEvent(id)) e->Active = false;
+  return true;
+}
+
+bool CallCommonEvent(TLcfgBaseScripter& s, int32_t id) {
+  const TLcfDatabaseFile* database = s.Game().Database;
+  if (!database) ThrowMissingRecord(kMissingCommonEvent);
+  s.PushCall(0, database->CommonEvents.LookupById(id).Commands);
+  return true;
+}
+
+bool CallMapEvent(TLcfgBaseScripter& s, int32_t code, int32_t pageId) {
+  int32_t eventId = code == 10005 ? s.CurrentEventId() : code;
+  const TLcfMap* map = s.Game().Map;
+  if (!map) ThrowMissingRecord(kMissingEvent);
+  const TLcfEventItem& event = map->Events.LookupById(eventId);
+  const TLcfEventPageItem* page = event.Pages.FindById(pageId);
+  if (!page) ThrowMissingRecord(kMissingEventPage);
+  s.PushCall(eventId, page->Commands);
+  return true;
+}
+
+bool CallEvent(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const int32_t kind = line.Param(0), target = line.Param(1), page = line.Param(2);
+  const TLcfgSystem* system = s.Game().System;
+  switch (kind) {
+    case 0:
+      return CallCommonEvent(s, target);
+    case 1:
+      return CallMapEvent(s, target, page);
+    case 2:
+      if (!system) return true;
+      return CallMapEvent(s, system->GetVariable(target), system->GetVariable(page));
+    default:
+      return true;
+  }
+}
+
+bool CallCommonEventCommand(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  return CallCommonEvent(s, line.Param(0));
+}
+
+bool Comment(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  TLcfgScriptData& frame = s.TopFrame();
+  while (const TLcfEventScriptLine* next = frame.Current()) {
+    if (next->Code != 22410) break;
+    ++frame.Pc;
+  }
+  return true;
+}
+
+bool Wait(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  if (line.Param(1) != 0) {
+    s.WaitingForAnyKey = true;
+    // Only a key pressed from now on ends the wait.
+    if (TMultiInput* input = s.Game().Input) input->Pressed = input->Repeat = 0;
+    return true;
+  }
+  // Tenths of a second, six frames each; even 0 waits one frame.
+  const int64_t frames = int64_t{line.Param(0)} * 6;
+  s.WaitFrames = static_cast<int32_t>(std::clamp<int64_t>(frames, 1, INT32_MAX));
+  return true;
+}
+
+bool Nothing(TLcfgBaseScripter& /*s*/, const TLcfEventScriptLine& /*line*/) { return true; }
+
+}  // namespace
+
+void RegisterFlowCommands(TCommandTable& table) {
+  table.Set(0, EndOfList);
+  table.Set(1005, CallCommonEventCommand);
+  table.Set(12010, ConditionalBranch);
+  table.Set(12110, Nothing);
+  table.Set(12120, JumpToLabel);
+  table.Set(12210, Nothing);
+  table.Set(12220, BreakLoop);
+  table.Set(12310, EndEventProcessing);
+  table.Set(12320, EraseEvent);
+  table.Set(12330, CallEvent);
+  table.Set(12410, Comment);
+  table.Set(11410, Wait);
+  table.Set(20140, ChoiceCase);
+  table.Set(20710, FixedCase<0>);
+  table.Set(20711, FixedCase<1>);
+  table.Set(20712, FixedCase<2>);
+  table.Set(20720, FixedCase<0>);
+  table.Set(20721, FixedCase<1>);
+  table.Set(20730, FixedCase<0>);
+  table.Set(20731, FixedCase<1>);
+  table.Set(22010, FixedCase<1>);
+  table.Set(22210, EndOfLoop);
+  table.Set(23310, FixedCase<1>);
+  // Closers of constructs and continuation lines reached on their own do nothing.
+  for (int32_t code : {10, 20110, 20141, 20713, 20722, 20732, 22011, 22410, 23311}) table.Set(code, Nothing);
+}
+
+}  // namespace veskan

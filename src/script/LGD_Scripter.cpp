@@ -1,0 +1,506 @@
+#include "script/LGD_Scripter.h"
+
+#include <algorithm>
+
+#include "audio/LGD_System.h"
+#include "battle/LGD_PartyInfo.h"
+#include "data/LD_Event.h"
+#include "input/MultiInput.h"
+#include "map/FieldWorld.h"
+#include "map/LGD_CmnEvent.h"
+#include "map/LGD_Event.h"
+#include "map/LGD_Map.h"
+#include "map/LGD_Party.h"
+#include "map/LGD_Ship.h"
+#include "map/LS_Field.h"
+#include "script/EventCode.h"
+#include "script/ScriptMessagePort.h"
+#include "script/ScriptTrace.h"
+#include "shell/Errors.h"
+#include "shell/GameContext.h"
+
+namespace veskan {
+namespace {
+
+// Selector bytes past this depth are never needed: indents are clamped when lists are read.
+constexpr int32_t kMaxBranchSlots = static_cast<int32_t>(kMaxEventIndent) + 1;
+
+[[noreturn]] void ThrowAssertion(int line) {
+  throw EVeskanError("Assertion failure (LGD_Scripter, line " + std::to_string(line) + ")");
+}
+
+}  // namespace
+
+// --- Frames
+
+void TLcfgScriptData::Reset() {
+  CommandSize = 0;
+  CommandData.clear();
+  Commands.Clear();
+  Pc = 0;
+  EventId = 0;
+  StartedByKey = false;
+  BranchSize = 0;
+  BranchResults.clear();
+}
+
+void TLcfgScriptData::BindChunk(uint32_t id, TCatalogVarData& d, bool /*reading*/) {
+  switch (id) {
+    case 1:
+      d.Integer("command_size", CommandSize);
+      break;
+    case 2:
+      d.Buffer("command_data", CommandData);
+      break;
+    case 11:
+      d.Integer("pc", Pc);
+      break;
+    case 12:
+      d.Integer("event_id", EventId);
+      break;
+    case 13:
+      d.Boolean("started_by_key", StartedByKey);
+      break;
+    case 21:
+      d.Integer("branch_size", BranchSize);
+      break;
+    case 22:
+      d.Buffer("branch_results", BranchResults);
+      break;
+    default:
+      break;
+  }
+}
+
+void TLcfgScriptData::ReadFromStream(TCatalogReader& in) {
+  TCatalogItem::ReadFromStream(in);
+  Commands.Decode(std::string_view(reinterpret_cast<const char*>(CommandData.data()), CommandData.size()),
+                  "saved event frame");
+  // A damaged save must not point the frame outside its list or its selector bytes.
+  Pc = std::clamp<int32_t>(Pc, 0, static_cast<int32_t>(Commands.Count()));
+  BranchSize = std::clamp<int32_t>(BranchSize, 0, kMaxBranchSlots);
+  BranchResults.resize(static_cast<size_t>(BranchSize), 0);
+}
+
+void TLcfgScriptData::WriteToStream(TCatalogWriter& out) const {
+  auto& self = const_cast<TLcfgScriptData&>(*this);
+  const std::string bytes = Commands.Encode();
+  self.CommandData.assign(bytes.begin(), bytes.end());
+  self.CommandSize = static_cast<int32_t>(bytes.size());
+  self.BranchSize = static_cast<int32_t>(BranchResults.size());
+  TCatalogItem::WriteToStream(out);
+}
+
+void TLcfgScriptData::EnsureBranchSlot(int32_t indent) {
+  const int32_t slot = std::clamp<int32_t>(indent, 0, kMaxBranchSlots - 1);
+  if (BranchSize < slot + 1) {
+    BranchSize = slot + 1;
+    BranchResults.resize(static_cast<size_t>(BranchSize), 0);
+  }
+}
+
+uint8_t& TLcfgScriptData::Branch(int32_t indent) {
+  EnsureBranchSlot(indent);
+  return BranchResults[static_cast<size_t>(std::clamp<int32_t>(indent, 0, kMaxBranchSlots - 1))];
+}
+
+const TLcfEventScriptLine* TLcfgScriptData::Current() const {
+  return Pc >= 0 && static_cast<size_t>(Pc) < Commands.Count() ? &Commands[static_cast<size_t>(Pc)] : nullptr;
+}
+
+TLcfgScriptData& TLcfgScriptDataList::Push() { return Append(); }
+
+void TLcfgScriptDataList::Pop() {
+  if (!items_.empty()) items_.pop_back();
+}
+
+// --- The base interpreter
+
+void TLcfgBaseScripter::Reset() {
+  Frames.Clear();
+  ++frameSerial_;
+  WaitingForMessage = EscapeEndsEvent = WaitingForMoves = WaitingForKey = false;
+  KeyVariable = 0;
+  KeyDirections = KeyDecision = KeyCancel = false;
+  WaitFrames = 0;
+  WaitingForAnyKey = Timing = false;
+  TimeVariable = TimeCount = 0;
+  KeyNumbers = KeyOperators = KeyShift = false;
+  KeyDown = KeyLeft = KeyRight = KeyUp = false;
+}
+
+void TLcfgBaseScripter::BindChunk(uint32_t id, TCatalogVarData& d, bool /*reading*/) {
+  switch (id) {
+    case 1:
+      d.List("frames", Frames);
+      break;
+    case 4:
+      d.Boolean("waiting_for_message", WaitingForMessage);
+      break;
+    case 11:
+      d.Boolean("escape_ends_event", EscapeEndsEvent);
+      break;
+    case 13:
+      d.Boolean("waiting_for_moves", WaitingForMoves);
+      break;
+    case 21:
+      d.Boolean("waiting_for_key", WaitingForKey);
+      break;
+    case 22:
+      d.Integer("key_variable", KeyVariable);
+      break;
+    case 23:
+      d.Boolean("key_directions", KeyDirections);
+      break;
+    case 24:
+      d.Boolean("key_decision", KeyDecision);
+      break;
+    case 25:
+      d.Boolean("key_cancel", KeyCancel);
+      break;
+    case 26:
+      d.Boolean("key_numbers", KeyNumbers);
+      break;
+    case 27:
+      d.Boolean("key_operators", KeyOperators);
+      break;
+    case 28:
+      d.Boolean("key_shift", KeyShift);
+      break;
+    case 31:
+      d.Integer("wait_frames", WaitFrames);
+      break;
+    case 32:
+      d.Integer("time_variable", TimeVariable);
+      break;
+    case 35:
+      d.Boolean("key_down", KeyDown);
+      break;
+    case 36:
+      d.Boolean("key_left", KeyLeft);
+      break;
+    case 37:
+      d.Boolean("key_right", KeyRight);
+      break;
+    case 38:
+      d.Boolean("key_up", KeyUp);
+      break;
+    case 41:
+      d.Boolean("timing", Timing);
+      break;
+    case 42:
+      d.Boolean("waiting_for_any_key", WaitingForAnyKey);
+      break;
+    default:
+      break;
+  }
+}
+
+void TLcfgBaseScripter::StartList(int32_t eventId, const TLcfEventScriptList& list, bool startedByKey) {
+  Reset();
+  TLcfgScriptData& frame = Frames.Push();
+  frame.Commands.CopyFrom(list);
+  frame.EventId = eventId;
+  frame.StartedByKey = startedByKey;
+}
+
+TLcfgScriptData& TLcfgBaseScripter::PushCall(int32_t eventId, const TLcfEventScriptList& list) {
+  if (Frames.Count() > kMaxFrames) throw EVeskanError("Event call stack overflow.");
+  TLcfgScriptData& frame = Frames.Push();
+  frame.Commands.CopyFrom(list);
+  frame.EventId = eventId;
+  return frame;
+}
+
+void TLcfgBaseScripter::EndFrame() {
+  if (Frames.Count() == 1 && TopFrame().EventId > 0) {
+    if (TLcfgEventItem* e = FindEvent(TopFrame().EventId)) {
+      e->UpdateFacing();
+      e->Running = false;
+    }
+    if (TScriptMessagePort* m = Messages()) m->ClearFaceSelection();
+  }
+  Frames.Pop();
+  ++frameSerial_;
+  WaitingForMessage = WaitingForMoves = WaitingForKey = WaitingForAnyKey = Timing = false;
+  TimeCount = 0;
+  WaitFrames = 0;
+}
+
+TScriptMessagePort* TLcfgBaseScripter::Messages() const { return game_.Messages; }
+
+bool TLcfgBaseScripter::MessageVisible() const {
+  const TScriptMessagePort* m = Messages();
+  return m && m->IsVisible();
+}
+
+TLcfFieldScene* TLcfgBaseScripter::Field() const {
+  return static_cast<TLcfFieldScene*>(game_.Scene(scField));
+}
+
+TLcfgEventItem* TLcfgBaseScripter::FindEvent(int32_t id) const {
+  TLcfFieldScene* field = Field();
+  if (!field || !field->World().Map) return nullptr;
+  for (const auto& c : field->World().Map->Events)
+    if (c->EventId() == id)
+      if (TLcfgEventItem* e = c->AsEvent()) return e;
+  return nullptr;
+}
+
+int32_t TLcfgBaseScripter::CurrentEventId() const {
+  // A called common event has no event of its own: the caller's counts.
+  for (size_t i = Frames.Count(); i-- > 0;)
+    if (const int32_t id = Frames.ItemAt(static_cast<int64_t>(i))->EventId; id > 0) return id;
+  return 0;
+}
+
+TLcfgCharacter* TLcfgBaseScripter::ResolveCharacter(int32_t code) const {
+  TLcfFieldScene* field = Field();
+  if (!field || !field->World().Characters) return nullptr;
+  TFieldCharacters& characters = *field->World().Characters;
+  switch (code) {
+    case 10001:
+      return characters.Party.get();
+    case 10002:
+      return &characters.Vehicle(TLcfgShip::kBoat);
+    case 10003:
+      return &characters.Vehicle(TLcfgShip::kShip);
+    case 10004:
+      return &characters.Vehicle(TLcfgShip::kAirship);
+    case 10005: {
+      const int32_t id = CurrentEventId();
+      if (id <= 0) return nullptr;
+      code = id;
+      break;
+    }
+    default:
+      break;
+  }
+  TLcfgEventItem* e = FindEvent(code);
+  if (!e) ThrowMissingRecord(kMissingEvent);
+  return e;
+}
+
+void TLcfgBaseScripter::SkipToSameIndent(const TLcfEventScriptLine& line) {
+  TLcfgScriptData& frame = TopFrame();
+  const int32_t n = static_cast<int32_t>(frame.Commands.Count());
+  // A malformed list without a command at this depth ends at its end.
+  while (frame.Pc < n && frame.Commands[static_cast<size_t>(frame.Pc)].Indent != line.Indent) ++frame.Pc;
+}
+
+void TLcfgBaseScripter::RefreshPages() const {
+  TLcfFieldScene* field = Field();
+  if (!field || !field->World().Map) return;
+  for (const auto& c : field->World().Map->Events)
+    if (TLcfgEventItem* e = c->AsEvent()) e->SelectPage();
+}
+
+void TLcfgBaseScripter::RepeatCommand() {
+  if (IsRunning() && TopFrame().Pc > 0) --TopFrame().Pc;
+}
+
+bool TLcfgBaseScripter::Gate(int32_t code) const {
+  const TScriptMessagePort* m = Messages();
+  if (!m || !m->IsVisible()) return true;
+  switch (code) {
+    case 10110:
+    case 10120:
+    case 10130:
+    case 10140:
+    case 10150:
+      // A message following a message takes over the window while it closes.
+      return m->IsClosing() && m->StaysOpen();
+    case 10710:
+    case 10720:
+    case 10740:
+    case 10810:
+    case 10830:
+    case 11010:
+    case 11020:
+    case 11110:
+    case 11120:
+    case 11130:
+    case 11560:
+    case 11910:
+    case 11950:
+    case 12420:
+    case 12510:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool TLcfgBaseScripter::WaitForMoves() {
+  TLcfFieldScene* field = Field();
+  if (field && field->World().Characters) {
+    const TFieldCharacters& characters = *field->World().Characters;
+    for (int32_t i = 0, n = characters.CharacterCount(); i < n; ++i) {
+      const TLcfgCharacter* c = characters.CharacterAt(i);
+      // An erased or pageless event never moves again: waiting for it would never end.
+      if (!c || !c->Active || (c->Id > 0 && c->VehicleKind() == 0 && !c->IsParty() && !c->HasActivePage()))
+        continue;
+      if (c->ForcedRouteActive && !c->ForcedRouteDone) return false;
+    }
+  }
+  WaitingForMoves = false;
+  return true;
+}
+
+bool TLcfgBaseScripter::WaitForAnyKey() {
+  if (MessageVisible()) return false;
+  const TMultiInput* input = game_.Input;
+  if (!input) return false;
+  bool anyKey = false;
+  for (int i = 0; i < liCount; ++i) anyKey = anyKey || input->IsPressed(i);
+  if (!anyKey) return false;
+  WaitingForAnyKey = false;
+  return true;
+}
+
+bool TLcfgBaseScripter::Step() {
+  if (EscapeEndsEvent) {
+    EscapeEndsEvent = false;
+    if (game_.LastBattleResult == 1) {
+      EndFrame();
+      return false;
+    }
+  }
+  if (TScriptMessagePort* m = Messages(); m && m->InnQuestionPending()) {
+    if (m->IsVisible()) return false;
+    m->ClearInnQuestion();
+    if (m->InnAnswer() == 0) {
+      if (game_.Party) game_.Party->LoseGold(m->InnPrice());
+      if (TLcfFieldScene* field = Field()) field->RunInn();
+    }
+  }
+  if (WaitingForMoves && !WaitForMoves()) return false;
+  if (WaitingForKey && !PollKeyInput(*this)) return false;
+  if (WaitingForAnyKey && !WaitForAnyKey()) return false;
+  if (!IsRunning()) ThrowAssertion(__LINE__);
+  TLcfgScriptData& frame = TopFrame();
+  const TLcfEventScriptLine* line = frame.Current();
+  if (!line) {
+    // A list whose end command is missing (or a position past it) ends as if it were there.
+    EndFrame();
+    return true;
+  }
+  if (!Gate(line->Code)) return false;
+  ++frame.Pc;
+  if (game_.Trace)
+    game_.Trace->Command(game_.System ? game_.System->FrameCount : 0, TraceName, frame.EventId, frame.Pc - 1,
+                         line->Code);
+  const TCommandHandler handler = TCommandTable::Commands().Find(line->Code);
+  if (!handler) {
+    NoteUnhandledCode(line->Code);
+    return true;
+  }
+  // A handler may pop frames (end, a page change that resets this interpreter), freeing `line`:
+  // handlers read their parameters first and do such things last.
+  return handler(*this, *line);
+}
+
+// --- The main interpreter
+
+bool TLcfgScripter::ShowPoolLines() {
+  TScriptMessagePort* m = Messages();
+  if (!m || !m->PoolHasLines()) return false;
+  if (!(m->IsVisible() && !m->AtFirstClosingStep())) {
+    if (m->ShowPoolPage(IsBattle())) WaitingForMessage = true;
+  }
+  return true;
+}
+
+bool TLcfgScripter::TakeStartedEvent() {
+  TLcfFieldScene* field = Field();
+  if (!field || !field->World().Map) return false;
+  for (const auto& c : field->World().Map->Events) {
+    TLcfgEventItem* e = c->AsEvent();
+    if (!e || !e->Started) continue;
+    e->Started = false;
+    if (!e->Active || !e->Page()) continue;
+    TLcfgScriptData& frame = Frames.Push();
+    frame.Commands.CopyFrom(e->Page()->Commands);
+    frame.EventId = e->Id;
+    frame.StartedByKey = e->StartedByKey;
+    if (TScriptMessagePort* m = Messages()) m->ClearFaceSelection();
+    return true;
+  }
+  return false;
+}
+
+void TLcfgScripter::RunMainFrame() {
+  if (!Game().MonsterTurnsAllowed) return;
+  for (int budget = 0; budget < kCommandsPerFrame; ++budget) {
+    if (WaitFrames > 0) {
+      --WaitFrames;
+      return;
+    }
+    if (Game().Flags.IsTestPlay && Game().Input && Game().Input->IsKeyDown(platform::Key::F10)) {
+      if (IsRunning()) {
+        if (TScriptMessagePort* m = Messages()) m->Close();
+        if (TLcfFieldScene* field = Field()) field->World().Characters->Party->EndForcedRoute();
+        EndFrame();
+      }
+      return;
+    }
+    if (ShowPoolLines()) return;
+    if (!IsRunning()) {
+      if (Game().CommonEvents) {
+        if (const TLcfEventScriptList* list = Game().CommonEvents->ReadyAutorun()) {
+          PushCall(0, *list);
+          if (TScriptMessagePort* m = Messages()) m->ClearFaceSelection();
+        }
+      }
+      TakeStartedEvent();
+      if (!IsRunning()) return;
+    }
+    if (const TScriptMessagePort* m = Messages(); m && m->IsVisible() && !m->IsClosing()) return;
+    if (TLcfFieldScene* field = Field()) {
+      const TLcfgParty& party = *field->World().Characters->Party;
+      if (party.Boarding || party.Leaving) return;
+      const TLcfgShip& airship = field->World().Characters->Vehicle(TLcfgShip::kAirship);
+      if (airship.AscentCount > 0 || airship.DescentCount > 0) return;
+    }
+    if (Timing) ++TimeCount;
+    if (!Step() || Game().System->CurrentScene != scField) return;
+  }
+}
+
+// --- Parallel processes
+
+void TLcfgRegularScripter::EndFrame() {
+  if (Frames.Count() < 2) {
+    if (IsRunning()) TopFrame().Pc = 0;
+    WaitingForMessage = WaitingForMoves = WaitingForKey = WaitingForAnyKey = Timing = false;
+    TimeCount = 0;
+    WaitFrames = 0;
+    return;
+  }
+  TLcfgBaseScripter::EndFrame();
+}
+
+void TLcfgRegularScripter::RunParallelFrame() {
+  for (int budget = 0; budget < kCommandsPerFrame; ++budget) {
+    if (!IsRunning()) return;
+    if (WaitFrames > 0) {
+      --WaitFrames;
+      return;
+    }
+    if (WaitingForMessage) {
+      if (MessageVisible()) return;
+      WaitingForMessage = false;
+    }
+    if (Timing) ++TimeCount;
+    if (!Step()) return;
+    if (!IsRunning()) return;
+    if (const int32_t id = TopFrame().EventId; id > 0) {
+      const TLcfgEventItem* e = FindEvent(id);
+      if (!e || !e->Active) return;
+    }
+    if (Game().System->CurrentScene != scField) return;
+    if (Frames.Count() == 1 && TopFrame().Pc == 0) return;
+  }
+}
+
+}  // namespace veskan

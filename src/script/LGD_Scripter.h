@@ -1,0 +1,146 @@
+#pragma once
+// The event interpreter: a call stack of frames, each a copy of a command list with its
+// position, run a bounded number of commands per game frame until a command has to wait.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Catalog.h"
+#include "data/EventCommand.h"
+
+namespace veskan {
+
+struct GameContext;
+class TLcfgCharacter;
+class TLcfgEventItem;
+class TLcfFieldScene;
+class TScriptMessagePort;
+
+// One frame of the call stack.
+class TLcfgScriptData : public TCatalogItem {
+ public:
+  int32_t CommandSize = 0;
+  std::vector<uint8_t> CommandData;
+  TLcfEventScriptList Commands;
+  int32_t Pc = 0;
+  int32_t EventId = 0;
+  bool StartedByKey = false;
+  int32_t BranchSize = 0;
+  std::vector<uint8_t> BranchResults;
+
+  void Reset() override;
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
+  void ReadFromStream(TCatalogReader& in) override;
+  void WriteToStream(TCatalogWriter& out) const override;
+
+  // Grows the selector bytes to hold `indent`; new bytes are 0.
+  void EnsureBranchSlot(int32_t indent);
+  uint8_t& Branch(int32_t indent);
+  // The command at Pc, or null past the end.
+  const TLcfEventScriptLine* Current() const;
+};
+
+class TLcfgScriptDataList : public TCatalog<TLcfgScriptData> {
+ public:
+  TLcfgScriptDataList() : TCatalog(kMissingEvent) {}
+  TLcfgScriptData& Top() const { return *ItemAt(static_cast<int64_t>(Count()) - 1); }
+  TLcfgScriptData& Push();
+  void Pop();
+};
+
+class TLcfgBaseScripter : public TCatalogBaseItem {
+ public:
+  // A loop without a wait gives the frame back after this many commands.
+  static constexpr int kCommandsPerFrame = 10000;
+  // Calls nested deeper than this raise the overflow message.
+  static constexpr size_t kMaxFrames = 1000;
+
+  explicit TLcfgBaseScripter(GameContext& game) : game_(game) {}
+  ~TLcfgBaseScripter() override = default;
+
+  TLcfgScriptDataList Frames;
+  bool WaitingForMessage = false;
+  bool EscapeEndsEvent = false;
+  bool WaitingForMoves = false;
+  bool WaitingForKey = false;
+  int32_t KeyVariable = 0;
+  bool KeyDirections = false, KeyDecision = false, KeyCancel = false;
+  int32_t WaitFrames = 0;
+  bool WaitingForAnyKey = false;
+  bool Timing = false;
+  int32_t TimeVariable = 0;
+  int32_t TimeCount = 0;  // not saved
+  bool KeyNumbers = false, KeyOperators = false, KeyShift = false;
+  bool KeyDown = false, KeyLeft = false, KeyRight = false, KeyUp = false;
+  // How the event trace names this interpreter ("main", "event:7", "common:3", "battle").
+  std::string TraceName = "main";
+
+  void Reset() override;
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
+
+  bool IsRunning() const { return Frames.Count() > 0; }
+  bool IsWaiting() const { return WaitFrames > 0; }
+  TLcfgScriptData& TopFrame() const { return Frames.Top(); }
+  // Reset, then one frame with a copy of `list`.
+  void StartList(int32_t eventId, const TLcfEventScriptList& list, bool startedByKey = false);
+  // Pushes a called list on top; raises the overflow message past the limit.
+  TLcfgScriptData& PushCall(int32_t eventId, const TLcfEventScriptList& list);
+  virtual void EndFrame();
+  // Executes the command at the top frame's Pc; false when the interpreter must wait.
+  bool Step();
+
+  // The battle interpreter answers true; commands that only make sense on the map check it.
+  virtual bool IsBattle() const { return false; }
+
+  // --- What command handlers use
+  GameContext& Game() const { return game_; }
+  // The field scene, or null when the game has none.
+  TLcfFieldScene* Field() const;
+  // 10001 party, 10002..10004 vehicles, 10005 this frame's event (the nearest frame with one),
+  // anything else a map event by id. A missing event raises the fixed message; null only when
+  // there is no map at all or 10005 finds no event.
+  TLcfgCharacter* ResolveCharacter(int32_t code) const;
+  TLcfgEventItem* FindEvent(int32_t id) const;
+  // The event id 10005 stands for: the nearest frame from the top that has one, else 0.
+  int32_t CurrentEventId() const;
+  // Pc moves to the next command at the same indent as `line` (the command just executed).
+  void SkipToSameIndent(const TLcfEventScriptLine& line);
+  // Every runtime event chooses its page again.
+  void RefreshPages() const;
+  // Makes the command just executed run again next frame.
+  void RepeatCommand();
+  TScriptMessagePort* Messages() const;
+  bool MessageVisible() const;
+
+ protected:
+  // Guards against a handler that pops the frame it runs in (a page change, F10).
+  uint64_t frameSerial_ = 0;
+
+ private:
+  bool Gate(int32_t code) const;
+  bool WaitForMoves();
+  bool WaitForAnyKey();
+  GameContext& game_;
+};
+
+// The main interpreter: events started on the map and autorun common events, one at a time.
+class TLcfgScripter : public TLcfgBaseScripter {
+ public:
+  using TLcfgBaseScripter::TLcfgBaseScripter;
+  void RunMainFrame();
+
+ private:
+  bool ShowPoolLines();
+  bool TakeStartedEvent();
+};
+
+// A parallel process: a page or common event that starts again at its end.
+class TLcfgRegularScripter : public TLcfgBaseScripter {
+ public:
+  using TLcfgBaseScripter::TLcfgBaseScripter;
+  void EndFrame() override;
+  void RunParallelFrame();
+};
+
+}  // namespace veskan

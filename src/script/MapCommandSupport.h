@@ -1,0 +1,50 @@
+#pragma once
+// What the map command handlers share: the field's objects as a command sees them, and the
+// variables the commands read and write. Commands that need a map do nothing without one.
+#include <cstdint>
+
+#include "audio/LGD_System.h"
+#include "data/EventCommand.h"
+#include "map/FieldWorld.h"
+#include "map/LGD_Map.h"
+#include "map/LGD_Party.h"
+#include "map/LS_Field.h"
+#include "script/EventCode.h"
+#include "script/LGD_Scripter.h"
+#include "shell/GameContext.h"
+
+namespace veskan {
+
+// The field's characters, or null when there is no field with a map (a battle test).
+inline TFieldCharacters* FieldCharacters(const TLcfgBaseScripter& s) {
+  TLcfFieldScene* field = s.Field();
+  return field && field->World().Characters && field->World().Map ? field->World().Characters.get() : nullptr;
+}
+
+inline TLcfgMap* FieldMap(const TLcfgBaseScripter& s) {
+  TLcfFieldScene* field = s.Field();
+  return field ? field->World().Map.get() : nullptr;
+}
+
+inline int32_t GetVariable(const TLcfgBaseScripter& s, int32_t id) {
+  return s.Game().System ? s.Game().System->GetVariable(id) : 0;
+}
+
+// Callers refresh the event pages once all their variables are stored.
+inline void StoreVariable(const TLcfgBaseScripter& s, int32_t id, int32_t value) {
+  if (!s.Game().System) return;
+  s.Game().System->SetVariable(id, value);
+}
+
+// Directions in command parameters: 1 up, 2 right, 3 down, 4 left; anything else keeps it.
+inline bool CommandDirection(int32_t value, uint8_t& direction) {
+  if (value < 1 || value > 4) return false;
+  direction = static_cast<uint8_t>(value - 1);
+  return true;
+}
+
+// The families of map commands, each in its own file.
+void RegisterTeleportCommands(TCommandTable& table);  // teleports, placement, stored ids
+void RegisterMoveCommands(TCommandTable& table);      // routes, pans, flashes, vehicles
+
+}  // namespace veskan

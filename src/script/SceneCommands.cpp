@@ -1,0 +1,7 @@
+#include "script/EventCode.h"
+
+namespace veskan {
+
+void RegisterSceneCommands(TCommandTable& /*table*/) {}
+
+}  // namespace veskan

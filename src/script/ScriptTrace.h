@@ -1,0 +1,24 @@
+#pragma once
+// One line per executed event command, for finding out what a game's events do:
+// "frame interpreter event index code".
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace veskan {
+
+class TScriptTrace {
+ public:
+  // Opens `path` for writing; an EUsageError names it when it cannot be created.
+  explicit TScriptTrace(const std::string& path);
+  ~TScriptTrace();
+  TScriptTrace(const TScriptTrace&) = delete;
+  TScriptTrace& operator=(const TScriptTrace&) = delete;
+
+  void Command(int32_t frame, const std::string& interpreter, int32_t eventId, int32_t index, int32_t code);
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+}  // namespace veskan

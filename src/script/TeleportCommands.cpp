@@ -1,0 +1,159 @@
+// Moving the party between maps, placing vehicles and events, and storing what stands on a tile.
+#include "data/LD_ChipSet.h"
+#include "map/LGD_Event.h"
+#include "map/LGD_Ship.h"
+#include "script/MapCommandSupport.h"
+#include "shell/Errors.h"
+
+namespace veskan {
+namespace {
+
+constexpr int32_t kThisEvent = 10005;
+
+// Events of the old map no longer exist once the party has left it: later commands that name
+// this event find none.
+void ForgetEvents(TLcfgBaseScripter& s) {
+  for (size_t i = 0; i < s.Frames.Count(); ++i) s.Frames.ItemAt(static_cast<int64_t>(i))->EventId = 0;
+}
+
+// A parallel process only asks for the teleport (the field carries it out in its update); the
+// main and the battle interpreter carry it out at once.
+bool Teleport(TLcfgBaseScripter& s, int32_t mapId, int32_t x, int32_t y, int32_t direction) {
+  TLcfFieldScene* field = s.Field();
+  TFieldCharacters* characters = FieldCharacters(s);
+  if (!field || !characters) return true;
+  field->RequestTeleport(mapId, x, y, direction);
+  if (dynamic_cast<TLcfgRegularScripter*>(&s)) return true;
+  const int32_t before = characters->Party->MapId;
+  field->PerformTeleport();
+  if (characters->Party->MapId != before) ForgetEvents(s);
+  return true;
+}
+
+bool TeleportCommand(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const int32_t direction = line.ParamCount() >= 4 ? line.Param(3) : 0;
+  return Teleport(s, line.Param(0), line.Param(1), line.Param(2), direction);
+}
+
+bool MemorizeLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const TFieldCharacters* characters = FieldCharacters(s);
+  if (!characters) return true;
+  const TLcfgParty& party = *characters->Party;
+  StoreVariable(s, line.Param(0), party.MapId);
+  StoreVariable(s, line.Param(1), party.X);
+  StoreVariable(s, line.Param(2), party.Y);
+  s.RefreshPages();
+  return true;
+}
+
+bool RecallToLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const int32_t direction = line.ParamCount() >= 4 ? line.Param(3) : 0;
+  return Teleport(s, GetVariable(s, line.Param(0)), GetVariable(s, line.Param(1)), GetVariable(s, line.Param(2)),
+                  direction);
+}
+
+bool BoardOrLeaveVehicle(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  if (TFieldCharacters* characters = FieldCharacters(s)) characters->Party->BoardOrLeave();
+  return true;
+}
+
+bool SetVehicleLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TFieldCharacters* characters = FieldCharacters(s);
+  const int32_t vehicle = line.Param(0);
+  if (!characters || vehicle < 0 || vehicle > 2) return true;
+  const bool byVariables = line.Param(1) != 0;
+  const int32_t mapId = byVariables ? GetVariable(s, line.Param(2)) : line.Param(2);
+  const int32_t x = byVariables ? GetVariable(s, line.Param(3)) : line.Param(3);
+  const int32_t y = byVariables ? GetVariable(s, line.Param(4)) : line.Param(4);
+  TLcfgParty& party = *characters->Party;
+  // The party aboard moves instead, and takes the vehicle along.
+  TLcfgCharacter& moved =
+      party.Vehicle == vehicle + 1 ? static_cast<TLcfgCharacter&>(party) : characters->Vehicle(vehicle + 1);
+  const int32_t partyMapBefore = party.MapId;
+  moved.MoveTo(mapId, x, y);
+  if (!byVariables) {
+    if (line.ParamCount() >= 6) CommandDirection(line.Param(5), moved.Direction);
+    moved.UpdateFacing();
+  }
+  if (party.MapId != partyMapBefore) ForgetEvents(s);
+  return true;
+}
+
+// The events of 10860 and 10870: 10005 is this frame's event, every other value an event id.
+// Null when 10005 finds no event (after a teleport to another map).
+TLcfgEventItem* NamedEvent(const TLcfgBaseScripter& s, int32_t code) {
+  const int32_t id = code == kThisEvent ? s.CurrentEventId() : code;
+  if (code == kThisEvent && id <= 0) return nullptr;
+  TLcfgEventItem* e = s.FindEvent(id);
+  if (!e) ThrowMissingRecord(kMissingEvent);
+  return e;
+}
+
+bool SetEventLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  if (!FieldCharacters(s)) return true;
+  TLcfgEventItem* e = NamedEvent(s, line.Param(0));
+  if (!e) return true;
+  const bool byVariables = line.Param(1) != 0;
+  const int32_t x = byVariables ? GetVariable(s, line.Param(2)) : line.Param(2);
+  const int32_t y = byVariables ? GetVariable(s, line.Param(3)) : line.Param(3);
+  e->MoveTo(0, x, y);
+  if (!byVariables && line.ParamCount() >= 5 && CommandDirection(line.Param(4), e->Direction)) e->UpdateFacing();
+  return true;
+}
+
+bool SwapEventLocations(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  if (!FieldCharacters(s)) return true;
+  TLcfgEventItem* a = NamedEvent(s, line.Param(0));
+  TLcfgEventItem* b = NamedEvent(s, line.Param(1));
+  if (!a || !b) return true;
+  const int32_t ax = a->X, ay = a->Y;
+  a->MoveTo(0, b->X, b->Y);
+  b->MoveTo(0, ax, ay);
+  return true;
+}
+
+// The tile of 10910 and 10920: given, or held in two variables.
+void CommandTile(const TLcfgBaseScripter& s, const TLcfEventScriptLine& line, int32_t& x, int32_t& y) {
+  const bool byVariables = line.Param(0) != 0;
+  x = byVariables ? GetVariable(s, line.Param(1)) : line.Param(1);
+  y = byVariables ? GetVariable(s, line.Param(2)) : line.Param(2);
+}
+
+bool StoreTerrainId(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const TLcfgMap* map = FieldMap(s);
+  if (!map || !FieldCharacters(s)) return true;
+  int32_t x = 0, y = 0;
+  CommandTile(s, line, x, y);
+  // A tile off the map has no terrain; its -1 must not read as the first water tile's.
+  const int32_t tile = map->LowerTileAt(x, y);
+  const int32_t terrain = tile >= 0 && map->Tileset ? map->Tileset->TerrainOf(tile) : 0;
+  StoreVariable(s, line.Param(3), terrain);
+  s.RefreshPages();
+  return true;
+}
+
+bool StoreEventId(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const TLcfgMap* map = FieldMap(s);
+  if (!map || !FieldCharacters(s)) return true;
+  int32_t x = 0, y = 0;
+  CommandTile(s, line, x, y);
+  StoreVariable(s, line.Param(3), map->EventIdAt(x, y));
+  s.RefreshPages();
+  return true;
+}
+
+}  // namespace
+
+void RegisterTeleportCommands(TCommandTable& table) {
+  table.Set(10810, TeleportCommand);
+  table.Set(10820, MemorizeLocation);
+  table.Set(10830, RecallToLocation);
+  table.Set(10840, BoardOrLeaveVehicle);
+  table.Set(10850, SetVehicleLocation);
+  table.Set(10860, SetEventLocation);
+  table.Set(10870, SwapEventLocations);
+  table.Set(10910, StoreTerrainId);
+  table.Set(10920, StoreEventId);
+}
+
+}  // namespace veskan

@@ -1,0 +1,109 @@
+#pragma once
+// A field scene on a small crafted map inside a headless player, with map events whose pages
+// hold hand-written command lists, run frame by frame with the event trace recorded.
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../map/MapFixtures.h"
+#include "../shell/ShellHarness.h"
+#include "audio/LGD_System.h"
+#include "data/LD_Event.h"
+#include "data/LD_Map.h"
+#include "map/FieldWorld.h"
+#include "map/LGD_CmnEvent.h"
+#include "map/LGD_Event.h"
+#include "map/LGD_Map.h"
+#include "map/LS_Field.h"
+#include "script/LGD_Scripter.h"
+#include "script/ScriptTrace.h"
+#include "shell/GameContext.h"
+
+namespace veskan::test {
+
+// One command line: code, indent, parameters, text.
+inline TLcfEventScriptLine Cmd(int32_t code, int32_t indent = 0, std::vector<int32_t> params = {},
+                               std::string text = {}) {
+  TLcfEventScriptLine line;
+  line.Code = code;
+  line.Indent = indent;
+  line.Params = std::move(params);
+  line.Text = std::move(text);
+  return line;
+}
+
+inline void FillList(TLcfEventScriptList& list, std::initializer_list<TLcfEventScriptLine> lines) {
+  list.Clear();
+  for (const TLcfEventScriptLine& l : lines) list.Append(l);
+  // Every list ends with the end command.
+  if (list.Count() == 0 || list[list.Count() - 1].Code != 0) list.Append(Cmd(0));
+}
+
+struct TScriptFixture {
+  explicit TScriptFixture(const std::string& name) : harness("script-" + name), map(20, 15) {
+    tracePath = (std::filesystem::temp_directory_path() / ("veskan-trace-" + name + ".txt")).string();
+    trace = std::make_unique<TScriptTrace>(tracePath);
+    Game().Trace = trace.get();
+    world = map.world.get();
+    auto scene = std::make_unique<TLcfFieldScene>(Game(), std::move(map.world));
+    field = scene.get();
+    harness.form->SetScene(scField, std::move(scene));
+    field->Started = true;
+    Game().System->CurrentScene = scField;
+    Game().Map = world->MapUnit;
+    Game().Database = world->Database;
+  }
+
+  GameContext& Game() { return harness.form->Context(); }
+
+  // A map event at (x, y) with one page per list; page conditions can be set on the result.
+  TLcfEventItem& AddEvent(int x, int y,
+                          std::initializer_list<std::pair<uint8_t, std::vector<TLcfEventScriptLine>>> pages) {
+    TLcfEventItem& e = map.Unit().Events.Append();
+    e.X = x;
+    e.Y = y;
+    for (const auto& [trigger, lines] : pages) {
+      TLcfEventPageItem& p = e.Pages.Append();
+      p.Trigger = trigger;
+      p.Commands.Clear();
+      for (const TLcfEventScriptLine& l : lines) p.Commands.Append(l);
+      if (p.Commands.Count() == 0 || p.Commands[p.Commands.Count() - 1].Code != 0) p.Commands.Append(Cmd(0));
+    }
+    return e;
+  }
+
+  // Builds the runtime events from the map unit.
+  void Enter() { world->Map->CreateEvents(); }
+
+  void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      ++Game().System->FrameCount;
+      field->Update();
+    }
+  }
+
+  // The trace so far: one entry per executed command, "frame interpreter event index code".
+  std::vector<std::string> Trace() {
+    std::fflush(nullptr);
+    trace.reset();
+    std::ifstream in(tracePath);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    trace = std::make_unique<TScriptTrace>(tracePath + ".more");
+    Game().Trace = trace.get();
+    return lines;
+  }
+
+  Harness harness;
+  TMapFixture map;
+  TFieldWorld* world;
+  TLcfFieldScene* field;
+  std::string tracePath;
+  std::unique_ptr<TScriptTrace> trace;
+};
+
+}  // namespace veskan::test
