@@ -31,6 +31,7 @@
 #include "shell/CodePageDetect.h"
 #include "shell/Errors.h"
 #include "shell/GameFolder.h"
+#include "shell/GameHooks.h"
 #include "shell/LS_Base.h"
 #include "shell/LS_GameOver.h"
 #include "shell/LS_Title.h"
@@ -137,6 +138,8 @@ void TFormLcfGameMain::FormShow() {
   battleEnv_->Database = BattleTablesOf(*database_);
   battleEnv_->System = system_.get();
   battleEnv_->Random = &context_.Random;
+  hooks_ = std::make_unique<TGameHooks>(context_);
+  battleEnv_->Hooks = hooks_.get();
   heroes_ = std::make_unique<TLcfgPlayer>(battleEnv_.get());
   party_ = std::make_unique<TLcfgPartyInfo>(battleEnv_.get());
   battleEnv_->Heroes = heroes_.get();

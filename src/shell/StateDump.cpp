@@ -8,6 +8,7 @@
 #include "shell/GameContext.h"
 #include "shell/MapStateDump.h"
 #include "shell/PartyStateDump.h"
+#include "shell/ScriptStateDump.h"
 #include "shell/SystemStateDump.h"
 
 namespace veskan {
@@ -85,6 +86,7 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   if (context.System) DumpSystemState(*context.System, json);
   if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   AddMapState(json, context);
+  AddInterpreterState(json, context);
   json.EndObject();
   return json.Text() + "\n";
 }
