@@ -427,6 +427,7 @@ bool TLcfgBaseScripter::Step() {
   }
   if (!Gate(line->Code)) return false;
   ++frame.Pc;
+  ++CommandsRun;
   if (game_.Trace)
     game_.Trace->Command(game_.System ? game_.System->FrameCount : 0, TraceName, frame.EventId, frame.Pc - 1,
                          line->Code);

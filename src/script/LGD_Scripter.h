@@ -97,6 +97,8 @@ class TLcfgBaseScripter : public TCatalogBaseItem {
   int32_t TimeCount = 0;  // not saved
   bool KeyNumbers = false, KeyOperators = false, KeyShift = false;
   bool KeyDown = false, KeyLeft = false, KeyRight = false, KeyUp = false;
+  // Commands executed since the interpreter was made (not saved): for measuring and checks.
+  uint64_t CommandsRun = 0;
   // How the event trace names this interpreter ("main", "event:7", "common:3", "battle").
   std::string TraceName = "main";
 
