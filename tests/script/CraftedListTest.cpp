@@ -6,6 +6,7 @@
 
 #include "ScriptFixture.h"
 #include "shell/Errors.h"
+#include "shell/StateDump.h"
 
 namespace veskan::test {
 namespace {
@@ -242,6 +243,22 @@ TEST(FrameHandle, AResultReachesItsFrameOnlyWhileTheFrameLives) {
   main.StartList(0, list);
   EXPECT_FALSE(main.SetBranchResult(h, 0)) << "a new frame is not the old one";
   EXPECT_EQ(main.TopFrame().BranchSize, 0);
+}
+
+}  // namespace
+}  // namespace veskan::test
+
+namespace veskan::test {
+namespace {
+
+TEST(InterpreterDump, ShowsTheMainStackAndTheRunningParallelProcesses) {
+  TScriptFixture f("dump");
+  f.AddEvent(2, 2, {{TLcfEventPageItem::kTriggerAutorun, {Cmd(11410, 0, {10}), Cmd(12320)}}});
+  f.AddEvent(3, 2, {{TLcfEventPageItem::kTriggerParallel, {Cmd(11410, 0, {10})}}});
+  f.Enter();
+  f.RunFrames(1);
+  const std::string dump = DumpState(f.Game(), 1);
+  EXPECT_NE(dump.find("\"interpreter\":{\"frames\":[{\"event\":1,\"pc\":1}],\"parallel\":1}"), std::string::npos) << dump;
 }
 
 }  // namespace
