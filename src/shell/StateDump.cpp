@@ -10,6 +10,7 @@
 #include "shell/PartyStateDump.h"
 #include "shell/ScriptStateDump.h"
 #include "shell/SystemStateDump.h"
+#include "ui/MessageStateDump.h"
 
 namespace veskan {
 
@@ -27,6 +28,11 @@ void TJsonWriter::Key(const std::string& key) {
 void TJsonWriter::Int(int64_t v) {
   Separate();
   text_ += std::to_string(v);
+}
+
+void TJsonWriter::Null() {
+  Separate();
+  text_ += "null";
 }
 
 void TJsonWriter::Bool(bool v) {
@@ -87,6 +93,7 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   AddMapState(json, context);
   AddInterpreterState(json, context);
+  AddMessageState(json, context);
   json.EndObject();
   return json.Text() + "\n";
 }
