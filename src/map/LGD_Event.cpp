@@ -11,6 +11,7 @@ TLcfgEventItem::TLcfgEventItem(TCharacterHost& host, const TLcfEventItem& mapEve
     : TLcfgCharacter(host), mapEvent_(mapEvent), mapId_(mapId) {
   if (GameContext* game = host.Game()) {
     interpreter_ = std::make_unique<TLcfgRegularScripter>(*game);
+    interpreter_->Owner = this;
     interpreter_->TraceName = "event:" + std::to_string(mapEvent.Id);
   }
   TLcfgEventItem::Reset();
@@ -37,8 +38,9 @@ int TLcfgEventItem::PageTrigger() const { return page_ ? page_->Trigger : kNoPag
 
 void TLcfgEventItem::SelectPage() {
   const TLcfEventPageItem* chosen = nullptr;
+  // The highest page id whose conditions hold; ids below 1 are no pages.
   for (const TLcfEventPageItem& p : mapEvent_.Pages)
-    if ((!chosen || p.Id > chosen->Id) && Host().PageConditionHolds(p.Condition)) chosen = &p;
+    if (p.Id >= 1 && (!chosen || p.Id > chosen->Id) && Host().PageConditionHolds(p.Condition)) chosen = &p;
   if (!chosen) {
     if (page_ && interpreter_) interpreter_->Reset();
     Started = false;

@@ -35,6 +35,7 @@
 #include "shell/CodePageDetect.h"
 #include "shell/Errors.h"
 #include "shell/GameFolder.h"
+#include "shell/GameHooks.h"
 #include "shell/LS_Base.h"
 #include "shell/LS_GameOver.h"
 #include "shell/LS_Title.h"
@@ -174,7 +175,8 @@ void TFormLcfGameMain::FormShow() {
   messageWindow_ = std::make_unique<TLcfMessageWindow>(context_, *messagePool_);
   context_.Messages = messageWindow_.get();
   poolHooks_ = std::make_unique<TMessagePoolHooks>(*messagePool_);
-  if (!battleEnv_->Hooks) battleEnv_->Hooks = poolHooks_.get();
+  hooks_ = std::make_unique<TGameHooks>(context_, *poolHooks_);
+  if (!battleEnv_->Hooks) battleEnv_->Hooks = hooks_.get();
   CreateScenes();
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
   display_->OnTick = [this](uint64_t tick) {

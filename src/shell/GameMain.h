@@ -13,6 +13,7 @@ namespace veskan {
 // The runtime objects are declared with the context; these two are the form's own.
 namespace platform { struct VideoOptions; }
 class TRunMonitor;
+class IPartyHooks;
 class TLcfMessagePool;
 class TLcfMessageWindow;
 class TMessagePoolHooks;
@@ -58,6 +59,7 @@ class TFormLcfGameMain {
   std::unique_ptr<TLcfDatabaseFile> database_;
   std::unique_ptr<TLcfgSystem> system_;
   std::unique_ptr<TBattleEnv> battleEnv_;
+  std::unique_ptr<IPartyHooks> hooks_;
   std::unique_ptr<TLcfgPlayer> heroes_;
   std::unique_ptr<TLcfgPartyInfo> party_;
   std::unique_ptr<TLcfgScripter> interpreter_;

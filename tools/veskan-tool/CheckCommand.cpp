@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
 #include "data/TextCodec.h"
+#include "script/EventCode.h"
 #include "shell/CodePageDetect.h"
 #include "shell/Errors.h"
 #include "shell/Log.h"
@@ -40,6 +42,8 @@ struct TFileReport {
   std::string Kind;  // "database", "map tree", "map"
   bool Parsed = false;
   std::vector<TProblem> Problems;
+  // Command codes the data uses that the player does not carry out yet, with their uses.
+  std::map<int32_t, int64_t> Unhandled;
   void Add(std::string kind, std::string where, std::string message) {
     Problems.push_back({std::move(kind), std::move(where), std::move(message)});
   }
@@ -48,6 +52,13 @@ struct TFileReport {
 struct TReport {
   std::string Game;
   std::vector<TFileReport> Files;
+  // Over the whole game: command codes the player does not carry out yet, with their uses.
+  std::map<int32_t, int64_t> Unhandled() const {
+    std::map<int32_t, int64_t> all;
+    for (const TFileReport& f : Files)
+      for (const auto& [code, uses] : f.Unhandled) all[code] += uses;
+    return all;
+  }
   TCodePageChoice CodePage;
   bool CodePageKnown = false;
   // The highest picture id the game's commands use (0: none), which says how many pictures
@@ -165,9 +176,21 @@ void CheckCommands(const TLcfEventScriptList& list, const TCheckContext& ctx, co
         Need(report, at, "called event page", e->Pages, c.Param(2));
     }
   }
+  for (const TLcfEventScriptLine& c : list)
+    if (!IsHandledCode(c.Code)) ++report.Unhandled[c.Code];
   if (list.Count() == 0 || list[list.Count() - 1].Code != 0)
     report.Add("warning", where, "the command list does not end with its end command");
 }
+
+// The editor stores a list's byte size beside its bytes; a size that differs marks a file
+// written by something else, which the player reads by the bytes alone.
+void CheckStoredSize(int32_t stored, size_t actual, const std::string& where, TFileReport& report) {
+  if (stored >= 0 && static_cast<size_t>(stored) == actual) return;
+  report.Add("warning", where,
+             "stored size " + std::to_string(stored) + " differs from the " + std::to_string(actual) +
+                 " bytes of its data");
+}
+
 
 // ---- Database ------------------------------------------------------------------------------
 void CheckDatabaseReferences(const TLcfDatabaseFile& db, const TCheckContext& ctx, TFileReport& report) {
@@ -175,6 +198,7 @@ void CheckDatabaseReferences(const TLcfDatabaseFile& db, const TCheckContext& ct
     const std::string where = "common event " + std::to_string(c.Id);
     if (c.SwitchFlag) Need(report, where, "condition switch", db.Switches, c.SwitchId);
     CheckCommands(c.Commands, ctx, nullptr, where, report);
+    CheckStoredSize(c.CommandSize, c.CommandData.size(), where + " command list", report);
   }
 }
 
@@ -222,6 +246,8 @@ void CheckMapReferences(const TLcfMap& map, const TCheckContext& ctx, TFileRepor
       CheckCondition(p.Condition, ctx, pageWhere, report);
       CheckRoute(p.MoveRoute, ctx, pageWhere, report);
       CheckCommands(p.Commands, ctx, &map, pageWhere, report);
+      CheckStoredSize(p.CommandSize, p.CommandData.size(), pageWhere + " command list", report);
+      CheckStoredSize(p.MoveRoute.CommandSize, p.MoveRoute.CommandData.size(), pageWhere + " move route", report);
     }
   }
 }
@@ -352,6 +378,13 @@ void PrintText(const TReport& r) {
       std::printf("  %s: %s%s%s\n", p.Kind.c_str(), p.Where.c_str(), p.Where.empty() ? "" : ": ",
                   Shown(p.Message).c_str());
   }
+  const auto unhandled = r.Unhandled();
+  if (!unhandled.empty()) {
+    std::printf("event commands the player does not carry out yet:");
+    for (const auto& [code, uses] : unhandled)
+      std::printf(" %d (%lld %s)", code, static_cast<long long>(uses), uses == 1 ? "use" : "uses");
+    std::printf("\n");
+  }
   if (r.CodePageKnown) {
     std::printf("text code page: %s\n", r.CodePage.Describe().c_str());
     if (r.CodePage.ThinMargin)
@@ -381,7 +414,13 @@ void PrintJson(const TReport& r) {
     }
     std::printf("]}");
   }
-  std::printf("\n]}\n");
+  std::printf("\n], \"unsupported_commands\": [");
+  bool first = true;
+  for (const auto& [code, uses] : r.Unhandled()) {
+    std::printf("%s{\"code\": %d, \"uses\": %lld}", first ? "" : ", ", code, static_cast<long long>(uses));
+    first = false;
+  }
+  std::printf("]}\n");
 }
 
 int RunCheck(const std::vector<std::string>& argsIn) {
