@@ -195,12 +195,12 @@ void TFormLcfGameMain::ReadDataFiles() {
     database_->Parse(bytes, path);
   }
 
-  std::string codePage = ResolveCodePage(options_.Encoding, CollectTextStrings(*database_));
-  codec_ = std::make_unique<TTextCodec>(codePage);
-  if (codePage != "CP932") Log::Info("text code page: " + codePage);
   std::filesystem::path package = ResolvePackageFolder(options_.PackageDir, folder);
   CheckPackageAtStartup(folder, package);
-  resources_ = std::make_unique<TResourceLocator>(folder, package, codePage);
+  TCodePageChoice pages = ChooseCodePages(options_.Encoding, *database_, mapTree_.get(), folder, package);
+  Log::Info("text code page " + pages.Describe());
+  codec_ = std::make_unique<TTextCodec>(pages.TextPage);
+  resources_ = std::make_unique<TResourceLocator>(folder, package, pages.TextPage, pages.NamePage);
   platform_.video->SetTitle(codec_->ToUtf8(context_.Flags.GameTitle));
 
   context_.Codec = codec_.get();
