@@ -27,7 +27,7 @@ class TBattleEffects {
 };
 
 // System sound numbers the battle plays.
-enum TBattleSound : int { bsEvade = 10, bsEnemyDamage = 11, bsAllyDamage = 12, bsEnemyDefeated = 13 };
+enum TBattleSound : int { bsEnemyAttack = 6, bsEnemyDamage = 7, bsAllyDamage = 8, bsEvade = 9, bsEnemyDefeated = 10 };
 
 struct TStrikeResult {
   bool Missed = false;

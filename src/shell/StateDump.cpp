@@ -6,6 +6,7 @@
 #include "audio/LGD_System.h"
 #include "shell/Errors.h"
 #include "shell/GameContext.h"
+#include "shell/BattleStateDump.h"
 #include "shell/MapStateDump.h"
 #include "shell/PartyStateDump.h"
 #include "shell/SystemStateDump.h"
@@ -26,6 +27,11 @@ void TJsonWriter::Key(const std::string& key) {
 void TJsonWriter::Int(int64_t v) {
   Separate();
   text_ += std::to_string(v);
+}
+
+void TJsonWriter::Null() {
+  Separate();
+  text_ += "null";
 }
 
 void TJsonWriter::Bool(bool v) {
@@ -85,6 +91,7 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   if (context.System) DumpSystemState(*context.System, json);
   if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   AddMapState(json, context);
+  DumpBattleState(context, json);
   json.EndObject();
   return json.Text() + "\n";
 }
