@@ -17,6 +17,7 @@
 #include "battle/LS_Battle.h"
 #include "map/LGD_CmnEvent.h"
 #include "script/LGD_Scripter.h"
+#include "shell/LS_Debug.h"
 #include "script/ScriptTrace.h"
 #include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
@@ -40,6 +41,7 @@
 #include "shell/ResourceLocator.h"
 #include "shell/RunMonitor.h"
 #include "shell/Screenshot.h"
+#include "ui/MessageWindow.h"
 #include "shell/StateDump.h"
 
 namespace veskan {
@@ -159,6 +161,12 @@ void TFormLcfGameMain::FormShow() {
     trace_ = std::make_unique<TScriptTrace>(options_.TraceEvents);
     context_.Trace = trace_.get();
   }
+  // One message window and pool for the whole run; level-up lines reach the pool.
+  messagePool_ = std::make_unique<TLcfMessagePool>();
+  messageWindow_ = std::make_unique<TLcfMessageWindow>(context_, *messagePool_);
+  context_.Messages = messageWindow_.get();
+  poolHooks_ = std::make_unique<TMessagePoolHooks>(*messagePool_);
+  if (!battleEnv_->Hooks) battleEnv_->Hooks = poolHooks_.get();
   CreateScenes();
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
   display_->OnTick = [this](uint64_t tick) {
@@ -174,6 +182,7 @@ void TFormLcfGameMain::CreateScenes() {
   SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
   SetScene(scField, CreateFieldScene(context_));
   SetScene(scBattle, std::make_unique<TLcfBattleScene>(context_));
+  SetScene(scDebug, std::make_unique<TLcfDebugScene>(context_));
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
@@ -233,6 +242,8 @@ void TFormLcfGameMain::SaveScreenshotNow() {
 void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
   scenes_[id] = std::move(scene);
   context_.Scenes[id] = scenes_[id].get();
+  if (id == scField && messageWindow_)
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(scenes_[id].get())) field->SetMessageWindow(messageWindow_.get());
 }
 
 void TFormLcfGameMain::Run() {
@@ -273,6 +284,8 @@ void TFormLcfGameMain::ResetToTitle() {
   party_->Reset();
   interpreter_->Reset();
   commonEvents_->Reset();
+  messageWindow_->Hide();
+  messagePool_->PoolClear();
   context_.LastBattleResult = -1;
   context_.MonsterTurnsAllowed = true;
   for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})

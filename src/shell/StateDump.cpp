@@ -10,6 +10,7 @@
 #include "shell/MapStateDump.h"
 #include "shell/PartyStateDump.h"
 #include "shell/SystemStateDump.h"
+#include "ui/MessageStateDump.h"
 
 namespace veskan {
 
@@ -92,6 +93,7 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   AddMapState(json, context);
   DumpBattleState(context, json);
+  AddMessageState(json, context);
   json.EndObject();
   return json.Text() + "\n";
 }
