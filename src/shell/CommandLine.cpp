@@ -38,6 +38,7 @@ std::string UsageText() {
       "  --zoom N                window zoom, 1 or 2\n"
       "  --strict                missing resources and packages are errors (for game makers)\n"
       "  --start-map ID          skip the title and start on map ID\n"
+      "  --battle TROOP          fight troop TROOP with the battle-test party, then end\n"
       "  --start-pos X,Y         the start position on that map\n"
       "  --headless              no window, no sound device, a virtual clock\n"
       "  --frames N              stop cleanly after frame N\n"
@@ -106,6 +107,7 @@ TPlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
     else if (name == "--frame-times") o.FrameTimesFile = value();
     else if (name == "--strict") o.Strict = true;
     else if (name == "--start-map") o.StartMap = ParseNumber<int>(name, value());
+    else if (name == "--battle") o.BattleTroop = ParseNumber<int>(name, value());
     else if (name == "--start-pos") {
       std::string v = value();
       size_t comma = v.find(',');

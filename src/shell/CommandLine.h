@@ -35,6 +35,8 @@ struct TPlayerOptions {
   std::string FrameTimesFile;
   bool Strict = false;
   std::optional<int> StartMap;
+  // Fights this troop as a battle test and ends.
+  std::optional<int> BattleTroop;
   std::optional<std::pair<int, int>> StartPos;
   bool ShowHelp = false;
   bool ShowVersion = false;

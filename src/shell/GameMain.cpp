@@ -1,6 +1,7 @@
 #include "shell/GameMain.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -13,6 +14,7 @@
 #include "battle/BattleEnv.h"
 #include "battle/DbAccess.h"
 #include "battle/LGD_PartyInfo.h"
+#include "battle/LS_Battle.h"
 #include "map/LGD_CmnEvent.h"
 #include "map/LGD_Teleport.h"
 #include "script/LGD_Scripter.h"
@@ -82,11 +84,13 @@ TFormLcfGameMain::~TFormLcfGameMain() = default;
 
 void TFormLcfGameMain::FormCreate() {
   TGameFlags& f = context_.Flags;
-  f.IsBattleTest = options_.Word(0) == "BattleTest";
+  f.IsBattleTest = options_.Word(0) == "BattleTest" || options_.BattleTroop.has_value();
   f.IsTestPlay = f.IsBattleTest || options_.Word(0) == "TestPlay";
   f.ShowLogo = !f.IsTestPlay;
   f.ShowTitle = options_.Word(1) != "HideTitle";
   for (int i = 0; i < 4; ++i) f.BattleTestText[i] = options_.Word(3 + i);
+  for (int i = 0; i < 4; ++i) f.BattleTestArgs[i] = std::atoi(f.BattleTestText[i].c_str());
+  if (options_.BattleTroop) f.BattleTestArgs[0] = *options_.BattleTroop;
 
   const std::string configPath = platform::ConfigFilePath();
   const platform::IniFile config = platform::IniFile::Load(configPath);
@@ -191,6 +195,7 @@ void TFormLcfGameMain::CreateScenes() {
   SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));
   SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
   SetScene(scField, CreateFieldScene(context_));
+  SetScene(scBattle, std::make_unique<TLcfBattleScene>(context_));
   SetScene(scDebug, std::make_unique<TLcfDebugScene>(context_));
 }
 

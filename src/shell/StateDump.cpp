@@ -6,6 +6,7 @@
 #include "audio/LGD_System.h"
 #include "shell/Errors.h"
 #include "shell/GameContext.h"
+#include "shell/BattleStateDump.h"
 #include "shell/MapStateDump.h"
 #include "shell/PartyStateDump.h"
 #include "shell/ScreenStateDump.h"
@@ -96,6 +97,7 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   if (context.Screen) DumpScreenState(*context.Screen, json);
   if (context.Pictures) DumpPictures(*context.Pictures, context.Codec, json);
   AddInterpreterState(json, context);
+  DumpBattleState(context, json);
   AddMessageState(json, context);
   json.EndObject();
   return json.Text() + "\n";

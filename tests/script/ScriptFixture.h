@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 // A field scene on a small crafted map inside a headless player, with map events whose pages
 // hold hand-written command lists, run frame by frame with the event trace recorded.
 #include <filesystem>
@@ -48,7 +49,7 @@ inline void FillList(TLcfEventScriptList& list, std::initializer_list<TLcfEventS
 
 struct TScriptFixture {
   explicit TScriptFixture(const std::string& name) : harness("script-" + name), map(20, 15) {
-    tracePath = (std::filesystem::temp_directory_path() / ("veskan-trace-" + name + ".txt")).string();
+    tracePath = (std::filesystem::temp_directory_path() / ("veskan-trace-" + std::to_string(::getpid()) + "-" + name + ".txt")).string();
     trace = std::make_unique<TScriptTrace>(tracePath);
     Game().Trace = trace.get();
     world = map.world.get();
