@@ -21,6 +21,7 @@ class TLcfgPanorama;
 class TMapCharacter;
 class TFieldCharacters;
 class TResourceLocator;
+class TLcfgEvent;
 
 // Autotile shapes that stay passable on a lower tile with the wall-edge bit.
 bool IsWallEdgeShape(int32_t shape);
@@ -118,6 +119,8 @@ class TLcfgMap : public TCatalogBaseItem {
   const TLcfChipSetItem* Tileset = nullptr;
   // The runtime events in the map file's order, built by the map load.
   std::vector<std::unique_ptr<TMapCharacter>> Events;
+  // Chunk 11: the events as a save file lists them.
+  std::unique_ptr<TLcfgEvent> EventCatalog;
   std::array<uint8_t, 144> LowerSubstitution{};
   std::array<uint8_t, 144> UpperSubstitution{};
   std::string PanoramaName;

@@ -27,6 +27,8 @@ class TScriptMessagePort;
 class TScriptTrace;
 class TLcfgScripter;
 class TLcfgCommonEvent;
+class TLcfgSaveData;
+class TSaveStore;
 namespace platform { class FontRasterizer; }
 
 // The scene numbers of the runtime system state's current-scene byte.
@@ -70,6 +72,8 @@ struct GameContext {
   TLcfgCommonEvent* CommonEvents = nullptr;
   TScriptMessagePort* Messages = nullptr;  // the message window and pool, as the interpreter sees them
   TScriptTrace* Trace = nullptr;           // --trace-events
+  TLcfgSaveData* SaveData = nullptr;       // reads and writes the save file
+  TSaveStore* Saves = nullptr;             // where the save slots live
   // The last battle's outcome (0 victory, 1 escape, 2 defeat, 3 timer), -1 before any.
   int32_t LastBattleResult = -1;
   // Cleared by the force-escape command; the main interpreter waits while it is off.

@@ -13,6 +13,8 @@ namespace veskan {
 // The runtime objects are declared with the context; these two are the form's own.
 namespace platform { struct VideoOptions; }
 class TRunMonitor;
+class TSaveStore;
+class TLcfgSaveData;
 
 class TFormLcfGameMain {
  public:
@@ -40,6 +42,8 @@ class TFormLcfGameMain {
   void ReadDataFiles();
   void CreateScenes();
   void StartNewGame();
+  void StartFromSave();
+  void CarryOutSaveRequests();
 
   const TPlayerOptions& options_;
   platform::Platform& platform_;
@@ -60,6 +64,10 @@ class TFormLcfGameMain {
   std::unique_ptr<TLcfgScripter> interpreter_;
   std::unique_ptr<TLcfgCommonEvent> commonEvents_;
   std::unique_ptr<TScriptTrace> trace_;
+  std::unique_ptr<TSaveStore> saveStore_;
+  std::unique_ptr<TLcfgSaveData> saveData_;
+  bool loadSlotDone_ = false;        // --load-slot is taken once per run
+  std::vector<TSaveRequest> pendingSaves_;  // --save-at, latest frame first
   std::array<std::unique_ptr<TLcfScene>, scCount> scenes_;
   std::unique_ptr<TRunMonitor> monitor_;
 };
