@@ -1,5 +1,7 @@
 #include "data/TextCodec.h"
 
+#include "data/CodePageScore.h"
+
 #include <errno.h>
 #include <iconv.h>
 
@@ -66,17 +68,9 @@ bool TTextCodec::DecodesAll(const std::vector<std::string>& raws) const {
   return true;
 }
 
-const std::vector<std::string>& TTextCodec::CandidateCodePages() {
-  static const std::vector<std::string> kPages = {"CP932", "CP936", "CP950", "CP949", "CP1252", "CP1251",
-                                                  "CP1250", "CP1253", "CP1254", "CP1257", "CP874"};
-  return kPages;
-}
+const std::vector<std::string>& TTextCodec::CandidateCodePages() { return ScoredCodePages(); }
 
-std::string TTextCodec::Detect(const std::vector<std::string>& raws) {
-  for (const std::string& page : CandidateCodePages())
-    if (TTextCodec(page).DecodesAll(raws)) return page;
-  return "CP932";
-}
+std::string TTextCodec::Detect(const std::vector<std::string>& raws) { return ScoreCodePages(raws).front().CodePage; }
 
 char32_t NextUtf8(std::string_view s, size_t& pos) {
   unsigned char c = static_cast<unsigned char>(s[pos++]);

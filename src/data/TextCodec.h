@@ -18,9 +18,9 @@ class TTextCodec {
   // True when every string decodes cleanly in this code page.
   bool DecodesAll(const std::vector<std::string>& raws) const;
 
-  // The common code pages of games, in the order detection tries them.
+  // The common code pages of games, in the order that breaks ties in detection.
   static const std::vector<std::string>& CandidateCodePages();
-  // The first candidate in which every string decodes; cp932 when none does.
+  // The candidate in which the strings read best (data/CodePageScore.h); cp932 for plain ASCII.
   static std::string Detect(const std::vector<std::string>& raws);
 
  private:

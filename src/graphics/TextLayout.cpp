@@ -139,7 +139,7 @@ int TTextRenderer::TextWidth(std::string_view text) {
 const platform::TGlyph12& TTextRenderer::GlyphOf(const TTextChar& ch) {
   if (ch.ExGlyph >= 0) return exFont_[ch.ExGlyph];
   if (!fonts_) return blank_;
-  return fonts_->Glyph(ch.Code, face_);
+  return fonts_->Glyph(ch.Code, face_, 6 * ch.Bytes);
 }
 
 bool TTextRenderer::HangsInMargin(char32_t c) {

@@ -358,9 +358,8 @@ void TLcfgMap::PrepareUnit() {
 }
 
 void TLcfgMap::EnterLoadedMap() {
-  if (unit_.GeneratorEnabled)
-    Log::WarnOnce("generator", "maps made by the map generator are shown as stored in the file");
   PrepareUnit();
+  if (unit_.GeneratorEnabled && characters_) GenerateLayers(characters_->Random());
   if (characters_) {
     TLcfgParty& party = *characters_->Party;
     party.SetPanX(kPartyPanX);
@@ -374,6 +373,45 @@ void TLcfgMap::EnterLoadedMap() {
   panorama_.SetView(ViewX, ViewY);
   panorama_.LoadImage();
   CreateEvents();
+}
+
+TMapGeneratorSettings TLcfgMap::GeneratorSettings() const {
+  TMapGeneratorSettings s;
+  s.Mode = unit_.GeneratorMode;
+  s.PassageWidth = unit_.GeneratorSettings43[5];
+  s.RoomWidth = unit_.GeneratorSetting49;
+  s.RoomHeight = unit_.GeneratorSetting50;
+  s.WallBorder = unit_.GeneratorFlags[0];
+  s.TallWalls = unit_.GeneratorFlags[1];
+  s.UseFloorB = unit_.GeneratorFlags[2];
+  s.UseFloorC = unit_.GeneratorFlags[3];
+  s.UseObjectB = unit_.GeneratorFlags[4];
+  s.UseObjectC = unit_.GeneratorFlags[5];
+  return s;
+}
+
+void TLcfgMap::GenerateLayers(TRandom& random) {
+  const TMapGeneratorSettings settings = GeneratorSettings();
+  const TGeneratorTiles& all = unit_.GeneratorTilesFrom0;
+  std::vector<TGridPoint> events;
+  events.reserve(unit_.Events.Count());
+  for (const TLcfEventItem& e : unit_.Events) events.push_back({e.X, e.Y});
+  std::vector<TGridPoint> vehicles;
+  if (mapTree_)
+    for (int j = 1; j <= 3; ++j)
+      if (mapTree_->StartPosition.MapId(j) == unit_.Id)
+        vehicles.push_back({mapTree_->StartPosition.X(j), mapTree_->StartPosition.Y(j)});
+  TGridPoint party{-1, -1};
+  if (characters_ && characters_->Party->MapId == unit_.Id) party = {characters_->Party->X, characters_->Party->Y};
+  // The upper layer takes the background, the upper wall face and the objects; the lower layer
+  // the background, the walls and the floors.
+  TGeneratorTiles upper{}, lower{};
+  upper[0] = all[0];
+  upper[2] = all[2];
+  for (size_t i = 6; i < 18; ++i) upper[i] = all[i];
+  for (size_t i = 0; i < 6; ++i) lower[i] = all[i];
+  GenerateLayer(upper_, &chipSet_, true, settings, upper, events, {}, {-1, -1}, random);
+  GenerateLayer(lower_, &chipSet_, false, settings, lower, events, vehicles, party, random);
 }
 
 void TLcfgMap::CreateEvents() {

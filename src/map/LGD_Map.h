@@ -10,6 +10,7 @@
 
 #include "data/Catalog.h"
 #include "graphics/GR_ChipSet.h"
+#include "graphics/MapGenerator.h"
 
 namespace veskan {
 
@@ -22,6 +23,7 @@ class TMapCharacter;
 class TFieldCharacters;
 class TResourceLocator;
 class TLcfgEvent;
+class TRandom;
 
 // Autotile shapes that stay passable on a lower tile with the wall-edge bit.
 bool IsWallEdgeShape(int32_t shape);
@@ -109,6 +111,9 @@ class TLcfgMap : public TCatalogBaseItem {
   void PrepareUnit();
   // One runtime event per map event of the unit (none without characters attached).
   void CreateEvents();
+  // Lays both layers out at random, as a map marked for the generator is on every entry.
+  void GenerateLayers(TRandom& random);
+  TMapGeneratorSettings GeneratorSettings() const;
   // Configures the panorama with the effective settings and the map's size and looping.
   void ConfigurePanorama();
 

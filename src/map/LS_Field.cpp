@@ -284,7 +284,9 @@ void TLcfFieldScene::DrawSameLevel() {
 
 // The weather, the pictures, the battle animation, the message window, the timers and the
 // frame picture are drawn here, in this order, by their own code.
-void TLcfFieldScene::DrawOverlays() {}
+void TLcfFieldScene::DrawOverlays() {
+  if (messageWindow_) messageWindow_->Draw(Context().Display->ScreenBoard);
+}
 
 // --- Sequences
 

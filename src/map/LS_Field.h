@@ -12,6 +12,7 @@ namespace veskan {
 struct TFieldWorld;
 struct TEncounterBattle;
 class TMapCharacter;
+class TVireonBoard;
 
 // What the field asks of the party's members; the party's own code answers it.
 class TFieldPartyStatus {
@@ -32,6 +33,8 @@ class TFieldMessageWindow {
   virtual int ClosingStep() const = 0;
   // Clears the stays-open flag, so that the next message opens with its animation.
   virtual void ClearStaysOpen() = 0;
+  // Drawn over the map with the other windows.
+  virtual void Draw(TVireonBoard& /*board*/) {}
 };
 
 // An erase transition of this type leaves the screen as it is.

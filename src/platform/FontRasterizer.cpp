@@ -5,6 +5,9 @@
 #include <iconv.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "shell/Log.h"
 
 namespace veskan::platform {
@@ -66,10 +69,16 @@ class JisMapper {
   iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
 };
 
+// Characters with no ink: a face that lacks them must not turn them into boxes.
+bool IsBlank(char32_t c) {
+  return c == 0x20 || c == 0xA0 || c == 0x3000 || (c >= 0x2000 && c <= 0x200F) || c == 0xFEFF;
+}
+
 class FreeTypeRasterizer final : public FontRasterizer {
  public:
   FreeTypeRasterizer(const std::string& halfWidth, const std::string& halfKana, const std::string& gothic,
-                     const std::string& mincho, const std::string& fallback) {
+                     const std::string& mincho, const std::string& fallback,
+                     const std::vector<std::string>& unicodeFaces) {
     if (FT_Init_FreeType(&library_) != 0) {
       library_ = nullptr;
       Warn("the font library could not be started; text will not be drawn");
@@ -79,20 +88,24 @@ class FreeTypeRasterizer final : public FontRasterizer {
     kana_ = Open(halfKana, 0, "half-width kana 12-pixel font");
     gothic_ = Open(gothic, 0, "12-pixel gothic font");
     mincho_ = Open(mincho, 0, "12-pixel mincho font");
+    for (const std::string& path : unicodeFaces)
+      if (FT_Face face = Open(path, 0, "12-pixel Unicode font")) chain_.push_back(face);
     fallback_ = OpenBestFallback(fallback);
   }
   ~FreeTypeRasterizer() override {
+    for (FT_Face f : chain_) FT_Done_Face(f);
     for (FT_Face f : {half_, kana_, gothic_, mincho_, fallback_})
       if (f) FT_Done_Face(f);
     if (library_) FT_Done_FreeType(library_);
   }
 
-  const TGlyph12& Glyph(char32_t c, TFontFace face) override {
-    uint64_t key = (static_cast<uint64_t>(face) << 32) | c;
+  const TGlyph12& Glyph(char32_t c, TFontFace face, int cellWidth) override {
+    cellWidth = cellWidth <= 6 ? 6 : 12;
+    uint64_t key = (static_cast<uint64_t>(face) << 40) | (static_cast<uint64_t>(cellWidth) << 32) | c;
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
     TGlyph12& glyph = cache_[key];
-    Render(c, face, glyph);
+    Render(c, face, cellWidth, glyph);
     return glyph;
   }
 
@@ -135,45 +148,89 @@ class FreeTypeRasterizer final : public FontRasterizer {
     return first;
   }
 
-  static bool Blit(FT_Face face, unsigned code, TGlyph12& glyph) {
+  // Draws the face's glyph with its baseline at row 10, then fits its ink into the cell: moved
+  // left or right when it hangs out, narrowed when it is wider, so that it never reaches into
+  // the neighbouring character.
+  static bool Blit(FT_Face face, unsigned code, int cellWidth, TGlyph12& glyph) {
     if (!face) return false;
     FT_UInt index = FT_Get_Char_Index(face, code);
     if (index == 0) return false;
     if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
       return false;
     const FT_Bitmap& bm = face->glyph->bitmap;
-    int left = face->glyph->bitmap_left;
-    int top = kBaseline - face->glyph->bitmap_top;
+    constexpr int kScratch = 32, kOrigin = 8;  // room for ink left of 0 and right of the cell
+    uint8_t scratch[12][kScratch] = {};
+    int minX = kScratch, maxX = -1;
+    const int left = face->glyph->bitmap_left + kOrigin;
+    const int top = kBaseline - face->glyph->bitmap_top;
     for (unsigned row = 0; row < bm.rows; ++row) {
       int y = top + static_cast<int>(row);
       if (y < 0 || y >= 12) continue;
       const unsigned char* src = bm.buffer + static_cast<long>(row) * bm.pitch;
       for (unsigned col = 0; col < bm.width; ++col) {
         int x = left + static_cast<int>(col);
-        if (x < 0 || x >= 12) continue;
+        if (x < 0 || x >= kScratch) continue;
         bool ink =
             bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[col >> 3] >> (7 - (col & 7))) & 1 : src[col] >= 128;
-        if (ink) glyph.Ink[y][x] = 1;
+        if (!ink) continue;
+        scratch[y][x] = 1;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
       }
     }
     glyph.Found = true;
+    if (maxX < 0) return true;
+    const int inkWidth = maxX - minX + 1;
+    int shift = kOrigin;  // scratch column shift + j = glyph column j
+    if (minX < kOrigin) shift = minX;
+    else if (maxX - kOrigin >= cellWidth) shift = std::min(minX, maxX - cellWidth + 1);
+    for (int y = 0; y < 12; ++y)
+      for (int x = minX; x <= maxX; ++x) {
+        if (!scratch[y][x]) continue;
+        int j = inkWidth <= cellWidth ? x - shift : (x - minX) * cellWidth / inkWidth;
+        if (j >= 0 && j < cellWidth) glyph.Ink[y][j] = 1;
+      }
     return true;
   }
 
-  void Render(char32_t c, TFontFace face, TGlyph12& glyph) {
-    if (c < 0x20) return;
-    if (c < 0x100 && Blit(half_, c, glyph)) return;
-    if (c >= 0xFF61 && c <= 0xFF9F && Blit(kana_, c - 0xFF61 + 0xA1, glyph)) return;
+  static void DrawBox(int cellWidth, TGlyph12& glyph) {
+    for (int x = 1; x < cellWidth - 1; ++x) glyph.Ink[2][x] = glyph.Ink[10][x] = 1;
+    for (int y = 2; y <= 10; ++y) glyph.Ink[y][1] = glyph.Ink[y][cellWidth - 2] = 1;
+  }
+
+  void Render(char32_t c, TFontFace face, int cellWidth, TGlyph12& glyph) {
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return;
+    if (c < 0x100 && Blit(half_, c, cellWidth, glyph)) return;
+    if (c >= 0xFF61 && c <= 0xFF9F && Blit(kana_, c - 0xFF61 + 0xA1, cellWidth, glyph)) return;
+    // A one-byte character is half-width: the Unicode faces draw Greek and Cyrillic that way,
+    // where the Japanese faces have only full-width forms.
+    const bool half = cellWidth == 6;
+    if (half)
+      for (FT_Face f : chain_)
+        if (Blit(f, c, cellWidth, glyph)) return;
     if (unsigned jis = jis_.Map(c)) {
       FT_Face first = face == TFontFace::Mincho && mincho_ ? mincho_ : gothic_;
-      if (Blit(first, jis, glyph)) return;
-      if (Blit(first == gothic_ ? mincho_ : gothic_, jis, glyph)) return;
+      if (Blit(first, jis, cellWidth, glyph)) return;
+      if (Blit(first == gothic_ ? mincho_ : gothic_, jis, cellWidth, glyph)) return;
     }
-    Blit(fallback_, c, glyph);
+    if (!half)
+      for (FT_Face f : chain_)
+        if (Blit(f, c, cellWidth, glyph)) return;
+    if (Blit(fallback_, c, cellWidth, glyph)) return;
+    if (IsBlank(c)) {
+      glyph.Found = true;
+      return;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    Log::WarnOnce(std::string("glyph:") + code,
+                  std::string("no installed font has the character ") + code + "; it is drawn as a box");
+    DrawBox(cellWidth, glyph);
   }
 
   FT_Library library_ = nullptr;
   FT_Face half_ = nullptr, kana_ = nullptr, gothic_ = nullptr, mincho_ = nullptr, fallback_ = nullptr;
+  std::vector<FT_Face> chain_;
   JisMapper jis_;
   std::unordered_map<uint64_t, TGlyph12> cache_;
 };
@@ -185,15 +242,18 @@ std::unique_ptr<FontRasterizer> FontRasterizer::Create() {
                     FirstExisting({"shnm6x12r.pcf.gz", "shnm6x12r.pcf"}),
                     FirstExisting({"shnmk12.pcf.gz", "shnmk12.pcf"}),
                     FirstExisting({"shnmk12min.pcf.gz", "shnmk12min.pcf"}),
-                    FirstExisting({"wqy-zenhei.ttc", "ipag.ttf", "ipagp.ttf"}));
+                    FirstExisting({"wqy-zenhei.ttc", "ipag.ttf", "ipagp.ttf"}),
+                    {FirstExisting({"b12.pcf.gz", "b12.pcf"}), FirstExisting({"wenquanyi_9pt.pcf", "wenquanyi_9pt.pcf.gz"}),
+                     FirstExisting({"h12.pcf.gz", "h12.pcf"}), FirstExisting({"f12.pcf.gz", "f12.pcf"})});
 }
 
 std::unique_ptr<FontRasterizer> FontRasterizer::CreateFrom(const std::string& halfWidth,
                                                            const std::string& halfKana,
                                                            const std::string& gothic,
                                                            const std::string& mincho,
-                                                           const std::string& fallback) {
-  return std::make_unique<FreeTypeRasterizer>(halfWidth, halfKana, gothic, mincho, fallback);
+                                                           const std::string& fallback,
+                                                           const std::vector<std::string>& unicodeFaces) {
+  return std::make_unique<FreeTypeRasterizer>(halfWidth, halfKana, gothic, mincho, fallback, unicodeFaces);
 }
 
 }  // namespace veskan::platform

@@ -169,7 +169,21 @@ std::string FoldCase(std::string_view utf8) {
   return out;
 }
 
-TGameFileSystem::TGameFileSystem(fs::path root, std::string codePage) : codec_(std::move(codePage)) {
+std::string OemCodePageOf(std::string_view codePage) {
+  static const std::pair<const char*, const char*> kOem[] = {
+      {"CP1252", "CP850"}, {"CP1250", "CP852"}, {"CP1251", "CP866"}, {"CP1253", "CP737"},
+      {"CP1254", "CP857"}, {"CP1257", "CP775"}, {"CP874", "CP874"},
+  };
+  std::string cp = Upper(codePage);
+  for (const auto& [ansi, oem] : kOem)
+    if (cp == ansi) return oem;
+  return cp;
+}
+
+TGameFileSystem::TGameFileSystem(fs::path root, std::string codePage, std::vector<std::string> otherPages)
+    : codec_(std::move(codePage)) {
+  for (std::string& page : otherPages)
+    if (Upper(page) != Upper(codec_.CodePage())) otherCodecs_.emplace_back(std::move(page));
   doubleByte_ = static_cast<uint8_t>(DoubleByteKind(codec_.CodePage()));
   std::error_code ec;
   root_ = fs::canonical(root, ec);
@@ -227,9 +241,40 @@ std::string TGameFileSystem::FoldedKey(std::string_view name, bool onDisk) const
   return key;
 }
 
+std::vector<std::string> TGameFileSystem::OtherSpellingKeys(std::string_view raw) const {
+  std::vector<std::string> keys;
+  bool clean = true;
+  std::string decoded = codec_.ToUtf8(raw, &clean);
+  // The locale's DOS page: archives made on Windows store names in it. Unpacked without
+  // conversion the bytes stay; unpacked by tools that assume the US page they become its letters.
+  std::vector<std::string> dosBytes;
+  const std::string oem = OemCodePageOf(codec_.CodePage());
+  std::string encoded;
+  if (clean && oem != Upper(codec_.CodePage()) && TTextCodec(oem).FromUtf8(decoded, encoded)) {
+    keys.push_back(FoldedKey(encoded, true));
+    dosBytes.push_back(encoded);
+  }
+  dosBytes.emplace_back(raw);
+  const TTextCodec us("CP437");
+  for (const std::string& bytes : dosBytes) keys.push_back(FoldCase(us.ToUtf8(bytes)));
+  for (const TTextCodec& other : otherCodecs_) {
+    bool ok = true;
+    std::string name = other.ToUtf8(raw, &ok);
+    if (ok) keys.push_back(FoldCase(name));
+  }
+  return keys;
+}
+
 const TGameFileSystem::TEntry* TGameFileSystem::Match(const TListing& listing, std::string_view raw) const {
   auto it = listing.folded.find(std::string_view(FoldedKey(raw, false)));
-  if (it == listing.folded.end()) return nullptr;
+  if (it == listing.folded.end()) {
+    bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return nullptr;
+    for (const std::string& key : OtherSpellingKeys(raw))
+      if (auto other = listing.folded.find(std::string_view(key)); other != listing.folded.end())
+        return &listing.entries[other->second.entry];
+    return nullptr;
+  }
   if (it->second.shared) {
     // Several names differ only in case here (possible on Linux): the one spelt as asked wins.
     std::string decoded = codec_.ToUtf8(raw);

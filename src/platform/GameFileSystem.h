@@ -30,14 +30,22 @@ struct TLookupResult {
 // trail byte of a double-byte character may be 0x5C and is not a separator then.
 std::vector<std::string> SplitStoredPath(std::string_view raw, std::string_view codePage);
 
+// The DOS code page a Windows machine whose text page is `codePage` writes in archives and on
+// the console: CP850 for CP1252, CP866 for CP1251...; the page itself for the double-byte ones.
+std::string OemCodePageOf(std::string_view codePage);
+
 // Folds letter case as the original file system compared names: ASCII, Latin-1, Latin
 // Extended-A, Greek, Cyrillic and full-width Latin letters.
 std::string FoldCase(std::string_view utf8);
 
 class TGameFileSystem {
  public:
-  // A root that does not exist finds nothing.
-  explicit TGameFileSystem(std::filesystem::path root, std::string codePage = "CP932");
+  // A root that does not exist finds nothing. Names are decoded in `codePage`; a name not found
+  // so is tried as the other spellings files copied from a Windows machine of that locale get
+  // (its DOS code page, raw or read as the US one, which archive tools write) and as decoded in
+  // each of `otherPages` (a translated game's text page, say).
+  explicit TGameFileSystem(std::filesystem::path root, std::string codePage = "CP932",
+                           std::vector<std::string> otherPages = {});
   ~TGameFileSystem();
   TGameFileSystem(const TGameFileSystem&) = delete;
   TGameFileSystem& operator=(const TGameFileSystem&) = delete;
@@ -81,10 +89,12 @@ class TGameFileSystem {
   std::unique_ptr<TListing> Scan(const std::string& folder) const;
   std::string FoldedKey(std::string_view name, bool onDisk) const;
   const TEntry* Match(const TListing& listing, std::string_view raw) const;
+  std::vector<std::string> OtherSpellingKeys(std::string_view raw) const;
 
   std::filesystem::path root_;
   bool exists_ = false;
   TTextCodec codec_;
+  std::vector<TTextCodec> otherCodecs_;
   uint8_t doubleByte_ = 0;  // how the code page marks two-byte characters
   mutable std::unique_ptr<TListing> rootListing_;
 };

@@ -16,6 +16,7 @@
 #include "battle/LGD_PartyInfo.h"
 #include "map/LGD_CmnEvent.h"
 #include "script/LGD_Scripter.h"
+#include "shell/LS_Debug.h"
 #include "script/ScriptTrace.h"
 #include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
@@ -42,6 +43,7 @@
 #include "shell/ResourceLocator.h"
 #include "shell/RunMonitor.h"
 #include "shell/Screenshot.h"
+#include "ui/MessageWindow.h"
 #include "shell/StateDump.h"
 
 namespace veskan {
@@ -159,6 +161,12 @@ void TFormLcfGameMain::FormShow() {
     trace_ = std::make_unique<TScriptTrace>(options_.TraceEvents);
     context_.Trace = trace_.get();
   }
+  // One message window and pool for the whole run; level-up lines reach the pool.
+  messagePool_ = std::make_unique<TLcfMessagePool>();
+  messageWindow_ = std::make_unique<TLcfMessageWindow>(context_, *messagePool_);
+  context_.Messages = messageWindow_.get();
+  poolHooks_ = std::make_unique<TMessagePoolHooks>(*messagePool_);
+  if (!battleEnv_->Hooks) battleEnv_->Hooks = poolHooks_.get();
   CreateScenes();
   saveStore_ = std::make_unique<TSaveStore>(context_.Flags.GameFolderPath, context_.Flags.GameFolderName);
   saveData_ = std::make_unique<TLcfgSaveData>(context_);
@@ -181,6 +189,7 @@ void TFormLcfGameMain::CreateScenes() {
   SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));
   SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
   SetScene(scField, CreateFieldScene(context_));
+  SetScene(scDebug, std::make_unique<TLcfDebugScene>(context_));
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
@@ -225,12 +234,12 @@ void TFormLcfGameMain::ReadDataFiles() {
     database_->Parse(bytes, path);
   }
 
-  std::string codePage = ResolveCodePage(options_.Encoding, CollectTextStrings(*database_));
-  codec_ = std::make_unique<TTextCodec>(codePage);
-  if (codePage != "CP932") Log::Info("text code page: " + codePage);
   std::filesystem::path package = ResolvePackageFolder(options_.PackageDir, folder);
   CheckPackageAtStartup(folder, package);
-  resources_ = std::make_unique<TResourceLocator>(folder, package, codePage);
+  TCodePageChoice pages = ChooseCodePages(options_.Encoding, *database_, mapTree_.get(), folder, package);
+  Log::Info("text code page " + pages.Describe());
+  codec_ = std::make_unique<TTextCodec>(pages.TextPage);
+  resources_ = std::make_unique<TResourceLocator>(folder, package, pages.TextPage, pages.NamePage);
   platform_.video->SetTitle(codec_->ToUtf8(context_.Flags.GameTitle));
 
   context_.Codec = codec_.get();
@@ -258,6 +267,8 @@ void TFormLcfGameMain::SaveScreenshotNow() {
 void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
   scenes_[id] = std::move(scene);
   context_.Scenes[id] = scenes_[id].get();
+  if (id == scField && messageWindow_)
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(scenes_[id].get())) field->SetMessageWindow(messageWindow_.get());
 }
 
 void TFormLcfGameMain::Run() {
@@ -299,6 +310,8 @@ void TFormLcfGameMain::ResetToTitle() {
   party_->Reset();
   interpreter_->Reset();
   commonEvents_->Reset();
+  messageWindow_->Hide();
+  messagePool_->PoolClear();
   context_.LastBattleResult = -1;
   context_.MonsterTurnsAllowed = true;
   for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})

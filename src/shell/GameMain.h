@@ -15,6 +15,9 @@ namespace platform { struct VideoOptions; }
 class TRunMonitor;
 class TSaveStore;
 class TLcfgSaveData;
+class TLcfMessagePool;
+class TLcfMessageWindow;
+class TMessagePoolHooks;
 
 class TFormLcfGameMain {
  public:
@@ -68,6 +71,9 @@ class TFormLcfGameMain {
   std::unique_ptr<TLcfgSaveData> saveData_;
   bool loadSlotDone_ = false;        // --load-slot is taken once per run
   std::vector<TSaveRequest> pendingSaves_;  // --save-at, latest frame first
+  std::unique_ptr<TLcfMessagePool> messagePool_;
+  std::unique_ptr<TLcfMessageWindow> messageWindow_;
+  std::unique_ptr<TMessagePoolHooks> poolHooks_;
   std::array<std::unique_ptr<TLcfScene>, scCount> scenes_;
   std::unique_ptr<TRunMonitor> monitor_;
 };

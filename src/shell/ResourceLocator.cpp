@@ -1,5 +1,6 @@
 #include "shell/ResourceLocator.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -66,12 +67,16 @@ std::span<const std::string_view> ExtensionsOfKind(std::string_view kindFolder) 
   return kPictureExtensions;
 }
 
-TResourceLocator::TResourceLocator(fs::path gameFolder, fs::path packageFolder, std::string codePage)
+TResourceLocator::TResourceLocator(fs::path gameFolder, fs::path packageFolder, std::string codePage,
+                                   std::string namePage)
     : gameFolder_(std::move(gameFolder)),
       packageFolder_(std::move(packageFolder)),
-      codePage_(std::move(codePage)) {
-  game_ = std::make_unique<TGameFileSystem>(gameFolder_, codePage_);
-  if (!packageFolder_.empty()) package_ = std::make_unique<TGameFileSystem>(packageFolder_, codePage_);
+      codePage_(std::move(codePage)),
+      namePage_(namePage.empty() ? codePage_ : std::move(namePage)) {
+  std::vector<std::string> other;
+  if (namePage_ != codePage_) other.push_back(codePage_);
+  game_ = std::make_unique<TGameFileSystem>(gameFolder_, namePage_, other);
+  if (!packageFolder_.empty()) package_ = std::make_unique<TGameFileSystem>(packageFolder_, namePage_, other);
 }
 
 TResourceLocator::~TResourceLocator() = default;
@@ -128,7 +133,7 @@ std::optional<std::string> TResourceLocator::FindResourceFile(
   if (rawName.empty()) return std::nullopt;
   const TSearchAnswer& search = Search(rawName, kindFolder, extensions);
   if (search.path) return search.path;
-  std::string shown = std::string(kindFolder) + "/" + TTextCodec(codePage_).ToUtf8(rawName);
+  std::string shown = std::string(kindFolder) + "/" + TTextCodec(namePage_).ToUtf8(rawName);
   std::string key = "resource:" + std::string(kindFolder) + "/" + std::string(rawName);
   if (!search.refusal.empty())
     Log::Lenient(key, "resource name refused (" + search.refusal + "): " + shown);
@@ -188,10 +193,14 @@ std::string NormalizeCodePageName(std::string_view name) {
       {"SJIS", "CP932"}, {"SHIFT-JIS", "CP932"}, {"SHIFT_JIS", "CP932"}, {"SHIFTJIS", "CP932"},
       {"GBK", "CP936"},  {"GB2312", "CP936"},    {"BIG5", "CP950"},      {"BIG-5", "CP950"},
       {"UHC", "CP949"},  {"EUC-KR", "CP949"},    {"LATIN1", "CP1252"},   {"WESTERN", "CP1252"},
+      {"THAI", "CP874"}, {"TIS-620", "CP874"},   {"CYRILLIC", "CP1251"}, {"GREEK", "CP1253"},
   };
   for (const Alias& a : kAliases)
     if (upper == a.from) upper = a.to;
   if (upper.rfind("WINDOWS-", 0) == 0) upper = "CP" + upper.substr(8);
+  // A bare number is a Windows code page, as game ini files give it.
+  if (!upper.empty() && upper.size() <= 5 && std::all_of(upper.begin(), upper.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    upper = "CP" + upper;
   try {
     TTextCodec(upper).ToUtf8("\xE0");  // iconv refuses code pages it does not know
   } catch (const std::runtime_error&) {

@@ -48,9 +48,11 @@ std::span<const std::string_view> ExtensionsOfKind(std::string_view kindFolder);
 
 class TResourceLocator {
  public:
-  // An empty package folder means none: resources then come from the game folder only.
+  // An empty package folder means none: resources then come from the game folder only. Names
+  // are decoded in `namePage` when given (a translated game may keep its makers' file names
+  // under text in another page), else in `codePage`, and tried in the other one too.
   TResourceLocator(std::filesystem::path gameFolder, std::filesystem::path packageFolder,
-                   std::string codePage = "CP932");
+                   std::string codePage = "CP932", std::string namePage = {});
   ~TResourceLocator();
   TResourceLocator(const TResourceLocator&) = delete;
   TResourceLocator& operator=(const TResourceLocator&) = delete;
@@ -58,6 +60,7 @@ class TResourceLocator {
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
   const std::filesystem::path& PackageFolder() const { return packageFolder_; }
   const std::string& CodePage() const { return codePage_; }
+  const std::string& NamePage() const { return namePage_; }
 
   // The real path of the resource `rawName` (bytes as stored in the data files), or nothing.
   // An empty name is nothing without a word; a missing or refused name is a warning once per
@@ -84,7 +87,7 @@ class TResourceLocator {
                               std::span<const std::string_view> extensions) const;
 
   std::filesystem::path gameFolder_, packageFolder_;
-  std::string codePage_;
+  std::string codePage_, namePage_;
   std::unique_ptr<platform::TGameFileSystem> game_, package_;
   // Answers by kind, name and extension list: the same few names are asked for on every map.
   mutable std::unordered_map<std::string, TSearchAnswer> answers_;

@@ -9,6 +9,7 @@
 #include "shell/MapStateDump.h"
 #include "shell/PartyStateDump.h"
 #include "shell/SystemStateDump.h"
+#include "ui/MessageStateDump.h"
 
 namespace veskan {
 
@@ -26,6 +27,11 @@ void TJsonWriter::Key(const std::string& key) {
 void TJsonWriter::Int(int64_t v) {
   Separate();
   text_ += std::to_string(v);
+}
+
+void TJsonWriter::Null() {
+  Separate();
+  text_ += "null";
 }
 
 void TJsonWriter::Bool(bool v) {
@@ -85,6 +91,7 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   if (context.System) DumpSystemState(*context.System, json);
   if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   AddMapState(json, context);
+  AddMessageState(json, context);
   json.EndObject();
   return json.Text() + "\n";
 }

@@ -15,7 +15,7 @@ namespace {
 // Every character is a solid box: 6 wide for half-width code points, 12 for the rest.
 class BoxFont final : public platform::FontRasterizer {
  public:
-  const platform::TGlyph12& Glyph(char32_t c, platform::TFontFace) override {
+  const platform::TGlyph12& Glyph(char32_t c, platform::TFontFace, int) override {
     glyph_ = {};
     glyph_.Found = true;
     const int w = c < 0x100 || (c >= 0xFF61 && c <= 0xFF9F) ? 6 : 12;

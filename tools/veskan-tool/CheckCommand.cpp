@@ -50,6 +50,8 @@ struct TFileReport {
 struct TReport {
   std::string Game;
   std::vector<TFileReport> Files;
+  TCodePageChoice CodePage;
+  bool CodePageKnown = false;
   bool AllParsed() const {
     return std::all_of(Files.begin(), Files.end(), [](const TFileReport& f) { return f.Parsed; });
   }
@@ -278,8 +280,20 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
   std::unique_ptr<TResourceLocator> locator;
   std::unique_ptr<TResourceCheck> resources;
   if (ctx.Db) {
-    const std::string codePage = ResolveCodePage(options.Encoding, CollectTextStrings(*ctx.Db));
-    locator = std::make_unique<TResourceLocator>(dir, ResolvePackageFolder(options.PackageDir, dir), codePage);
+    const fs::path package = ResolvePackageFolder(options.PackageDir, dir);
+    TLcfMapInfoList pageTree;
+    bool treeRead = false;
+    if (std::string treeFile = FindFileNoCase(dir, kMapTreeFileName), bytes; !treeFile.empty() && ReadBytes(dir / treeFile, bytes)) {
+      try {
+        pageTree.ReadFile(bytes, treeFile);
+        treeRead = true;
+      } catch (const std::exception&) {
+      }
+    }
+    report.CodePage = ChooseCodePages(options.Encoding, *ctx.Db, treeRead ? &pageTree : nullptr, dir, package);
+    report.CodePageKnown = true;
+    const std::string codePage = report.CodePage.TextPage;
+    locator = std::make_unique<TResourceLocator>(dir, package, codePage, report.CodePage.NamePage);
     resources = std::make_unique<TResourceCheck>(*locator, codePage);
     resources->Database(*ctx.Db, ResourceProblems(dbReport));
   }
@@ -365,11 +379,22 @@ void PrintText(const TReport& r) {
       std::printf("  %s: %s%s%s\n", p.Kind.c_str(), p.Where.c_str(), p.Where.empty() ? "" : ": ",
                   Shown(p.Message).c_str());
   }
+  if (r.CodePageKnown) {
+    std::printf("text code page: %s\n", r.CodePage.Describe().c_str());
+    if (r.CodePage.ThinMargin)
+      std::printf("  warning: %s reads nearly as well; if the text looks wrong, try --encoding %s\n",
+                  r.CodePage.RunnerUp.c_str(), r.CodePage.RunnerUp.c_str());
+  }
   std::printf("%zu files checked, %zu failed, %zu problems\n", r.Files.size(), failed, problems);
 }
 
 void PrintJson(const TReport& r) {
-  std::printf("{\"game\": %s, \"ok\": %s, \"files\": [", Json(r.Game).c_str(), r.AllParsed() ? "true" : "false");
+  std::printf("{\"game\": %s, \"ok\": %s, ", Json(r.Game).c_str(), r.AllParsed() ? "true" : "false");
+  if (r.CodePageKnown)
+    std::printf("\"code_page\": {\"text\": %s, \"names\": %s, \"runner_up\": %s, \"confidence\": %.2f, \"thin\": %s}, ",
+                Json(r.CodePage.TextPage).c_str(), Json(r.CodePage.NamePage).c_str(), Json(r.CodePage.RunnerUp).c_str(),
+                r.CodePage.Confidence, r.CodePage.ThinMargin ? "true" : "false");
+  std::printf("\"files\": [");
   for (size_t i = 0; i < r.Files.size(); ++i) {
     const TFileReport& f = r.Files[i];
     std::printf("%s\n  {\"file\": %s, \"kind\": %s, \"parsed\": %s, \"problems\": [", i ? "," : "", Json(f.File).c_str(),

@@ -31,9 +31,18 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
   const std::string out = TakeOption(args, "-o");
   const std::string package = TakeOption(args, "--package");
   const std::string encoding = TakeOption(args, "--encoding");
+  const std::string seedText = TakeOption(args, "--seed");
   if (args.size() != 2 || out.empty())
     throw EUsageError(
-        "usage: veskan-tool render-map GAME_DIR MAP_ID -o OUT.png [--package DIR] [--encoding NAME]");
+        "usage: veskan-tool render-map GAME_DIR MAP_ID -o OUT.png [--package DIR] [--encoding NAME] [--seed N]");
+  uint32_t seed = 0;
+  if (!seedText.empty()) {
+    try {
+      seed = static_cast<uint32_t>(std::stoul(seedText));
+    } catch (const std::exception&) {
+      throw EUsageError("render-map: --seed must be a number, got \"" + seedText + "\"");
+    }
+  }
   const std::string folder = IncludeTrailingPathDelimiter(args[0]);
   int32_t mapId = 0;
   try {
@@ -55,7 +64,8 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
     TLcfgPanorama panorama;
     panorama.SetLocator(&locator);
     TLcfgMap map(unit, chipSet, panorama);
-    TRandom random;
+    // A map marked for the generator is laid out from this seed.
+    TRandom random(seed);
     TFieldCharacters characters(map, random);
     characters.Data = &database;
     characters.CharSets()->SetLocator(&locator);

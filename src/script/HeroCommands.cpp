@@ -1,0 +1,280 @@
+// The per-hero commands (experience, level, parameters, skills, equipment, HP, SP, conditions,
+// recovery, simulated attack, class, battle commands), the combo command, and a hero's name,
+// title, sprite and face.
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "battle/BattleEnv.h"
+#include "battle/DbAccess.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_Item.h"
+#include "map/FieldWorld.h"
+#include "map/LGD_Party.h"
+#include "map/LS_Field.h"
+#include "script/EventCode.h"
+#include "script/LGD_Scripter.h"
+#include "script/StateOperands.h"
+#include "shell/GameContext.h"
+
+namespace veskan {
+namespace {
+
+using THeroAction = void (*)(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero);
+
+enum TTarget { tgParty = 0, tgHero = 1, tgHeroInVariable = 2 };
+
+// The heroes a per-hero command acts on: Param(0) 0 every member in party order, 1 the hero
+// Param(1), 2 the hero whose id is in variable Param(1). Heroes by id need not be members.
+std::vector<TLcfgPlayerItem*> TargetHeroes(GameContext& game, const TLcfEventScriptLine& line) {
+  std::vector<TLcfgPlayerItem*> heroes;
+  switch (line.Param(0)) {
+    case tgParty:
+      for (int slot = 0; slot < game.Party->MemberCount(); ++slot) heroes.push_back(game.Party->Member(slot));
+      break;
+    case tgHero:
+      heroes.push_back(&game.Heroes->LookupById(line.Param(1)));
+      break;
+    case tgHeroInVariable:
+      heroes.push_back(&game.Heroes->LookupById(game.System->GetVariable(line.Param(1))));
+      break;
+    default:
+      break;
+  }
+  return heroes;
+}
+
+template <THeroAction Action>
+bool ForEachTargetHero(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  GameContext& game = s.Game();
+  const std::vector<TLcfgPlayerItem*> heroes = TargetHeroes(game, line);
+  // An empty party (or an unknown target kind) changes nothing and asks nothing of the field.
+  if (heroes.empty()) return true;
+  for (TLcfgPlayerItem* hero : heroes) Action(game, line, *hero);
+  AfterHeroChange(s);
+  return true;
+}
+
+enum TDirection { dirGain = 0, dirLose = 1 };
+
+int32_t Amount(const GameContext& game, const TLcfEventScriptLine& line, int k, int v) {
+  return OperandAt(*game.System, line, k, v);
+}
+
+void ChangeExperience(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int32_t direction = line.Param(2);
+  const int32_t amount = Amount(game, line, 3, 4);
+  const bool show = line.Param(5) != 0;
+  if (direction == dirGain)
+    hero.GainExp(amount, show);
+  else if (direction == dirLose)
+    hero.LoseExp(amount);
+}
+
+void ChangeLevel(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int32_t direction = line.Param(2);
+  const int32_t levels = Amount(game, line, 3, 4);
+  const bool show = line.Param(5) != 0;
+  if (direction == dirGain)
+    hero.RaiseLevel(levels, show);
+  else if (direction == dirLose)
+    hero.LowerLevel(levels);
+}
+
+void ChangeParameters(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int32_t direction = line.Param(2);
+  const int32_t parameter = line.Param(3);
+  const int32_t amount = Amount(game, line, 4, 5);
+  if (parameter < TLcfgPlayerItem::bnMaxHp || parameter > TLcfgPlayerItem::bnAgility) return;
+  // The bonus clamps; negating in 64 bits keeps the smallest amount from overflowing.
+  if (direction == dirGain)
+    hero.AddBonus(parameter, amount);
+  else if (direction == dirLose)
+    hero.AddBonus(parameter, ClampVariable(-int64_t{amount}));
+}
+
+void ChangeSkills(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int32_t direction = line.Param(2);
+  const int32_t skill = Amount(game, line, 3, 4);
+  if (direction == dirGain)
+    hero.LearnSkill(skill);
+  else if (direction == dirLose)
+    hero.ForgetSkill(skill);
+}
+
+enum TEquipChange { eqEquip = 0, eqRemove = 1 };
+constexpr int32_t kAllSlots = 5;
+
+// The slot an item goes into: its type's slot, or the second hand for a second one-handed
+// weapon of a hero who wields two.
+int EquipSlotFor(const TBattleEnv& env, const TLcfgPlayerItem& hero, const TLcfItemItem& item) {
+  int slot = item.EquipmentSlot();
+  if (!item.IsWeapon() || !hero.TwoWeapons || item.IsTwoHandedWeapon()) return slot;
+  if (hero.EquipmentAt(TLcfgPlayerItem::slWeapon) == 0 || hero.EquipmentAt(TLcfgPlayerItem::slShield) != 0)
+    return slot;
+  const TLcfItemItem* first = FindItemRecord(env, hero.EquipmentAt(TLcfgPlayerItem::slWeapon));
+  if (first && first->IsTwoHandedWeapon()) return slot;
+  return TLcfgPlayerItem::slShield;
+}
+
+void ChangeEquipment(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int32_t change = line.Param(2);
+  const int32_t item = Amount(game, line, 3, 4);
+  const int32_t slot = line.Param(3);
+  if (change == eqEquip) {
+    // An id that names no item, or an item that is no equipment, is ignored.
+    const TLcfItemItem* record = FindItemRecord(*game.BattleEnv, item);
+    if (!record || record->EquipmentSlot() < 0) return;
+    // Fixed equipment binds the menu only: events may still change it.
+    hero.Equip(EquipSlotFor(*game.BattleEnv, hero, *record), item);
+  } else if (change == eqRemove) {
+    if (slot == kAllSlots)
+      for (int i = 0; i < TLcfgPlayerItem::kEquipSlots; ++i) hero.Unequip(i);
+    else if (slot >= 0 && slot < TLcfgPlayerItem::kEquipSlots)
+      hero.Unequip(slot);
+  }
+}
+
+void ChangeHp(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int32_t direction = line.Param(2);
+  const int32_t amount = Amount(game, line, 3, 4);
+  const bool mayKill = line.Param(5) != 0;
+  if (direction == dirGain) {
+    hero.GainHp(amount);
+  } else if (direction == dirLose) {
+    // A loss that may not kill leaves 1 HP and pops up only the HP actually lost.
+    if (mayKill && amount > 0)
+      hero.LoseHp(amount, true);
+    else
+      hero.WoundHp(amount);
+  }
+}
+
+void ChangeSp(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int32_t direction = line.Param(2);
+  const int32_t amount = Amount(game, line, 3, 4);
+  if (direction == dirGain)
+    hero.GainSp(amount);
+  else if (direction == dirLose)
+    hero.LoseSp(amount);
+}
+
+void ChangeCondition(GameContext& /*game*/, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int32_t direction = line.Param(2);
+  const int32_t condition = line.Param(3);
+  if (direction == dirGain)
+    hero.AddCondition(condition);
+  else if (direction == dirLose)
+    hero.RemoveCondition(condition);
+}
+
+void FullRecovery(GameContext& /*game*/, const TLcfEventScriptLine& /*line*/, TLcfgPlayerItem& hero) {
+  hero.FullRecovery();
+}
+
+void SimulatedAttack(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int64_t power = line.Param(2);
+  const int64_t defenseEffect = line.Param(3);
+  const int64_t spiritEffect = line.Param(4);
+  const int64_t variance = line.Param(5);
+  const bool store = (line.Param(6) & 0xFF) != 0;
+  const int32_t variable = line.Param(7);
+  // 64-bit, and kept within what a variable holds both before and after the variance, so that
+  // no parameter can overflow and a wide variance never heals.
+  int64_t damage = power - defenseEffect * hero.Defense() / 400 - spiritEffect * hero.Spirit() / 800;
+  damage = std::clamp<int64_t>(damage, 0, kVariableLimit);
+  if (variance > 0) {
+    const int64_t c = std::clamp<int64_t>(damage * variance / 10, 1, kVariableLimit);
+    damage += game.Random.Next(static_cast<int32_t>(c + 1)) - c / 2;
+    damage = std::clamp<int64_t>(damage, 0, kVariableLimit);
+  }
+  if (store) game.System->SetVariable(variable, static_cast<int32_t>(damage));
+  hero.LoseHp(static_cast<int32_t>(damage), true);
+}
+
+void ChangeClass(GameContext& /*game*/, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int32_t classId = line.Param(2);
+  const bool backToLevel1 = line.Param(3) != 0;
+  const int32_t skillMode = line.Param(4);
+  const int32_t parameterMode = line.Param(5);
+  const bool show = line.Param(6) != 0;
+  hero.ChangeClass(classId, backToLevel1, show, parameterMode, skillMode);
+}
+
+void ChangeBattleCommands(GameContext& /*game*/, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+  const int32_t command = line.Param(2);
+  const bool add = line.Param(3) != 0;
+  hero.EditCommands(command, add);
+}
+
+bool EnableCombo(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const int32_t heroId = line.Param(0);
+  const int32_t command = line.Param(1);
+  const int32_t multiplier = line.Param(2);
+  // Ids below 1 name no hero; they are ignored like those beyond the last one.
+  if (heroId < 1 || static_cast<size_t>(heroId) > s.Game().Heroes->Count()) return true;
+  TLcfgPlayerItem* hero = s.Game().Heroes->FindById(heroId);
+  if (!hero) return true;
+  hero->ComboCommand = command;
+  hero->StrikeMultiplier = multiplier;
+  return true;
+}
+
+void RefreshPartySprite(TLcfgBaseScripter& s) {
+  if (TLcfFieldScene* field = s.Field(); field && field->World().Characters)
+    field->World().Characters->Party->RefreshSprite();
+}
+
+bool ChangeHeroName(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  s.Game().Heroes->LookupById(line.Param(0)).SetName(line.Text);
+  return true;
+}
+
+bool ChangeHeroTitle(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  s.Game().Heroes->LookupById(line.Param(0)).SetTitle(line.Text);
+  return true;
+}
+
+bool ChangeHeroSprite(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const int32_t heroId = line.Param(0);
+  const int32_t index = line.Param(1);
+  const bool transparent = line.Param(2) != 0;
+  s.Game().Heroes->LookupById(heroId).SetCharacter(line.Text, index, transparent);
+  RefreshPartySprite(s);
+  return true;
+}
+
+bool ChangeHeroFace(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const int32_t heroId = line.Param(0);
+  const int32_t index = line.Param(1);
+  s.Game().Heroes->LookupById(heroId).SetFace(line.Text, index);
+  TLcfgPartyInfo& party = *s.Game().Party;
+  for (int slot = 0; slot < party.MemberCount(); ++slot)
+    if (party.MemberId(slot) == heroId) party.RefreshFace(slot);
+  return true;
+}
+
+}  // namespace
+
+void RegisterHeroCommands(TCommandTable& table) {
+  table.Set(1007, EnableCombo);
+  table.Set(1008, ForEachTargetHero<ChangeClass>);
+  table.Set(1009, ForEachTargetHero<ChangeBattleCommands>);
+  table.Set(10410, ForEachTargetHero<ChangeExperience>);
+  table.Set(10420, ForEachTargetHero<ChangeLevel>);
+  table.Set(10430, ForEachTargetHero<ChangeParameters>);
+  table.Set(10440, ForEachTargetHero<ChangeSkills>);
+  table.Set(10450, ForEachTargetHero<ChangeEquipment>);
+  table.Set(10460, ForEachTargetHero<ChangeHp>);
+  table.Set(10470, ForEachTargetHero<ChangeSp>);
+  table.Set(10480, ForEachTargetHero<ChangeCondition>);
+  table.Set(10490, ForEachTargetHero<FullRecovery>);
+  table.Set(10500, ForEachTargetHero<SimulatedAttack>);
+  table.Set(10610, ChangeHeroName);
+  table.Set(10620, ChangeHeroTitle);
+  table.Set(10630, ChangeHeroSprite);
+  table.Set(10640, ChangeHeroFace);
+}
+
+}  // namespace veskan

@@ -1,0 +1,70 @@
+// What the party holds as a whole: gold (10310), items (10320) and its members (10330).
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "map/FieldWorld.h"
+#include "map/LGD_Party.h"
+#include "map/LS_Field.h"
+#include "script/EventCode.h"
+#include "script/LGD_Scripter.h"
+#include "script/StateOperands.h"
+#include "shell/GameContext.h"
+
+namespace veskan {
+namespace {
+
+enum TChange { chGain = 0, chLose = 1 };
+
+bool ChangeGold(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const int32_t change = line.Param(0);
+  const int32_t amount = OperandAt(*s.Game().System, line, 1, 2);
+  // Both operations keep the gold within 0..999999 for any amount, negative ones included.
+  if (change == chGain)
+    s.Game().Party->GainGold(amount);
+  else if (change == chLose)
+    s.Game().Party->LoseGold(amount);
+  // No page condition reads the gold: pages are not chosen again.
+  return true;
+}
+
+bool ChangeItems(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const TLcfgSystem& system = *s.Game().System;
+  const int32_t change = line.Param(0);
+  const int32_t item = OperandAt(system, line, 1, 2);
+  const int32_t count = OperandAt(system, line, 3, 4);
+  // The inventory ignores ids that name no item, so a stray id cannot break the item windows.
+  if (change == chGain)
+    s.Game().Party->GainItem(item, count);
+  else if (change == chLose)
+    s.Game().Party->LoseItem(item, count);
+  s.RefreshPages();
+  return true;
+}
+
+enum TMemberChange { mcAdd = 0, mcRemove = 1 };
+
+bool ChangePartyMembers(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  GameContext& game = s.Game();
+  const int32_t change = line.Param(0);
+  const int32_t heroId = OperandAt(*game.System, line, 1, 2);
+  if (change == mcAdd) {
+    // A member the hero catalog lacks would fail in every later window; it fails here instead.
+    game.Heroes->LookupById(heroId);
+    game.Party->AddMember(heroId);
+  } else if (change == mcRemove) {
+    game.Party->RemoveMember(heroId);
+  }
+  if (TLcfFieldScene* field = s.Field(); field && field->World().Characters)
+    field->World().Characters->Party->RefreshSprite();
+  AfterHeroChange(s);
+  return true;
+}
+
+}  // namespace
+
+void RegisterPartyCommands(TCommandTable& table) {
+  table.Set(10310, ChangeGold);
+  table.Set(10320, ChangeItems);
+  table.Set(10330, ChangePartyMembers);
+}
+
+}  // namespace veskan
