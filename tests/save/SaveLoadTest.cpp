@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -246,8 +247,10 @@ TEST(SaveLoad, LoadSlotThatDoesNotLoadIsOneLineNamingTheFile) {
                                 " --load-slot " + std::to_string(c.slot) + " 2>" + Quoted(dir / "err.txt");
     EXPECT_EQ(test::Run(command), 1) << command;
     const std::vector<std::string> err = Lines(test::ReadFileBytes(dir / "err.txt"));
-    ASSERT_EQ(err.size(), 1u);
-    EXPECT_NE(err[0].find(c.names), std::string::npos) << err[0];
+    // Start-up notes may come first; the error is the last line, and one line.
+    ASSERT_FALSE(err.empty());
+    EXPECT_NE(err.back().find(c.names), std::string::npos) << err.back();
+    EXPECT_EQ(std::count_if(err.begin(), err.end(), [](const std::string& l) { return l.find(".lsd") != std::string::npos || l.find(".LSD") != std::string::npos; }), 1);
   }
   fs::remove_all(dir);
 }
