@@ -111,6 +111,11 @@ class TLcfFieldScene : public TLcfScene {
   void DrawTiles(bool starPass);
   void DrawSameLevel();
   void DrawOverlays();
+  void ApplyScreenColorToMap();
+  // A teleport to another map: the flash stops and the pictures and a map animation end.
+  void LeaveMapEffects();
+
+  class TEffectsFollowView;
 
   std::unique_ptr<TFieldWorld> world_;
   const TFieldPartyStatus* partyStatus_ = nullptr;
@@ -121,6 +126,7 @@ class TLcfFieldScene : public TLcfScene {
   // Rebuilt every frame; kept to avoid allocating per frame.
   std::vector<TMapCharacter*> below_, same_, above_;
   TMapCharacter* flyingAirship_ = nullptr;
+  std::unique_ptr<TEffectsFollowView> viewFollower_;
 };
 
 }  // namespace veskan

@@ -29,6 +29,8 @@ class TLcfgScripter;
 class TLcfgCommonEvent;
 class TLcfgSaveData;
 class TSaveStore;
+class TLcfgScreen;
+class TLcfgPicture;
 namespace platform { class FontRasterizer; }
 
 // The scene numbers of the runtime system state's current-scene byte.
@@ -70,6 +72,8 @@ struct GameContext {
   TBattleEnv* BattleEnv = nullptr;
   TLcfgScripter* Interpreter = nullptr;  // the main interpreter
   TLcfgCommonEvent* CommonEvents = nullptr;
+  TLcfgScreen* Screen = nullptr;      // tone, flash, shake, weather
+  TLcfgPicture* Pictures = nullptr;   // the pictures of event scripts
   TScriptMessagePort* Messages = nullptr;  // the message window and pool, as the interpreter sees them
   TScriptTrace* Trace = nullptr;           // --trace-events
   TLcfgSaveData* SaveData = nullptr;       // reads and writes the save file

@@ -23,6 +23,8 @@
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
 #include "data/TextCodec.h"
+#include "graphics/LGD_Picture.h"
+#include "graphics/LGD_Screen.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
 #include "platform/FontRasterizer.h"
@@ -157,6 +159,13 @@ void TFormLcfGameMain::FormShow() {
   commonEvents_->Reset();
   context_.Interpreter = interpreter_.get();
   context_.CommonEvents = commonEvents_.get();
+  // The weather's own generator starts where the game's stands, so headless runs repeat.
+  screen_ = std::make_unique<TLcfgScreen>(context_.Random.State());
+  pictures_ = std::make_unique<TLcfgPicture>();
+  pictures_->SetLocator(resources_.get());
+  pictures_->SetScreen(screen_.get());
+  context_.Screen = screen_.get();
+  context_.Pictures = pictures_.get();
   if (!options_.TraceEvents.empty()) {
     trace_ = std::make_unique<TScriptTrace>(options_.TraceEvents);
     context_.Trace = trace_.get();
@@ -310,6 +319,8 @@ void TFormLcfGameMain::ResetToTitle() {
   party_->Reset();
   interpreter_->Reset();
   commonEvents_->Reset();
+  screen_->Reset();
+  pictures_->Reset();
   messageWindow_->Hide();
   messagePool_->PoolClear();
   context_.LastBattleResult = -1;

@@ -66,6 +66,8 @@ class TFormLcfGameMain {
   std::unique_ptr<TLcfgPartyInfo> party_;
   std::unique_ptr<TLcfgScripter> interpreter_;
   std::unique_ptr<TLcfgCommonEvent> commonEvents_;
+  std::unique_ptr<TLcfgScreen> screen_;
+  std::unique_ptr<TLcfgPicture> pictures_;
   std::unique_ptr<TScriptTrace> trace_;
   std::unique_ptr<TSaveStore> saveStore_;
   std::unique_ptr<TLcfgSaveData> saveData_;

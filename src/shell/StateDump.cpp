@@ -8,6 +8,7 @@
 #include "shell/GameContext.h"
 #include "shell/MapStateDump.h"
 #include "shell/PartyStateDump.h"
+#include "shell/ScreenStateDump.h"
 #include "shell/SystemStateDump.h"
 #include "ui/MessageStateDump.h"
 
@@ -91,6 +92,8 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   if (context.System) DumpSystemState(*context.System, json);
   if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   AddMapState(json, context);
+  if (context.Screen) DumpScreenState(*context.Screen, json);
+  if (context.Pictures) DumpPictures(*context.Pictures, context.Codec, json);
   AddMessageState(json, context);
   json.EndObject();
   return json.Text() + "\n";
