@@ -32,6 +32,32 @@ void TLcfgEventItem::Reset() {
   SelectPage();
 }
 
+void TLcfgEventItem::BindChunk(uint32_t id, TCatalogVarData& d, bool reading) {
+  switch (id) {
+    case 101:
+      d.Boolean("started", Started);
+      break;
+    case 102:
+      d.Integer("page_route_index", PageRouteIndex);
+      break;
+    case 103:
+      d.Boolean("started_by_key", StartedByKey);
+      break;
+    case 108:
+      if (interpreter_) d.Record("interpreter", *interpreter_);
+      break;
+    default:
+      TLcfgCharacter::BindChunk(id, d, reading);
+      break;
+  }
+}
+
+void TLcfgEventItem::ReadFromStream(TCatalogReader& in) {
+  TLcfgCharacter::ReadFromStream(in);
+  Id = mapEvent_.Id;
+  SelectPage();
+}
+
 int32_t TLcfgEventItem::PageId() const { return page_ ? page_->Id : 0; }
 
 int TLcfgEventItem::PageTrigger() const { return page_ ? page_->Trigger : kNoPage; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -34,6 +35,9 @@
 #include "platform/Platform.h"
 #include "map/FieldSetup.h"
 #include "map/LS_Field.h"
+#include "save/SaveData.h"
+#include "save/SaveFiles.h"
+#include "save/SaveGame.h"
 #include "shell/CodePageDetect.h"
 #include "shell/Errors.h"
 #include "shell/GameFolder.h"
@@ -182,6 +186,13 @@ void TFormLcfGameMain::FormShow() {
   hooks_ = std::make_unique<TGameHooks>(context_, *poolHooks_);
   if (!battleEnv_->Hooks) battleEnv_->Hooks = hooks_.get();
   CreateScenes();
+  saveStore_ = std::make_unique<TSaveStore>(context_.Flags.GameFolderPath, context_.Flags.GameFolderName);
+  saveData_ = std::make_unique<TLcfgSaveData>(context_);
+  context_.Saves = saveStore_.get();
+  context_.SaveData = saveData_.get();
+  pendingSaves_ = options_.SaveAt;
+  std::stable_sort(pendingSaves_.begin(), pendingSaves_.end(),
+                   [](const TSaveRequest& a, const TSaveRequest& b) { return a.Frame > b.Frame; });
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
   display_->OnTick = [this](uint64_t tick) {
     audio_->OnFrame(static_cast<uint32_t>(tick));
@@ -192,6 +203,7 @@ void TFormLcfGameMain::FormShow() {
 void TFormLcfGameMain::CreateScenes() {
   TTitleActions actions;
   actions.StartNewGame = [this] { StartNewGame(); };
+  actions.SlotHasGame = [this](int slot) { return SlotHasGame(context_, slot); };
   SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));
   SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
   SetScene(scField, CreateFieldScene(context_));
@@ -200,6 +212,24 @@ void TFormLcfGameMain::CreateScenes() {
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
+
+void TFormLcfGameMain::StartFromSave() {
+  const int slot = *options_.LoadSlot;
+  loadSlotDone_ = true;
+  if (!LoadGameFromSlot(context_, slot))
+    throw EReadError(SaveFileName(slot) + ": --load-slot " + std::to_string(slot) + ": no save in " +
+                     context_.Flags.GameFolderPath + " or " + saveStore_->UserFolder());
+  ResumeLoadedGame(context_);
+  display_->ScreenBoard.Brightness = 100;
+}
+
+void TFormLcfGameMain::CarryOutSaveRequests() {
+  // A frame passed inside a fade or a wait is saved at the end of the update it ran in.
+  while (!pendingSaves_.empty() && pendingSaves_.back().Frame <= display_->Tick()) {
+    SaveGameToSlot(context_, pendingSaves_.back().Slot);
+    pendingSaves_.pop_back();
+  }
+}
 
 void TFormLcfGameMain::ReadDataFiles() {
   const std::string& folder = context_.Flags.GameFolderPath;
@@ -294,6 +324,7 @@ void TFormLcfGameMain::ResetToTitle() {
   screen.Brightness = 0;
   display_->Present();
   system_->Reset();
+  saveData_->Reset();
   heroes_->Reset();
   party_->Reset();
   interpreter_->Reset();
@@ -310,11 +341,22 @@ void TFormLcfGameMain::ResetToTitle() {
   while (input_->IsKeyDown(platform::Key::F12)) display_->WaitFrame();
   for (int i = 0; i < 20; ++i) display_->WaitFrame();
   system_->CurrentScene = context_.Flags.IsBattleTest ? scBattle : scTitle;
-  if (!context_.Flags.IsBattleTest) StartFromCommandLine(context_, options_);
+  if (context_.Flags.IsBattleTest) return;
+  if (options_.LoadSlot && !loadSlotDone_) {
+    StartFromSave();
+    return;
+  }
+  StartFromCommandLine(context_, options_);
 }
 
 void TFormLcfGameMain::UpdateScene(int id) {
-  if (TLcfScene* scene = context_.Scene(id)) scene->Update();
+  if (TLcfScene* scene = context_.Scene(id)) {
+    scene->Update();
+    return;
+  }
+  // A scene this program does not have would leave the screen black for good.
+  Log::Warn("scene " + std::to_string(id) + " does not exist; back to the title");
+  system_->CurrentScene = scTitle;
 }
 
 void TFormLcfGameMain::DrawScene(int id) {
@@ -331,6 +373,7 @@ void TFormLcfGameMain::FrameLoop() {
     auto t0 = std::chrono::steady_clock::now();
     const double waitedBefore = display_->WaitedMs();
     UpdateScene(scene);
+    CarryOutSaveRequests();
     monitor_->AddUpdateTime(MsSince(t0) - (display_->WaitedMs() - waitedBefore));
     if (system_->CurrentScene != scene && ++switches < kMaxSwitchesWithoutWait) continue;
     switches = 0;

@@ -14,6 +14,8 @@ namespace veskan {
 namespace platform { struct VideoOptions; }
 class TRunMonitor;
 class IPartyHooks;
+class TSaveStore;
+class TLcfgSaveData;
 class TLcfMessagePool;
 class TLcfMessageWindow;
 class TMessagePoolHooks;
@@ -44,6 +46,8 @@ class TFormLcfGameMain {
   void ReadDataFiles();
   void CreateScenes();
   void StartNewGame();
+  void StartFromSave();
+  void CarryOutSaveRequests();
 
   const TPlayerOptions& options_;
   platform::Platform& platform_;
@@ -68,6 +72,10 @@ class TFormLcfGameMain {
   std::unique_ptr<TLcfgPicture> pictures_;
   std::unique_ptr<TLcfgTeleport> teleports_;
   std::unique_ptr<TScriptTrace> trace_;
+  std::unique_ptr<TSaveStore> saveStore_;
+  std::unique_ptr<TLcfgSaveData> saveData_;
+  bool loadSlotDone_ = false;        // --load-slot is taken once per run
+  std::vector<TSaveRequest> pendingSaves_;  // --save-at, latest frame first
   std::unique_ptr<TLcfMessagePool> messagePool_;
   std::unique_ptr<TLcfMessageWindow> messageWindow_;
   std::unique_ptr<TMessagePoolHooks> poolHooks_;

@@ -19,6 +19,8 @@
 #include "data/TextCodec.h"
 #include "script/EventCode.h"
 #include "shell/CodePageDetect.h"
+#include "save/SaveCheck.h"
+#include "save/SaveData.h"
 #include "shell/Errors.h"
 #include "shell/Log.h"
 #include "shell/ResourceLocator.h"
@@ -263,6 +265,49 @@ TMissingResource ResourceProblems(TFileReport& report) {
   };
 }
 
+// Each save file: whether it loads, and whether it takes its map events and common events back
+// (the map or the database saved again in the editor since makes them start afresh).
+void CheckSaves(const fs::path& dir, const TLcfDatabaseFile* db, TReport& report) {
+  for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
+    TFileReport saveReport;
+    saveReport.File = SaveFileName(slot);
+    saveReport.Kind = "save";
+    if (FindFileNoCase(dir, saveReport.File).empty()) continue;
+    TSaveSummary summary;
+    if (!LoadInto(saveReport, dir, [&](const std::string& bytes, const std::string& name) {
+          summary = SummarizeSave(bytes, name);
+        })) {
+      report.Files.push_back(std::move(saveReport));
+      continue;
+    }
+    const std::string mapFile = FindFileNoCase(dir, MapFileName(summary.MapId));
+    std::string bytes;
+    TLcfMap map;
+    bool mapRead = false;
+    if (!mapFile.empty() && ReadBytes(dir / mapFile, bytes)) {
+      try {
+        map.ReadFile(bytes, mapFile);
+        mapRead = true;
+      } catch (const std::exception&) {
+      }
+    }
+    if (!summary.HasParty || !mapRead) {
+      saveReport.Add("warning", "", "the party stands on map " + std::to_string(summary.MapId) +
+                                        ", which the game does not have: the save does not load");
+    } else if (map.MapSaveCount != summary.MapSaveCount) {
+      saveReport.Add("warning", "", MapFileName(summary.MapId) + " was saved again since (save count " +
+                                        std::to_string(map.MapSaveCount) + ", the save has " +
+                                        std::to_string(summary.MapSaveCount) +
+                                        "): the save loads without its map events and running event");
+    } else {
+      saveReport.Add("note", "", "loads with its map events");
+    }
+    if (db && db->System.SaveCount != summary.DatabaseSaveCount)
+      saveReport.Add("warning", "", "the database was saved again since: common events start afresh");
+    report.Files.push_back(std::move(saveReport));
+  }
+}
+
 TReport Check(const fs::path& dir, const TCheckOptions& options) {
   TReport report;
   report.Game = dir.string();
@@ -324,6 +369,7 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
     }
     report.Files.push_back(std::move(mapReport));
   }
+  CheckSaves(dir, ctx.Db, report);
   return report;
 }
 
