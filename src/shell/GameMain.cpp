@@ -40,6 +40,8 @@
 #include "shell/RunMonitor.h"
 #include "shell/Screenshot.h"
 #include "shell/StateDump.h"
+#include "ui/LS_Name.h"
+#include "ui/LS_Shop.h"
 
 namespace veskan {
 namespace {
@@ -171,6 +173,8 @@ void TFormLcfGameMain::CreateScenes() {
   SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
   SetScene(scField, CreateFieldScene(context_));
   SetScene(scDebug, std::make_unique<TLcfDebugScene>(context_));
+  SetScene(scShop, std::make_unique<TLcfShopScene>(context_));
+  SetScene(scName, std::make_unique<TLcfNameScene>(context_));
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
