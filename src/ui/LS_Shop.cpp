@@ -143,7 +143,8 @@ void TLcfShopScene::Setup() {
     EnterCommands(true);
   SetResult(1);
   charSets_.SetLocator(c.Resources);
-  for (int i = 0; i < c.Party->MemberCount(); ++i) charSets_.Request(c.Party->Member(i)->CharacterFile(), false);
+  for (int i = 0; i < c.Party->MemberCount(); ++i)
+    if (const std::string file = c.Party->Member(i)->CharacterFile(); !file.empty()) charSets_.Request(file, false);
   FadeIn(kFadeStep);
 }
 
@@ -402,7 +403,8 @@ void TLcfShopScene::DrawPartyLineUp(int32_t itemId) {
       pattern = 1;
       animated = false;
     }
-    const int set = charSets_.IndexOf(hero.CharacterFile());
+    // A hero without a walking sprite shows none.
+    const int set = hero.CharacterFile().empty() ? -1 : charSets_.IndexOf(hero.CharacterFile());
     if (set >= 0) {
       charSets_.FadeLevel = hero.CharacterTransparent() ? 3 : 0;
       charSets_.DrawCharacter(board, 200 + 32 * i, 68, 0, pattern, 2, hero.CharacterIndex(), set);
