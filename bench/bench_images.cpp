@@ -52,12 +52,12 @@ BENCHMARK(BM_DecodePalettePng)->Args({480, 256})->Args({640, 480});
 void BM_QuantizePanorama(benchmark::State& state) {
   TRgbaImage image;
   image.Width = 1280;
-  image.Height = 783;
+  image.Height = 960;
   uint32_t noise = 99;
   for (int y = 0; y < image.Height; ++y)
     for (int x = 0; x < image.Width; ++x) {
       noise = noise * 1103515245u + 12345u;
-      int grain = y > 400 ? int(noise >> 27) : 0;
+      int grain = y > 480 ? int(noise >> 27) : 0;
       image.Pixels.insert(
           image.Pixels.end(),
           {uint8_t(40 + y / 5 + grain), uint8_t(90 + (x + y) / 20 + grain), uint8_t(250 - y / 4), 255});

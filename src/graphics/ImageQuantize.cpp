@@ -1,6 +1,7 @@
 #include "graphics/ImageQuantize.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace veskan {
@@ -94,10 +95,6 @@ struct TCentre {
   uint8_t c[3];
 };
 
-// Beyond this many distinct colours the boxes stand as they are: each refining round costs
-// colours x entries distance checks.
-constexpr std::size_t kRefineLimit = 1 << 18;
-
 // The entries sorted by red, so that a search can stop once red alone is farther than the best.
 struct TCentreIndex {
   std::vector<TCentre> byRed;
@@ -181,73 +178,143 @@ TRgbaImage RgbaFromBitmap(const TVireonBitmap& bitmap) {
   return image;
 }
 
+namespace {
+
+// Up to 255 colours the palette holds each one exactly; counting them stops at the 256th.
+class TExactColours {
+ public:
+  bool Add(uint32_t key) {
+    if (overflow_) return false;
+    size_t slot = (key * 2654435761u) >> 23;  // 512 slots
+    while (used_[slot]) {
+      if (keys_[slot] == key) return true;
+      slot = (slot + 1) & 511;
+    }
+    if (count_ == 255) {
+      overflow_ = true;
+      return false;
+    }
+    used_[slot] = true;
+    keys_[slot] = key;
+    ++count_;
+    return true;
+  }
+  bool Overflowed() const { return overflow_; }
+  // The colours in key order, and each key's palette index (1..count) in `lookup`.
+  std::vector<uint32_t> Sorted() const {
+    std::vector<uint32_t> keys;
+    for (size_t i = 0; i < 512; ++i)
+      if (used_[i]) keys.push_back(keys_[i]);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  }
+  uint8_t IndexOf(uint32_t key, const std::vector<uint32_t>& sorted) const {
+    return uint8_t(std::lower_bound(sorted.begin(), sorted.end(), key) - sorted.begin() + 1);
+  }
+
+ private:
+  std::array<uint32_t, 512> keys_{};
+  std::array<bool, 512> used_{};
+  int count_ = 0;
+  bool overflow_ = false;
+};
+
+// Many colours are first gathered into 5-6-5 cells, as the screen itself holds them: the
+// palette is cut from the cells' mean colours weighted by their pixels, and each cell takes
+// its nearest entry.
+constexpr size_t kCells = size_t{1} << 16;
+
+inline uint32_t CellOf(const uint8_t* p) {
+  return uint32_t(p[0] >> 3) << 11 | uint32_t(p[1] >> 2) << 5 | uint32_t(p[2] >> 3);
+}
+
+}  // namespace
+
 TVireonBitmap QuantizeToPalette(const TRgbaImage& image) {
   TVireonBitmap out;
   out.Width = image.Width;
   out.Height = image.Height;
   out.BitsPerPixel = 8;
-  std::size_t n = std::size_t(std::max(0, image.Width)) * std::max(0, image.Height);
+  const std::size_t n = std::size_t(std::max(0, image.Width)) * std::max(0, image.Height);
   out.Pixels.assign(n, 0);
+  const uint8_t* pixels = image.Pixels.data();
 
-  // Opaque pixels as colour key and pixel number, in key order (three stable byte passes).
-  std::vector<uint64_t> items, spare;
-  items.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const uint8_t* p = image.Pixels.data() + 4 * i;
-    if (p[3] >= 128) items.push_back(uint64_t(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]) << 32 | i);
+  TExactColours exact;
+  for (std::size_t i = 0; i < n && !exact.Overflowed(); ++i) {
+    const uint8_t* p = pixels + 4 * i;
+    if (p[3] >= 128) exact.Add(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
   }
-  spare.resize(items.size());
-  for (int shift = 32; shift < 56; shift += 8) {
-    std::size_t starts[257] = {};
-    for (uint64_t item : items) ++starts[(item >> shift & 0xFF) + 1];
-    for (int v = 0; v < 256; ++v) starts[v + 1] += starts[v];
-    for (uint64_t item : items) spare[starts[item >> shift & 0xFF]++] = item;
-    items.swap(spare);
+  if (!exact.Overflowed()) {
+    const std::vector<uint32_t> keys = exact.Sorted();
+    for (std::size_t k = 0; k < keys.size(); ++k)
+      out.Palette[k + 1] = TPaletteEntry{uint8_t(keys[k] >> 16), uint8_t(keys[k] >> 8), uint8_t(keys[k]), 0};
+    // Runs of one colour are common: the last answer is reused.
+    uint32_t lastKey = 0xFFFFFFFFu;
+    uint8_t lastIndex = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const uint8_t* p = pixels + 4 * i;
+      if (p[3] < 128) continue;
+      const uint32_t key = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+      if (key != lastKey) {
+        lastKey = key;
+        lastIndex = exact.IndexOf(key, keys);
+      }
+      out.Pixels[i] = lastIndex;
+    }
+    return out;
+  }
+
+  struct TCell {
+    uint32_t count = 0;
+    uint64_t sum[3] = {0, 0, 0};
+  };
+  std::vector<TCell> cells(kCells);
+  for (std::size_t i = 0; i < n; ++i) {
+    const uint8_t* p = pixels + 4 * i;
+    if (p[3] < 128) continue;
+    TCell& c = cells[CellOf(p)];
+    ++c.count;
+    c.sum[0] += p[0];
+    c.sum[1] += p[1];
+    c.sum[2] += p[2];
   }
   std::vector<TColourCount> colours;
-  for (std::size_t i = 0; i < items.size();) {
-    std::size_t j = i;
-    uint32_t key = uint32_t(items[i] >> 32);
-    while (j < items.size() && uint32_t(items[j] >> 32) == key) ++j;
-    colours.push_back({key, uint32_t(j - i), uint32_t(colours.size())});
-    i = j;
+  std::vector<uint32_t> cellOfColour;
+  for (std::size_t cell = 0; cell < kCells; ++cell) {
+    const TCell& c = cells[cell];
+    if (c.count == 0) continue;
+    uint32_t key = 0;
+    for (int ch = 0; ch < 3; ++ch) key = key << 8 | uint32_t((c.sum[ch] + c.count / 2) / c.count);
+    colours.push_back({key, c.count, uint32_t(colours.size())});
+    cellOfColour.push_back(uint32_t(cell));
   }
 
-  std::vector<uint8_t> paletteOf(colours.size());  // by colour id
-  if (colours.size() <= 255) {
-    for (std::size_t k = 0; k < colours.size(); ++k) {
-      uint32_t key = colours[k].key;
-      out.Palette[k + 1] = TPaletteEntry{uint8_t(key >> 16), uint8_t(key >> 8), uint8_t(key), 0};
-      paletteOf[k] = uint8_t(k + 1);
-    }
-  } else {
-    std::vector<TBox> boxes(1);
-    boxes[0].end = colours.size();
-    Measure(colours, boxes[0]);
-    while (boxes.size() < 255) {
-      std::size_t worst = 0;
-      for (std::size_t b = 1; b < boxes.size(); ++b)
-        if (boxes[b].error > boxes[worst].error) worst = b;
-      if (boxes[worst].error <= 0) break;
-      TBox second;
-      if (!Split(colours, boxes[worst], second)) break;
-      boxes.push_back(second);
-    }
-    std::vector<TCentre> centres;
-    for (const TBox& box : boxes) centres.push_back({box.mean[0], box.mean[1], box.mean[2]});
-    std::vector<uint8_t> nearest(colours.size());
-    for (std::size_t b = 0; b < boxes.size(); ++b)
-      for (std::size_t i = boxes[b].begin; i < boxes[b].end; ++i) nearest[i] = uint8_t(b);
-    if (colours.size() <= kRefineLimit) Refine(colours, centres, nearest);
-    for (std::size_t b = 0; b < centres.size(); ++b)
-      out.Palette[b + 1] = TPaletteEntry{centres[b].c[0], centres[b].c[1], centres[b].c[2], 0};
-    for (std::size_t i = 0; i < colours.size(); ++i) paletteOf[colours[i].id] = uint8_t(nearest[i] + 1);
+  std::vector<TBox> boxes(1);
+  boxes[0].end = colours.size();
+  Measure(colours, boxes[0]);
+  while (boxes.size() < 255) {
+    std::size_t worst = 0;
+    for (std::size_t b = 1; b < boxes.size(); ++b)
+      if (boxes[b].error > boxes[worst].error) worst = b;
+    if (boxes[worst].error <= 0) break;
+    TBox second;
+    if (!Split(colours, boxes[worst], second)) break;
+    boxes.push_back(second);
   }
-
-  std::size_t id = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0 && (items[i] >> 32) != (items[i - 1] >> 32)) ++id;
-    out.Pixels[std::size_t(items[i] & 0xFFFFFFFFu)] = paletteOf[id];
+  std::vector<TCentre> centres;
+  for (const TBox& box : boxes) centres.push_back({box.mean[0], box.mean[1], box.mean[2]});
+  std::vector<uint8_t> nearest(colours.size());
+  for (std::size_t b = 0; b < boxes.size(); ++b)
+    for (std::size_t i = boxes[b].begin; i < boxes[b].end; ++i) nearest[i] = uint8_t(b);
+  Refine(colours, centres, nearest);
+  for (std::size_t b = 0; b < centres.size(); ++b)
+    out.Palette[b + 1] = TPaletteEntry{centres[b].c[0], centres[b].c[1], centres[b].c[2], 0};
+  std::vector<uint8_t> paletteOfCell(kCells, 0);
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    paletteOfCell[cellOfColour[colours[i].id]] = uint8_t(nearest[i] + 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    const uint8_t* p = pixels + 4 * i;
+    if (p[3] >= 128) out.Pixels[i] = paletteOfCell[CellOf(p)];
   }
   return out;
 }

@@ -3,6 +3,8 @@
 #include "audio/LGD_System.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
+#include "graphics/LGD_Picture.h"
+#include "graphics/LGD_Screen.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_CmnEvent.h"
 #include "map/LS_Field.h"
@@ -76,6 +78,8 @@ void ResetRuntimeState(GameContext& context) {
   if (context.Party) context.Party->Reset();
   if (context.Interpreter) context.Interpreter->Reset();
   if (context.CommonEvents) context.CommonEvents->Reset();
+  if (context.Screen) context.Screen->Reset();
+  if (context.Pictures) context.Pictures->Reset();
 }
 
 }  // namespace

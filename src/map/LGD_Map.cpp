@@ -141,6 +141,7 @@ bool TLcfgMap::ScrollRight(int32_t n) {
   if (ViewX == before) return false;
   panorama_.SetView(ViewX, ViewY);
   panorama_.ViewMovedRight(n);
+  if (ViewFollower) ViewFollower->ViewMoved(n, 0);
   return true;
 }
 
@@ -150,6 +151,7 @@ bool TLcfgMap::ScrollLeft(int32_t n) {
   if (ViewX == before) return false;
   panorama_.SetView(ViewX, ViewY);
   panorama_.ViewMovedLeft(n);
+  if (ViewFollower) ViewFollower->ViewMoved(-n, 0);
   return true;
 }
 
@@ -159,6 +161,7 @@ bool TLcfgMap::ScrollDown(int32_t n) {
   if (ViewY == before) return false;
   panorama_.SetView(ViewX, ViewY);
   panorama_.ViewMovedDown(n);
+  if (ViewFollower) ViewFollower->ViewMoved(0, n);
   return true;
 }
 
@@ -168,6 +171,7 @@ bool TLcfgMap::ScrollUp(int32_t n) {
   if (ViewY == before) return false;
   panorama_.SetView(ViewX, ViewY);
   panorama_.ViewMovedUp(n);
+  if (ViewFollower) ViewFollower->ViewMoved(0, -n);
   return true;
 }
 

@@ -24,6 +24,14 @@ class TFieldCharacters;
 class TResourceLocator;
 class TRandom;
 
+// What else keeps to the map when its view moves (the weather and map-fixed pictures); the
+// moves are in sixteenths of a pixel, positive right and down.
+class TViewFollower {
+ public:
+  virtual ~TViewFollower() = default;
+  virtual void ViewMoved(int32_t dx, int32_t dy) = 0;
+};
+
 // Autotile shapes that stay passable on a lower tile with the wall-edge bit.
 bool IsWallEdgeShape(int32_t shape);
 
@@ -102,6 +110,7 @@ class TLcfgMap : public TCatalogBaseItem {
   TLcfMap& Unit() const { return unit_; }
   TLcfChipSetGraphic& ChipSetGraphic() const { return chipSet_; }
   TLcfgPanorama& Panorama() const { return panorama_; }
+  TViewFollower* ViewFollower = nullptr;
   // Takes a map unit that is already in memory (a fresh load, a render, a test) as the current
   // map, as steps 4 onward of a map load do; with characters attached, the view follows the
   // party and the map's events are made afresh.

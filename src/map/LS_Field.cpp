@@ -10,6 +10,8 @@
 #include "graphics/GR_ChipSet.h"
 #include "graphics/GR_System.h"
 #include "graphics/LGD_Panorama.h"
+#include "graphics/LGD_Picture.h"
+#include "graphics/LGD_Screen.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
 #include "map/Encounter.h"
@@ -60,6 +62,9 @@ class TSceneCharacters : public TFieldCharacters {
       if (TLcfgEventItem* e = c->AsEvent()) e->SelectPage();
   }
   bool StartBattle(const TEncounterBattle& battle) override { return scene_.StartEncounterBattle(battle); }
+  void ApplyScreenColor(TVireonSheet& sheet) const override {
+    if (const TLcfgScreen* screen = scene_.Context().Screen) screen->ApplyScreenColor(sheet);
+  }
   void DrawVehicleShadow(TVireonBoard& board, int x, int y, int strength) const override {
     if (System) System->SystemGraphic().DrawVehicleShadow(board, x, y, strength);
   }
@@ -72,9 +77,37 @@ class TSceneCharacters : public TFieldCharacters {
 
 }  // namespace
 
+// The weather's phase and the map-fixed pictures keep to the map as its view scrolls.
+class TLcfFieldScene::TEffectsFollowView : public TViewFollower {
+ public:
+  explicit TEffectsFollowView(GameContext& context) : context_(context) {}
+  void ViewMoved(int32_t dx, int32_t dy) override {
+    TLcfgScreen* screen = context_.Screen;
+    TLcfgPicture* pictures = context_.Pictures;
+    if (dx > 0) {
+      if (screen) screen->ScrollRight(dx);
+      if (pictures) pictures->ScrollRight(dx);
+    } else if (dx < 0) {
+      if (screen) screen->ScrollLeft(-dx);
+      if (pictures) pictures->ScrollLeft(-dx);
+    }
+    if (dy > 0) {
+      if (screen) screen->ScrollDown(dy);
+      if (pictures) pictures->ScrollDown(dy);
+    } else if (dy < 0) {
+      if (screen) screen->ScrollUp(-dy);
+      if (pictures) pictures->ScrollUp(-dy);
+    }
+  }
+
+ private:
+  GameContext& context_;
+};
+
 TLcfFieldScene::TLcfFieldScene(GameContext& context, std::unique_ptr<TFieldWorld> world)
-    : TLcfScene(context), world_(std::move(world)) {
+    : TLcfScene(context), world_(std::move(world)), viewFollower_(std::make_unique<TEffectsFollowView>(context)) {
   world_->UseCharacters(std::make_unique<TSceneCharacters>(*this, *world_->Map, world_->Random()));
+  world_->Map->ViewFollower = viewFollower_.get();
 }
 
 TLcfFieldScene::~TLcfFieldScene() = default;
@@ -163,8 +196,17 @@ void TLcfFieldScene::RunMainInterpreter() {
 }
 
 // The screen effects and the pictures join the frame at these steps, in this order.
-void TLcfFieldScene::UpdateScreenEffects() {}
-void TLcfFieldScene::UpdatePictures() {}
+void TLcfFieldScene::UpdateScreenEffects() {
+  TLcfgScreen* screen = Context().Screen;
+  if (!screen) return;
+  screen->Update();
+  ShakeX = screen->ShakeX;
+  ShakeY = screen->ShakeY;
+}
+
+void TLcfFieldScene::UpdatePictures() {
+  if (TLcfgPicture* pictures = Context().Pictures) pictures->UpdateAll();
+}
 
 void TLcfFieldScene::ClearUpdatedFlags() {
   const TLcfgMap& map = *world_->Map;
@@ -203,6 +245,7 @@ void TLcfFieldScene::Draw() {
   firstRow_ = static_cast<int>(vy / 256);
   offsetX_ = static_cast<int>((vx / 16) % 16);
   offsetY_ = static_cast<int>((vy / 16) % 16);
+  ApplyScreenColorToMap();
   DrawTiles(false);
   for (TMapCharacter* c : below_) c->Draw(board);
   DrawSameLevel();
@@ -282,9 +325,22 @@ void TLcfFieldScene::DrawSameLevel() {
   }
 }
 
+// Tone and flash reach the map through each sheet's screen colour, never the finished screen.
+void TLcfFieldScene::ApplyScreenColorToMap() {
+  const TLcfgScreen* screen = Context().Screen;
+  if (!screen) return;
+  screen->ApplyScreenColor(world_->ChipSet->Sheet);
+  screen->ApplyScreenColor(world_->Panorama->Sheet);
+}
+
 // The weather, the pictures, the battle animation, the message window, the timers and the
 // frame picture are drawn here, in this order, by their own code.
-void TLcfFieldScene::DrawOverlays() {}
+void TLcfFieldScene::DrawOverlays() {
+  TVireonBoard& board = Context().Display->ScreenBoard;
+  if (TLcfgScreen* screen = Context().Screen) screen->DrawWeather(board);
+  if (TLcfgPicture* pictures = Context().Pictures) pictures->DrawAll(board);
+  if (messageWindow_) messageWindow_->Draw(board);
+}
 
 // --- Sequences
 
@@ -393,8 +449,10 @@ void TLcfFieldScene::PerformTeleport() {
   // goes on next frame.
   for (int pass = 0; TeleportPending && pass < kMaxTeleportPassesPerFrame; ++pass) {
     TeleportPending = false;
+    const int32_t mapBefore = party.MapId;
     party.MoveTo(TeleportMapId, TeleportX, TeleportY);
     // Another map stops the flash, erases the pictures and ends a map animation here.
+    if (party.MapId != mapBefore) LeaveMapEffects();
     if (screen.Brightness == 0) party.StandStill();
     if (TeleportDirection >= 1 && TeleportDirection <= 4) {
       party.Direction = static_cast<uint8_t>(TeleportDirection - 1);
@@ -404,6 +462,14 @@ void TLcfFieldScene::PerformTeleport() {
     Context().Display->ResetTiming();
   }
   if (!erased) ShowScene(system.GetTransition(1));
+}
+
+void TLcfFieldScene::LeaveMapEffects() {
+  if (TLcfgScreen* screen = Context().Screen) {
+    screen->StopFlash();
+    screen->AnimationPlaying = false;
+  }
+  if (TLcfgPicture* pictures = Context().Pictures) pictures->EraseAll();
 }
 
 void TLcfFieldScene::SettleEvents() {

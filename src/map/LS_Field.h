@@ -12,6 +12,7 @@ namespace veskan {
 struct TFieldWorld;
 struct TEncounterBattle;
 class TMapCharacter;
+class TVireonBoard;
 
 // What the field asks of the party's members; the party's own code answers it.
 class TFieldPartyStatus {
@@ -32,6 +33,8 @@ class TFieldMessageWindow {
   virtual int ClosingStep() const = 0;
   // Clears the stays-open flag, so that the next message opens with its animation.
   virtual void ClearStaysOpen() = 0;
+  // Drawn over the map with the other windows.
+  virtual void Draw(TVireonBoard& /*board*/) {}
 };
 
 // An erase transition of this type leaves the screen as it is.
@@ -108,6 +111,11 @@ class TLcfFieldScene : public TLcfScene {
   void DrawTiles(bool starPass);
   void DrawSameLevel();
   void DrawOverlays();
+  void ApplyScreenColorToMap();
+  // A teleport to another map: the flash stops and the pictures and a map animation end.
+  void LeaveMapEffects();
+
+  class TEffectsFollowView;
 
   std::unique_ptr<TFieldWorld> world_;
   const TFieldPartyStatus* partyStatus_ = nullptr;
@@ -118,6 +126,7 @@ class TLcfFieldScene : public TLcfScene {
   // Rebuilt every frame; kept to avoid allocating per frame.
   std::vector<TMapCharacter*> below_, same_, above_;
   TMapCharacter* flyingAirship_ = nullptr;
+  std::unique_ptr<TEffectsFollowView> viewFollower_;
 };
 
 }  // namespace veskan

@@ -27,6 +27,8 @@ class TScriptMessagePort;
 class TScriptTrace;
 class TLcfgScripter;
 class TLcfgCommonEvent;
+class TLcfgScreen;
+class TLcfgPicture;
 namespace platform { class FontRasterizer; }
 
 // The scene numbers of the runtime system state's current-scene byte.
@@ -68,6 +70,8 @@ struct GameContext {
   TBattleEnv* BattleEnv = nullptr;
   TLcfgScripter* Interpreter = nullptr;  // the main interpreter
   TLcfgCommonEvent* CommonEvents = nullptr;
+  TLcfgScreen* Screen = nullptr;      // tone, flash, shake, weather
+  TLcfgPicture* Pictures = nullptr;   // the pictures of event scripts
   TScriptMessagePort* Messages = nullptr;  // the message window and pool, as the interpreter sees them
   TScriptTrace* Trace = nullptr;           // --trace-events
   // The last battle's outcome (0 victory, 1 escape, 2 defeat, 3 timer), -1 before any.

@@ -22,6 +22,8 @@
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
 #include "data/TextCodec.h"
+#include "graphics/LGD_Picture.h"
+#include "graphics/LGD_Screen.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
 #include "platform/FontRasterizer.h"
@@ -39,6 +41,7 @@
 #include "shell/ResourceLocator.h"
 #include "shell/RunMonitor.h"
 #include "shell/Screenshot.h"
+#include "ui/MessageWindow.h"
 #include "shell/StateDump.h"
 #include "ui/LS_Name.h"
 #include "ui/LS_Shop.h"
@@ -154,10 +157,23 @@ void TFormLcfGameMain::FormShow() {
   commonEvents_->Reset();
   context_.Interpreter = interpreter_.get();
   context_.CommonEvents = commonEvents_.get();
+  // The weather's own generator starts where the game's stands, so headless runs repeat.
+  screen_ = std::make_unique<TLcfgScreen>(context_.Random.State());
+  pictures_ = std::make_unique<TLcfgPicture>();
+  pictures_->SetLocator(resources_.get());
+  pictures_->SetScreen(screen_.get());
+  context_.Screen = screen_.get();
+  context_.Pictures = pictures_.get();
   if (!options_.TraceEvents.empty()) {
     trace_ = std::make_unique<TScriptTrace>(options_.TraceEvents);
     context_.Trace = trace_.get();
   }
+  // One message window and pool for the whole run; level-up lines reach the pool.
+  messagePool_ = std::make_unique<TLcfMessagePool>();
+  messageWindow_ = std::make_unique<TLcfMessageWindow>(context_, *messagePool_);
+  context_.Messages = messageWindow_.get();
+  poolHooks_ = std::make_unique<TMessagePoolHooks>(*messagePool_);
+  if (!battleEnv_->Hooks) battleEnv_->Hooks = poolHooks_.get();
   CreateScenes();
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
   display_->OnTick = [this](uint64_t tick) {
@@ -234,6 +250,8 @@ void TFormLcfGameMain::SaveScreenshotNow() {
 void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
   scenes_[id] = std::move(scene);
   context_.Scenes[id] = scenes_[id].get();
+  if (id == scField && messageWindow_)
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(scenes_[id].get())) field->SetMessageWindow(messageWindow_.get());
 }
 
 void TFormLcfGameMain::Run() {
@@ -274,6 +292,10 @@ void TFormLcfGameMain::ResetToTitle() {
   party_->Reset();
   interpreter_->Reset();
   commonEvents_->Reset();
+  screen_->Reset();
+  pictures_->Reset();
+  messageWindow_->Hide();
+  messagePool_->PoolClear();
   context_.LastBattleResult = -1;
   context_.MonsterTurnsAllowed = true;
   for (int id : {scField, scMenu, scBattle, scShop, scName, scSaveLoad, scTitle, scGameOver})

@@ -13,6 +13,9 @@ namespace veskan {
 // The runtime objects are declared with the context; these two are the form's own.
 namespace platform { struct VideoOptions; }
 class TRunMonitor;
+class TLcfMessagePool;
+class TLcfMessageWindow;
+class TMessagePoolHooks;
 
 class TFormLcfGameMain {
  public:
@@ -59,7 +62,12 @@ class TFormLcfGameMain {
   std::unique_ptr<TLcfgPartyInfo> party_;
   std::unique_ptr<TLcfgScripter> interpreter_;
   std::unique_ptr<TLcfgCommonEvent> commonEvents_;
+  std::unique_ptr<TLcfgScreen> screen_;
+  std::unique_ptr<TLcfgPicture> pictures_;
   std::unique_ptr<TScriptTrace> trace_;
+  std::unique_ptr<TLcfMessagePool> messagePool_;
+  std::unique_ptr<TLcfMessageWindow> messageWindow_;
+  std::unique_ptr<TMessagePoolHooks> poolHooks_;
   std::array<std::unique_ptr<TLcfScene>, scCount> scenes_;
   std::unique_ptr<TRunMonitor> monitor_;
 };

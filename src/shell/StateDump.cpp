@@ -8,7 +8,9 @@
 #include "shell/GameContext.h"
 #include "shell/MapStateDump.h"
 #include "shell/PartyStateDump.h"
+#include "shell/ScreenStateDump.h"
 #include "shell/SystemStateDump.h"
+#include "ui/MessageStateDump.h"
 
 namespace veskan {
 
@@ -26,6 +28,11 @@ void TJsonWriter::Key(const std::string& key) {
 void TJsonWriter::Int(int64_t v) {
   Separate();
   text_ += std::to_string(v);
+}
+
+void TJsonWriter::Null() {
+  Separate();
+  text_ += "null";
 }
 
 void TJsonWriter::Bool(bool v) {
@@ -85,6 +92,9 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   if (context.System) DumpSystemState(*context.System, json);
   if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   AddMapState(json, context);
+  if (context.Screen) DumpScreenState(*context.Screen, json);
+  if (context.Pictures) DumpPictures(*context.Pictures, context.Codec, json);
+  AddMessageState(json, context);
   json.EndObject();
   return json.Text() + "\n";
 }

@@ -12,6 +12,7 @@ class TJsonWriter {
   void Key(const std::string& key);
   void Int(int64_t v);
   void Bool(bool v);
+  void Null();
   void String(const std::string& utf8);
   void BeginObject();
   void EndObject();

@@ -74,6 +74,7 @@ TEST_F(DemoArt, EveryGraphicHasItsSizeAndTransparentColour) {
       {"GameOver/Fallen.png", 320, 240, Expected::Opaque},
       {"Panorama/NightSky.png", 320, 240, Expected::Opaque},
       {"Backdrop/Meadow.png", 320, 240, Expected::Opaque},
+      {"Picture/Greenfield.png", 200, 44, Expected::HasClear},
       {"Monster/Slime.png", 48, 40, Expected::HasClear},
       {"Monster/Bat.png", 64, 48, Expected::HasClear},
       {"Monster/Wolf.png", 80, 64, Expected::HasClear},

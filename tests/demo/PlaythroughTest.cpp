@@ -23,10 +23,10 @@ struct Replay {
   std::string hashes;
 };
 
-Replay Play(const std::string& name) {
+Replay Play(const std::string& name, int frames = kFrames) {
   fs::path dir = test::FreshFolder("playthrough-" + name);
   std::string command = std::string(VESKAN_PLAYER) + " --headless --seed 7 --frames " +
-                        std::to_string(kFrames) + " --game " + Quoted(test::BuiltDemo()) + " --input " +
+                        std::to_string(frames) + " --game " + Quoted(test::BuiltDemo()) + " --input " +
                         Quoted(test::DemoSources() / "playthrough.input") + " --dump-state " +
                         Quoted(dir / "state.json") + " --frame-hashes " + Quoted(dir / "hashes.txt");
   EXPECT_EQ(test::Run(command), 0) << command;
@@ -144,6 +144,25 @@ TEST(DemoPlaythrough, EndsWhereTheScriptLeads) {
   }
   EXPECT_TRUE(stages.count(stage)) << "the run ended in " << stage << ": " << First().state;
   EXPECT_GT(checked, 0) << "the dump reports none of the expected values";
+}
+
+TEST(DemoPlaythrough, ShowsTheMessagesAndChoicesOnTheWay) {
+  struct Stop {
+    int frame;
+    const char* message;
+  };
+  const Stop stops[] = {
+      // The chest's message, typed, waiting for the key.
+      {505, R"({"text":"Found Lantern Oil and 50 G!","choices":[],"cursor":0})"},
+      // The merchant's question with its two choices, the cursor moved to the second.
+      {905, R"({"text":"Merchant: Fresh stock today!\u000aCare to have a look?","choices":["Yes, show me","Not now"],"cursor":1})"},
+      // His answer to "Not now".
+      {960, R"({"text":"Merchant: Come back any time!","choices":[],"cursor":0})"},
+  };
+  for (const Stop& stop : stops) {
+    const Replay r = Play("at-" + std::to_string(stop.frame), stop.frame);
+    EXPECT_EQ(DumpFields(r.state)["message"], stop.message) << "at frame " << stop.frame;
+  }
 }
 
 TEST(DemoPlaythrough, PlayerWithoutAGameRunsTheDemo) {

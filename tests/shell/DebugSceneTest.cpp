@@ -10,7 +10,9 @@ namespace veskan::test {
 namespace {
 
 struct TDebugFixture {
-  explicit TDebugFixture(int switches = 250, int variables = 30) : harness("debug-scene") {
+  // Each test has a game folder of its own: tests run side by side in separate processes.
+  explicit TDebugFixture(int switches = 250, int variables = 30)
+      : harness(std::string("debug-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
     GameContext& c = harness.form->Context();
     c.Database->Switches.ResetToCount(switches);
     c.Database->Variables.ResetToCount(variables);

@@ -157,6 +157,14 @@ TArtCanvas FieldBackdrop() {
   return c;
 }
 
+// The name card the meadow shows as the party arrives: clear around the lettering, so that the
+// map shows through.
+TArtCanvas MeadowCard() {
+  TArtCanvas c(200, 44, kClear);
+  Headline(c, 6, "GREENFIELD", 3, kGold3, kGold2);
+  return c;
+}
+
 }  // namespace
 
 std::vector<TArtFile> DrawPictureArt() {
@@ -165,6 +173,7 @@ std::vector<TArtFile> DrawPictureArt() {
   files.push_back({"GameOver", "Fallen", GameOver()});
   files.push_back({"Panorama", "NightSky", SkyPanorama()});
   files.push_back({"Backdrop", "Meadow", FieldBackdrop()});
+  files.push_back({"Picture", "Greenfield", MeadowCard()});
   return files;
 }
 

@@ -50,6 +50,9 @@ struct TReport {
   std::vector<TFileReport> Files;
   TCodePageChoice CodePage;
   bool CodePageKnown = false;
+  // The highest picture id the game's commands use (0: none), which says how many pictures
+  // the game needs.
+  int32_t HighestPictureId = 0;
   bool AllParsed() const {
     return std::all_of(Files.begin(), Files.end(), [](const TFileReport& f) { return f.Parsed; });
   }
@@ -108,6 +111,7 @@ void Need(TFileReport& report, const std::string& where, const char* what, const
 struct TCheckContext {
   const TLcfDatabaseFile* Db = nullptr;
   const TLcfMapInfoList* Tree = nullptr;
+  int32_t* HighestPictureId = nullptr;
 };
 
 // ---- Page conditions, routes and commands --------------------------------------------------
@@ -130,12 +134,26 @@ void CheckRoute(const TLcfMoveRoute& route, const TCheckContext& ctx, const std:
 }
 
 enum : int32_t { kCmdTeleport = 10810, kCmdCallEvent = 12330, kThisEvent = 10005 };
+enum : int32_t { kCmdShowPicture = 11110, kCmdMovePicture = 11120, kCmdErasePicture = 11130 };
+constexpr int32_t kMaxPictureId = 1000;
+
+void NotePictureId(const TLcfEventScriptLine& c, const TCheckContext& ctx, const std::string& at,
+                   TFileReport& report) {
+  if (c.Code != kCmdShowPicture && c.Code != kCmdMovePicture && c.Code != kCmdErasePicture) return;
+  const int32_t id = c.Param(0);
+  if (id < 1 || id > kMaxPictureId) {
+    report.Add("warning", at, "picture id " + std::to_string(id) + " is outside 1..1000 and does nothing");
+    return;
+  }
+  if (ctx.HighestPictureId) *ctx.HighestPictureId = std::max(*ctx.HighestPictureId, id);
+}
 
 void CheckCommands(const TLcfEventScriptList& list, const TCheckContext& ctx, const TLcfMap* map,
                    const std::string& where, TFileReport& report) {
   for (size_t i = 0; i < list.Count(); ++i) {
     const TLcfEventScriptLine& c = list[i];
     const std::string at = where + " command " + std::to_string(i + 1);
+    NotePictureId(c, ctx, at, report);
     if (c.Code == kCmdTeleport && ctx.Tree) Need(report, at, "teleport target map", *ctx.Tree, c.Param(0));
     if (c.Code == kCmdCallEvent && c.Param(0) == 0 && ctx.Db)
       Need(report, at, "called common event", ctx.Db->CommonEvents, c.Param(1));
@@ -223,6 +241,7 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
   TReport report;
   report.Game = dir.string();
   TCheckContext ctx;
+  ctx.HighestPictureId = &report.HighestPictureId;
 
   auto db = std::make_unique<TLcfDatabaseFile>();
   TFileReport dbReport;
@@ -340,10 +359,12 @@ void PrintText(const TReport& r) {
                   r.CodePage.RunnerUp.c_str(), r.CodePage.RunnerUp.c_str());
   }
   std::printf("%zu files checked, %zu failed, %zu problems\n", r.Files.size(), failed, problems);
+  std::printf("highest picture id: %d\n", r.HighestPictureId);
 }
 
 void PrintJson(const TReport& r) {
   std::printf("{\"game\": %s, \"ok\": %s, ", Json(r.Game).c_str(), r.AllParsed() ? "true" : "false");
+  std::printf("\"highest_picture_id\": %d, ", r.HighestPictureId);
   if (r.CodePageKnown)
     std::printf("\"code_page\": {\"text\": %s, \"names\": %s, \"runner_up\": %s, \"confidence\": %.2f, \"thin\": %s}, ",
                 Json(r.CodePage.TextPage).c_str(), Json(r.CodePage.NamePage).c_str(), Json(r.CodePage.RunnerUp).c_str(),

@@ -1,0 +1,114 @@
+#pragma once
+// Pictures shown by event scripts over the map or the battle: images placed by their centre with
+// magnification, transparency (the two halves apart), a tone and a rotation or waver, all of
+// which move to new values over a number of frames. Ids 1..1000; the first 50 always exist and
+// the others are made when first used.
+#include <cstdint>
+#include <string>
+
+#include "data/Catalog.h"
+#include "graphics/VireonSheet.h"
+
+namespace veskan {
+
+class TLcfgScreen;
+class TResourceLocator;
+class TVireonBoard;
+struct TVireonBitmap;
+
+// What Show and Move take; ids and names come apart.
+struct TPictureValues {
+  double X = 0, Y = 0;
+  int32_t Magnification = 100;
+  int32_t TopTransparency = 0, BottomTransparency = 0;
+  int32_t Red = 100, Green = 100, Blue = 100, Saturation = 100;
+  int32_t Effect = 0;
+  int32_t Strength = 0;
+};
+
+class TLcfgPictureItem : public TCatalogItem {
+ public:
+  enum : int32_t { kNoEffect = 0, kRotation = 1, kWaver = 2 };
+
+  std::string PictureName;  // empty: not shown
+  double OriginX = 0, OriginY = 0;
+  double X = 0, Y = 0;
+  bool FixedToMap = false;
+  double Magnification = 100;
+  double TopTransparency = 0, BottomTransparency = 0;
+  bool UseTransparency = false;
+  double Red = 100, Green = 100, Blue = 100, Saturation = 100;
+  int32_t Effect = kNoEffect;
+  double EffectStrength = 0;
+  double TargetX = 0, TargetY = 0;
+  int32_t TargetMagnification = 100;
+  int32_t TargetTopTransparency = 0, TargetBottomTransparency = 0;
+  int32_t TargetRed = 100, TargetGreen = 100, TargetBlue = 100, TargetSaturation = 100;
+  int32_t TargetStrength = 0;
+  int32_t Frames = 0;
+  double Angle = 0;  // 256 per turn
+  int32_t WaverPhase = 0;
+
+  TVireonSheet TopSheet, BottomSheet;
+
+  void Reset() override;
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
+
+  bool Shown() const { return TopSheet.Width() > 0; }
+  // The sheets' opacities for the current transparencies (0..255).
+  int32_t TopOpacity() const;
+  int32_t BottomOpacity() const;
+  // Brings values read from a save into their ranges.
+  void ClampFields();
+  // Loads the named image into both sheets; a missing or broken file is a warning and shows
+  // nothing.
+  void LoadImage(const TResourceLocator* locator);
+  // Both sheets from a decoded image; with UseTransparency each keeps only its half.
+  void LoadBitmap(const TVireonBitmap& bitmap);
+  void Update();
+  void Draw(TVireonBoard& board, const TLcfgScreen* screen);
+};
+
+class TLcfgPicture : public TCatalog<TLcfgPictureItem> {
+ public:
+  static constexpr int32_t kMinId = 1;
+  static constexpr int32_t kMaxId = 1000;
+  // Always present, as a save written by the first runtimes expects.
+  static constexpr int32_t kBaseCount = 50;
+
+  TLcfgPicture() : TCatalog("Event script referenced a picture that does not exist.") { Reset(); }
+
+  void SetLocator(const TResourceLocator* locator) { locator_ = locator; }
+  void SetScreen(const TLcfgScreen* screen) { screen_ = screen; }
+
+  void Reset();
+  // A saved list: ids beyond the range are dropped, images are loaded again.
+  void ReadFromStream(TCatalogReader& in) override;
+
+  static bool ValidId(int64_t id) { return id >= kMinId && id <= kMaxId; }
+  // The picture with this id, made on first use; null outside 1..1000.
+  TLcfgPictureItem* Item(int64_t id);
+  const TLcfgPictureItem* Find(int64_t id) const;
+
+  // Ids outside 1..1000 do nothing in all of these.
+  void Show(int32_t id, const std::string& name, const TPictureValues& v, bool fixedToMap, bool useTransparency);
+  void Move(int32_t id, const TPictureValues& v, int32_t frames);
+  void Erase(int32_t id);
+  void EraseAll();
+  void UpdateAll();
+  void DrawAll(TVireonBoard& board);
+
+  // The map's view moved by d sixteenths of a pixel: map-fixed pictures keep to the map.
+  void ScrollUp(int32_t d) { ShiftFixed(0, d / 16.0); }
+  void ScrollDown(int32_t d) { ShiftFixed(0, -d / 16.0); }
+  void ScrollLeft(int32_t d) { ShiftFixed(d / 16.0, 0); }
+  void ScrollRight(int32_t d) { ShiftFixed(-d / 16.0, 0); }
+
+ private:
+  void ShiftFixed(double dx, double dy);
+
+  const TResourceLocator* locator_ = nullptr;
+  const TLcfgScreen* screen_ = nullptr;
+};
+
+}  // namespace veskan

@@ -1,0 +1,11 @@
+#pragma once
+// The "message" entry of the state dump: null without an open message window, else the page's
+// text, its choices and the cursor.
+namespace veskan {
+
+struct GameContext;
+class TJsonWriter;
+
+void AddMessageState(TJsonWriter& json, const GameContext& context);
+
+}  // namespace veskan
