@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "battle/LGD_Player.h"
 #include "data/TextCodec.h"
@@ -10,10 +13,25 @@
 namespace veskan::test {
 namespace {
 
+// Tests run in parallel processes: each gets its own game folder.
+std::string FolderName() {
+  return "name-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(getpid());
+}
+
+// Removes the game folder once the player on it is gone (declared before the harness).
+struct TFolderCleanup {
+  std::string Name = FolderName();
+  ~TFolderCleanup() {
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("veskan-test-" + Name), ignored);
+  }
+};
+
 // A headless game whose hero 1 is to be named, through the main form's own name scene.
 struct NameFixture {
   explicit NameFixture(const std::string& currentName = "Arel", std::vector<std::string> args = {})
-      : harness("name-scene", std::move(args)), c(harness.form->Context()) {
+      : harness(cleanup.Name, std::move(args)), c(harness.form->Context()) {
     c.Database->Heroes.FindOrCreate(1).Name = currentName;
     c.Heroes->Reset();
   }
@@ -34,6 +52,7 @@ struct NameFixture {
   const std::string& Entered() { return Scene().NameView.EnteredName; }
   std::pair<int, int> Cell() { return {Scene().NameInput.CellColumn, Scene().NameInput.CellRow}; }
 
+  TFolderCleanup cleanup;
   Harness harness;
   GameContext& c;
 };

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
@@ -11,11 +14,26 @@
 namespace veskan::test {
 namespace {
 
+// Tests run in parallel processes: each gets its own game folder.
+std::string FolderName() {
+  return "shop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(getpid());
+}
+
+// Removes the game folder once the player on it is gone (declared before the harness).
+struct TFolderCleanup {
+  std::string Name = FolderName();
+  ~TFolderCleanup() {
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("veskan-test-" + Name), ignored);
+  }
+};
+
 enum : int32_t { kPotion = 1, kSword = 2, kDagger = 3, kAxe = 4, kShield = 5, kFreebie = 6, kHerb = 7 };
 
 // A headless game with one hero, a few goods, and the main form's own shop scene.
 struct ShopFixture {
-  ShopFixture() : harness("shop-scene"), c(harness.form->Context()) {
+  ShopFixture() : harness(cleanup.Name), c(harness.form->Context()) {
     TLcfDatabaseFile& db = *c.Database;
     db.Items.ResetToCount(7);
     auto item = [&](int32_t id, const char* name, uint8_t type, int32_t price, int32_t attack) {
@@ -53,6 +71,7 @@ struct ShopFixture {
   }
   TLcfgPlayerItem& Hero() { return c.Heroes->LookupById(1); }
 
+  TFolderCleanup cleanup;
   Harness harness;
   GameContext& c;
   uint8_t result = 7;
