@@ -51,6 +51,8 @@
 #include "shell/Screenshot.h"
 #include "ui/MessageWindow.h"
 #include "shell/StateDump.h"
+#include "ui/LS_Name.h"
+#include "ui/LS_Shop.h"
 
 namespace veskan {
 namespace {
@@ -209,6 +211,8 @@ void TFormLcfGameMain::CreateScenes() {
   SetScene(scField, CreateFieldScene(context_));
   SetScene(scBattle, std::make_unique<TLcfBattleScene>(context_));
   SetScene(scDebug, std::make_unique<TLcfDebugScene>(context_));
+  SetScene(scShop, std::make_unique<TLcfShopScene>(context_));
+  SetScene(scName, std::make_unique<TLcfNameScene>(context_));
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
