@@ -16,6 +16,8 @@ class TLcfAttrib;
 class TLcfSystem;
 class TLcfVocabulary;
 class TLcfBattle;
+class TLcfMonster;
+class TLcfMonGroup;
 class TLcfgSystem;
 class TLcfgPartyInfo;
 class TLcfgPlayer;
@@ -60,6 +62,9 @@ struct TBattleTables {
   const TLcfSystem* System = nullptr;
   const TLcfVocabulary* Vocabulary = nullptr;
   const TLcfBattle* Battle = nullptr;
+  // Set by the game; battles without them have no troop.
+  const TLcfMonster* Monsters = nullptr;
+  const TLcfMonGroup* Troops = nullptr;
   bool Ready() const {
     return Heroes && Classes && Skills && Items && Conditions && Attributes && System && Vocabulary && Battle;
   }

@@ -5,6 +5,8 @@
 #include "data/LD_Database.h"
 #include "data/LD_Item.h"
 #include "data/LD_Job.h"
+#include "data/LD_MonGroup.h"
+#include "data/LD_Monster.h"
 #include "data/LD_Player.h"
 #include "data/LD_Skill.h"
 #include "data/LD_Status.h"
@@ -27,8 +29,11 @@ auto& Lookup(const Table* table, int32_t id, const char* message) {
 }  // namespace
 
 TBattleTables BattleTablesOf(const TLcfDatabaseFile& db) {
-  return {&db.Heroes,     &db.Classes, &db.Skills,     &db.Items, &db.Conditions,
-          &db.Attributes, &db.System,  &db.Vocabulary, &db.Battle};
+  TBattleTables t{&db.Heroes,     &db.Classes, &db.Skills,     &db.Items, &db.Conditions,
+                  &db.Attributes, &db.System,  &db.Vocabulary, &db.Battle};
+  t.Monsters = &db.Monsters;
+  t.Troops = &db.Troops;
+  return t;
 }
 
 int64_t HeroCount(const TBattleEnv& env) {
@@ -55,6 +60,13 @@ const TLcfJobItem& LookupClassRecord(const TBattleEnv& env, int32_t id) {
 const TLcfJobItem* FindClassRecord(const TBattleEnv& env, int32_t id) {
   return Find(env.Database.Classes, id);
 }
+const TLcfMonsterItem& LookupMonsterRecord(const TBattleEnv& env, int32_t id) {
+  return Lookup(env.Database.Monsters, id, kMissingMonster);
+}
+const TLcfMonGroupItem& LookupTroopRecord(const TBattleEnv& env, int32_t id) {
+  return Lookup(env.Database.Troops, id, kMissingTroop);
+}
+
 const TLcfSkillItem& LookupSkillRecord(const TBattleEnv& env, int32_t id) {
   return Lookup(env.Database.Skills, id, kMissingSkill);
 }

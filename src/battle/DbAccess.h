@@ -16,6 +16,8 @@ class TLcfAttribItem;
 class TLcfSystem;
 class TLcfVocabulary;
 class TLcfDatabaseFile;
+class TLcfMonsterItem;
+class TLcfMonGroupItem;
 
 // The tables of a loaded database, for the environment.
 TBattleTables BattleTablesOf(const TLcfDatabaseFile& database);
@@ -28,6 +30,8 @@ int32_t BattleCommandType(const TBattleEnv& env, int32_t commandId);  // -1 when
 const TLcfPlayerItem& LookupHeroRecord(const TBattleEnv& env, int32_t id);
 const TLcfJobItem& LookupClassRecord(const TBattleEnv& env, int32_t id);
 const TLcfJobItem* FindClassRecord(const TBattleEnv& env, int32_t id);
+const TLcfMonsterItem& LookupMonsterRecord(const TBattleEnv& env, int32_t id);
+const TLcfMonGroupItem& LookupTroopRecord(const TBattleEnv& env, int32_t id);
 const TLcfSkillItem& LookupSkillRecord(const TBattleEnv& env, int32_t id);
 const TLcfSkillItem* FindSkillRecord(const TBattleEnv& env, int32_t id);
 const TLcfItemItem& LookupItemRecord(const TBattleEnv& env, int32_t id);

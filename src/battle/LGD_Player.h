@@ -66,6 +66,8 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   int32_t HandAgility() const override;
   // The attack of the hero's own strike: armour and the attacking hand's weapon only.
   int32_t HandAttack() const;
+  // The weapon in the attacking hand, or null.
+  const TLcfItemItem* AttackingWeapon() const;
   void AddBonus(int parameter, int32_t n);
   int32_t TableValue(int parameter) const;  // the curve's value at the current level
 
@@ -177,7 +179,6 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   const TLcfJobItem* RuntimeClass() const;  // the class assigned at run time, if any
   const TLcfPlayerLearning& LearningList() const;
   const TLcfItemItem* ItemIn(int slot) const;  // nullptr for an empty slot or an unknown item
-  const TLcfItemItem* AttackingWeapon() const;
   int32_t EquipmentSum(int parameter) const;
   int32_t HandValue(int parameter, int32_t modifier) const;
   bool AnyArmor(size_t special) const;

@@ -210,6 +210,21 @@ class TTextParser {
   }
 
   // ---- structure ----
+  // A command list or move route written by hand states no size of its own: the size chunk
+  // is the byte length of the list as the text gives it.
+  template <class Names>
+  static void SizeHandWrittenList(TCatalogBaseItem& record, const Names& names,
+                                  const std::unordered_set<uint32_t>& listed) {
+    const auto size = names.find("command_size"), data = names.find("command_data");
+    if (size == names.end() || data == names.end() || !listed.count(data->second)) return;
+    TCatalogVarData d;
+    if (!record.Describe(data->second, d) || d.Kind != TBindKind::BindBuffer || !d.BufferBytes) return;
+    const size_t bytes = d.BufferBytes(d.Target).size();
+    d.Clear();
+    if (!record.Describe(size->second, d, true) || d.Kind != TBindKind::BindInteger) return;
+    d.SetInteger(static_cast<int32_t>(bytes));
+  }
+
   void Body(TCatalogBaseItem& record, bool closing) {
     const auto& names = FieldNames(record);
     std::vector<TChunkTrace> trace;
@@ -260,6 +275,7 @@ class TTextParser {
     }
     if (!exact_) {
       record.ClearTrace();
+      SizeHandWrittenList(record, names, listed);
       return;
     }
     // Chunks the text leaves out were absent from the file, even where the plain rules would

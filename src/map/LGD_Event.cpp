@@ -11,6 +11,7 @@ TLcfgEventItem::TLcfgEventItem(TCharacterHost& host, const TLcfEventItem& mapEve
     : TLcfgCharacter(host), mapEvent_(mapEvent), mapId_(mapId) {
   if (GameContext* game = host.Game()) {
     interpreter_ = std::make_unique<TLcfgRegularScripter>(*game);
+    interpreter_->Owner = this;
     interpreter_->TraceName = "event:" + std::to_string(mapEvent.Id);
   }
   TLcfgEventItem::Reset();
@@ -31,14 +32,41 @@ void TLcfgEventItem::Reset() {
   SelectPage();
 }
 
+void TLcfgEventItem::BindChunk(uint32_t id, TCatalogVarData& d, bool reading) {
+  switch (id) {
+    case 101:
+      d.Boolean("started", Started);
+      break;
+    case 102:
+      d.Integer("page_route_index", PageRouteIndex);
+      break;
+    case 103:
+      d.Boolean("started_by_key", StartedByKey);
+      break;
+    case 108:
+      if (interpreter_) d.Record("interpreter", *interpreter_);
+      break;
+    default:
+      TLcfgCharacter::BindChunk(id, d, reading);
+      break;
+  }
+}
+
+void TLcfgEventItem::ReadFromStream(TCatalogReader& in) {
+  TLcfgCharacter::ReadFromStream(in);
+  Id = mapEvent_.Id;
+  SelectPage();
+}
+
 int32_t TLcfgEventItem::PageId() const { return page_ ? page_->Id : 0; }
 
 int TLcfgEventItem::PageTrigger() const { return page_ ? page_->Trigger : kNoPage; }
 
 void TLcfgEventItem::SelectPage() {
   const TLcfEventPageItem* chosen = nullptr;
+  // The highest page id whose conditions hold; ids below 1 are no pages.
   for (const TLcfEventPageItem& p : mapEvent_.Pages)
-    if ((!chosen || p.Id > chosen->Id) && Host().PageConditionHolds(p.Condition)) chosen = &p;
+    if (p.Id >= 1 && (!chosen || p.Id > chosen->Id) && Host().PageConditionHolds(p.Condition)) chosen = &p;
   if (!chosen) {
     if (page_ && interpreter_) interpreter_->Reset();
     Started = false;

@@ -19,6 +19,9 @@ class TLcfgEventItem : public TLcfgCharacter {
   ~TLcfgEventItem() override;
 
   void Reset() override;
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
+  // A saved event takes its page again once its state is read.
+  void ReadFromStream(TCatalogReader& in) override;
   // Takes the highest page whose conditions hold; an unchanged page keeps its state.
   void SelectPage();
   const TLcfEventItem& MapEvent() const { return mapEvent_; }

@@ -11,6 +11,7 @@
 #include "data/LD_MapTree.h"
 #include "graphics/LGD_Panorama.h"
 #include "map/LGD_Event.h"
+#include "map/LGD_EventList.h"
 #include "map/LGD_Party.h"
 #include "map/MapCharacter.h"
 #include "shell/Errors.h"
@@ -25,7 +26,7 @@ bool IsWallEdgeShape(int32_t shape) {
 }
 
 TLcfgMap::TLcfgMap(TLcfMap& unit, TLcfChipSetGraphic& chipSet, TLcfgPanorama& panorama)
-    : unit_(unit), chipSet_(chipSet), panorama_(panorama) {
+    : EventCatalog(std::make_unique<TLcfgEvent>(*this)), unit_(unit), chipSet_(chipSet), panorama_(panorama) {
   Reset();
 }
 
@@ -36,6 +37,7 @@ void TLcfgMap::Attach(const TLcfDatabaseFile* database, const TLcfMapInfoList* m
   database_ = database;
   mapTree_ = mapTree;
   characters_ = characters;
+  EventCatalog->SetHost(characters);
   gameFolder_ = std::move(gameFolder);
   locator_ = locator;
 }
@@ -71,6 +73,9 @@ void TLcfgMap::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
       break;
     case 5:
       d.Integer("tileset", TilesetOverride);
+      break;
+    case 11:
+      d.List("events", *EventCatalog);
       break;
     case 21:
       d.Block("lower_substitution", LowerSubstitution);

@@ -22,6 +22,7 @@ class TLcfgPanorama;
 class TMapCharacter;
 class TFieldCharacters;
 class TResourceLocator;
+class TLcfgEvent;
 class TRandom;
 
 // What else keeps to the map when its view moves (the weather and map-fixed pictures); the
@@ -132,6 +133,8 @@ class TLcfgMap : public TCatalogBaseItem {
   const TLcfChipSetItem* Tileset = nullptr;
   // The runtime events in the map file's order, built by the map load.
   std::vector<std::unique_ptr<TMapCharacter>> Events;
+  // Chunk 11: the events as a save file lists them.
+  std::unique_ptr<TLcfgEvent> EventCatalog;
   std::array<uint8_t, 144> LowerSubstitution{};
   std::array<uint8_t, 144> UpperSubstitution{};
   std::string PanoramaName;

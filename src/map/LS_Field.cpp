@@ -14,6 +14,7 @@
 #include "graphics/LGD_Screen.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
+#include "battle/LS_Battle.h"
 #include "map/Encounter.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_CmnEvent.h"
@@ -374,6 +375,18 @@ bool TLcfFieldScene::StartEncounterBattle(const TEncounterBattle& battle) {
   }
   characters.LastEncounter = battle;
   ++characters.EncountersRequested;
+  if (auto* scene = dynamic_cast<TLcfBattleScene*>(Context().Scene(scBattle))) {
+    TBattleRequest request;
+    request.TroopId = battle.TroopId;
+    request.Backdrop = battle.Background;
+    request.TerrainId = battle.TerrainId;
+    request.SpecialKind = battle.SpecialCondition;
+    request.EscapeAllowed = battle.EscapeAllowed;
+    request.DefeatContinues = battle.DefeatSurvived;
+    request.FirstStrike = battle.FirstStrike;
+    request.StartedByEvent = battle.StartedByEvent;
+    scene->Request(request);
+  }
   BattleStart.TerrainId = battle.TerrainId;
   BattleStart.SpecialCondition = battle.SpecialCondition;
   StartBattle();

@@ -111,7 +111,9 @@ bool CallCommonEvent(TLcfgBaseScripter& s, int32_t id) {
 }
 
 bool CallMapEvent(TLcfgBaseScripter& s, int32_t code, int32_t pageId) {
-  int32_t eventId = code == 10005 ? s.CurrentEventId() : code;
+  const int32_t eventId = code == 10005 ? s.CurrentEventId() : code;
+  // "This event" in a list that no event runs (a common event started on its own) names none.
+  if (code == 10005 && eventId <= 0) return true;
   const TLcfMap* map = s.Game().Map;
   if (!map) ThrowMissingRecord(kMissingEvent);
   const TLcfEventItem& event = map->Events.LookupById(eventId);

@@ -1,6 +1,7 @@
 #include "script/LGD_Scripter.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "audio/LGD_System.h"
 #include "battle/LGD_PartyInfo.h"
@@ -25,6 +26,11 @@ namespace {
 // Selector bytes past this depth are never needed: indents are clamped when lists are read.
 constexpr int32_t kMaxBranchSlots = static_cast<int32_t>(kMaxEventIndent) + 1;
 
+uint64_t NextFrameSerial() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
 [[noreturn]] void ThrowAssertion(int line) {
   throw EVeskanError("Assertion failure (LGD_Scripter, line " + std::to_string(line) + ")");
 }
@@ -32,6 +38,8 @@ constexpr int32_t kMaxBranchSlots = static_cast<int32_t>(kMaxEventIndent) + 1;
 }  // namespace
 
 // --- Frames
+
+TLcfgScriptData::TLcfgScriptData() : Serial(NextFrameSerial()) {}
 
 void TLcfgScriptData::Reset() {
   CommandSize = 0;
@@ -111,14 +119,34 @@ const TLcfEventScriptLine* TLcfgScriptData::Current() const {
 TLcfgScriptData& TLcfgScriptDataList::Push() { return Append(); }
 
 void TLcfgScriptDataList::Pop() {
-  if (!items_.empty()) items_.pop_back();
+  if (items_.empty()) return;
+  if (holds_ > 0) retired_.push_back(std::move(items_.back()));
+  items_.pop_back();
+}
+
+void TLcfgScriptDataList::PopAll() {
+  while (!items_.empty()) Pop();
+}
+
+void TLcfgScriptDataList::Release() {
+  if (holds_ > 0 && --holds_ == 0) retired_.clear();
+}
+
+TLcfgScriptData* TLcfgScriptDataList::FindSerial(uint64_t serial) const {
+  // The frame waiting for a result is nearly always the top one.
+  for (size_t i = items_.size(); i-- > 0;) {
+    auto* frame = static_cast<TLcfgScriptData*>(items_[i].get());
+    if (frame->Serial == serial) return frame;
+  }
+  return nullptr;
 }
 
 // --- The base interpreter
 
 void TLcfgBaseScripter::Reset() {
-  Frames.Clear();
+  Frames.PopAll();
   ++frameSerial_;
+  ++resetCount_;
   WaitingForMessage = EscapeEndsEvent = WaitingForMoves = WaitingForKey = false;
   KeyVariable = 0;
   KeyDirections = KeyDecision = KeyCancel = false;
@@ -210,6 +238,18 @@ TLcfgScriptData& TLcfgBaseScripter::PushCall(int32_t eventId, const TLcfEventScr
   frame.Commands.CopyFrom(list);
   frame.EventId = eventId;
   return frame;
+}
+
+TFrameHandle TLcfgBaseScripter::HoldResult(int32_t indent) const {
+  if (!IsRunning()) return {};
+  return {TopFrame().Serial, indent};
+}
+
+bool TLcfgBaseScripter::SetBranchResult(const TFrameHandle& handle, uint8_t selector) {
+  TLcfgScriptData* frame = FrameOf(handle);
+  if (!frame) return false;
+  frame->Branch(handle.Indent) = selector;
+  return true;
 }
 
 void TLcfgBaseScripter::EndFrame() {
@@ -387,6 +427,7 @@ bool TLcfgBaseScripter::Step() {
   }
   if (!Gate(line->Code)) return false;
   ++frame.Pc;
+  ++CommandsRun;
   if (game_.Trace)
     game_.Trace->Command(game_.System ? game_.System->FrameCount : 0, TraceName, frame.EventId, frame.Pc - 1,
                          line->Code);
@@ -395,9 +436,18 @@ bool TLcfgBaseScripter::Step() {
     NoteUnhandledCode(line->Code);
     return true;
   }
-  // A handler may pop frames (end, a page change that resets this interpreter), freeing `line`:
-  // handlers read their parameters first and do such things last.
-  return handler(*this, *line);
+  // A handler may pop frames (its end, a page change that resets this interpreter, a nested
+  // field update): they stay alive until it returns, so `line` stays valid throughout.
+  struct THold {
+    TLcfgScriptDataList& frames;
+    explicit THold(TLcfgScriptDataList& f) : frames(f) { frames.Hold(); }
+    ~THold() { frames.Release(); }
+  } hold(Frames);
+  const uint64_t resets = resetCount_;
+  const bool goOn = handler(*this, *line);
+  // The interpreter was reset under the command: the run it belonged to is over.
+  if (resetCount_ != resets) return false;
+  return goOn;
 }
 
 // --- The main interpreter
@@ -431,6 +481,8 @@ bool TLcfgScripter::TakeStartedEvent() {
 
 void TLcfgScripter::RunMainFrame() {
   if (!Game().MonsterTurnsAllowed) return;
+  const TRunGuard guard(*this);
+  if (!guard.Entered()) return;
   for (int budget = 0; budget < kCommandsPerFrame; ++budget) {
     if (WaitFrames > 0) {
       --WaitFrames;
@@ -480,7 +532,17 @@ void TLcfgRegularScripter::EndFrame() {
   TLcfgBaseScripter::EndFrame();
 }
 
+bool TLcfgRegularScripter::EventOfTopFrameActive() const {
+  const int32_t id = TopFrame().EventId;
+  if (id <= 0) return true;
+  if (Owner && Owner->Id == id) return Owner->Active;
+  const TLcfgEventItem* e = FindEvent(id);
+  return e && e->Active;
+}
+
 void TLcfgRegularScripter::RunParallelFrame() {
+  const TRunGuard guard(*this);
+  if (!guard.Entered()) return;
   for (int budget = 0; budget < kCommandsPerFrame; ++budget) {
     if (!IsRunning()) return;
     if (WaitFrames > 0) {
@@ -493,11 +555,7 @@ void TLcfgRegularScripter::RunParallelFrame() {
     }
     if (Timing) ++TimeCount;
     if (!Step()) return;
-    if (!IsRunning()) return;
-    if (const int32_t id = TopFrame().EventId; id > 0) {
-      const TLcfgEventItem* e = FindEvent(id);
-      if (!e || !e->Active) return;
-    }
+    if (!IsRunning() || !EventOfTopFrameActive()) return;
     if (Game().System->CurrentScene != scField) return;
     if (Frames.Count() == 1 && TopFrame().Pc == 0) return;
   }

@@ -28,6 +28,11 @@ class TLcfgScriptData : public TCatalogItem {
   bool StartedByKey = false;
   int32_t BranchSize = 0;
   std::vector<uint8_t> BranchResults;
+  // Tells this frame from any other made during the run (not saved): results that arrive later
+  // find their frame by it.
+  const uint64_t Serial;
+
+  TLcfgScriptData();
 
   void Reset() override;
   void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
@@ -47,6 +52,25 @@ class TLcfgScriptDataList : public TCatalog<TLcfgScriptData> {
   TLcfgScriptData& Top() const { return *ItemAt(static_cast<int64_t>(Count()) - 1); }
   TLcfgScriptData& Push();
   void Pop();
+  // Every frame removed.
+  void PopAll();
+  // While held, removed frames stay alive (the command that removed them still reads its line)
+  // until Release.
+  void Hold() { ++holds_; }
+  void Release();
+  // The frame with this serial, or null when it is gone.
+  TLcfgScriptData* FindSerial(uint64_t serial) const;
+
+ private:
+  int holds_ = 0;
+  std::vector<std::unique_ptr<TCatalogItem>> retired_;
+};
+
+// Names a frame of one interpreter for a result that comes later (a choice, a battle, a shop,
+// the inn): the frame may be gone by then (a page change, F10), and the result is dropped.
+struct TFrameHandle {
+  uint64_t Serial = 0;
+  int32_t Indent = 0;
 };
 
 class TLcfgBaseScripter : public TCatalogBaseItem {
@@ -73,6 +97,8 @@ class TLcfgBaseScripter : public TCatalogBaseItem {
   int32_t TimeCount = 0;  // not saved
   bool KeyNumbers = false, KeyOperators = false, KeyShift = false;
   bool KeyDown = false, KeyLeft = false, KeyRight = false, KeyUp = false;
+  // Commands executed since the interpreter was made (not saved): for measuring and checks.
+  uint64_t CommandsRun = 0;
   // How the event trace names this interpreter ("main", "event:7", "common:3", "battle").
   std::string TraceName = "main";
 
@@ -86,6 +112,11 @@ class TLcfgBaseScripter : public TCatalogBaseItem {
   void StartList(int32_t eventId, const TLcfEventScriptList& list, bool startedByKey = false);
   // Pushes a called list on top; raises the overflow message past the limit.
   TLcfgScriptData& PushCall(int32_t eventId, const TLcfEventScriptList& list);
+  // The top frame and the indent of the command just executed, for a result that comes later.
+  TFrameHandle HoldResult(int32_t indent) const;
+  // Stores a branch selector through a handle; false (nothing stored) when the frame is gone.
+  bool SetBranchResult(const TFrameHandle& handle, uint8_t selector);
+  TLcfgScriptData* FrameOf(const TFrameHandle& handle) const { return Frames.FindSerial(handle.Serial); }
   virtual void EndFrame();
   // Executes the command at the top frame's Pc; false when the interpreter must wait.
   bool Step();
@@ -110,12 +141,30 @@ class TLcfgBaseScripter : public TCatalogBaseItem {
   void RefreshPages() const;
   // Makes the command just executed run again next frame.
   void RepeatCommand();
+  // How often the interpreter was reset: a command that changes it has lost its frame.
+  uint64_t ResetCount() const { return resetCount_; }
   TScriptMessagePort* Messages() const;
   bool MessageVisible() const;
 
  protected:
   // Guards against a handler that pops the frame it runs in (a page change, F10).
   uint64_t frameSerial_ = 0;
+  uint64_t resetCount_ = 0;
+  // Set while a run operation is inside its loop: a nested call (a game-over check that runs
+  // the field) does not run this interpreter again.
+  bool inRun_ = false;
+  class TRunGuard {
+   public:
+    explicit TRunGuard(TLcfgBaseScripter& s) : s_(s), entered_(!s.inRun_) { s_.inRun_ = true; }
+    ~TRunGuard() {
+      if (entered_) s_.inRun_ = false;
+    }
+    bool Entered() const { return entered_; }
+
+   private:
+    TLcfgBaseScripter& s_;
+    bool entered_;
+  };
 
  private:
   bool Gate(int32_t code) const;
@@ -141,6 +190,12 @@ class TLcfgRegularScripter : public TLcfgBaseScripter {
   using TLcfgBaseScripter::TLcfgBaseScripter;
   void EndFrame() override;
   void RunParallelFrame();
+  // The map event whose page this interpreter runs (null for a common event): its own frames
+  // are checked against it without searching the map.
+  TLcfgEventItem* Owner = nullptr;
+
+ private:
+  bool EventOfTopFrameActive() const;
 };
 
 }  // namespace veskan

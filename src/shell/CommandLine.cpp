@@ -38,7 +38,10 @@ std::string UsageText() {
       "  --zoom N                window zoom, 1 or 2\n"
       "  --strict                missing resources and packages are errors (for game makers)\n"
       "  --start-map ID          skip the title and start on map ID\n"
+      "  --battle TROOP          fight troop TROOP with the battle-test party, then end\n"
       "  --start-pos X,Y         the start position on that map\n"
+      "  --load-slot N           skip the title and continue the game saved in slot N (1..15)\n"
+      "  --save-at FRAME:SLOT    save the game into SLOT at the end of FRAME's update (repeatable)\n"
       "  --headless              no window, no sound device, a virtual clock\n"
       "  --frames N              stop cleanly after frame N\n"
       "  --seed N                seed of the random generator (headless default: 0)\n"
@@ -108,11 +111,24 @@ TPlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
     else if (name == "--frame-times") o.FrameTimesFile = value();
     else if (name == "--strict") o.Strict = true;
     else if (name == "--start-map") o.StartMap = ParseNumber<int>(name, value());
+    else if (name == "--battle") o.BattleTroop = ParseNumber<int>(name, value());
     else if (name == "--start-pos") {
       std::string v = value();
       size_t comma = v.find(',');
       if (comma == std::string::npos) throw EUsageError("option --start-pos: expected X,Y, got \"" + v + "\"");
       o.StartPos = std::make_pair(ParseNumber<int>(name, v.substr(0, comma)), ParseNumber<int>(name, v.substr(comma + 1)));
+    } else if (name == "--load-slot") {
+      int slot = ParseNumber<int>(name, value());
+      if (slot < 1 || slot > 15) throw EUsageError("option --load-slot: the slot must be 1..15, got " + std::to_string(slot));
+      o.LoadSlot = slot;
+    } else if (name == "--save-at") {
+      std::string v = value();
+      size_t colon = v.find(':');
+      if (colon == std::string::npos || colon + 1 == v.size())
+        throw EUsageError("option --save-at: expected FRAME:SLOT, got \"" + v + "\"");
+      TSaveRequest r{ParseNumber<uint64_t>(name, v.substr(0, colon)), ParseNumber<int>(name, v.substr(colon + 1))};
+      if (r.Slot < 1 || r.Slot > 15) throw EUsageError("option --save-at: the slot must be 1..15, got \"" + v + "\"");
+      o.SaveAt.push_back(r);
     } else {
       throw EUsageError("unknown option " + name + " (see veskan --help)");
     }

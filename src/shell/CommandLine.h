@@ -12,6 +12,11 @@ struct TScreenshotRequest {
   std::string Path;
 };
 
+struct TSaveRequest {
+  uint64_t Frame = 0;
+  int Slot = 0;
+};
+
 struct TPlayerOptions {
   // The editor's positional words, as given (a missing word is the empty string).
   std::vector<std::string> Positional;
@@ -36,7 +41,11 @@ struct TPlayerOptions {
   std::string FrameTimesFile;
   bool Strict = false;
   std::optional<int> StartMap;
+  // Fights this troop as a battle test and ends.
+  std::optional<int> BattleTroop;
   std::optional<std::pair<int, int>> StartPos;
+  std::optional<int> LoadSlot;        // --load-slot: start from this save, past the title
+  std::vector<TSaveRequest> SaveAt;   // --save-at FRAME:SLOT
   bool ShowHelp = false;
   bool ShowVersion = false;
   const std::string& Word(size_t i) const;

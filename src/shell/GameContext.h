@@ -27,6 +27,8 @@ class TScriptMessagePort;
 class TScriptTrace;
 class TLcfgScripter;
 class TLcfgCommonEvent;
+class TLcfgSaveData;
+class TSaveStore;
 class TLcfgScreen;
 class TLcfgPicture;
 class TLcfgTeleport;
@@ -76,6 +78,8 @@ struct GameContext {
   TLcfgTeleport* Teleports = nullptr;      // teleport and escape targets
   TScriptMessagePort* Messages = nullptr;  // the message window and pool, as the interpreter sees them
   TScriptTrace* Trace = nullptr;           // --trace-events
+  TLcfgSaveData* SaveData = nullptr;       // reads and writes the save file
+  TSaveStore* Saves = nullptr;             // where the save slots live
   // The last battle's outcome (0 victory, 1 escape, 2 defeat, 3 timer), -1 before any.
   int32_t LastBattleResult = -1;
   // Cleared by the force-escape command; the main interpreter waits while it is off.

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +16,7 @@
 #include "battle/BattleEnv.h"
 #include "battle/DbAccess.h"
 #include "battle/LGD_PartyInfo.h"
+#include "battle/LS_Battle.h"
 #include "map/LGD_CmnEvent.h"
 #include "map/LGD_Teleport.h"
 #include "script/LGD_Scripter.h"
@@ -34,10 +37,14 @@
 #include "platform/Platform.h"
 #include "map/FieldSetup.h"
 #include "map/LS_Field.h"
+#include "save/SaveData.h"
+#include "save/SaveFiles.h"
+#include "save/SaveGame.h"
 #include "shell/CodePageDetect.h"
 #include "shell/ConfigCheck.h"
 #include "shell/Errors.h"
 #include "shell/GameFolder.h"
+#include "shell/GameHooks.h"
 #include "shell/LS_Base.h"
 #include "shell/LS_GameOver.h"
 #include "shell/LS_Title.h"
@@ -47,6 +54,8 @@
 #include "shell/Screenshot.h"
 #include "ui/MessageWindow.h"
 #include "shell/StateDump.h"
+#include "ui/LS_Name.h"
+#include "ui/LS_Shop.h"
 
 namespace veskan {
 namespace {
@@ -95,11 +104,13 @@ TFormLcfGameMain::~TFormLcfGameMain() = default;
 
 void TFormLcfGameMain::FormCreate() {
   TGameFlags& f = context_.Flags;
-  f.IsBattleTest = options_.Word(0) == "BattleTest";
+  f.IsBattleTest = options_.Word(0) == "BattleTest" || options_.BattleTroop.has_value();
   f.IsTestPlay = f.IsBattleTest || options_.Word(0) == "TestPlay";
   f.ShowLogo = !f.IsTestPlay;
   f.ShowTitle = options_.Word(1) != "HideTitle";
   for (int i = 0; i < 4; ++i) f.BattleTestText[i] = options_.Word(3 + i);
+  for (int i = 0; i < 4; ++i) f.BattleTestArgs[i] = std::atoi(f.BattleTestText[i].c_str());
+  if (options_.BattleTroop) f.BattleTestArgs[0] = *options_.BattleTroop;
 
   const std::string configPath = platform::ConfigFilePath();
   const platform::IniFile config = platform::IniFile::Load(configPath);
@@ -192,8 +203,16 @@ void TFormLcfGameMain::FormShow() {
   messageWindow_ = std::make_unique<TLcfMessageWindow>(context_, *messagePool_);
   context_.Messages = messageWindow_.get();
   poolHooks_ = std::make_unique<TMessagePoolHooks>(*messagePool_);
-  if (!battleEnv_->Hooks) battleEnv_->Hooks = poolHooks_.get();
+  hooks_ = std::make_unique<TGameHooks>(context_, *poolHooks_);
+  if (!battleEnv_->Hooks) battleEnv_->Hooks = hooks_.get();
   CreateScenes();
+  saveStore_ = std::make_unique<TSaveStore>(context_.Flags.GameFolderPath, context_.Flags.GameFolderName);
+  saveData_ = std::make_unique<TLcfgSaveData>(context_);
+  context_.Saves = saveStore_.get();
+  context_.SaveData = saveData_.get();
+  pendingSaves_ = options_.SaveAt;
+  std::stable_sort(pendingSaves_.begin(), pendingSaves_.end(),
+                   [](const TSaveRequest& a, const TSaveRequest& b) { return a.Frame > b.Frame; });
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
   display_->OnTick = [this](uint64_t tick) {
     audio_->OnFrame(static_cast<uint32_t>(tick));
@@ -204,13 +223,35 @@ void TFormLcfGameMain::FormShow() {
 void TFormLcfGameMain::CreateScenes() {
   TTitleActions actions;
   actions.StartNewGame = [this] { StartNewGame(); };
+  actions.SlotHasGame = [this](int slot) { return SlotHasGame(context_, slot); };
   SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));
   SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
   SetScene(scField, CreateFieldScene(context_));
+  SetScene(scBattle, std::make_unique<TLcfBattleScene>(context_));
   SetScene(scDebug, std::make_unique<TLcfDebugScene>(context_));
+  SetScene(scShop, std::make_unique<TLcfShopScene>(context_));
+  SetScene(scName, std::make_unique<TLcfNameScene>(context_));
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
+
+void TFormLcfGameMain::StartFromSave() {
+  const int slot = *options_.LoadSlot;
+  loadSlotDone_ = true;
+  if (!LoadGameFromSlot(context_, slot))
+    throw EReadError(SaveFileName(slot) + ": --load-slot " + std::to_string(slot) + ": no save in " +
+                     context_.Flags.GameFolderPath + " or " + saveStore_->UserFolder());
+  ResumeLoadedGame(context_);
+  display_->ScreenBoard.Brightness = 100;
+}
+
+void TFormLcfGameMain::CarryOutSaveRequests() {
+  // A frame passed inside a fade or a wait is saved at the end of the update it ran in.
+  while (!pendingSaves_.empty() && pendingSaves_.back().Frame <= display_->Tick()) {
+    SaveGameToSlot(context_, pendingSaves_.back().Slot);
+    pendingSaves_.pop_back();
+  }
+}
 
 void TFormLcfGameMain::ReadDataFiles() {
   const std::string& folder = context_.Flags.GameFolderPath;
@@ -314,6 +355,7 @@ void TFormLcfGameMain::ResetToTitle() {
   screen.Brightness = 0;
   display_->Present();
   system_->Reset();
+  saveData_->Reset();
   heroes_->Reset();
   party_->Reset();
   interpreter_->Reset();
@@ -330,11 +372,22 @@ void TFormLcfGameMain::ResetToTitle() {
   while (input_->IsKeyDown(platform::Key::F12)) display_->WaitFrame();
   for (int i = 0; i < 20; ++i) display_->WaitFrame();
   system_->CurrentScene = context_.Flags.IsBattleTest ? scBattle : scTitle;
-  if (!context_.Flags.IsBattleTest) StartFromCommandLine(context_, options_);
+  if (context_.Flags.IsBattleTest) return;
+  if (options_.LoadSlot && !loadSlotDone_) {
+    StartFromSave();
+    return;
+  }
+  StartFromCommandLine(context_, options_);
 }
 
 void TFormLcfGameMain::UpdateScene(int id) {
-  if (TLcfScene* scene = context_.Scene(id)) scene->Update();
+  if (TLcfScene* scene = context_.Scene(id)) {
+    scene->Update();
+    return;
+  }
+  // A scene this program does not have would leave the screen black for good.
+  Log::Warn("scene " + std::to_string(id) + " does not exist; back to the title");
+  system_->CurrentScene = scTitle;
 }
 
 void TFormLcfGameMain::DrawScene(int id) {
@@ -351,6 +404,7 @@ void TFormLcfGameMain::FrameLoop() {
     auto t0 = std::chrono::steady_clock::now();
     const double waitedBefore = display_->WaitedMs();
     UpdateScene(scene);
+    CarryOutSaveRequests();
     monitor_->AddUpdateTime(MsSince(t0) - (display_->WaitedMs() - waitedBefore));
     if (system_->CurrentScene != scene && ++switches < kMaxSwitchesWithoutWait) continue;
     switches = 0;

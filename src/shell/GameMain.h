@@ -13,6 +13,9 @@ namespace veskan {
 // The runtime objects are declared with the context; these two are the form's own.
 namespace platform { struct VideoOptions; }
 class TRunMonitor;
+class IPartyHooks;
+class TSaveStore;
+class TLcfgSaveData;
 class TLcfMessagePool;
 class TLcfMessageWindow;
 class TMessagePoolHooks;
@@ -44,6 +47,8 @@ class TFormLcfGameMain {
   void CheckStartMapOption() const;
   void CreateScenes();
   void StartNewGame();
+  void StartFromSave();
+  void CarryOutSaveRequests();
 
   const TPlayerOptions& options_;
   platform::Platform& platform_;
@@ -59,6 +64,7 @@ class TFormLcfGameMain {
   std::unique_ptr<TLcfDatabaseFile> database_;
   std::unique_ptr<TLcfgSystem> system_;
   std::unique_ptr<TBattleEnv> battleEnv_;
+  std::unique_ptr<IPartyHooks> hooks_;
   std::unique_ptr<TLcfgPlayer> heroes_;
   std::unique_ptr<TLcfgPartyInfo> party_;
   std::unique_ptr<TLcfgScripter> interpreter_;
@@ -67,6 +73,10 @@ class TFormLcfGameMain {
   std::unique_ptr<TLcfgPicture> pictures_;
   std::unique_ptr<TLcfgTeleport> teleports_;
   std::unique_ptr<TScriptTrace> trace_;
+  std::unique_ptr<TSaveStore> saveStore_;
+  std::unique_ptr<TLcfgSaveData> saveData_;
+  bool loadSlotDone_ = false;        // --load-slot is taken once per run
+  std::vector<TSaveRequest> pendingSaves_;  // --save-at, latest frame first
   std::unique_ptr<TLcfMessagePool> messagePool_;
   std::unique_ptr<TLcfMessageWindow> messageWindow_;
   std::unique_ptr<TMessagePoolHooks> poolHooks_;

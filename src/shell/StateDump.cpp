@@ -6,9 +6,11 @@
 #include "audio/LGD_System.h"
 #include "shell/Errors.h"
 #include "shell/GameContext.h"
+#include "shell/BattleStateDump.h"
 #include "shell/MapStateDump.h"
 #include "shell/PartyStateDump.h"
 #include "shell/ScreenStateDump.h"
+#include "shell/ScriptStateDump.h"
 #include "shell/SystemStateDump.h"
 #include "ui/MessageStateDump.h"
 
@@ -94,6 +96,8 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   AddMapState(json, context);
   if (context.Screen) DumpScreenState(*context.Screen, json);
   if (context.Pictures) DumpPictures(*context.Pictures, context.Codec, json);
+  AddInterpreterState(json, context);
+  DumpBattleState(context, json);
   AddMessageState(json, context);
   json.EndObject();
   return json.Text() + "\n";

@@ -272,5 +272,64 @@ TEST_F(CheckFolder, JsonReportAndFileNamesInAnyCase) {
   EXPECT_EQ(RunTool("check " + (dir_ / "nothing").string()).status, 2);
 }
 
+TEST_F(CheckFolder, CommandsThePlayerLacksAreCountedOverTheGame) {
+  TLcfEventPageItem& page = map_.Events.FindOrCreate(1).Pages.LookupById(1);
+  page.Commands.Clear();
+  for (int32_t code : {5002, 12410, 5002, 5003}) page.Commands.Append({code, 0, "", {}});
+  page.Commands.Append({0, 0, "", {}});
+  WriteGame();  // two maps with the same event
+  TToolRun run = RunTool("check " + dir_.string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("event commands the player does not carry out yet: 5002 (4 uses) 5003 (2 uses)\n"),
+            std::string::npos)
+      << run.out;
+  run = RunTool("check --json " + dir_.string());
+  EXPECT_NE(run.out.find("\"unsupported_commands\": [{\"code\": 5002, \"uses\": 4}, {\"code\": 5003, \"uses\": 2}]"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(CheckFolder, StoredListSizeThatDiffersFromItsBytesIsAWarning) {
+  TLcfEventPageItem& page = map_.Events.FindOrCreate(1).Pages.LookupById(1);
+  TLcfEventScriptList list;
+  list.Append({12410, 0, "note", {}});
+  list.Append({0, 0, "", {}});
+  const std::string bytes = list.Encode();
+  // The bytes of a longer list under the reset size, as an older build wrote them.
+  page.CommandData.assign(bytes.begin(), bytes.end());
+  page.CommandSize = 4;
+  WriteGame();
+  TToolRun run = RunTool("check " + dir_.string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("warning: event 1 page 1 command list: stored size 4 differs from the " +
+                         std::to_string(bytes.size()) + " bytes of its data"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(CheckFolder, HandWrittenListsAreBuiltWithTheirTrueSize) {
+  WriteGame();
+  const fs::path text = dir_ / "Map0001.lmu.txt";
+  WriteFile(text,
+            "veskan-text 1\nkind map\nencoding CP932\nmap = {\n  width = 10\n  height = 8\n  events = {\n"
+            "    item 1 {\n      pages = {\n        item 1 {\n          command_size = 4\n"
+            "          command_data = events {\n            12410 @0 \"a comment\"\n            0 @0 \"\"\n"
+            "          }\n          move_route = {\n            command_data = moves {\n              1\n"
+            "              34 \"Hero\" 3\n            }\n          }\n        }\n      }\n    }\n  }\n}\n");
+  TToolRun run = RunTool("build " + text.string() + " -o " + (dir_ / "Map0001.lmu").string());
+  ASSERT_EQ(run.status, 0) << run.out;
+  std::ifstream in(dir_ / "Map0001.lmu", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  TLcfMap built;
+  built.ReadFile(bytes, "Map0001.lmu");
+  const TLcfEventPageItem& page = built.Events.LookupById(1).Pages.LookupById(1);
+  EXPECT_EQ(page.CommandSize, static_cast<int32_t>(page.CommandData.size()));
+  EXPECT_EQ(page.Commands.Count(), 2u);
+  EXPECT_EQ(page.MoveRoute.CommandSize, static_cast<int32_t>(page.MoveRoute.CommandData.size()));
+  EXPECT_EQ(page.MoveRoute.Commands.size(), 2u);
+  run = RunTool("check " + dir_.string());
+  EXPECT_EQ(run.out.find("stored size"), std::string::npos) << run.out;
+}
+
 }  // namespace
 }  // namespace veskan

@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 // Small crafted maps: a tileset image whose pixels say where they came from, a runtime map over
 // an in-memory map unit, and a game folder on disk for the paths that read files.
 #include <array>
@@ -121,7 +122,7 @@ class TBlockCharacter : public TMapCharacter {
 // (sx, sy) and which lists every map the test adds, and the maps and pictures a test adds.
 struct TGameFolder {
   explicit TGameFolder(const std::string& name) {
-    dir = std::filesystem::temp_directory_path() / ("veskan-map-" + name);
+    dir = std::filesystem::temp_directory_path() / ("veskan-map-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "ChipSet");
     std::filesystem::create_directories(dir / "Panorama");

@@ -259,6 +259,8 @@ TEST(NewGame, RandomEncountersGoToTheBattleSceneOnlyWhenThereIsOne) {
   battle.TroopId = 3;
   battle.TerrainId = 2;
   battle.SpecialCondition = 1;
+  // A form without a battle scene only records the encounter.
+  f.form->SetScene(scBattle, nullptr);
   EXPECT_FALSE(f.field->StartEncounterBattle(battle));
   EXPECT_EQ(f.Context().System->CurrentScene, scField) << "the field carries on";
   EXPECT_EQ(characters.EncountersRequested, 1);

@@ -95,7 +95,7 @@ struct TMapScriptFixture {
     form = std::make_unique<TFormLcfGameMain>(options, platform);
     form->SetScene(scField, CreateFieldScene(Game()));
     field = FieldSceneOf(Game());
-    traceBase = (std::filesystem::temp_directory_path() / ("veskan-trace-map-" + name_)).string();
+    traceBase = (std::filesystem::temp_directory_path() / ("veskan-trace-map-" + std::to_string(::getpid()) + "-" + name_)).string();
     tracePath = traceBase + ".0";
     trace = std::make_unique<TScriptTrace>(tracePath);
     Game().Trace = trace.get();

@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 // A field scene on a small crafted map inside a headless player, with map events whose pages
 // hold hand-written command lists, run frame by frame with the event trace recorded.
 #include <filesystem>
@@ -13,7 +14,10 @@
 #include "../shell/ShellHarness.h"
 #include "audio/LGD_System.h"
 #include "data/LD_Event.h"
+#include "data/LD_Database.h"
 #include "data/LD_Map.h"
+#include "input/MultiInput.h"
+#include "map/LGD_Party.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_CmnEvent.h"
 #include "map/LGD_Event.h"
@@ -45,7 +49,7 @@ inline void FillList(TLcfEventScriptList& list, std::initializer_list<TLcfEventS
 
 struct TScriptFixture {
   explicit TScriptFixture(const std::string& name) : harness("script-" + name), map(20, 15) {
-    tracePath = (std::filesystem::temp_directory_path() / ("veskan-trace-" + name + ".txt")).string();
+    tracePath = (std::filesystem::temp_directory_path() / ("veskan-trace-" + std::to_string(::getpid()) + "-" + name + ".txt")).string();
     trace = std::make_unique<TScriptTrace>(tracePath);
     Game().Trace = trace.get();
     world = map.world.get();
@@ -56,6 +60,37 @@ struct TScriptFixture {
     Game().System->CurrentScene = scField;
     Game().Map = world->MapUnit;
     Game().Database = world->Database;
+    // Page conditions and the party's input read the game's state.
+    TFieldCharacters& characters = *world->Characters;
+    characters.System = Game().System;
+    characters.Members = Game().Party;
+    characters.Input = Game().Input;
+    Game().Input->Pressed = Game().Input->Held = Game().Input->Repeat = 0;
+    Game().Input->Direction = 0;
+  }
+
+  // A common event of the database; call Enter afterwards so the runtime side knows it.
+  TLcfCommonEventItem& AddCommonEvent(int32_t id, uint8_t trigger, std::initializer_list<TLcfEventScriptLine> lines) {
+    TLcfCommonEventItem& c = world->Database->CommonEvents.FindOrCreate(id);
+    c.Trigger = trigger;
+    FillList(c.Commands, lines);
+    return c;
+  }
+
+  TLcfgParty& Party() { return *world->Characters->Party; }
+  TLcfgEventItem& Event(int32_t id) { return *world->Map->Events[static_cast<size_t>(id - 1)]->AsEvent(); }
+
+  // "frame:index" of every traced command of the given interpreter ("" for all).
+  std::string Steps(const std::string& interpreter = "") {
+    std::string out;
+    for (const std::string& l : Trace()) {
+      std::istringstream in(l);
+      std::string frame, who, event, index;
+      in >> frame >> who >> event >> index;
+      if (!interpreter.empty() && who != interpreter) continue;
+      out += (out.empty() ? "" : " ") + frame + ":" + index;
+    }
+    return out;
   }
 
   GameContext& Game() { return harness.form->Context(); }
@@ -66,6 +101,7 @@ struct TScriptFixture {
     TLcfEventItem& e = map.Unit().Events.Append();
     e.X = x;
     e.Y = y;
+    e.Pages.Clear();  // page ids from 1, one per list
     for (const auto& [trigger, lines] : pages) {
       TLcfEventPageItem& p = e.Pages.Append();
       p.Trigger = trigger;
@@ -76,8 +112,11 @@ struct TScriptFixture {
     return e;
   }
 
-  // Builds the runtime events from the map unit.
-  void Enter() { world->Map->CreateEvents(); }
+  // Builds the runtime events from the map unit (and the common events' runtime side).
+  void Enter() {
+    world->Map->CreateEvents();
+    if (Game().CommonEvents) Game().CommonEvents->Reset();
+  }
 
   void RunFrames(int n) {
     for (int i = 0; i < n; ++i) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 // A headless player on a throwaway game folder, with scenes the test installs.
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,7 @@
 namespace veskan::test {
 
 inline std::string MakeGameFolder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("veskan-test-" + name);
+  auto dir = std::filesystem::temp_directory_path() / ("veskan-test-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "VESKAN.ldb", std::ios::binary) << TLcfDatabaseFile().Serialize();
   std::ofstream(dir / "VESKAN.lmt", std::ios::binary) << TLcfMapInfoList().WriteFile();

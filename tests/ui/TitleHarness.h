@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 // A headless player on a throwaway game folder with the real title and game-over scenes, a
 // plain field scene and a plain save/load scene, driven by scripted input.
 #include <cstring>
@@ -74,7 +75,7 @@ struct TitleRun {
   TitleRun(const std::string& name, const std::string& script, std::vector<std::string> args,
            const std::map<std::string, std::string>& files = {},
            const std::function<void(TLcfDatabaseFile&)>& editDatabase = {}) {
-    dir = std::filesystem::temp_directory_path() / ("veskan-title-" + name);
+    dir = std::filesystem::temp_directory_path() / ("veskan-title-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {

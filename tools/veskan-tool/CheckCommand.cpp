@@ -18,7 +18,10 @@
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
 #include "data/TextCodec.h"
+#include "script/EventCode.h"
 #include "shell/CodePageDetect.h"
+#include "save/SaveCheck.h"
+#include "save/SaveData.h"
 #include "shell/Errors.h"
 #include "shell/Log.h"
 #include "shell/ResourceLocator.h"
@@ -46,6 +49,8 @@ struct TFileReport {
   std::string Kind;  // "database", "map tree", "map"
   bool Parsed = false;
   std::vector<TProblem> Problems;
+  // Command codes the data uses that the player does not carry out yet, with their uses.
+  std::map<int32_t, int64_t> Unhandled;
   void Add(std::string kind, std::string where, std::string message) {
     Problems.push_back({std::move(kind), std::move(where), std::move(message), {}, true});
   }
@@ -54,6 +59,13 @@ struct TFileReport {
 struct TReport {
   std::string Game;
   std::vector<TFileReport> Files;
+  // Over the whole game: command codes the player does not carry out yet, with their uses.
+  std::map<int32_t, int64_t> Unhandled() const {
+    std::map<int32_t, int64_t> all;
+    for (const TFileReport& f : Files)
+      for (const auto& [code, uses] : f.Unhandled) all[code] += uses;
+    return all;
+  }
   TCodePageChoice CodePage;
   bool CodePageKnown = false;
   // The highest picture id the game's commands use (0: none), which says how many pictures
@@ -80,7 +92,10 @@ std::string FindFileNoCase(const fs::path& dir, const std::string& name) {
 
 // The size limit and the word for each kind of file, as the player reads them.
 std::string ReadBytes(const fs::path& path, const std::string& kind) {
-  const uint64_t limit = kind == "database" ? kDatabaseFileLimit : kind == "map tree" ? kMapTreeFileLimit : kMapFileLimit;
+  const uint64_t limit = kind == "database"   ? kDatabaseFileLimit
+                         : kind == "map tree" ? kMapTreeFileLimit
+                         : kind == "save"     ? kSaveFileLimit
+                                              : kMapFileLimit;
   return ReadDataFile(path.string(), limit, kind);
 }
 
@@ -166,9 +181,21 @@ void CheckCommands(const TLcfEventScriptList& list, const TCheckContext& ctx, co
         Need(report, at, "called event page", e->Pages, c.Param(2));
     }
   }
+  for (const TLcfEventScriptLine& c : list)
+    if (!IsHandledCode(c.Code)) ++report.Unhandled[c.Code];
   if (list.Count() == 0 || list[list.Count() - 1].Code != 0)
     report.Add("warning", where, "the command list does not end with its end command");
 }
+
+// The editor stores a list's byte size beside its bytes; a size that differs marks a file
+// written by something else, which the player reads by the bytes alone.
+void CheckStoredSize(int32_t stored, size_t actual, const std::string& where, TFileReport& report) {
+  if (stored >= 0 && static_cast<size_t>(stored) == actual) return;
+  report.Add("warning", where,
+             "stored size " + std::to_string(stored) + " differs from the " + std::to_string(actual) +
+                 " bytes of its data");
+}
+
 
 // ---- Database ------------------------------------------------------------------------------
 void CheckDatabaseReferences(const TLcfDatabaseFile& db, const TCheckContext& ctx, TFileReport& report) {
@@ -176,6 +203,7 @@ void CheckDatabaseReferences(const TLcfDatabaseFile& db, const TCheckContext& ct
     const std::string where = "common event " + std::to_string(c.Id);
     if (c.SwitchFlag) Need(report, where, "condition switch", db.Switches, c.SwitchId);
     CheckCommands(c.Commands, ctx, nullptr, where, report);
+    CheckStoredSize(c.CommandSize, c.CommandData.size(), where + " command list", report);
   }
 }
 
@@ -223,6 +251,8 @@ void CheckMapReferences(const TLcfMap& map, const TCheckContext& ctx, TFileRepor
       CheckCondition(p.Condition, ctx, pageWhere, report);
       CheckRoute(p.MoveRoute, ctx, pageWhere, report);
       CheckCommands(p.Commands, ctx, &map, pageWhere, report);
+      CheckStoredSize(p.CommandSize, p.CommandData.size(), pageWhere + " command list", report);
+      CheckStoredSize(p.MoveRoute.CommandSize, p.MoveRoute.CommandData.size(), pageWhere + " move route", report);
     }
   }
 }
@@ -238,6 +268,48 @@ TMissingResource ResourceProblems(TFileReport& report) {
     report.Problems.back().Resource = folder + "/" + name;
     report.Problems.back().Used = used;
   };
+}
+
+// Each save file: whether it loads, and whether it takes its map events and common events back
+// (the map or the database saved again in the editor since makes them start afresh).
+void CheckSaves(const fs::path& dir, const TLcfDatabaseFile* db, TReport& report) {
+  for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
+    TFileReport saveReport;
+    saveReport.File = SaveFileName(slot);
+    saveReport.Kind = "save";
+    if (FindFileNoCase(dir, saveReport.File).empty()) continue;
+    TSaveSummary summary;
+    if (!LoadInto(saveReport, dir, [&](const std::string& bytes, const std::string& name) {
+          summary = SummarizeSave(bytes, name);
+        })) {
+      report.Files.push_back(std::move(saveReport));
+      continue;
+    }
+    const std::string mapFile = FindFileNoCase(dir, MapFileName(summary.MapId));
+    TLcfMap map;
+    bool mapRead = false;
+    if (!mapFile.empty()) {
+      try {
+        map.ReadFile(ReadBytes(dir / mapFile, "map"), mapFile);
+        mapRead = true;
+      } catch (const std::exception&) {
+      }
+    }
+    if (!summary.HasParty || !mapRead) {
+      saveReport.Add("warning", "", "the party stands on map " + std::to_string(summary.MapId) +
+                                        ", which the game does not have: the save does not load");
+    } else if (map.MapSaveCount != summary.MapSaveCount) {
+      saveReport.Add("warning", "", MapFileName(summary.MapId) + " was saved again since (save count " +
+                                        std::to_string(map.MapSaveCount) + ", the save has " +
+                                        std::to_string(summary.MapSaveCount) +
+                                        "): the save loads without its map events and running event");
+    } else {
+      saveReport.Add("note", "", "loads with its map events");
+    }
+    if (db && db->System.SaveCount != summary.DatabaseSaveCount)
+      saveReport.Add("warning", "", "the database was saved again since: common events start afresh");
+    report.Files.push_back(std::move(saveReport));
+  }
 }
 
 TReport Check(const fs::path& dir, const TCheckOptions& options) {
@@ -311,6 +383,7 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
     report.Files.push_back(std::move(mapReport));
   }
   databaseResources();
+  CheckSaves(dir, ctx.Db, report);
   return report;
 }
 
@@ -411,6 +484,13 @@ void PrintText(const TReport& r) {
   const std::vector<TResourceGroup> groups = GroupResources(r);
   PrintResourceGroups(groups, true, "missing resources used by the game");
   PrintResourceGroups(groups, false, "missing resources named in the database only");
+  const auto unhandled = r.Unhandled();
+  if (!unhandled.empty()) {
+    std::printf("event commands the player does not carry out yet:");
+    for (const auto& [code, uses] : unhandled)
+      std::printf(" %d (%lld %s)", code, static_cast<long long>(uses), uses == 1 ? "use" : "uses");
+    std::printf("\n");
+  }
   if (r.CodePageKnown) {
     std::printf("text code page: %s\n", r.CodePage.Describe().c_str());
     if (r.CodePage.ThinMargin)
@@ -447,7 +527,13 @@ void PrintJson(const TReport& r) {
     }
     std::printf("]}");
   }
-  std::printf("\n]}\n");
+  std::printf("\n], \"unsupported_commands\": [");
+  bool first = true;
+  for (const auto& [code, uses] : r.Unhandled()) {
+    std::printf("%s{\"code\": %d, \"uses\": %lld}", first ? "" : ", ", code, static_cast<long long>(uses));
+    first = false;
+  }
+  std::printf("]}\n");
 }
 
 int RunCheck(const std::vector<std::string>& argsIn) {

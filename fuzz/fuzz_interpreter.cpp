@@ -1,0 +1,80 @@
+// Event command lists: any bytes that decode as a list run on a small map, as an autorun event,
+// a parallel event and a parallel common event, for a few hundred frames without fault, without
+// hanging and without any interpreter running more than its budget in a frame.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../tests/script/ScriptFixture.h"
+#include "FuzzSeeds.h"
+#include "shell/Errors.h"
+#include "shell/Log.h"
+
+using namespace veskan;
+using veskan::test::Cmd;
+
+namespace {
+
+constexpr int kFrames = 200;
+
+void CheckBudget(const TLcfgBaseScripter& s, uint64_t& before) {
+  if (s.CommandsRun - before > static_cast<uint64_t>(TLcfgBaseScripter::kCommandsPerFrame)) std::abort();
+  before = s.CommandsRun;
+}
+
+std::string Encoded(std::initializer_list<TLcfEventScriptLine> lines) {
+  TLcfEventScriptList list;
+  veskan::test::FillList(list, lines);
+  return list.Encode();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Log::SetQuiet(true);
+  TLcfEventScriptList list;
+  try {
+    list.Decode(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+  } catch (const EVeskanError&) {
+    return 0;
+  }
+  test::TScriptFixture f("fuzz-interpreter");
+  f.Game().Trace = nullptr;
+  auto page = [&](uint8_t trigger) {
+    TLcfEventItem& e = f.AddEvent(3 + trigger, 4, {{trigger, {}}});
+    e.Pages.LookupById(1).Commands = list;  // as it is: perhaps without its end command
+  };
+  page(TLcfEventPageItem::kTriggerAutorun);
+  page(TLcfEventPageItem::kTriggerParallel);
+  page(TLcfEventPageItem::kTriggerAction);
+  f.AddCommonEvent(1, TLcfCommonEventItem::kTriggerParallel, {}).Commands = list;
+  f.AddCommonEvent(2, TLcfCommonEventItem::kTriggerCall, {}).Commands = list;
+  f.Enter();
+  std::vector<TLcfgBaseScripter*> interpreters = {f.Game().Interpreter};
+  for (const auto& c : f.world->Map->Events)
+    if (TLcfgEventItem* e = c->AsEvent(); e && e->Interpreter()) interpreters.push_back(e->Interpreter());
+  for (TLcfgCommonEventItem& item : *f.Game().CommonEvents) interpreters.push_back(&item.Interpreter());
+  std::vector<uint64_t> counts(interpreters.size());
+  for (size_t i = 0; i < interpreters.size(); ++i) counts[i] = interpreters[i]->CommandsRun;
+  try {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      f.RunFrames(1);
+      for (size_t i = 0; i < interpreters.size(); ++i) CheckBudget(*interpreters[i], counts[i]);
+    }
+  } catch (const EVeskanError&) {
+    // A game error (a missing event, the call stack limit) ends the game with its message.
+  }
+  return 0;
+}
+
+std::vector<std::string> VeskanFuzzSeeds() {
+  return {
+      Encoded({Cmd(12010, 0, {0, 1, 0, 1}), Cmd(12410, 1, {}, "a"), Cmd(10, 1), Cmd(22010), Cmd(12220, 1),
+               Cmd(10, 1), Cmd(22011), Cmd(11410, 0, {1})}),
+      Encoded({Cmd(12210), Cmd(12120, 1, {4}), Cmd(12110, 1, {4}), Cmd(22210)}),
+      Encoded({Cmd(12330, 0, {0, 2}), Cmd(12330, 0, {1, 10005, 1}), Cmd(1005, 0, {1}), Cmd(12320)}),
+      Encoded({Cmd(20140, 3, {2}), Cmd(22010, 1000), Cmd(12220), Cmd(22210, 7), Cmd(12410), Cmd(22410)}),
+      Encoded({Cmd(11410, 0, {0, 1}), Cmd(5002, 0, {1, 2, 3}, "later runtime"), Cmd(12310)}),
+      std::string("\x8c\x1a\x00\x00\x00", 5),  // a wait without its end command
+  };
+}

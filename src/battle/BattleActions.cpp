@@ -1,0 +1,358 @@
+// The execution of one battler's action: the checks before it, the condition ticks, and the
+// basic actions, attacks, skills, items and transformations with their messages.
+#include <algorithm>
+
+#include "audio/LGD_System.h"
+#include "battle/BattleCore.h"
+#include "battle/DbAccess.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_Item.h"
+#include "data/LD_Skill.h"
+#include "data/LD_Status.h"
+#include "data/LD_System.h"
+#include "data/LD_Vocabulary.h"
+
+namespace veskan {
+namespace {
+
+using TAct = TLcfgUnitActItem;
+enum : uint8_t { scOneEnemy = 0, scAllEnemies = 1, scSelf = 2, scOneAlly = 3, scAllAllies = 4 };
+bool EnemyScope(uint8_t scope) { return scope <= scAllEnemies; }
+enum : int { ssEscape = 5, ssItemUse = 11 };
+constexpr int32_t kAttackAnimation = 1;
+
+std::string BasicName(int basic) {
+  static const char* const kNames[] = {"attack", "double attack", "defend", "observe", "charge up",
+                                       "self-destruct", "escape", "nothing", "change row"};
+  return basic >= 0 && basic <= 8 ? kNames[basic] : "basic";
+}
+
+}  // namespace
+
+bool TBattleCore::Execute(TLcfgUnitItem& actor) {
+  for (const TLcfgMonsterItem& m : troop_)
+    if (m.ActState == 2 && &m != &actor) return false;
+  if (actor.IsHero()) {
+    for (int i = 0; i < HeroCount(); ++i)
+      if (Hero(i) != &actor && Hero(i)->ActState == 2) return false;
+    if (!env_.Party->IsMember(actor.Id) || actor.IsDisabled()) {
+      actor.ActState = 0;
+      return true;
+    }
+  } else if (FirstStrike) {
+    return true;
+  }
+  if (ActionDropped(actor)) {
+    actor.ActState = 0;
+    EventsDue = true;
+    // A dropped hero's action would block the head of the queue for good: its turn passes.
+    return true;
+  }
+  if (actor.Action.Kind == TAct::akSkill && actor.IsMonster() && actor.Action.TargetKind == TAct::tgMonster) {
+    const TLcfgUnitItem* target =
+        actor.Action.TargetIndex >= 0 && static_cast<size_t>(actor.Action.TargetIndex) < env_.Troop.size()
+            ? env_.Troop[static_cast<size_t>(actor.Action.TargetIndex)]
+            : nullptr;
+    if (!target || !target->SkillApplies(actor.Action.SkillId)) return true;
+  }
+  if (actor.Action.Kind == TAct::akAutomatic || actor.IsBerserk() || actor.IsConfused()) actor.ChooseAction();
+  if (actor.IsMonster()) actor.Flash(31, 31, 31, 10, 10);
+  TickAllConditions(actor);
+
+  if (actor.IsHero()) {
+    if (actor.Action.Kind == TAct::akNone && actor.ActState == 0) return true;
+    actor.ActState = 2;
+  } else if (actor.Action.Kind == TAct::akNone) {
+    actor.FlashFrames = 0;
+    actor.FlashStrength = 0;
+    return true;
+  }
+
+  ++ExecutedActions;
+  actionNote_.clear();
+  const TAct& act = actor.Action;
+  std::string what;
+  switch (act.Kind) {
+    case TAct::akBasic:
+      what = BasicName(act.Basic);
+      PerformBasic(actor);
+      break;
+    case TAct::akSkill:
+      what = "skill " + std::to_string(act.SkillId);
+      PerformSkill(actor, act.SkillId, true, actor.IsMonster());
+      break;
+    case TAct::akTransform:
+      what = "transform " + std::to_string(act.TransformId);
+      view_.ShowLine("");
+      static_cast<TLcfgMonsterItem&>(actor).Transform(act.TransformId);
+      view_.LoadMonster(static_cast<TLcfgMonsterItem&>(actor));
+      break;
+    case TAct::akItem:
+      what = "item " + std::to_string(act.ItemId);
+      if (actor.IsHero()) PerformItem(static_cast<TLcfgPlayerItem&>(actor));
+      break;
+    default:
+      break;
+  }
+  actor.ActState = 0;
+  FirstStrike = false;
+  if (env_.System) {
+    if (act.SwitchOn > 0) env_.System->SetSwitch(act.SwitchOn, true);
+    if (act.SwitchOff > 0) env_.System->SetSwitch(act.SwitchOff, false);
+  }
+  Note("turn " + std::to_string(env_.Party ? env_.Party->Turns : 0) + ": " + actor.Name() + " " + what +
+       actionNote_);
+  return true;
+}
+
+bool TBattleCore::ActionDropped(TLcfgUnitItem& actor) const {
+  const TAct& act = actor.Action;
+  if (act.Kind == TAct::akSkill && act.ItemId == 0 && !actor.CanUseSkill(act.SkillId)) return true;
+  if (act.Kind == TAct::akItem && (!env_.Party || !env_.Party->HasItem(act.ItemId))) return true;
+  if (act.TargetKind == TAct::tgHero && (act.TargetIndex < 0 || act.TargetIndex >= HeroCount())) return true;
+  return false;
+}
+
+void TBattleCore::TickAllConditions(TLcfgUnitItem& actor) {
+  for (int i = 0; i < HeroCount(); ++i)
+    if (Hero(i) != &actor) Hero(i)->TickConditions();
+  for (TLcfgMonsterItem& m : troop_)
+    if (&m != &actor) m.TickConditions();
+  actor.TickConditions();
+}
+
+std::vector<TLcfgUnitItem*> TBattleCore::Targets(const TLcfgUnitItem& actor, bool mayBeDead) const {
+  std::vector<TLcfgUnitItem*> heroes, monsters;
+  for (int i = 0; i < HeroCount(); ++i) heroes.push_back(Hero(i));
+  for (TLcfgUnitItem* m : env_.Troop) monsters.push_back(m);
+  auto single = [&](const std::vector<TLcfgUnitItem*>& side, int32_t index) -> std::vector<TLcfgUnitItem*> {
+    TLcfgUnitItem* t = index >= 0 && static_cast<size_t>(index) < side.size() ? side[static_cast<size_t>(index)] : nullptr;
+    if (t && (t->IsAlive() || (mayBeDead && t->Present))) return {t};
+    for (TLcfgUnitItem* other : side)
+      if (other->IsAlive()) return {other};
+    return {};
+  };
+  switch (actor.Action.TargetKind) {
+    case TAct::tgHero:
+      return single(heroes, actor.Action.TargetIndex);
+    case TAct::tgMonster:
+      return single(monsters, actor.Action.TargetIndex);
+    case TAct::tgAllHeroes:
+      return heroes;
+    case TAct::tgAllMonsters:
+      return monsters;
+    default:
+      return {};
+  }
+}
+
+void TBattleCore::PerformBasic(TLcfgUnitItem& actor) {
+  switch (actor.Action.Basic) {
+    case TAct::baAttack:
+      PerformAttack(actor, actor.DoubleAttack());
+      break;
+    case TAct::baDoubleAttack:
+      Message("Double Attack");
+      PerformAttack(actor, true);
+      break;
+    case TAct::baDefend:
+      if (actor.IsMonster()) Message("Defend");
+      break;
+    case TAct::baObserve:
+      Message("Observe Battle");
+      break;
+    case TAct::baChargeUp:
+      Message("Charge Up");
+      actor.Charged = 1;
+      break;
+    case TAct::baSelfDestruct: {
+      Message("Self-Destruct");
+      actor.Present = 0;
+      view_.PlaySystemSound(bsEnemyDefeated);
+      if (actor.IsMonster()) static_cast<TLcfgMonsterItem&>(actor).BurstTimer = TLcfgMonsterItem::kBurstFrames;
+      for (int i = 0; i < HeroCount(); ++i) {
+        TLcfgPlayerItem& h = *Hero(i);
+        if (!h.IsAlive()) continue;
+        const int32_t d = std::max(0, actor.Attack() - h.Defense() / 2);
+        const int32_t before = h.Hp;
+        rules_->ApplyDamage(h, d >= 1 ? rules_->Vary(d) : d, 10, 100);
+        DamageByMonsters += before - h.Hp;
+      }
+      break;
+    }
+    case TAct::baEscape:
+      if (actor.IsHero()) {
+        PerformEscapeCommand(actor);
+      } else {
+        Message("Escape");
+        if (kind_ == 3) break;
+        view_.PlaySystemSound(ssEscape);
+        actor.Present = 0;
+        static_cast<TLcfgMonsterItem&>(actor).CollapseTimer = TLcfgMonsterItem::kCollapseFrames;
+      }
+      break;
+    case TAct::baChangeRow:
+      if (actor.IsHero()) actor.RequestedRow = actor.RequestedRow == 0 ? 1 : 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void TBattleCore::PerformAttack(TLcfgUnitItem& actor, bool twice) {
+  std::vector<TLcfgUnitItem*> targets = Targets(actor, false);
+  if (actor.IsHero() && actor.AttackAll() && actor.Action.TargetKind == TAct::tgMonster) {
+    targets.clear();
+    for (TLcfgUnitItem* m : env_.Troop)
+      if (m->IsAlive()) targets.push_back(m);
+  }
+  if (targets.empty()) return;
+  view_.PlayAnimation(kAttackAnimation, targets);
+  for (TLcfgUnitItem* t : targets) {
+    for (int strike = 0; strike < (twice ? 2 : 1); ++strike) {
+      if (!t->IsAlive()) break;
+      if (strike > 0) view_.PlayAnimation(kAttackAnimation, {t});
+      const int32_t before = t->Hp;
+      rules_->Strike(actor, *t);
+      (actor.IsHero() ? DamageByHeroes : DamageByMonsters) += before - t->Hp;
+    }
+  }
+}
+
+void TBattleCore::PerformEscapeCommand(TLcfgUnitItem& actor) {
+  const int32_t r = env_.RandomBelow(100);
+  if (r < EscapeChance || FirstStrike) {
+    for (int i = 0; i < HeroCount(); ++i) Hero(i)->Action.Reset();
+    actionNote_ += " away";
+    view_.PlaySystemSound(ssEscape);
+    Phase = phEscaping;
+    return;
+  }
+  Message(Vocabulary(env_).Text(4), 10, 30);
+  EscapeChance += 10;
+  actor.PoseState = 15;
+  actionNote_ += " fails";
+}
+
+void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp) {
+  const TLcfSkillItem& skill = LookupSkillRecord(env_, skillId);
+  if (showName) Message(actor.Name() + skill.Message1, 20, 30);
+  if (paySp || actor.IsHero()) actor.LoseSp(actor.SkillSpCost(skillId));
+  if (skill.Type == 3) {
+    if (env_.System) env_.System->SetSwitch(skill.SwitchId, true);
+    if (CheckEvents) CheckEvents(&actor, 2);
+    return;
+  }
+  if (skill.Type == 1 || skill.Type == 2) return;
+  const bool revives = !EnemyScope(skill.Scope) && skill.ConditionEffect == 0 && skill.AffectsCondition(1);
+  std::vector<TLcfgUnitItem*> targets = Targets(actor, revives);
+  view_.PlayAnimation(skill.AnimationId, targets);
+  for (TLcfgUnitItem* t : targets) {
+    const int32_t before = t->Hp;
+    SkillEffect(actor, skill, *t);
+    if (t->Hp < before) (actor.IsHero() ? DamageByHeroes : DamageByMonsters) += before - t->Hp;
+  }
+}
+
+bool TBattleCore::SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUnitItem& t) {
+  if (!t.Present) return false;
+  const int32_t v = rules_->SkillValue(a, s, t);
+  int32_t c = s.SuccessRate;
+  const bool enemy = EnemyScope(s.Scope);
+  if (s.FailureMessage == 3 && enemy) {
+    double x = 100 - c * a.ConditionHitRate() / 100;
+    if (!a.IgnoreEvasion())
+      x = x * (1 + (static_cast<double>(t.Agility()) / std::max(a.Agility(), 1) - 1) * 0.5);
+    if (t.RaiseEvasion()) x += 25;
+    if (!t.CanAct()) x = 0;
+    c = 100 - static_cast<int32_t>(x);
+  }
+  const bool wasDead = t.Hp == 0;
+  const bool curesDeath = s.AffectsCondition(1) && ((s.ConditionEffect == 0) != enemy);
+  bool happened = false;
+  const auto& affects = s.Affects;
+  if (!enemy) {
+    if (wasDead && !curesDeath) return false;
+    if (affects[0]) happened |= rules_->ApplyHeal(t, v, c);
+    if (affects[1]) happened |= rules_->RaiseStat(t, TBattleRules::kStatSp, v, c);
+    for (int p = 2; p <= 5; ++p)
+      if (affects[static_cast<size_t>(p)]) happened |= rules_->RaiseStat(t, p, v, c);
+    if (s.ChangesAttributeDefence)
+      for (int64_t id = 1; id <= static_cast<int64_t>(s.Attributes.Usable()); ++id)
+        if (s.HasAttribute(id)) happened |= rules_->StrengthenAttribute(t, static_cast<int32_t>(id), c);
+  } else {
+    if (wasDead) return false;
+    const bool absorb = affects[6];
+    if (affects[0]) {
+      happened |= absorb ? rules_->AbsorbHp(a, t, v, c) : rules_->ApplyDamage(t, v, s.PhysicalRating, c);
+      if (t.Hp == 0) return true;
+    }
+    if (affects[1]) happened |= absorb ? rules_->AbsorbSp(a, t, v, c) : rules_->LowerStat(t, TBattleRules::kStatSp, v, c);
+    if (happened || (!affects[0] && !affects[1])) {
+      for (int p = 2; p <= 5; ++p)
+        if (affects[static_cast<size_t>(p)]) happened |= rules_->LowerStat(t, p, v, c);
+      if (t.Hp == 0) return true;
+      if (s.ChangesAttributeDefence)
+        for (int64_t id = 1; id <= static_cast<int64_t>(s.Attributes.Usable()); ++id)
+          if (s.HasAttribute(id)) happened |= rules_->WeakenAttribute(t, static_cast<int32_t>(id), c);
+    }
+  }
+  const bool cure = (s.ConditionEffect == 0) != enemy;
+  for (int64_t id = 1; id <= static_cast<int64_t>(s.Conditions.Usable()); ++id) {
+    if (!s.AffectsCondition(id)) continue;
+    if (cure)
+      happened |= rules_->CureCondition(t, static_cast<int32_t>(id), c);
+    else
+      happened |= rules_->InflictCondition(t, static_cast<int32_t>(id), c);
+  }
+  if (cure && wasDead && t.Hp > 0)
+    t.GainHp(affects[0] ? v - 1 : static_cast<int32_t>(int64_t{v} * t.MaxHp() / 100 - 1));
+  if (!happened) {
+    t.ShowText(Vocabulary(env_).Text(39));
+    actionNote_ += " " + t.Name() + " miss";
+    if (s.FailureMessage == 3) view_.PlaySystemSound(bsEvade);
+  }
+  return happened;
+}
+
+void TBattleCore::PerformItem(TLcfgPlayerItem& hero) {
+  const int32_t itemId = hero.Action.ItemId;
+  const TLcfItemItem& item = LookupItemRecord(env_, itemId);
+  env_.Party->SpendItemUse(itemId);
+  const bool invokesSkill = item.ItemType == TLcfItemItem::SkillItem || (item.IsWeapon() || item.IsArmor());
+  if (!(invokesSkill && item.InvokesSkill)) Message(item.Name);
+  if (invokesSkill) {
+    hero.Action.SkillId = item.SkillId;
+    PerformSkill(hero, item.SkillId, item.InvokesSkill, false);
+    return;
+  }
+  if (item.ItemType == TLcfItemItem::Medicine) {
+    view_.PlaySystemSound(ssItemUse);
+    if (hero.Action.TargetKind == TAct::tgAllHeroes) {
+      for (int i = 0; i < HeroCount(); ++i) MedicineEffect(itemId, *Hero(i));
+    } else if (TLcfgPlayerItem* t = Hero(hero.Action.TargetIndex)) {
+      MedicineEffect(itemId, *t);
+    }
+  } else if (item.ItemType == TLcfItemItem::SwitchItem) {
+    view_.PlaySystemSound(ssItemUse);
+    if (env_.System) env_.System->SetSwitch(item.SwitchId, true);
+    if (CheckEvents) CheckEvents(&hero, 2);
+  }
+}
+
+void TBattleCore::MedicineEffect(int32_t itemId, TLcfgUnitItem& t) {
+  const TLcfItemItem& item = LookupItemRecord(env_, itemId);
+  if (item.DeadOnly && t.Hp > 0) return;
+  const bool wasDead = t.Hp == 0;
+  const int32_t hp = static_cast<int32_t>(int64_t{t.MaxHp()} * item.HpPercent / 100 + item.HpPoints);
+  if (item.HpPercent > 0 || item.HpPoints > 0) rules_->ApplyHeal(t, hp, 100);
+  if (item.SpPercent > 0 || item.SpPoints > 0)
+    rules_->RaiseStat(t, TBattleRules::kStatSp,
+                      static_cast<int32_t>(int64_t{t.MaxSp()} * item.SpPercent / 100 + item.SpPoints), 100);
+  for (int64_t id = 1; id <= static_cast<int64_t>(item.Conditions.Usable()); ++id)
+    if (item.HasCondition(id)) rules_->CureCondition(t, static_cast<int32_t>(id), 100);
+  if (wasDead && t.Hp > 0) t.GainHp(std::max(0, hp - 1));
+}
+
+}  // namespace veskan

@@ -1,0 +1,532 @@
+#include "battle/BattleCore.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/LGD_System.h"
+#include "battle/DbAccess.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_Battle.h"
+#include "data/LD_Database.h"
+#include "data/LD_Ground.h"
+#include "data/LD_Item.h"
+#include "data/LD_MonGroup.h"
+#include "data/LD_Skill.h"
+#include "data/LD_Status.h"
+#include "data/LD_System.h"
+#include "data/LD_Vocabulary.h"
+#include "shell/GameContext.h"
+
+namespace veskan {
+namespace {
+
+using TAct = TLcfgUnitActItem;
+
+// Vocabulary chunks the battle shows.
+enum TBattleText : int {
+  btFirstStrike = 2, btEscapeFailed = 4, btVictory = 5, btDefeat = 6, btExp = 7, btGoldBefore = 8,
+  btGoldAfter = 9, btItemFound = 10, btOpening = 38, btCurrency = 95
+};
+// System sounds and music of the battle.
+enum : int { ssEscape = 5, ssItemUse = 11 };
+enum : int { smVictory = 2, smGameOver = 7 };
+
+// Collects the level-up lines that heroes push while they gain experience.
+struct TMessageCollector : IPartyHooks {
+  std::vector<std::string> Lines;
+  void PushMessage(const std::string& raw) override { Lines.push_back(raw); }
+};
+
+}  // namespace
+
+TBattleCore::TBattleCore(TBattleEnv& env, TBattleView& view) : env_(env), view_(view), troop_(&env) {}
+
+TBattleCore::~TBattleCore() { env_.Troop.clear(); }
+
+TLcfgPlayerItem* TBattleCore::Hero(int slot) const {
+  if (!env_.Party || slot < 0 || slot >= env_.Party->MemberCount()) return nullptr;
+  return env_.Party->Member(slot);
+}
+
+int TBattleCore::HeroCount() const { return env_.Party ? env_.Party->MemberCount() : 0; }
+
+// --- Set-up
+
+void TBattleCore::Start(const TBattleRequest& request) {
+  request_ = request;
+  started_ = true;
+  Phase = phPartyCommand;
+  EndPhase = epFighting;
+  DefeatPending = VictoryPending = false;
+  Countdown = 0;
+  Outcome = -1;
+  MonsterTurnsAllowed = true;
+  EventsDue = false;
+  AutoBattle = false;
+  std::fill(std::begin(ReadyList), std::end(ReadyList), -1);
+  Queue.clear();
+  DamageByHeroes = DamageByMonsters = 0;
+  ExecutedActions = 0;
+
+  kind_ = std::clamp(request.SpecialKind, 0, 4);
+  FirstStrike = request.FirstStrike && kind_ != 2 && kind_ != 4;
+  const TLcfGroundItem* terrain =
+      request.TerrainId > 0 && terrains_ ? terrains_->FindById(request.TerrainId) : nullptr;
+  grid_ = TBattleGrid::Of(terrain, request.PlacementStyle);
+  rules_ = std::make_unique<TBattleRules>(env_, kind_, this);
+
+  const bool autoHeroes = env_.Database.Battle && env_.Database.Battle->AutoPlacement != 0;
+  troop_.SetupTroop(
+      request.TroopId, kind_, FirstStrike, autoHeroes, [this](TLcfgMonsterItem& m) { view_.LoadMonster(m); },
+      [this](int32_t k, int32_t count, const TLcfgMonsterItem& m, int32_t& x, int32_t& y) {
+        x = MonsterX(kind_, grid_, m.PictureWidth / 2, k, count);
+        y = MonsterY(kind_, grid_, k, count) - m.PictureHeight / 2;
+      });
+  rules_ = std::make_unique<TBattleRules>(env_, kind_, this);
+  env_.Troop = troop_.Members();
+  SetupHeroes();
+  if (env_.Party) env_.Party->Turns = 0;
+  troop_.ResetTurns();
+
+  // Round half to even, as the battle's own arithmetic does.
+  const int32_t party = env_.Party ? std::max(env_.Party->AverageAgility(), 1) : 1;
+  const double ratio = static_cast<double>(troop_.AverageAgility()) / party * 100.0;
+  EscapeChance = std::clamp(150 - static_cast<int32_t>(std::nearbyint(ratio)), 0, 100);
+
+  view_.ShowBattle();
+  const TLcfVocabulary& words = Vocabulary(env_);
+  if (!words.Text(btOpening).empty()) Message(words.Text(btOpening), 10, 80);
+  if (kind_ == 1 || kind_ == 3 || (FirstStrike && kind_ == 0))
+    Message(words.Text(btFirstStrike), 30, 70);
+  else if (kind_ == 2 || kind_ == 4)
+    view_.Wait(30, 70);
+
+  std::vector<int32_t> heroXs;
+  for (int i = 0; i < HeroCount(); ++i)
+    if (TLcfgPlayerItem* h = Hero(i); h && h->Present) heroXs.push_back(h->X);
+  for (int i = 0; i < HeroCount(); ++i) {
+    TLcfgPlayerItem& h = *Hero(i);
+    bool mirrored = false;
+    bool leftOfAll = true, anyRight = false;
+    for (const TLcfgMonsterItem& m : troop_) {
+      if (!m.Present) continue;
+      anyRight = anyRight || m.X >= h.X;
+      leftOfAll = leftOfAll && h.X < m.X;
+    }
+    if (kind_ == 2)
+      mirrored = anyRight;
+    else if (kind_ == 3 || kind_ == 4)
+      mirrored = i % 2 == 1;
+    else
+      mirrored = leftOfAll && troop_.AliveCount() > 0;
+    h.Mirrored = mirrored ? 1 : 0;
+  }
+  troop_.UpdateFacing(kind_, heroXs);
+  if (CheckEvents) CheckEvents(nullptr, 3);
+  // Layout 0 has no party command.
+  if (!env_.Database.Battle || env_.Database.Battle->Layout == 0) Fight(false);
+  Note("start troop " + std::to_string(request.TroopId) + " kind " + std::to_string(kind_) + " escape " +
+       std::to_string(EscapeChance));
+}
+
+void TBattleCore::SetupHeroes() {
+  const int count = HeroCount();
+  bool frontFree = false;
+  for (int i = 0; i < count; ++i)
+    if (TLcfgPlayerItem* h = Hero(i); h->Row == 0 && !h->IsDisabled()) frontFree = true;
+  for (int i = 0; i < count; ++i) {
+    TLcfgPlayerItem& h = *Hero(i);
+    if (!frontFree) h.Row = h.RequestedRow = 0;
+    h.RequestedRow = h.Row;
+    h.PoseState = 0;
+    h.ActState = 0;
+    h.Action.Reset();
+    h.TurnCount = 0;
+    PlaceHero(h, i, count);
+    if (h.IsDisabled()) continue;
+    if (kind_ == 1 || kind_ == 3)
+      h.Gauge = TLcfgUnitItem::kMaxGauge;
+    else if (kind_ == 2 || kind_ == 4)
+      h.Gauge = 0;
+    else
+      h.Gauge = FirstStrike || h.Preemptive() ? TLcfgUnitItem::kMaxGauge : TLcfgUnitItem::kMaxGauge / 2;
+  }
+}
+
+void TBattleCore::PlaceHero(TLcfgPlayerItem& hero, int slot, int count) {
+  const bool front = hero.Row == 0;
+  const int32_t r = front ? 24 : 0;
+  int32_t x, y;
+  if (env_.Database.Battle && env_.Database.Battle->AutoPlacement != 0) {
+    x = HeroX(kind_, grid_, front, slot, count);
+    y = HeroY(kind_, grid_, slot, count) - 24;
+  } else {
+    const TLcfPlayerItem& record = hero.Record();
+    x = kind_ == 2 ? 320 - r - record.BattleX : record.BattleX - r;
+    y = record.BattleY;
+  }
+  hero.X = hero.HomeX = hero.MoveX = std::max(x, 24);
+  hero.Y = hero.HomeY = hero.MoveY = y;
+}
+
+// --- Frames
+
+void TBattleCore::CommonUpdate() {
+  for (TLcfgMonsterItem& m : troop_) m.UpdateFrame();
+  for (int i = 0; i < HeroCount(); ++i) {
+    TLcfgPlayerItem& h = *Hero(i);
+    h.UpdateFlashAndShake();
+    h.UpdatePopup();
+    h.AdvancePoseTicks();
+  }
+  if (EndPhase == epFighting) {
+    if (DefeatPending || VictoryPending) {
+      if (--Countdown < 1) {
+        if (DefeatPending) DeclareDefeat();
+        DeclareVictory();
+      }
+      return;
+    }
+    EndChecks();
+    if (!view_.Busy()) UpdateGauges();
+  }
+  if (env_.Party && env_.Party->AnyTimerRunsInBattle() && env_.Party->UpdateTimers()) EndBattle(boAborted);
+}
+
+void TBattleCore::EndChecks() {
+  if (EndPhase != epFighting || DefeatPending || VictoryPending) return;
+  if (!AnyHeroPresent()) EndBattle(boEscape);
+  if (AllHeroesDisabled()) {
+    DefeatPending = true;
+    Countdown = kEndCountdown;
+  } else if (troop_.AliveCount() == 0) {
+    VictoryPending = true;
+    Countdown = kEndCountdown;
+  }
+}
+
+bool TBattleCore::AnyHeroPresent() const {
+  for (int i = 0; i < HeroCount(); ++i)
+    if (Hero(i)->Present) return true;
+  return false;
+}
+
+bool TBattleCore::AllHeroesDisabled() const {
+  // An empty party cannot fight: it is beaten at once.
+  for (int i = 0; i < HeroCount(); ++i)
+    if (!Hero(i)->IsDisabled()) return false;
+  return true;
+}
+
+int32_t TBattleCore::GaugeStep(const TLcfgUnitItem& battler, int32_t agilitySum) const {
+  const int64_t per = int64_t{agilitySum} * 100 / (int64_t{battler.Agility()} + 1);
+  // A sum of 0 (nobody present) would divide by zero; such a gauge simply fills at once.
+  return static_cast<int32_t>(TLcfgUnitItem::kMaxGauge / std::max<int64_t>(per, 1));
+}
+
+void TBattleCore::UpdateGauges() {
+  if (AllHeroesDisabled()) return;
+  int32_t sum = 0;
+  for (int i = 0; i < HeroCount(); ++i)
+    if (Hero(i)->Present) sum += Hero(i)->Agility();
+  for (const TLcfgMonsterItem& m : troop_)
+    if (m.Present) sum += m.Agility();
+  const bool waitMode = env_.System && env_.System->BattleOption;
+  const bool grows = Phase != phPartyCommand && (!waitMode || Phase == phGauges);
+
+  for (int i = 0; i < HeroCount(); ++i) {
+    TLcfgPlayerItem& h = *Hero(i);
+    if (!h.CanAct() || h.ActState != 0 || h.Hp <= 0 || !h.Present) continue;
+    if (grows) h.Gauge += GaugeStep(h, sum);
+    if (h.Gauge > TLcfgUnitItem::kMaxGauge) {
+      h.Gauge = TLcfgUnitItem::kMaxGauge;
+      if (!InReadyList(i))
+        for (int& entry : ReadyList)
+          if (entry < 0) {
+            entry = i;
+            break;
+          }
+    }
+  }
+  for (TLcfgMonsterItem& m : troop_) {
+    if (!m.IsAlive()) continue;
+    if (m.Gauge > TLcfgUnitItem::kMaxGauge && MonsterTurnsAllowed) {
+      m.Gauge = 0;
+      m.ActState = 1;
+      ActingBattlerId = 0;
+      BeginTurn(m);
+      break;
+    }
+    if (m.ActState == 0 && grows) m.Gauge += GaugeStep(m, sum);
+  }
+  if (Phase == phGauges) DropUnableReadyHero();
+}
+
+void TBattleCore::DropUnableReadyHero() {
+  for (int i = 0; i < kReadySlots; ++i) {
+    const TLcfgPlayerItem* h = Hero(ReadyList[i]);
+    if (ReadyList[i] >= 0 && (!h || !h->CanAct() || h->Hp <= 0)) {
+      RemoveFromReadyList(ReadyList[i]);
+      return;
+    }
+  }
+}
+
+bool TBattleCore::InReadyList(int slot) const {
+  return std::find(std::begin(ReadyList), std::end(ReadyList), slot) != std::end(ReadyList);
+}
+
+void TBattleCore::RemoveFromReadyList(int slot) {
+  int* end = std::remove(std::begin(ReadyList), std::end(ReadyList), slot);
+  std::fill(end, std::end(ReadyList), -1);
+}
+
+int TBattleCore::FirstReadyHero() const { return ReadyList[0]; }
+
+void TBattleCore::BeginTurn(TLcfgUnitItem& battler) {
+  if (env_.Party) ++env_.Party->Turns;
+  battler.CountOwnTurn();
+  if (battler.IsMonster()) {
+    if (battler.Present) {
+      Queue.push_back(&battler);
+      Queue.back()->ChooseAction();
+    }
+  } else {
+    Queue.push_back(&battler);
+    if (battler.Action.Kind == TAct::akAutomatic) battler.ChooseAction();
+  }
+}
+
+void TBattleCore::QueueHero(int slot) {
+  TLcfgPlayerItem* hero = Hero(slot);
+  if (!hero) return;
+  LastTargetKind = hero->Action.TargetKind;
+  LastTargetIndex = hero->Action.TargetIndex;
+  ActingBattlerId = hero->Id;
+  BeginTurn(*hero);
+  if (InReadyList(slot)) {
+    RemoveFromReadyList(slot);
+    hero->Gauge = 0;
+    hero->ActState = 1;
+  }
+  if (Phase == phHeroCommand) Phase = phGauges;
+}
+
+void TBattleCore::Fight(bool automatic) {
+  AutoBattle = automatic;
+  Phase = phGauges;
+}
+
+bool TBattleCore::SureEscapePossible() const {
+  return request_.EscapeAllowed && env_.Party && env_.Party->Turns == 0 && (FirstStrike || kind_ == 1 || kind_ == 3);
+}
+
+bool TBattleCore::CommandEscapePossible() const { return request_.EscapeAllowed && kind_ <= 3; }
+
+bool TBattleCore::TrySureEscape() {
+  if (!SureEscapePossible()) return false;
+  view_.PlaySystemSound(ssEscape);
+  Phase = phEscaping;
+  return true;
+}
+
+void TBattleCore::RunEscape() {
+  for (int i = 0; i < HeroCount(); ++i) Hero(i)->Action.Reset();
+  view_.PlaySystemSound(ssEscape);
+  view_.Wait(10, 30);
+  EndBattle(boEscape);
+}
+
+void TBattleCore::ServeQueue() {
+  if (VictoryPending || DefeatPending || Queue.empty()) return;
+  TLcfgUnitItem& head = *Queue.front();
+  if (CheckEvents) CheckEvents(&head, 1);
+  if (!Execute(head)) return;
+  if (head.IsMonster() && CheckEvents) CheckEvents(&head, 2);
+  if (!(head.Action.Kind == TAct::akBasic && head.Action.Basic == TAct::baDefend)) head.Action.Kind = TAct::akNone;
+  head.ActState = 0;
+  EventsDue = true;
+  if (!Queue.empty() && Queue.front() == &head) Queue.erase(Queue.begin());
+  EndChecks();
+}
+
+void TBattleCore::ChooseAttackOnFirstMonster(TLcfgPlayerItem& hero) const {
+  hero.Action.Reset();
+  hero.Action.Kind = TAct::akBasic;
+  hero.Action.Basic = TAct::baAttack;
+  hero.Action.TargetKind = TAct::tgMonster;
+  hero.Action.TargetIndex = 0;
+  for (const TLcfgMonsterItem& m : troop_)
+    if (m.IsAlive()) {
+      hero.Action.TargetIndex = m.Id - 1;
+      break;
+    }
+}
+
+// --- The trace
+
+void TBattleCore::Note(const std::string& text) {
+  if (Trace) Trace->push_back(text);
+}
+
+void TBattleCore::Died(TLcfgUnitItem& target) {
+  if (target.IsMonster()) {
+    view_.PlaySystemSound(bsEnemyDefeated);
+    static_cast<TLcfgMonsterItem&>(target).CollapseTimer = TLcfgMonsterItem::kCollapseFrames;
+  }
+  view_.Died(target);
+  actionNote_ += " " + target.Name() + " falls";
+}
+
+void TBattleCore::Damaged(TLcfgUnitItem& target, int32_t amount) {
+  if (target.IsMonster()) static_cast<TLcfgMonsterItem&>(target).BlinkTimer = TLcfgMonsterItem::kBlinkFrames;
+  view_.Damaged(target, amount);
+  actionNote_ += " " + target.Name() + " -" + std::to_string(amount);
+}
+
+void TBattleCore::Missed(TLcfgUnitItem& target) {
+  target.ShowText(Vocabulary(env_).Text(39));
+  view_.Missed(target);
+  actionNote_ += " " + target.Name() + " miss";
+}
+
+void TBattleCore::Message(const std::string& raw, int minimum, int maximum) {
+  view_.ShowLine(raw);
+  view_.Wait(minimum, maximum);
+}
+
+// --- The ends
+
+void TBattleCore::DeclareVictory() {
+  EndPhase = epVictory;
+  view_.PlaySystemMusic(smVictory);
+  view_.Wait(30, 30);
+  view_.ShowLine("");
+  int32_t exp = 0, gold = 0;
+  std::vector<int32_t> drops;
+  for (const TLcfgMonsterItem& m : troop_) {
+    if (!m.Present) continue;
+    exp += m.Experience();
+    gold += m.Gold();
+    if (m.DropItem() <= 0) continue;
+    // The draw is made even for a chance of 0, which never drops, so that the sequence of
+    // numbers stays that of the data's intent.
+    const int32_t r = env_.RandomBelow(100);
+    if (m.DropChance() > 0 && m.DropChance() >= r) drops.push_back(m.DropItem());
+  }
+  GiveRewards(exp, gold, drops);
+  EndBattle(boVictory);
+}
+
+void TBattleCore::GiveRewards(int32_t exp, int32_t gold, const std::vector<int32_t>& drops) {
+  const TLcfVocabulary& words = Vocabulary(env_);
+  std::vector<std::string> lines;
+  lines.push_back(words.Text(btVictory) + "\\|");
+  const std::string sep(1, '\x01');
+  if (exp > 0) lines.push_back(std::to_string(exp) + sep + words.Text(btExp) + "\\.");
+  if (gold > 0)
+    lines.push_back(words.Text(btGoldBefore) + sep + std::to_string(gold) + words.Text(btCurrency) +
+                    words.Text(btGoldAfter) + "\\.");
+  for (int32_t item : drops)
+    if (const TLcfItemItem* record = FindItemRecord(env_, item))
+      lines.push_back(record->Name + words.Text(btItemFound) + "\\.");
+  view_.ShowMessages(lines);
+
+  TMessageCollector collector;
+  IPartyHooks* before = env_.Hooks;
+  env_.Hooks = &collector;
+  for (int i = 0; i < HeroCount(); ++i)
+    if (Hero(i)->Hp > 0) Hero(i)->GainExp(exp, true);
+  env_.Hooks = before;
+  if (env_.Party) {
+    env_.Party->GainGold(gold);
+    for (int32_t item : drops) env_.Party->GainItem(item, 1);
+  }
+  if (!collector.Lines.empty()) view_.ShowMessages(collector.Lines);
+  Note("victory exp " + std::to_string(exp) + " gold " + std::to_string(gold) + " drops " +
+       std::to_string(drops.size()));
+}
+
+void TBattleCore::DeclareDefeat() {
+  EndPhase = epDefeat;
+  view_.PlaySystemMusic(smGameOver);
+  view_.Wait(60, 60);
+  view_.ShowMessages({Vocabulary(env_).Text(btDefeat)});
+  Note("defeat");
+  EndBattle(boDefeat);
+}
+
+void TBattleCore::EndBattle(int32_t outcome) {
+  Outcome = outcome;
+  if (outcome == boEscape) Note("escape");
+  if (outcome == boAborted) Note("aborted");
+  if (request_.ResultCell) request_.ResultCell(outcome);
+  if (env_.Heroes)
+    for (TLcfgPlayerItem& h : *env_.Heroes) h.EndBattle();
+  view_.HideBattle();
+  EndPhase = epEnded;
+  Queue.clear();
+  if (env_.Party) {
+    env_.Party->CountBattle();
+    if (outcome == boVictory) env_.Party->CountVictory();
+    if (outcome == boEscape) env_.Party->CountEscape();
+    if (outcome == boDefeat) env_.Party->CountDefeat();
+  }
+  throw ELcfBattleEnd();
+}
+
+}  // namespace veskan
+
+namespace veskan {
+
+void SetupBattleTestParty(TBattleEnv& env) {
+  if (!env.Party || !env.Heroes) return;
+  TLcfgPartyInfo& party = *env.Party;
+  while (party.MemberCount() > 0) party.RemoveMember(party.Member(0)->Id);
+  const TLcfSystem& system = SystemRecord(env);
+  if (system.BattleTestParty.Count() > 0) {
+    for (const TLcfTestPlayerItem& member : system.BattleTestParty) {
+      TLcfgPlayerItem* hero = env.Heroes->FindById(member.HeroId);
+      if (!hero || party.MemberCount() >= TLcfgPartyInfo::kMaxMembers) continue;
+      if (member.Level > hero->Level) hero->RaiseLevel(member.Level - hero->Level, false);
+      for (int slot = 0; slot < TLcfgPlayerItem::kEquipSlots; ++slot)
+        hero->SetEquipmentDirect(slot, member.EquipmentAt(slot));
+      party.AddMember(member.HeroId);
+    }
+  } else {
+    for (uint16_t id : system.InitialParty)
+      if (env.Heroes->FindById(id) && party.MemberCount() < TLcfgPartyInfo::kMaxMembers) party.AddMember(id);
+  }
+  for (int i = 0; i < party.MemberCount(); ++i) party.Member(i)->FullRecovery();
+  if (!env.Database.Items) return;
+  for (const TLcfItemItem& item : *env.Database.Items) {
+    const bool usable = item.ItemType == TLcfItemItem::Medicine || item.ItemType == TLcfItemItem::SkillItem ||
+                        (item.ItemType == TLcfItemItem::SwitchItem && item.SwitchInBattle);
+    if (usable) party.GainItem(item.Id, TLcfgPartyInfo::kMaxItemCount);
+  }
+}
+
+}  // namespace veskan
+
+namespace veskan {
+
+int32_t RunAutoBattle(TBattleCore& core, const TBattleRequest& request, int maxFrames) {
+  try {
+    core.Start(request);
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      core.CommonUpdate();
+      if (core.Phase == TBattleCore::phPartyCommand) core.Fight(false);
+      for (int slot = core.FirstReadyHero(); slot >= 0; slot = core.FirstReadyHero()) {
+        core.ChooseAttackOnFirstMonster(*core.Hero(slot));
+        core.QueueHero(slot);
+      }
+      if (core.Phase == TBattleCore::phEscaping) core.RunEscape();
+      core.ServeQueue();
+    }
+  } catch (const ELcfBattleEnd&) {
+  }
+  return core.Outcome;
+}
+
+}  // namespace veskan

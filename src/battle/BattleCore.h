@@ -1,0 +1,205 @@
+#pragma once
+// The rules of one battle apart from its screen: set-up of troop and party, the time gauges, the
+// turn queue, the execution of actions and the ends of the battle with their rewards. The battle
+// scene drives it with the player's commands and shows what it reports; the simulator drives it
+// alone.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "battle/BattlePlacement.h"
+#include "battle/BattleRules.h"
+#include "battle/LGD_Monster.h"
+
+namespace veskan {
+
+class TLcfgPlayerItem;
+class TLcfSkillItem;
+class TLcfGround;
+
+// What the caller of a battle asks for.
+struct TBattleRequest {
+  int32_t TroopId = 0;
+  std::string Backdrop;        // picture of the "Backdrop" folder (raw game text)
+  int32_t TerrainId = 0;       // 0: none
+  int32_t PlacementStyle = 0;  // 0 terrain or map background, 1 and 2 a chosen backdrop
+  int32_t SpecialKind = 0;     // 0 normal, 1 first strike, 2 back attack, 3 and 4 surround
+  bool EscapeAllowed = true;
+  bool DefeatContinues = false;  // the calling event has a branch for defeat
+  bool FirstStrike = false;
+  bool StartedByEvent = false;
+  // Receives the outcome code for the calling event; empty when nobody asks.
+  std::function<void(int32_t)> ResultCell;
+};
+
+enum TBattleOutcome : int32_t { boVictory = 0, boEscape = 1, boDefeat = 2, boAborted = 3 };
+
+// Leaves the battle's update at once when the battle has ended.
+class ELcfBattleEnd : public std::exception {
+ public:
+  const char* what() const noexcept override { return "battle ended"; }
+};
+
+// What the battle asks of its screen. Every default does nothing, which is what a battle
+// fought without a screen needs.
+class TBattleView : public TBattleEffects {
+ public:
+  // Frames of the screen while nothing else happens: at least `minimum`, a key press may end
+  // the wait after that, at most `maximum`.
+  virtual void Wait(int /*minimum*/, int /*maximum*/) {}
+  // One line on the battle message window (an empty text clears it).
+  virtual void ShowLine(const std::string& /*raw*/) {}
+  // Lines shown on the message window until the player dismisses them.
+  virtual void ShowMessages(const std::vector<std::string>& /*raws*/) {}
+  // A battle animation on battlers (null: the screen); returns when it has played.
+  virtual void PlayAnimation(int32_t /*animationId*/, const std::vector<TLcfgUnitItem*>& /*targets*/) {}
+  virtual void PlaySystemMusic(int /*slot*/) {}
+  // Loads a monster's graphic and sets its picture size.
+  virtual void LoadMonster(TLcfgMonsterItem& /*monster*/) {}
+  // The scene is shown (battle start) or hidden (battle end).
+  virtual void ShowBattle() {}
+  virtual void HideBattle() {}
+  // True while a wait or animation keeps the gauges still.
+  virtual bool Busy() const { return false; }
+};
+
+class TBattleCore : public TBattleEffects {
+ public:
+  enum TPhase { phPartyCommand = 0, phGauges = 1, phHeroCommand = 2, phEscaping = 4 };
+  enum TEndPhase { epFighting = 0, epDefeat = 1, epVictory = 2, epEnded = 3 };
+  static constexpr int kEndCountdown = 60;
+  static constexpr int kReadySlots = 4;
+
+  TBattleCore(TBattleEnv& env, TBattleView& view);
+  ~TBattleCore() override;
+
+  // The terrains whose grids place the battlers; without them the backdrop's grid is used.
+  void SetTerrains(const TLcfGround* terrains) { terrains_ = terrains; }
+  // Sets the battle up from the request (the scene's first update).
+  void Start(const TBattleRequest& request);
+  // One frame of the battle outside the windows: effects, end checks and the gauges. Raises
+  // ELcfBattleEnd when the battle has ended.
+  void CommonUpdate();
+  // Serves the head of the action queue (phases 1 and 2).
+  void ServeQueue();
+  // Phase 4: the party runs.
+  void RunEscape();
+  // The party command: fight (each hero as its own setting says) or auto (every hero).
+  void Fight(bool automatic);
+  // A sure escape from the party command; false (buzzer) when it is not possible now.
+  bool TrySureEscape();
+  bool SureEscapePossible() const;
+  bool CommandEscapePossible() const;
+  // The hero at party slot `slot` has its action: its turn starts and it joins the queue.
+  void QueueHero(int slot);
+  // The first hero of the ready list, -1 when none.
+  int FirstReadyHero() const;
+  // Takes heroes out of the ready list who can no longer act (one per call).
+  void DropUnableReadyHero();
+
+  // The attack a plain battle gives a hero: the first living monster.
+  void ChooseAttackOnFirstMonster(TLcfgPlayerItem& hero) const;
+
+  TLcfgMonster& Troop() { return troop_; }
+  const TLcfgMonster& Troop() const { return troop_; }
+  TLcfgPlayerItem* Hero(int slot) const;
+  int HeroCount() const;
+  const TBattleRequest& Request() const { return request_; }
+  int32_t Kind() const { return kind_; }
+  const TBattleGrid& Grid() const { return grid_; }
+  bool Started() const { return started_; }
+
+  int Phase = phPartyCommand;
+  int EndPhase = epFighting;
+  int Countdown = 0;
+  bool DefeatPending = false, VictoryPending = false;
+  int32_t EscapeChance = 0;
+  bool FirstStrike = false;
+  bool AutoBattle = false;
+  bool EventsDue = false;
+  // Cleared by the event command that makes the party escape.
+  bool MonsterTurnsAllowed = true;
+  // Outcome of the battle once ended, -1 before.
+  int32_t Outcome = -1;
+  int ReadyList[kReadySlots] = {-1, -1, -1, -1};
+  std::vector<TLcfgUnitItem*> Queue;
+  int32_t LastTargetKind = 0, LastTargetIndex = 0, ActingBattlerId = 0;
+  // One line per executed action, for replays and golden tests; off unless set.
+  std::vector<std::string>* Trace = nullptr;
+  // Sums of the battle, for the simulator.
+  int64_t DamageByHeroes = 0, DamageByMonsters = 0;
+  int32_t ExecutedActions = 0;
+  // Hooks of the battle events: before and after an action, and at the start of the battle.
+  std::function<void(TLcfgUnitItem* actor, int kind)> CheckEvents;
+
+ private:
+  // TBattleEffects, forwarded to the view with the trace kept here.
+  void PlaySystemSound(int sound) override { view_.PlaySystemSound(sound); }
+  void FlashScreen(int r, int g, int b, int strength, int frames) override {
+    view_.FlashScreen(r, g, b, strength, frames);
+  }
+  void ClearMessageLine() override { view_.ClearMessageLine(); }
+  void Died(TLcfgUnitItem& target) override;
+  void Damaged(TLcfgUnitItem& target, int32_t amount) override;
+  void Missed(TLcfgUnitItem& target) override;
+
+  void SetupHeroes();
+  void PlaceHero(TLcfgPlayerItem& hero, int slot, int count);
+  void UpdateGauges();
+  int32_t GaugeStep(const TLcfgUnitItem& battler, int32_t agilitySum) const;
+  void BeginTurn(TLcfgUnitItem& battler);
+  void EndChecks();
+  bool AllHeroesDisabled() const;
+  bool AnyHeroPresent() const;
+  void RemoveFromReadyList(int slot);
+  bool InReadyList(int slot) const;
+
+  // Execution of one action; true when done.
+  bool Execute(TLcfgUnitItem& actor);
+  bool ActionDropped(TLcfgUnitItem& actor) const;
+  void TickAllConditions(TLcfgUnitItem& actor);
+  void PerformBasic(TLcfgUnitItem& actor);
+  void PerformAttack(TLcfgUnitItem& actor, bool twice);
+  void PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp);
+  void PerformItem(TLcfgPlayerItem& hero);
+  void PerformEscapeCommand(TLcfgUnitItem& actor);
+  bool SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUnitItem& t);
+  void MedicineEffect(int32_t itemId, TLcfgUnitItem& t);
+  // The targets of an action: a dead single target is replaced by the first living member.
+  std::vector<TLcfgUnitItem*> Targets(const TLcfgUnitItem& actor, bool mayBeDead) const;
+  void Message(const std::string& raw, int minimum = 10, int maximum = 40);
+  void Note(const std::string& text);
+
+  [[noreturn]] void DeclareVictory();
+  [[noreturn]] void DeclareDefeat();
+  [[noreturn]] void EndBattle(int32_t outcome);
+  void GiveRewards(int32_t exp, int32_t gold, const std::vector<int32_t>& drops);
+
+  TBattleEnv& env_;
+  TBattleView& view_;
+  const TLcfGround* terrains_ = nullptr;
+  TLcfgMonster troop_;
+  std::unique_ptr<TBattleRules> rules_;
+  TBattleRequest request_;
+  TBattleGrid grid_;
+  int32_t kind_ = 0;
+  bool started_ = false;
+  std::string actionNote_;
+};
+
+}  // namespace veskan
+
+namespace veskan {
+
+// The database's battle-test party (the starting party when it lists nobody) at its levels and
+// with its equipment, fully recovered, with 99 of every item usable in battle.
+void SetupBattleTestParty(TBattleEnv& env);
+
+// Fights a battle without a screen, every hero attacking the first living monster; returns the
+// outcome, or -1 when it is still undecided after `maxFrames`.
+int32_t RunAutoBattle(TBattleCore& core, const TBattleRequest& request, int maxFrames);
+
+}  // namespace veskan

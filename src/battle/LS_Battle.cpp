@@ -1,0 +1,578 @@
+#include "battle/LS_Battle.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "audio/LGD_System.h"
+#include "battle/BattleEnv.h"
+#include "battle/DbAccess.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_Battle.h"
+#include "data/LD_BattleCMD.h"
+#include "data/LD_Database.h"
+#include "data/LD_Monster.h"
+#include "data/LD_Vocabulary.h"
+#include "graphics/GR_System.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/VireonBitmap.h"
+#include "graphics/VireonDraw.h"
+#include "input/MultiInput.h"
+#include "shell/Errors.h"
+#include "shell/GameContext.h"
+#include "shell/Log.h"
+#include "shell/ResourceLocator.h"
+
+namespace veskan {
+namespace {
+
+using TAct = TLcfgUnitActItem;
+enum : int { ssCursor = 0, ssDecision = 1, ssCancel = 2, ssBuzzer = 3 };
+// Battle command types of the database.
+enum : int32_t { ctAttack = 0, ctSkill = 1, ctSkillSubset = 2, ctDefend = 3, ctItem = 4, ctEscape = 5 };
+// The stand-in for a battle animation until they are drawn: a short pause.
+constexpr int kAnimationFrames = 12;
+// Messages wait for the player at most this long in a run without input (about a minute).
+constexpr int kMaxMessageFrames = 3600;
+
+// Shows game text without the message codes that only the message window interprets.
+std::string PlainText(const std::string& raw) {
+  std::string out;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\' && i + 1 < raw.size() && (raw[i + 1] == '|' || raw[i + 1] == '.')) {
+      ++i;
+      continue;
+    }
+    if (raw[i] == '\x01') continue;
+    out += raw[i];
+  }
+  return out;
+}
+
+bool LoadPicture(const TResourceLocator* locator, const std::string& name, std::string_view folder,
+                 TVireonSheet& sheet) {
+  if (!locator || name.empty()) return false;
+  const std::optional<std::string> path = locator->FindResourceFile(name, folder, kPictureExtensions);
+  if (!path) {
+    Log::Warn(std::string(folder) + "/" + name + ": picture not found");
+    return false;
+  }
+  try {
+    TVireonBitmap bitmap;
+    LoadImageFile(bitmap, *path);
+    sheet.LoadFromBitmap(bitmap);
+    sheet.UpdateColorTable();
+    return true;
+  } catch (const EVeskanError& e) {
+    Log::Warn(*path + ": " + e.what());
+    sheet.Clear();
+    return false;
+  }
+}
+
+}  // namespace
+
+// --- Windows
+
+void TBattleListWindow::SetLines(std::vector<std::string> raws, std::vector<bool> enabled) {
+  lines_ = std::move(raws);
+  enabled_ = std::move(enabled);
+  enabled_.resize(lines_.size(), true);
+  ItemCount = static_cast<int32_t>(lines_.size());
+  Refresh();
+}
+
+void TBattleListWindow::DrawItem(int x, int y, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= lines_.size()) return;
+  DrawText(x, y, false, Enabled(index) ? 0 : 3, PlainText(lines_[static_cast<size_t>(index)]));
+}
+
+void TBattleStatusWindow::Show(const TBattleCore& core, int layout) {
+  layout_ = layout;
+  core_ = &core;
+  Setup(layout == 0 ? 104 : 76, 160, false, 80, layout == 0 ? 216 : 244);
+  ItemCount = core.HeroCount();
+  SetCursorVisible(false);
+  Refresh();
+}
+
+void TBattleStatusWindow::Redraw(const TBattleCore& core) {
+  core_ = &core;
+  Refresh();
+}
+
+void TBattleStatusWindow::DrawItem(int x, int y, int index) {
+  const TLcfgPlayerItem* hero = core_ ? core_->Hero(index) : nullptr;
+  if (!hero) return;
+  DrawText(x, y, false, 0, hero->Name());
+  DrawText(x + 76, y, false, hero->TopCondition() ? hero->TopConditionColour() : 0, hero->TopConditionName());
+  char hp[16];
+  std::snprintf(hp, sizeof hp, "%4d", hero->Hp);
+  const int colour = hero->Hp == 0 ? 5 : hero->Hp <= hero->MaxHp() / 4 ? 4 : 0;
+  DrawText(x + (layout_ == 0 ? 132 : 144), y, false, colour, hp);
+  if (layout_ != 0) {
+    std::snprintf(hp, sizeof hp, "/%4d", hero->MaxHp());
+    DrawText(x + 168, y, false, 0, hp);
+  }
+}
+
+void TBattleStatusWindow::DrawGauges(TVireonBoard& board, TLcfSystemGraphic& skin) const {
+  if (!IsReady() || !core_) return;
+  for (int i = 0; i < core_->HeroCount() && i < VisibleRows; ++i) {
+    const TLcfgPlayerItem& hero = *core_->Hero(i);
+    const int x = WindowX + (layout_ == 0 ? 176 : 212);
+    skin.DrawGauge(board, x, WindowY + FirstRowY + RowHeight * i, 0, hero.Gauge / 12000);
+  }
+}
+
+// --- The scene
+
+TLcfBattleScene::TLcfBattleScene(GameContext& context)
+    : TLcfScene(context),
+      lineWindow_(context),
+      messageWindow_(context),
+      partyWindow_(context),
+      commandWindow_(context),
+      targetWindow_(context),
+      statusWindow_(context) {}
+
+TLcfBattleScene::~TLcfBattleScene() = default;
+
+void TLcfBattleScene::Reset() {
+  core_.reset();
+  pending_ = false;
+  choice_ = chNone;
+  activeHero_ = -1;
+  for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &messageWindow_, &partyWindow_,
+                                                          &commandWindow_, &targetWindow_, &statusWindow_})
+    w->Hide();
+}
+
+void TLcfBattleScene::Request(const TBattleRequest& request) {
+  request_ = request;
+  pending_ = true;
+}
+
+int TLcfBattleScene::Layout() const {
+  const TLcfDatabaseFile* db = Context().Database;
+  return db ? std::clamp(db->Battle.Layout, 0, 2) : 0;
+}
+
+void TLcfBattleScene::Update() {
+  try {
+    if (pending_ || !core_ || core_->EndPhase == TBattleCore::epEnded)
+      if (!Setup()) return;
+    core_->CommonUpdate();
+    UpdateWindows();
+    switch (core_->Phase) {
+      case TBattleCore::phPartyCommand:
+        UpdatePartyCommand();
+        break;
+      case TBattleCore::phGauges:
+        UpdateHeroPicking();
+        core_->ServeQueue();
+        break;
+      case TBattleCore::phHeroCommand:
+        UpdateHeroCommand();
+        core_->ServeQueue();
+        break;
+      case TBattleCore::phEscaping:
+        core_->RunEscape();
+        break;
+    }
+  } catch (const ELcfBattleEnd&) {
+    AfterBattle();
+  }
+}
+
+bool TLcfBattleScene::Setup() {
+  GameContext& context = Context();
+  if (!pending_ && !context.Flags.IsBattleTest) {
+    Log::Warn("the battle scene was entered without a battle to fight");
+    context.System->CurrentScene = scField;
+    return false;
+  }
+  if (!pending_) {
+    // Entered without a request (a battle test): the command line's troop and settings.
+    const TGameFlags& flags = context.Flags;
+    request_ = TBattleRequest{};
+    request_.TroopId = std::max(flags.BattleTestArgs[0], 1);
+    request_.PlacementStyle = flags.BattleTestArgs[1];
+    request_.SpecialKind = flags.BattleTestArgs[2];
+    request_.TerrainId = flags.BattleTestArgs[3];
+    if (context.Database) request_.Backdrop = context.Database->System.BattleTestBackdrop;
+    SetupBattleTestParty(*context.BattleEnv);
+    context.System->PlaySystemMusic(1);
+    context.System->PlaySystemSound(4);
+  }
+  pending_ = false;
+  Trace.clear();
+  context.System->CurrentScene = scBattle;
+  core_ = std::make_unique<TBattleCore>(*context.BattleEnv, *this);
+  core_->Trace = &Trace;
+  if (context.Database) core_->SetTerrains(&context.Database->Terrain);
+  choice_ = chNone;
+  activeHero_ = -1;
+  LoadBackdrop();
+  monsterPictures_.clear();
+  LoadHeroPoses();
+  core_->Start(request_);
+  statusWindow_.Show(*core_, Layout());
+  if (Layout() != 0 && core_->Phase == TBattleCore::phPartyCommand) {
+    const TLcfVocabulary& words = Vocabulary(*context.BattleEnv);
+    partyWindow_.Setup(0, 160, false, 80, 76);
+    partyWindow_.SetLines({words.Text(101), words.Text(102), words.Text(103)},
+                          {true, true, core_->SureEscapePossible()});
+    partyWindow_.SetCursorVisible(true);
+    partyWindow_.SetCursorActive(true);
+  }
+  return true;
+}
+
+void TLcfBattleScene::AfterBattle() {
+  GameContext& context = Context();
+  const int32_t outcome = core_ ? core_->Outcome : boAborted;
+  context.LastBattleResult = outcome;
+  for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &messageWindow_, &partyWindow_,
+                                                          &commandWindow_, &targetWindow_, &statusWindow_})
+    w->Hide();
+  TLcfgSystem& system = *context.System;
+  if (context.Flags.IsBattleTest) {
+    Wait(30, 30);
+    system.CurrentScene = scGameOver;
+    return;
+  }
+  const TLcfDatabaseFile* db = context.Database;
+  const bool settingsEndGame = !db || db->Battle.DefeatContinues == 0;
+  if (outcome == boDefeat && !request_.DefeatContinues && (request_.StartedByEvent || settingsEndGame)) {
+    system.CurrentScene = scGameOver;
+    return;
+  }
+  system.CurrentScene = scField;
+  system.PlayMusic(system.BattleReturnMusic);
+  context.Display->ScreenBoard.Brightness = 100;
+}
+
+// --- Waits and what the battle reports
+
+void TLcfBattleScene::RunFrame() {
+  GameContext& context = Context();
+  ++context.System->FrameCount;
+  context.Input->Poll();
+  core_->CommonUpdate();
+  lineWindow_.Update();
+  messageWindow_.Update();
+  RenderFrame();
+}
+
+void TLcfBattleScene::Wait(int minimum, int maximum) {
+  const TMultiInput& input = *Context().Input;
+  const bool was = waiting_;
+  waiting_ = true;
+  for (int frame = 0; frame < maximum; ++frame) {
+    RunFrame();
+    if (frame >= minimum && (input.IsPressed(liDecision) || input.IsPressed(liShift))) break;
+  }
+  waiting_ = was;
+  ClearInput();
+}
+
+void TLcfBattleScene::ShowLine(const std::string& raw) {
+  if (raw.empty()) {
+    lineWindow_.Hide();
+    return;
+  }
+  lineWindow_.Setup(0, 0, false, 32, 320);
+  lineWindow_.SetLines({raw}, {true});
+}
+
+void TLcfBattleScene::ShowMessages(const std::vector<std::string>& raws) {
+  const TMultiInput& input = *Context().Input;
+  // Four lines to a page, each page until the decision key.
+  for (size_t first = 0; first < raws.size(); first += 4) {
+    std::vector<std::string> page(raws.begin() + static_cast<long>(first),
+                                  raws.begin() + static_cast<long>(std::min(raws.size(), first + 4)));
+    messageWindow_.Setup(0, 160, false, 80, 320);
+    messageWindow_.SetLines(page, {});
+    const bool was = waiting_;
+    waiting_ = true;
+    for (int frame = 0; frame < kMaxMessageFrames; ++frame) {
+      RunFrame();
+      if (input.IsPressed(liDecision)) break;
+    }
+    waiting_ = was;
+    ClearInput();
+  }
+  messageWindow_.Hide();
+}
+
+void TLcfBattleScene::PlayAnimation(int32_t, const std::vector<TLcfgUnitItem*>&) { Wait(kAnimationFrames, kAnimationFrames); }
+
+void TLcfBattleScene::PlaySystemSound(int sound) { Context().System->PlaySystemSound(sound); }
+
+void TLcfBattleScene::PlaySystemMusic(int slot) { Context().System->PlaySystemMusic(slot); }
+
+void TLcfBattleScene::FlashScreen(int r, int g, int b, int strength, int frames) {
+  if (IPartyHooks* hooks = Context().BattleEnv->Hooks) hooks->FlashScreen(r, g, b, strength, frames);
+}
+
+void TLcfBattleScene::ShowBattle() {
+  Context().Display->ScreenBoard.Brightness = 100;
+  ShowScene(Context().System->GetTransition(3));
+}
+
+void TLcfBattleScene::HideBattle() { HideScene(Context().System->GetTransition(4)); }
+
+// --- Graphics
+
+void TLcfBattleScene::LoadBackdrop() {
+  backdrop_.Clear();
+  std::string name = request_.Backdrop;
+  const TLcfDatabaseFile* db = Context().Database;
+  if (name.empty() && db && request_.TerrainId > 0)
+    if (const TLcfGroundItem* terrain = db->Terrain.FindById(request_.TerrainId)) name = terrain->Backdrop;
+  if (name.empty()) name = Context().System->BattleBackground;
+  LoadPicture(Context().Resources, name, "Backdrop", backdrop_);
+}
+
+void TLcfBattleScene::LoadMonster(TLcfgMonsterItem& monster) {
+  const size_t slot = static_cast<size_t>(monster.Id - 1);
+  if (monsterPictures_.size() < 2 * (slot + 1)) monsterPictures_.resize(2 * (slot + 1));
+  auto& plain = monsterPictures_[2 * slot];
+  auto& mirrored = monsterPictures_[2 * slot + 1];
+  plain = std::make_unique<TVireonSheet>();
+  mirrored = std::make_unique<TVireonSheet>();
+  const TLcfMonsterItem& record = monster.Record();
+  if (LoadPicture(Context().Resources, record.Graphic, "Monster", *plain)) {
+    LoadPicture(Context().Resources, record.Graphic, "Monster", *mirrored);
+    for (TVireonSheet* s : {plain.get(), mirrored.get()}) {
+      s->Transparent = true;
+      s->ShiftHue(record.Hue);
+    }
+    mirrored->MirrorHorizontal();
+  }
+  monster.PictureWidth = plain->Width();
+  monster.PictureHeight = plain->Height();
+}
+
+void TLcfBattleScene::LoadHeroPoses() {
+  heroPoses_.clear();
+  heroPoseRows_.clear();
+  const TLcfDatabaseFile* db = Context().Database;
+  for (int i = 0; i < core_->HeroCount(); ++i) {
+    auto sheet = std::make_unique<TVireonSheet>();
+    int32_t row = 0;
+    const TLcfgPlayerItem& hero = *core_->Hero(i);
+    if (db)
+      if (const auto* set = db->BattlerAnimations.FindById(hero.BattlerSet()))
+        if (const auto* pose = set->Poses.FindById(1)) {
+          if (LoadPicture(Context().Resources, pose->FileName, "BattleCharSet", *sheet)) sheet->Transparent = true;
+          row = pose->Row;
+        }
+    heroPoses_.push_back(std::move(sheet));
+    heroPoseRows_.push_back(row);
+  }
+}
+
+void TLcfBattleScene::Draw() {
+  TVireonBoard& board = Context().Display->ScreenBoard;
+  board.Clear();
+  if (backdrop_.Width() > 0) board.Draw(0, 0, backdrop_.GetBounds(), backdrop_);
+  if (!core_ || !core_->Started()) return;
+  DrawBattlers(board);
+  statusWindow_.Draw(board);
+  statusWindow_.DrawGauges(board, Context().System->SystemGraphic());
+  partyWindow_.Draw(board);
+  commandWindow_.Draw(board);
+  targetWindow_.Draw(board);
+  lineWindow_.Draw(board);
+  messageWindow_.Draw(board);
+}
+
+void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
+  struct TOrder {
+    int32_t Index;
+    int32_t Key;
+    int Kind;  // 0 monster, 1 hero
+  };
+  std::vector<TOrder> order;
+  for (const TLcfgMonsterItem& m : core_->Troop())
+    if (m.IsAlive() || m.CollapseTimer > 0 || m.BurstTimer > 0)
+      order.push_back({m.Id - 1, m.Y + m.PictureHeight / 2 + (m.BurstTimer > 0 ? 1000 : 0), 0});
+  for (int i = 0; i < core_->HeroCount(); ++i) order.push_back({i, core_->Hero(i)->Y + 24, 1});
+  std::stable_sort(order.begin(), order.end(), [&](const TOrder& a, const TOrder& b) {
+    if (a.Key != b.Key) return a.Key < b.Key;
+    return a.Index > b.Index;
+  });
+  for (const TOrder& o : order) {
+    if (o.Kind == 0) {
+      const TLcfgMonsterItem& m = *core_->Troop().ItemAt(o.Index);
+      const size_t slot = static_cast<size_t>(o.Index);
+      if (2 * slot + 1 >= monsterPictures_.size() || !monsterPictures_[2 * slot]) continue;
+      if (m.BlinkTimer % 10 >= 5) continue;
+      TVireonSheet& sheet = *monsterPictures_[2 * slot + (m.Mirrored ? 1 : 0)];
+      if (sheet.Width() == 0) continue;
+      int opacity = m.CollapseTimer > 0 ? m.CollapseTimer * 7 : m.BurstTimer > 0 ? m.BurstTimer * 12 : 255;
+      if (m.SemiTransparent()) opacity = opacity * 160 / 255;
+      sheet.Opacity = std::min(opacity, 255);
+      const int bob = m.Flying() ? static_cast<int>(Sin256[static_cast<size_t>(m.BobPhase % 256)] * 4) : 0;
+      board.Draw(m.X + m.ShakeOffset - sheet.Width() / 2, m.Y + bob - sheet.Height() / 2, sheet.GetBounds(), sheet);
+    } else {
+      if (static_cast<size_t>(o.Index) >= heroPoses_.size()) continue;
+      const TLcfgPlayerItem& h = *core_->Hero(o.Index);
+      TVireonSheet& sheet = *heroPoses_[static_cast<size_t>(o.Index)];
+      if (sheet.Width() == 0) continue;
+      const int frame = (h.AnimationFrame / 16) % 3;
+      const int row = h.Hp > 0 ? heroPoseRows_[static_cast<size_t>(o.Index)] : 4;
+      board.Draw(h.X - 24, h.Y - 24, {48 * frame, 48 * row, 48 * frame + 48, 48 * row + 48}, sheet);
+    }
+  }
+}
+
+// --- The player's commands
+
+void TLcfBattleScene::UpdateWindows() {
+  for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &partyWindow_, &commandWindow_,
+                                                          &targetWindow_, &statusWindow_})
+    w->Update();
+  if (Context().System->FrameCount % 8 == 0) statusWindow_.Redraw(*core_);
+}
+
+void TLcfBattleScene::UpdatePartyCommand() {
+  const TMultiInput& input = *Context().Input;
+  if (!input.IsPressed(liDecision)) return;
+  switch (partyWindow_.CursorIndex) {
+    case 0:
+    case 1:
+      PlaySystemSound(ssDecision);
+      core_->Fight(partyWindow_.CursorIndex == 1);
+      partyWindow_.Hide();
+      break;
+    default:
+      if (core_->TrySureEscape()) {
+        PlaySystemSound(ssDecision);
+      } else {
+        PlaySystemSound(ssBuzzer);
+      }
+      break;
+  }
+}
+
+void TLcfBattleScene::UpdateHeroPicking() {
+  if (choice_ != chNone) return;
+  const int slot = core_->FirstReadyHero();
+  if (slot < 0) return;
+  TLcfgPlayerItem& hero = *core_->Hero(slot);
+  if (core_->AutoBattle || hero.AutoBattle || hero.IsBerserk() || hero.IsConfused()) {
+    hero.Action.Reset();
+    hero.Action.Kind = TAct::akAutomatic;
+    core_->QueueHero(slot);
+    return;
+  }
+  OpenHeroCommand(slot);
+}
+
+void TLcfBattleScene::OpenHeroCommand(int slot) {
+  activeHero_ = slot;
+  choice_ = chCommand;
+  core_->Phase = TBattleCore::phHeroCommand;
+  const TLcfgPlayerItem& hero = *core_->Hero(slot);
+  const TBattleEnv& env = *Context().BattleEnv;
+  std::vector<std::string> lines;
+  std::vector<bool> enabled;
+  commandTypes_.clear();
+  const TLcfDatabaseFile* db = Context().Database;
+  for (int i = 0; i < 6; ++i) {
+    const int32_t id = hero.CommandAt(i);
+    if (id <= 0) break;
+    const int32_t type = BattleCommandType(env, id);
+    const auto* command = db ? db->Battle.Commands.FindById(id) : nullptr;
+    lines.push_back(command ? command->Name : std::string());
+    enabled.push_back(type == ctAttack || type == ctDefend || (type == ctEscape && core_->CommandEscapePossible()));
+    commandTypes_.push_back(type);
+  }
+  const int x = Layout() == 0 ? 28 : Layout() == 1 ? 244 : 0;
+  commandWindow_.Setup(x, Layout() == 2 ? 80 : 160, false, 80, 76);
+  commandWindow_.SetLines(lines, enabled);
+  commandWindow_.SetCursorVisible(true);
+  commandWindow_.SetCursorActive(true);
+}
+
+void TLcfBattleScene::UpdateHeroCommand() {
+  if (choice_ == chMonster) return UpdateMonsterTarget();
+  if (choice_ != chCommand || activeHero_ < 0) return;
+  TLcfgPlayerItem* hero = core_->Hero(activeHero_);
+  const TMultiInput& input = *Context().Input;
+  if (!hero || !hero->CanAct()) {
+    commandWindow_.Hide();
+    choice_ = chNone;
+    core_->Phase = TBattleCore::phGauges;
+    return;
+  }
+  if (!input.IsPressed(liDecision)) return;
+  const int index = commandWindow_.CursorIndex;
+  if (index < 0 || static_cast<size_t>(index) >= commandTypes_.size() || !commandWindow_.Enabled(index)) {
+    PlaySystemSound(ssBuzzer);
+    return;
+  }
+  PlaySystemSound(ssDecision);
+  hero->Action.Reset();
+  switch (commandTypes_[static_cast<size_t>(index)]) {
+    case ctAttack: {
+      targetSlots_.clear();
+      std::vector<std::string> names;
+      for (const TLcfgMonsterItem& m : core_->Troop())
+        if (m.IsAlive()) {
+          targetSlots_.push_back(m.Id - 1);
+          names.push_back(m.Name());
+        }
+      targetWindow_.Setup(0, 160, false, 80, Layout() == 0 ? 104 : 76);
+      targetWindow_.SetLines(names, {});
+      targetWindow_.SetCursorVisible(true);
+      targetWindow_.SetCursorActive(true);
+      commandWindow_.SetCursorActive(false);
+      choice_ = chMonster;
+      return;
+    }
+    case ctDefend:
+      hero->Action.Kind = TAct::akBasic;
+      hero->Action.Basic = TAct::baDefend;
+      break;
+    case ctEscape:
+      hero->Action.Kind = TAct::akBasic;
+      hero->Action.Basic = TAct::baEscape;
+      hero->PoseState = 15;
+      break;
+    default:
+      break;
+  }
+  commandWindow_.Hide();
+  choice_ = chNone;
+  core_->QueueHero(activeHero_);
+}
+
+void TLcfBattleScene::UpdateMonsterTarget() {
+  const TMultiInput& input = *Context().Input;
+  TLcfgPlayerItem* hero = core_->Hero(activeHero_);
+  if (input.IsPressed(liCancel)) {
+    PlaySystemSound(ssCancel);
+    targetWindow_.Hide();
+    commandWindow_.SetCursorActive(true);
+    choice_ = chCommand;
+    return;
+  }
+  if (!input.IsPressed(liDecision) || !hero) return;
+  const int index = targetWindow_.CursorIndex;
+  if (index < 0 || static_cast<size_t>(index) >= targetSlots_.size()) return;
+  PlaySystemSound(ssDecision);
+  hero->Action.Kind = TAct::akBasic;
+  hero->Action.Basic = TAct::baAttack;
+  hero->Action.TargetKind = TAct::tgMonster;
+  hero->Action.TargetIndex = targetSlots_[static_cast<size_t>(index)];
+  targetWindow_.Hide();
+  commandWindow_.Hide();
+  choice_ = chNone;
+  core_->QueueHero(activeHero_);
+}
+
+}  // namespace veskan

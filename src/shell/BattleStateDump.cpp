@@ -1,0 +1,88 @@
+#include "shell/BattleStateDump.h"
+
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "battle/LS_Battle.h"
+#include "data/TextCodec.h"
+#include "shell/GameContext.h"
+#include "shell/StateDump.h"
+
+namespace veskan {
+namespace {
+
+const char* OutcomeName(int32_t outcome) {
+  switch (outcome) {
+    case boVictory:
+      return "victory";
+    case boEscape:
+      return "escape";
+    case boDefeat:
+      return "defeat";
+    case boAborted:
+      return "aborted";
+    default:
+      return nullptr;
+  }
+}
+
+void Outcome(TJsonWriter& json, int32_t outcome) {
+  if (const char* name = OutcomeName(outcome))
+    json.String(name);
+  else
+    json.Null();
+}
+
+void Battler(TJsonWriter& json, const TLcfgUnitItem& unit, const TTextCodec* codec) {
+  json.BeginObject();
+  json.Key("name");
+  json.String(codec ? codec->ToUtf8(unit.Name()) : unit.Name());
+  json.Key("hp");
+  json.Int(unit.Hp);
+  json.Key("sp");
+  json.Int(unit.Sp);
+  json.Key("present");
+  json.Bool(unit.Present != 0);
+  json.Key("conditions");
+  json.BeginArray();
+  for (size_t i = 0; i < unit.ConditionCounters.size(); ++i)
+    if (unit.ConditionCounters[i] > 0) json.Int(static_cast<int64_t>(i) + 1);
+  json.EndArray();
+  json.EndObject();
+}
+
+}  // namespace
+
+void DumpBattleState(const GameContext& context, TJsonWriter& json) {
+  const auto* scene = dynamic_cast<const TLcfBattleScene*>(context.Scene(scBattle));
+  const TBattleCore* battle = scene ? scene->Battle() : nullptr;
+  json.Key("battle");
+  if (!battle) {
+    json.Null();
+  } else {
+    json.BeginObject();
+    json.Key("troop");
+    json.Int(battle->Troop().TroopId);
+    json.Key("outcome");
+    if (battle->VictoryPending)
+      json.String("victory");
+    else if (battle->DefeatPending)
+      json.String("defeat");
+    else
+      Outcome(json, battle->Outcome);
+    json.Key("turn");
+    json.Int(context.Party ? context.Party->Turns : 0);
+    json.Key("heroes");
+    json.BeginArray();
+    for (int i = 0; i < battle->HeroCount(); ++i) Battler(json, *battle->Hero(i), context.Codec);
+    json.EndArray();
+    json.Key("monsters");
+    json.BeginArray();
+    for (const TLcfgMonsterItem& m : battle->Troop()) Battler(json, m, context.Codec);
+    json.EndArray();
+    json.EndObject();
+  }
+  json.Key("outcome");
+  Outcome(json, context.LastBattleResult);
+}
+
+}  // namespace veskan

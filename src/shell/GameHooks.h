@@ -1,0 +1,34 @@
+#pragma once
+// What the party and the heroes ask of the running game: the map's event pages are answered
+// here; every other question goes on to the hooks of the subsystem that answers it.
+#include <string>
+
+#include "battle/BattleEnv.h"
+
+namespace veskan {
+
+struct GameContext;
+
+class TGameHooks : public IPartyHooks {
+ public:
+  TGameHooks(GameContext& context, IPartyHooks& next) : context_(context), next_(next) {}
+  void RefreshMapEventPages() override;
+
+  void PushMessage(const std::string& raw) override { next_.PushMessage(raw); }
+  void EndMessageGroup() override { next_.EndMessageGroup(); }
+  void FlashScreen(int r, int g, int b, int strength, int frames) override { next_.FlashScreen(r, g, b, strength, frames); }
+  void RefreshPartySprite() override { next_.RefreshPartySprite(); }
+  bool TeleportPossible() override { return next_.TeleportPossible(); }
+  bool EscapePossible() override { return next_.EscapePossible(); }
+  bool LoadFaceSet(const std::string& rawFile, TVireonBitmap& image) override { return next_.LoadFaceSet(rawFile, image); }
+  int32_t SkillValue(const TLcfgUnitItem& a, const TLcfgUnitItem& b, int32_t skillId) override {
+    return next_.SkillValue(a, b, skillId);
+  }
+  int32_t PhysicalDamage(const TLcfgUnitItem& a, const TLcfgUnitItem& b) override { return next_.PhysicalDamage(a, b); }
+
+ private:
+  GameContext& context_;
+  IPartyHooks& next_;
+};
+
+}  // namespace veskan

@@ -1,0 +1,145 @@
+#include "ui/LS_Name.h"
+
+#include <optional>
+
+#include "audio/LGD_System.h"
+#include "battle/LGD_Player.h"
+#include "graphics/GR_CharSet.h"
+#include "graphics/GR_System.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/VireonBitmap.h"
+#include "graphics/VireonDraw.h"
+#include "input/MultiInput.h"
+#include "shell/Errors.h"
+#include "shell/GameContext.h"
+#include "shell/ResourceLocator.h"
+#include "ui/GameTextChars.h"
+
+namespace veskan {
+namespace {
+
+enum : int { sndCursor = 0, sndDecision = 1, sndCancel = 2, sndBuzzer = 3 };
+constexpr double kFadeStep = 20;
+
+}  // namespace
+
+TLcfNameScene::TLcfNameScene(GameContext& context)
+    : TLcfScene(context), FaceFrameWindow(context), NameView(context), NameInput(context) {
+  FacePicture.Transparent = true;
+}
+
+void TLcfNameScene::Open(const TNameRequest& request) {
+  HeroId = request.HeroId;
+  CharPage = request.CharPage;
+  StartWithName = request.StartWithName;
+}
+
+void TLcfNameScene::Reset() {
+  TLcfScene::Reset();
+  IsSetUp = false;
+  FaceFrameWindow.Hide();
+  NameView.Hide();
+  NameInput.Hide();
+  FacePicture.FreeImage();
+  HeroId = 0;
+  CharPage = 0;
+  StartWithName = false;
+}
+
+void TLcfNameScene::LoadFace(const std::string& faceFile, int32_t faceIndex) {
+  FacePicture.SetSize(48, 48);
+  FacePicture.Clear();
+  if (faceFile.empty()) return;
+  const TResourceLocator* locator = Context().Resources;
+  const std::optional<std::string> path = locator ? locator->FindResourceFile(faceFile, kFaceSetFolder) : std::nullopt;
+  if (!path) {
+    const std::string shown = Context().Codec ? Context().Codec->ToUtf8(faceFile) : faceFile;
+    throw EVeskanError("FaceSet/" + shown + ": the face set of the hero to be named is missing");
+  }
+  TVireonBitmap bitmap;
+  LoadImageFile(bitmap, *path);
+  const TRect face = FaceRect(faceIndex);
+  FacePicture.LoadFromBitmap(bitmap, face.Left, face.Top);
+}
+
+void TLcfNameScene::Setup() {
+  GameContext& c = Context();
+  TLcfgPlayerItem& hero = c.Heroes->LookupById(HeroId);
+  LoadFace(hero.FaceFile(), hero.FaceIndex());
+  c.Display->ScreenBoard.Clear();
+  c.Display->Present();
+  IsSetUp = true;
+  FaceFrameWindow.Setup(32, 8, false, 64, 64);
+  NameView.SetupView();
+  NameInput.SetupTable(NameCharPages(c.Codec, hero.Name()));
+  NameInput.SetPage(CharPage);
+  CharPage = NameInput.Page;
+  NameView.SetEnteredName(StartWithName ? hero.Name() : "");
+  FadeIn(kFadeStep);
+}
+
+void TLcfNameScene::Update() {
+  if (!IsSetUp) Setup();
+  FaceFrameWindow.Update();
+  NameView.Update();
+  NameInput.Update();
+  const TMultiInput& input = *Context().Input;
+  if (input.IsPressed(liDecision)) {
+    Choose();
+    if (!IsSetUp) return;
+  }
+  if (input.IsPressed(liCancel)) {
+    Context().System->PlaySystemSound(sndCancel);
+    if (!NameView.EnteredName.empty()) {
+      const TGameTextChars chars(Context().Codec ? Context().Codec->CodePage() : "CP932");
+      NameView.SetEnteredName(chars.DropLast(NameView.EnteredName));
+    }
+  }
+}
+
+void TLcfNameScene::Choose() {
+  TLcfgSystem& system = *Context().System;
+  TLcfgPlayerItem& hero = Context().Heroes->LookupById(HeroId);
+  const int c = NameInput.CellColumn, r = NameInput.CellRow;
+  if (r == TNameCharPage::kCommandRow && c == TNameCharPage::kDoneColumn) {
+    system.PlaySystemSound(sndDecision);
+    if (NameView.EnteredName.empty()) {
+      NameView.SetEnteredName(hero.Name());
+      return;
+    }
+    hero.SetName(NameView.EnteredName);
+    Leave();
+  } else if (r == TNameCharPage::kCommandRow && c == TNameCharPage::kSwitchColumn) {
+    system.PlaySystemSound(sndDecision);
+    CharPage = (CharPage + 1) % NameInput.PageCount();
+    NameInput.SetPage(CharPage);
+    NameInput.MoveTo(c, r);  // the switch's label and width change with the page
+  } else if (NameView.EnteredName.size() > kAppendLimit) {
+    system.PlaySystemSound(sndBuzzer);
+  } else {
+    system.PlaySystemSound(sndDecision);
+    NameView.SetEnteredName(NameView.EnteredName + NameInput.CellText());
+    if (NameView.EnteredName.size() == kFullName) NameInput.MoveTo(TNameCharPage::kDoneColumn, TNameCharPage::kCommandRow);
+  }
+}
+
+void TLcfNameScene::Leave() {
+  GameContext& c = Context();
+  FadeOut(kFadeStep);
+  c.Display->ScreenBoard.Clear();
+  c.Display->Present();
+  Reset();
+  c.System->CurrentScene = scField;
+}
+
+void TLcfNameScene::Draw() {
+  if (!IsSetUp) return;
+  TVireonBoard& board = Context().Display->ScreenBoard;
+  board.FillRect({0, 0, 320, 240}, Context().System->SystemGraphic().BackgroundColor());
+  FaceFrameWindow.Draw(board);
+  NameView.Draw(board);
+  NameInput.Draw(board);
+  if (FacePicture.Width() > 0) board.Draw(40, 16, FacePicture.GetBounds(), FacePicture);
+}
+
+}  // namespace veskan

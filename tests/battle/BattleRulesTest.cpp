@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "battle/BattleRules.h"
+#include "battle/LGD_Monster.h"
+#include "data/LD_MonGroup.h"
+#include "data/LD_Monster.h"
+
+namespace veskan::testing {
+namespace {
+
+class BattleRulesTest : public BattleFixture {
+ protected:
+  BattleRulesTest() {
+    env.Database.Monsters = &monsterTable;
+    env.Database.Troops = &troopTable;
+    TLcfMonsterItem& attacker = monsterTable.FindOrCreate(1);
+    attacker.Attack = 100;
+    attacker.MaxHp = 500;
+    TLcfMonsterItem& target = monsterTable.FindOrCreate(2);
+    target.Defense = 40;
+    target.MaxHp = 20000;
+    TLcfMonGroupItem& t = troopTable.FindOrCreate(1);
+    t.Members.Append().MonsterId = 1;
+    t.Members.Append().MonsterId = 2;
+    int32_t kind = 0;
+    troop.SetupTroop(1, kind, false, false, nullptr, nullptr);
+    env.Troop = troop.Members();
+  }
+  TLcfgMonsterItem& A() { return *troop.ItemAt(0); }
+  TLcfgMonsterItem& T() { return *troop.ItemAt(1); }
+
+  TLcfMonster monsterTable;
+  TLcfMonGroup troopTable;
+  TLcfgMonster troop{&env};
+  TBattleRules rules{env, 0};
+};
+
+TEST_F(BattleRulesTest, PhysicalDamageAndItsVariance) {
+  EXPECT_EQ(rules.PhysicalDamage(A(), T()), 40);
+  for (int i = 0; i < 200; ++i) {
+    const int32_t d = rules.Vary(40);
+    EXPECT_GE(d, 32);
+    EXPECT_LE(d, 48);
+  }
+}
+
+TEST_F(BattleRulesTest, PhysicalAndMagicalAttributesMultiply) {
+  // Attribute 1 is physical, 2 magical; rank A gives 300 %, rank D 50 %.
+  monsterTable.FindById(2)->AttributeRanks.Set(1, 0, 2);
+  monsterTable.FindById(2)->AttributeRanks.Set(2, 3, 2);
+  EXPECT_EQ(rules.AttributeRate(40, T(), {1}), 120);
+  EXPECT_EQ(rules.AttributeRate(40, T(), {2}), 20);
+  EXPECT_EQ(rules.AttributeRate(40, T(), {1, 2}), 60);
+  EXPECT_EQ(rules.AttributeRate(40, T(), {}), 40);
+}
+
+TEST_F(BattleRulesTest, DefendingDividesAndDamageIsCapped) {
+  struct Case {
+    bool defending, mighty;
+    int32_t damage, lost;
+  } cases[] = {{false, false, 10, 10}, {true, false, 10, 5}, {false, false, 12000, 9999}};
+  for (const Case& c : cases) {
+    TLcfgMonsterItem& t = T();
+    t.Hp = 20000;
+    t.Action.Reset();
+    if (c.defending) {
+      t.Action.Kind = TLcfgUnitActItem::akBasic;
+      t.Action.Basic = TLcfgUnitActItem::baDefend;
+    }
+    EXPECT_TRUE(rules.ApplyDamage(t, c.damage, 0, 100));
+    EXPECT_EQ(20000 - t.Hp, c.lost) << c.damage;
+  }
+}
+
+TEST_F(BattleRulesTest, ChargedCriticalIsTripleNotSextupleAndClearsTheCharge) {
+  TLcfMonsterItem& record = *monsterTable.FindById(1);
+  record.CanCritical = true;
+  record.CriticalChance = 1;  // always
+  TLcfgMonsterItem& a = A();
+  a.Charged = 1;
+  // Monsters of one side never land critical hits on each other: aim at a hero instead.
+  NewGame();
+  party.AddMember(1);
+  TLcfgPlayerItem& hero = *party.Member(0);
+  hero.Hp = 5000;
+  const int32_t base = rules.PhysicalDamage(a, hero);
+  TStrikeResult r;
+  for (int i = 0; i < 50 && (r = rules.Strike(a, hero)).Missed; ++i) a.Charged = 1;
+  ASSERT_FALSE(r.Missed);
+  EXPECT_TRUE(r.Critical);
+  EXPECT_GE(r.Damage, base * 3 - base * 3 * 4 / 10 / 2);
+  EXPECT_LE(r.Damage, base * 3 + base * 3 * 4 / 10);
+  EXPECT_EQ(a.Charged, 0);
+}
+
+TEST_F(BattleRulesTest, MissChanceFollowsAgilityRowsAndDisabledTargets) {
+  // Hit rate 90: 10 % miss at equal agility.
+  EXPECT_DOUBLE_EQ(rules.MissChance(A(), T(), false), 10.0);
+  monsterTable.FindById(2)->Agility = 30;  // three times the attacker's
+  EXPECT_DOUBLE_EQ(rules.MissChance(A(), T(), false), 20.0);
+}
+
+}  // namespace
+}  // namespace veskan::testing

@@ -1,0 +1,122 @@
+// veskan-tool battle-sim: seeded battles of one troop against the battle-test party, fought
+// without a screen, for balancing.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ToolCommand.h"
+#include "audio/LGD_System.h"
+#include "battle/BattleCore.h"
+#include "battle/DbAccess.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_Database.h"
+#include "data/LD_MonGroup.h"
+#include "shell/Errors.h"
+#include "shell/GameContext.h"
+#include "shell/ResourceLocator.h"
+
+namespace veskan::tool {
+namespace {
+
+constexpr int kMaxFrames = 200000;
+
+std::string ReadFile(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) throw EVeskanError(path + ": cannot be read");
+  std::string bytes;
+  char buffer[65536];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+  std::fclose(f);
+  return bytes;
+}
+
+int32_t Number(const std::string& text, const char* what) {
+  try {
+    size_t used = 0;
+    const int value = std::stoi(text, &used);
+    if (used == text.size()) return value;
+  } catch (const std::exception&) {
+  }
+  throw EUsageError(std::string("battle-sim: ") + what + " must be a number, got \"" + text + "\"");
+}
+
+int RunBattleSim(const std::vector<std::string>& input) {
+  std::vector<std::string> args = input;
+  const bool json = TakeFlag(args, "--json");
+  const std::string seedsText = TakeOption(args, "--seeds");
+  if (args.size() != 2) throw EUsageError("battle-sim: expected GAME_DIR TROOP [--seeds N] [--json]");
+  std::string folder = args[0];
+  if (folder.back() != '/') folder += '/';
+  const int32_t troopId = Number(args[1], "TROOP");
+  const int32_t seeds = seedsText.empty() ? 100 : Number(seedsText, "N");
+  if (seeds < 1) throw EUsageError("battle-sim: N must be at least 1");
+  try {
+    TResourceLocator plain(folder, {});
+    const std::string path = plain.FindGameFile("VESKAN.ldb").value_or(folder + "VESKAN.ldb");
+    TLcfDatabaseFile database;
+    database.Parse(ReadFile(path), path);
+    if (!database.Troops.FindById(troopId))
+      throw EVeskanError(path + ": the database has no troop " + std::to_string(troopId));
+
+    TLcfgSystem system;
+    system.CurrentScene = scBattle;
+    TRandom random;
+    TBattleEnv env;
+    env.Database = BattleTablesOf(database);
+    env.System = &system;
+    env.Random = &random;
+    TLcfgPlayer heroes(&env);
+    TLcfgPartyInfo party(&env);
+    env.Heroes = &heroes;
+    env.Party = &party;
+    TBattleView view;
+
+    int wins = 0, losses = 0, escapes = 0, undecided = 0;
+    int64_t turns = 0, heroDamage = 0, monsterDamage = 0;
+    for (int32_t seed = 1; seed <= seeds; ++seed) {
+      heroes.Reset();
+      party.Reset();
+      SetupBattleTestParty(env);
+      random.Seed(static_cast<uint32_t>(seed));
+      TBattleCore core(env, view);
+      core.SetTerrains(&database.Terrain);
+      TBattleRequest request;
+      request.TroopId = troopId;
+      const int32_t outcome = RunAutoBattle(core, request, kMaxFrames);
+      wins += outcome == boVictory;
+      losses += outcome == boDefeat;
+      escapes += outcome == boEscape || outcome == boAborted;
+      undecided += outcome < 0;
+      turns += party.Turns;
+      heroDamage += core.DamageByHeroes;
+      monsterDamage += core.DamageByMonsters;
+    }
+    const double n = seeds;
+    if (json) {
+      std::printf(
+          "{\"troop\": %d, \"battles\": %d, \"victories\": %d, \"defeats\": %d, \"escapes\": %d, "
+          "\"undecided\": %d, \"win_rate\": %.4f, \"mean_turns\": %.2f, \"mean_damage_dealt\": %.2f, "
+          "\"mean_damage_taken\": %.2f}\n",
+          troopId, seeds, wins, losses, escapes, undecided, wins / n, turns / n, heroDamage / n, monsterDamage / n);
+    } else {
+      std::printf("troop %d, %d battles: win rate %.1f%% (%d won, %d lost, %d escaped, %d undecided)\n", troopId,
+                  seeds, 100.0 * wins / n, wins, losses, escapes, undecided);
+      std::printf("mean turns %.2f, mean damage dealt %.2f, mean damage taken %.2f\n", turns / n, heroDamage / n,
+                  monsterDamage / n);
+    }
+    return 0;
+  } catch (const EUsageError&) {
+    throw;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "veskan-tool battle-sim: %s\n", e.what());
+    return 1;
+  }
+}
+
+const ToolCommand kBattleSim{"battle-sim",
+                             "GAME_DIR TROOP [--seeds N] [--json]   seeded headless battles of a troop",
+                             RunBattleSim};
+
+}  // namespace
+}  // namespace veskan::tool
