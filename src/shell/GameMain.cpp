@@ -403,9 +403,18 @@ void TFormLcfGameMain::FrameLoop() {
     input_->Poll();
     auto t0 = std::chrono::steady_clock::now();
     const double waitedBefore = display_->WaitedMs();
+    TRunMonitor::TFrameWork work;
+    work.Frame = static_cast<uint64_t>(system_->FrameCount);
+    work.SceneFrom = scene;
+    work.MapFrom = map_->Id;
+    const uint64_t lookupsBefore = resources_->Lookups;
     UpdateScene(scene);
     CarryOutSaveRequests();
-    monitor_->AddUpdateTime(MsSince(t0) - (display_->WaitedMs() - waitedBefore));
+    work.Ms = MsSince(t0) - (display_->WaitedMs() - waitedBefore);
+    work.SceneTo = system_->CurrentScene;
+    work.MapTo = map_->Id;
+    work.ResourceLookups = resources_->Lookups - lookupsBefore;
+    monitor_->AddUpdate(work);
     if (system_->CurrentScene != scene && ++switches < kMaxSwitchesWithoutWait) continue;
     switches = 0;
     if (display_->Lag() < display_->MaxLag() / 2) {

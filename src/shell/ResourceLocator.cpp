@@ -123,6 +123,7 @@ const TResourceLocator::TSearchAnswer& TResourceLocator::Search(
 std::optional<std::string> TResourceLocator::TryFindResourceFile(
     std::string_view rawName, std::string_view kindFolder,
     std::span<const std::string_view> extensions) const {
+  ++Lookups;
   if (rawName.empty()) return std::nullopt;
   return Search(rawName, kindFolder, extensions).path;
 }
@@ -130,6 +131,7 @@ std::optional<std::string> TResourceLocator::TryFindResourceFile(
 std::optional<std::string> TResourceLocator::FindResourceFile(
     std::string_view rawName, std::string_view kindFolder,
     std::span<const std::string_view> extensions) const {
+  ++Lookups;
   if (rawName.empty()) return std::nullopt;
   const TSearchAnswer& search = Search(rawName, kindFolder, extensions);
   if (search.path) return search.path;

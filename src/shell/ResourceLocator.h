@@ -65,6 +65,8 @@ class TResourceLocator {
   // The real path of the resource `rawName` (bytes as stored in the data files), or nothing.
   // An empty name is nothing without a word; a missing or refused name is a warning once per
   // name, and an error under --strict.
+  // Resource lookups so far: --stats names the frames that looked files up.
+  mutable uint64_t Lookups = 0;
   std::optional<std::string> FindResourceFile(std::string_view rawName, std::string_view kindFolder,
                                               std::span<const std::string_view> extensions) const;
   std::optional<std::string> FindResourceFile(std::string_view rawName, std::string_view kindFolder) const;

@@ -70,6 +70,14 @@ void TRunMonitor::AddUpdateTime(double ms) {
   ++updates_;
 }
 
+void TRunMonitor::AddUpdate(const TFrameWork& work) {
+  AddUpdateTime(work.Ms);
+  if (worst_.size() == kWorstKept && work.Ms <= worst_.back().Ms) return;
+  auto at = std::find_if(worst_.begin(), worst_.end(), [&](const TFrameWork& w) { return work.Ms > w.Ms; });
+  worst_.insert(at, work);
+  if (worst_.size() > kWorstKept) worst_.pop_back();
+}
+
 void TRunMonitor::AddDrawTime(double ms) {
   drawTotal_ += ms;
   drawWorst_ = std::max(drawWorst_, ms);
@@ -86,7 +94,21 @@ std::string TRunMonitor::StatsText() const {
                 static_cast<unsigned long long>(framesRun_ > presented ? framesRun_ - presented : 0),
                 updates_ ? updateTotal_ / updates_ : 0.0, updateWorst_, draws_ ? drawTotal_ / draws_ : 0.0,
                 drawWorst_);
-  return text;
+  std::string out = text;
+  if (!worst_.empty()) out += "slowest updates:\n";
+  for (const TFrameWork& w : worst_) {
+    char line[256];
+    std::string what;
+    if (w.MapTo != w.MapFrom)
+      what += ", map entry (" + std::to_string(w.MapFrom) + " -> " + std::to_string(w.MapTo) + ")";
+    if (w.SceneTo != w.SceneFrom)
+      what += ", scene change (" + std::to_string(w.SceneFrom) + " -> " + std::to_string(w.SceneTo) + ")";
+    if (w.ResourceLookups > 0) what += ", " + std::to_string(w.ResourceLookups) + " resource lookups";
+    std::snprintf(line, sizeof line, "  frame %llu: %.3f ms%s\n", static_cast<unsigned long long>(w.Frame),
+                  w.Ms, what.c_str());
+    out += line;
+  }
+  return out;
 }
 
 void TRunMonitor::Finish() {

@@ -30,8 +30,18 @@ class TRunMonitor {
   void Start();
   // Every tick of the display clock: `tick` is the frame about to run.
   void OnTick(uint64_t tick);
+  // What one frame's update did, so that --stats can say where a slow frame came from.
+  struct TFrameWork {
+    uint64_t Frame = 0;
+    double Ms = 0;
+    int SceneFrom = 0, SceneTo = 0;
+    int32_t MapFrom = 0, MapTo = 0;
+    uint64_t ResourceLookups = 0;
+  };
+  static constexpr int kWorstKept = 5;
   // Timing of the main loop's update and draw, for --stats.
   void AddUpdateTime(double ms);
+  void AddUpdate(const TFrameWork& work);
   void AddDrawTime(double ms);
   void Finish();  // writes the files that are written at exit
   std::string StatsText() const;
@@ -49,6 +59,8 @@ class TRunMonitor {
   uint64_t framesRun_ = 0;
   double updateTotal_ = 0, updateWorst_ = 0, drawTotal_ = 0, drawWorst_ = 0;
   uint64_t updates_ = 0, draws_ = 0;
+  // The slowest updates, slowest first.
+  std::vector<TFrameWork> worst_;
 };
 
 }  // namespace veskan

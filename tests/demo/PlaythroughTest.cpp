@@ -180,6 +180,21 @@ TEST(DemoPlaythrough, CrossesToTheMeadowAndBack) {
   EXPECT_EQ(end["party_y"], "17");
 }
 
+TEST(DemoPlaythrough, StatsNameTheMapEntriesAmongTheSlowestUpdates) {
+  // The two teleports and the new game's first map each load a map: --stats names what the
+  // slowest updates did, so a game maker can tell a map entry from anything else.
+  fs::path dir = test::FreshFolder("playthrough-stats");
+  std::string command = std::string(VESKAN_PLAYER) + " --headless --seed 7 --frames " + std::to_string(kFrames) +
+                        " --game " + Quoted(test::BuiltDemo()) + " --input " +
+                        Quoted(test::DemoSources() / "playthrough.input") + " --stats 2> " + Quoted(dir / "stats.txt");
+  EXPECT_EQ(test::Run(command), 0) << command;
+  const std::string stats = test::ReadFileBytes(dir / "stats.txt");
+  EXPECT_NE(stats.find("slowest updates:"), std::string::npos) << stats;
+  EXPECT_NE(stats.find("map entry (0 -> 1), scene change (6 -> 0)"), std::string::npos) << stats;
+  EXPECT_NE(stats.find("map entry (1 -> 2)"), std::string::npos) << stats;
+  fs::remove_all(dir);
+}
+
 TEST(DemoPlaythrough, PlayerWithoutAGameRunsTheDemo) {
   // Started in a folder that holds no game and given none, the player finds the demo.
   fs::path empty = test::FreshFolder("no-game");
