@@ -247,7 +247,8 @@ void TLcfgPicture::ReadFromStream(TCatalogReader& in) {
     p.ClampFields();
     p.LoadImage(locator_);
   }
-  ResetToCount(kBaseCount);
+  // The first pictures always exist; the ones read stay as they are.
+  for (int32_t id = 1; id <= kBaseCount; ++id) FindOrCreate(id);
 }
 
 TLcfgPictureItem* TLcfgPicture::Item(int64_t id) {

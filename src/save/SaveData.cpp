@@ -11,6 +11,8 @@
 #include "data/LD_Event.h"
 #include "data/LD_Map.h"
 #include "graphics/LGD_Panorama.h"
+#include "graphics/LGD_Picture.h"
+#include "graphics/LGD_Screen.h"
 #include "map/FieldSetup.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_CmnEvent.h"
@@ -18,6 +20,7 @@
 #include "map/LGD_Map.h"
 #include "map/LGD_Party.h"
 #include "map/LGD_Ship.h"
+#include "map/LGD_Teleport.h"
 #include "map/LS_Field.h"
 #include "save/SaveCheck.h"
 #include "script/LGD_Scripter.h"
@@ -38,30 +41,11 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
   return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
-// Blocks held as bytes until their objects exist, with what a new game writes for them.
-std::string DefaultKeptBlock(uint32_t id) {
-  TCatalogWriter out;
-  switch (id) {
-    case 103:  // pictures 1..50, each at its defaults
-      out.WritePackedInt(50);
-      for (uint32_t i = 1; i <= 50; ++i) {
-        out.WritePackedInt(i);
-        out.WriteByte(0);
-      }
-      break;
-    case 110:  // the escape target only
-      out.WritePackedInt(1);
-      out.WritePackedInt(0);
-      out.WriteByte(0);
-      break;
-    default:  // a record at its defaults
-      out.WriteByte(0);
-      break;
-  }
-  return out.Bytes();
-}
+// The panorama's record has no chunks of its own; a later runtime's chunks in it are kept as
+// read. A new game writes the bare end marker.
+std::string DefaultKeptBlock(uint32_t) { return std::string(1, '\0'); }
 
-constexpr uint32_t kKeptBlocks[] = {102, 103, 110, 112};
+constexpr uint32_t kKeptBlocks[] = {112};
 
 bool IsKept(uint32_t id) { return std::find(std::begin(kKeptBlocks), std::end(kKeptBlocks), id) != std::end(kKeptBlocks); }
 
@@ -199,6 +183,9 @@ std::string TLcfgSaveData::EncodeBlock(uint32_t id) {
     case 105: case 106: case 107: chars.Vehicles[id - 105]->WriteToStream(out); break;
     case 108: game_.Heroes->WriteToStream(out); break;
     case 109: game_.Party->WriteToStream(out); break;
+    case 102: game_.Screen->WriteToStream(out); break;
+    case 103: game_.Pictures->WriteToStream(out); break;
+    case 110: game_.Teleports->WriteToStream(out); break;
     case 111:
       world.Map->EventCatalog->LiveEvents = true;
       world.Map->WriteToStream(out);
@@ -247,10 +234,13 @@ void TLcfgSaveData::ResetGame() {
   world.Characters->ResetAll();
   game_.Heroes->Reset();
   game_.Party->Reset();
+  game_.Screen->Reset();
+  game_.Pictures->Reset();
+  game_.Teleports->Reset();
   game_.Interpreter->Reset();
   game_.CommonEvents->Reset();
   field.Reset();
-  partyRead_ = false;
+  partyRead_ = panoramaPending_ = false;
   mapMatches_ = databaseMatches_ = true;
   notes_ = {};
 }
@@ -267,6 +257,14 @@ void TLcfgSaveData::ReadBlock(uint32_t id, std::string_view payload, const std::
       game_.System->ReadFromStream(in);
       // A slot outside the list would put the save screen's cursor on no window.
       game_.System->LastSaveSlot = std::clamp(game_.System->LastSaveSlot, 1, kSaveSlotCount);
+      break;
+    case 102:
+      // Brought into range, its weather colours set up again.
+      game_.Screen->ReadFromStream(in);
+      break;
+    case 103:
+      // Each shown picture loads its image again.
+      game_.Pictures->ReadFromStream(in);
       break;
     case 104: {
       TLcfgParty& party = *chars.Party;
@@ -313,9 +311,19 @@ void TLcfgSaveData::ReadBlock(uint32_t id, std::string_view payload, const std::
       if (map.TilesetOverride != 0) map.ChangeTileset(map.TilesetOverride);
       map.ConfigurePanorama();
       map.Panorama().SetView(map.ViewX, map.ViewY);
-      map.Panorama().LoadImage();
+      panoramaPending_ = true;
       break;
     }
+    case 110:
+      // Gains the escape target when the save has none.
+      game_.Teleports->ReadFromStream(in);
+      break;
+    case 112:
+      kept_[id] = std::string(payload);
+      // The map state set the panorama up; its picture is loaded from those settings.
+      if (panoramaPending_) world.Map->Panorama().LoadImage();
+      panoramaPending_ = false;
+      break;
     case 113:
       game_.Interpreter->Reset();
       if (!partyRead_) {
@@ -355,6 +363,9 @@ void TLcfgSaveData::Parse(std::string_view bytes, const std::string& fileName) {
         extra_.push_back({lastKnown, {b.Id, std::string(b.Payload)}});
       }
     }
+    // A save without the panorama's block still shows the panorama its map state chose.
+    if (panoramaPending_) FieldOf(game_).World().Map->Panorama().LoadImage();
+    panoramaPending_ = false;
     // Every common event of the database has its interpreter, whatever the save held.
     if (const TLcfDatabaseFile* db = game_.Database)
       for (const TLcfCommonEventItem& record : db->CommonEvents) game_.CommonEvents->FindOrCreate(record.Id);

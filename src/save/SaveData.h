@@ -79,12 +79,13 @@ class TLcfgSaveData {
   std::string EncodeBlock(uint32_t id);
 
   GameContext& game_;
-  // Blocks whose objects this game does not hold yet: their bytes as read, else the defaults.
+  // The panorama's block, which has no chunks of its own: its bytes as read, else the defaults.
   std::map<uint32_t, std::string> kept_;
   // Blocks of later runtimes, each after the known block it followed (0: before the first).
   std::vector<std::pair<uint32_t, std::pair<uint32_t, std::string>>> extra_;
   TLoadNotes notes_;
   bool partyRead_ = false;
+  bool panoramaPending_ = false;
   bool mapMatches_ = true;
   bool databaseMatches_ = true;
 };

@@ -55,6 +55,7 @@
 #include "ui/MessageWindow.h"
 #include "shell/StateDump.h"
 #include "ui/LS_Name.h"
+#include "ui/LS_SaveFile.h"
 #include "ui/LS_Shop.h"
 
 namespace veskan {
@@ -224,6 +225,7 @@ void TFormLcfGameMain::CreateScenes() {
   TTitleActions actions;
   actions.StartNewGame = [this] { StartNewGame(); };
   actions.SlotHasGame = [this](int slot) { return SlotHasGame(context_, slot); };
+  actions.OpenLoadScreen = [this] { veskan::OpenLoadScreen(context_); };
   SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));
   SetScene(scGameOver, std::make_unique<TLcfGameOverScene>(context_, *database_, *system_));
   SetScene(scField, CreateFieldScene(context_));
@@ -231,6 +233,7 @@ void TFormLcfGameMain::CreateScenes() {
   SetScene(scDebug, std::make_unique<TLcfDebugScene>(context_));
   SetScene(scShop, std::make_unique<TLcfShopScene>(context_));
   SetScene(scName, std::make_unique<TLcfNameScene>(context_));
+  SetScene(scSaveLoad, std::make_unique<TLcfSaveFileScene>(context_));
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
