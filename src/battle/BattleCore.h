@@ -100,6 +100,9 @@ class TBattleCore : public TBattleEffects {
   // Takes heroes out of the ready list who can no longer act (one per call).
   void DropUnableReadyHero();
 
+  // An event ends the battle at once (outcome 3); raises ELcfBattleEnd.
+  [[noreturn]] void Abort() { EndBattle(boAborted); }
+
   // The attack a plain battle gives a hero: the first living monster.
   void ChooseAttackOnFirstMonster(TLcfgPlayerItem& hero) const;
 

@@ -335,6 +335,12 @@ void TLcfBattleScene::LoadBackdrop() {
   LoadPicture(Context().Resources, name, "Backdrop", backdrop_);
 }
 
+void TLcfBattleScene::ChangeBackdrop(const std::string& name) {
+  request_.Backdrop = name;
+  request_.TerrainId = 0;
+  LoadBackdrop();
+}
+
 void TLcfBattleScene::LoadMonster(TLcfgMonsterItem& monster) {
   const size_t slot = static_cast<size_t>(monster.Id - 1);
   if (monsterPictures_.size() < 2 * (slot + 1)) monsterPictures_.resize(2 * (slot + 1));

@@ -54,6 +54,12 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   // The next battle; the scene starts it on its first update after becoming current.
   void Request(const TBattleRequest& request);
   const TBattleCore* Battle() const { return core_ && core_->Started() && core_->EndPhase != TBattleCore::epEnded ? core_.get() : nullptr; }
+  // The running battle as the event commands change it; null outside a battle.
+  TBattleCore* RunningBattle() {
+    return core_ && core_->Started() && core_->EndPhase != TBattleCore::epEnded ? core_.get() : nullptr;
+  }
+  // An event's new backdrop, shown at once.
+  void ChangeBackdrop(const std::string& name);
   // One line per executed action of the running battle.
   std::vector<std::string> Trace;
 

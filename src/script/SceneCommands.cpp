@@ -1,7 +1,474 @@
+// Commands that hand the game to another scene (battle, shop, inn, name entry, save screen, menu,
+// game over, title) and the commands that change a running battle.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "audio/LGD_System.h"
+#include "audio/Sonovy.h"
+#include "battle/BattleCore.h"
+#include "battle/LGD_Monster.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "battle/LS_Battle.h"
+#include "data/LD_Database.h"
+#include "data/LD_Ground.h"
+#include "data/LD_Vocabulary.h"
+#include "graphics/VireonDraw.h"
+#include "map/FieldWorld.h"
+#include "map/LGD_Party.h"
+#include "map/LS_Field.h"
 #include "script/EventCode.h"
+#include "script/LGD_Scripter.h"
+#include "shell/Errors.h"
+#include "shell/GameContext.h"
+#include "ui/LS_Name.h"
+#include "ui/LS_Shop.h"
+#include "ui/MessageWindow.h"
 
 namespace veskan {
+namespace {
 
-void RegisterSceneCommands(TCommandTable& /*table*/) {}
+constexpr int kCurrencyText = 95;
+constexpr int kGameOverMusic = 7;
+constexpr int kEscapeSound = 5;
+constexpr uint8_t kBranchTaken = 255;
+
+int32_t Variable(const TLcfgBaseScripter& s, int32_t id) { return s.Game().System ? s.Game().System->GetVariable(id) : 0; }
+
+// The result of a scene reaches the opening command's frame later, if that frame still exists.
+TFrameHandle ResultHandle(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  s.TopFrame().EnsureBranchSlot(line.Indent);
+  return s.HoldResult(line.Indent);
+}
+
+TLcfBattleScene* BattleScene(const TLcfgBaseScripter& s) {
+  return dynamic_cast<TLcfBattleScene*>(s.Game().Scene(scBattle));
+}
+
+TBattleCore* RunningBattle(const TLcfgBaseScripter& s) {
+  TLcfBattleScene* scene = BattleScene(s);
+  return scene ? scene->RunningBattle() : nullptr;
+}
+
+TLcfMessageWindow* Window(const TLcfgBaseScripter& s) { return dynamic_cast<TLcfMessageWindow*>(s.Messages()); }
+
+void HideMessageWindow(const TLcfgBaseScripter& s) {
+  if (TLcfMessageWindow* w = Window(s)) w->Hide();
+}
+
+// Troop member `index` (0-based); a missing one raises the fixed message.
+TLcfgMonsterItem& Monster(TBattleCore& battle, int32_t index) {
+  TLcfgMonster& troop = battle.Troop();
+  if (index < 0 || index >= static_cast<int32_t>(troop.Count()))
+    throw EVeskanError("Event script referenced a monster that does not exist.");
+  return *troop.ItemAt(index);
+}
+
+// --- Start battle
+
+bool StartBattle(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  GameContext& game = s.Game();
+  TLcfFieldScene* field = s.Field();
+  TLcfBattleScene* scene = BattleScene(s);
+  if (!field || !scene || !game.System) return true;
+  const int32_t n = line.ParamCount();
+  TBattleRequest request;
+  request.SpecialKind = n >= 7 ? line.Param(6) : 0;
+  const int32_t troopBy = line.Param(0);
+  request.TroopId = troopBy == 0 ? line.Param(1) : troopBy == 1 ? Variable(s, line.Param(1)) : 0;
+  const TLcfDatabaseFile* db = game.Database;
+  const auto terrainBackdrop = [&](int32_t terrain) {
+    request.TerrainId = terrain;
+    if (const TLcfGroundItem* t = db ? db->Terrain.FindById(terrain) : nullptr) request.Backdrop = t->Backdrop;
+  };
+  switch (line.Param(2)) {
+    case 0:
+      if (!game.System->BattleBackground.empty()) {
+        request.Backdrop = game.System->BattleBackground;
+        request.TerrainId = field->World().Characters ? field->World().Characters->Settings.BattleBackgroundTerrain : 0;
+      } else if (field->World().Characters && field->World().Map) {
+        terrainBackdrop(field->World().Characters->Party->TerrainId());
+      }
+      break;
+    case 1:
+      request.Backdrop = line.Text;
+      request.TerrainId = 0;
+      request.PlacementStyle = n >= 8 ? line.Param(7) : 1;
+      break;
+    case 2:
+      // A short form names no terrain: the first one, never the terrain 0 that does not exist.
+      terrainBackdrop(std::max(n >= 9 ? line.Param(8) : 1, 1));
+      break;
+    default:
+      break;
+  }
+  request.EscapeAllowed = line.Param(3) > 0;
+  request.DefeatContinues = line.Param(4) > 0;
+  request.FirstStrike = line.Param(5) != 0;
+  request.StartedByEvent = true;
+  const TFrameHandle handle = ResultHandle(s, line);
+  TLcfgBaseScripter* self = &s;
+  request.ResultCell = [self, handle](int32_t outcome) {
+    self->SetBranchResult(handle, static_cast<uint8_t>(outcome));
+  };
+  scene->Request(request);
+  field->BattleStart.TerrainId = request.TerrainId;
+  field->BattleStart.SpecialCondition = request.SpecialKind;
+  field->StartBattle();
+  // An event's battle never takes the terrain's random special conditions.
+  field->BattleStart.SpecialCondition = request.SpecialKind;
+  s.EscapeEndsEvent = line.Param(3) == 1;
+  return true;
+}
+
+// --- Shop, inn, name entry
+
+bool OpenShop(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  GameContext& game = s.Game();
+  auto* shop = dynamic_cast<TLcfShopScene*>(game.Scene(scShop));
+  if (!shop || !game.System) return true;
+  game.System->FaceShown = true;
+  TShopRequest request;
+  request.ShopKind = line.Param(0);
+  request.MessageSet = line.Param(1);
+  for (int32_t i = 4; i < line.ParamCount(); ++i) request.Goods.push_back(line.Param(i));
+  const TFrameHandle handle = ResultHandle(s, line);
+  // Until the shop says otherwise, nothing was bought or sold.
+  s.SetBranchResult(handle, 1);
+  TLcfgBaseScripter* self = &s;
+  request.ResultSink = [self, handle](uint8_t value) { self->SetBranchResult(handle, value); };
+  shop->Open(request);
+  HideMessageWindow(s);
+  game.System->CurrentScene = scShop;
+  return true;
+}
+
+bool Inn(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  GameContext& game = s.Game();
+  TLcfMessageWindow* w = Window(s);
+  if (!w || !game.System || !game.Database) return true;
+  const int32_t price = std::max(line.Param(1), 0);
+  const auto& sets = game.Database->Vocabulary.Inns;
+  const int32_t setIndex = line.Param(0);
+  // Event data may name a set the vocabulary does not have.
+  const TLcfVocabularyInn& set =
+      sets[setIndex >= 0 && setIndex < static_cast<int32_t>(sets.size()) ? static_cast<size_t>(setIndex) : 0];
+  const TFrameHandle handle = ResultHandle(s, line);
+  const int frameIndex = static_cast<int>(s.Frames.Count()) - 1;
+  if (price == 0) {
+    w->SetInnQuestion(0);
+    w->SetResultTarget(&s, frameIndex, line.Indent);
+    // Nothing is asked: the next step runs the inn, and the stay case follows.
+    s.SetBranchResult(handle, 0);
+    w->AnswerInn(0);
+    return true;
+  }
+  game.System->FaceShown = true;
+  w->StartPage();
+  const std::string currency = game.Database->Vocabulary.Text(kCurrencyText);
+  w->AddLine("\\$" + set.Texts[0] + '\x01' + std::to_string(price) + currency + set.Texts[1]);
+  if (!set.Texts[2].empty()) w->AddLine(set.Texts[2]);
+  const bool short_ = game.Party && game.Party->Gold < price;
+  w->AddChoice((short_ ? "\\C[3]" : "\\C[0]") + set.Texts[3]);
+  w->AddChoice("\\C[0]" + set.Texts[4]);
+  w->CancelChoice = 2;
+  w->SetInnQuestion(price);
+  s.WaitingForMessage = true;
+  w->SetResultTarget(&s, frameIndex, line.Indent);
+  return false;
+}
+
+bool EnterHeroName(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  GameContext& game = s.Game();
+  auto* scene = dynamic_cast<TLcfNameScene*>(game.Scene(scName));
+  if (!scene || !game.System) return true;
+  TNameRequest request;
+  request.HeroId = line.Param(0);
+  request.CharPage = line.Param(1);
+  request.StartWithName = line.Param(2) != 0;
+  scene->Open(request);
+  HideMessageWindow(s);
+  game.System->CurrentScene = scName;
+  return true;
+}
+
+// --- Save, menu, game over, title
+
+bool OpenSaveScreen(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  if (!s.Game().System || !s.Game().Scene(scSaveLoad)) return true;
+  s.Game().System->CurrentScene = scSaveLoad;
+  return true;
+}
+
+bool AllowSaving(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  if (s.Game().System) s.Game().System->SaveAllowed = line.Param(0) != 0;
+  return true;
+}
+
+bool OpenMainMenu(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  if (!s.Game().System || !s.Game().Scene(scMenu)) return true;
+  s.Game().System->CurrentScene = scMenu;
+  return true;
+}
+
+bool AllowMenu(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  if (s.Game().System) s.Game().System->MenuAllowed = line.Param(0) != 0;
+  return true;
+}
+
+bool GameOver(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  TLcfgSystem* system = s.Game().System;
+  if (!system) return true;
+  system->PlaySystemMusic(kGameOverMusic);
+  TLcfScene* current = s.Game().Scene(system->CurrentScene == scBattle ? scBattle : scField);
+  if (current && s.Game().Display) current->FadeOut(3);
+  system->CurrentScene = scGameOver;
+  return true;
+}
+
+bool ReturnToTitle(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  GameContext& game = s.Game();
+  if (game.System) {
+    game.System->StopMusic();
+    Sonovy::StopAllSounds(game.System->Services().Audio);
+  }
+  if (game.Display) game.Display->Reset();
+  if (game.System) game.System->CurrentScene = scTitle;
+  return false;
+}
+
+// --- Battle commands
+
+// A monster that flees plays the escape sound and leaves the battle.
+void Flee(GameContext& game, TLcfgMonsterItem& m) {
+  if (!m.Present) return;
+  if (game.System) game.System->PlaySystemSound(kEscapeSound);
+  m.Present = 0;
+}
+
+bool ForceEscape(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TBattleCore* battle = RunningBattle(s);
+  if (!battle || !battle->Request().EscapeAllowed) return true;
+  const bool surrounded = line.ParamCount() >= 3 && line.Param(2) != 0;
+  const int32_t kind = battle->Kind();
+  switch (line.Param(0)) {
+    case 0:
+      if (kind == 4 && surrounded) return true;
+      battle->EscapeChance = 100;
+      battle->MonsterTurnsAllowed = false;
+      s.Game().MonsterTurnsAllowed = false;
+      for (int i = 0; i < battle->HeroCount(); ++i) {
+        TLcfgPlayerItem* hero = battle->Hero(i);
+        if (!hero || hero->IsDisabled()) continue;
+        hero->Action.Kind = TLcfgUnitActItem::akBasic;
+        hero->Action.Basic = TLcfgUnitActItem::baEscape;
+      }
+      break;
+    case 1:
+      if (kind == 3 && surrounded) return true;
+      battle->EscapeChance = 100;
+      for (size_t i = 0; i < battle->Troop().Count(); ++i) Flee(s.Game(), *battle->Troop().ItemAt(static_cast<int64_t>(i)));
+      break;
+    case 2: {
+      if (kind == 3) return true;
+      battle->EscapeChance = 100;
+      const int32_t index = line.Param(1);
+      if (index >= 0 && index < static_cast<int32_t>(battle->Troop().Count())) Flee(s.Game(), Monster(*battle, index));
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+bool ChangeMonsterHp(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TBattleCore* battle = RunningBattle(s);
+  if (!battle) return true;
+  TLcfgMonsterItem& m = Monster(*battle, line.Param(0));
+  int32_t amount = 0;
+  switch (line.Param(2)) {
+    case 0:
+      amount = line.Param(3);
+      break;
+    case 1:
+      amount = Variable(s, line.Param(3));
+      break;
+    case 2:
+      // A percentage of the HP it has now, never less than 1.
+      amount = std::max<int32_t>(1, static_cast<int32_t>(static_cast<int64_t>(line.Param(3)) * m.Hp / 100));
+      break;
+    default:
+      break;
+  }
+  const int32_t before = m.Hp;
+  if (line.Param(1) == 0) {
+    m.GainHp(amount);
+  } else if (line.Param(1) == 1) {
+    if (line.Param(4) != 0 && amount > 0)
+      m.LoseHp(amount, true);
+    else
+      m.WoundHp(amount);
+  }
+  if (before >= 1 && m.Hp == 0) {
+    if (s.Game().System) s.Game().System->PlaySystemSound(bsEnemyDefeated);
+    m.CollapseTimer = TLcfgMonsterItem::kCollapseFrames;
+  }
+  return true;
+}
+
+bool ChangeMonsterSp(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TBattleCore* battle = RunningBattle(s);
+  if (!battle) return true;
+  TLcfgMonsterItem& m = Monster(*battle, line.Param(0));
+  const int32_t by = line.Param(2);
+  const int32_t amount = by == 0 ? line.Param(3) : by == 1 ? Variable(s, line.Param(3)) : 0;
+  if (line.Param(1) == 0)
+    m.GainSp(amount);
+  else if (line.Param(1) == 1)
+    m.LoseSp(amount);
+  return true;
+}
+
+bool ChangeMonsterCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TBattleCore* battle = RunningBattle(s);
+  if (!battle) return true;
+  TLcfgMonsterItem& m = Monster(*battle, line.Param(0));
+  if (line.Param(1) == 0)
+    m.AddCondition(line.Param(2));
+  else if (line.Param(1) == 1)
+    m.RemoveCondition(line.Param(2));
+  return true;
+}
+
+bool ShowHiddenMonster(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TBattleCore* battle = RunningBattle(s);
+  if (!battle) return true;
+  Monster(*battle, line.Param(0)).Present = 1;
+  return true;
+}
+
+bool ChangeBattleBackground(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TLcfBattleScene* scene = BattleScene(s);
+  if (scene && scene->RunningBattle()) scene->ChangeBackdrop(line.Text);
+  return true;
+}
+
+bool ShowBattleAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TLcfBattleScene* scene = BattleScene(s);
+  TBattleCore* battle = scene ? scene->RunningBattle() : nullptr;
+  if (!battle) return true;
+  const int32_t animationId = line.Param(0);
+  const int32_t target = line.Param(1);
+  std::vector<TLcfgUnitItem*> targets;
+  if (line.ParamCount() > 4 && line.Param(3) != 0) {
+    if (target < 0) {
+      for (int i = 0; i < battle->HeroCount(); ++i) targets.push_back(battle->Hero(i));
+    } else if (s.Game().Party) {
+      const int slot = s.Game().Party->SlotOf(target);
+      if (slot < 0) return true;
+      targets.push_back(battle->Hero(slot));
+    }
+  } else if (target < 0) {
+    for (size_t i = 0; i < battle->Troop().Count(); ++i) targets.push_back(battle->Troop().ItemAt(static_cast<int64_t>(i)));
+  } else {
+    targets.push_back(&Monster(*battle, target));
+  }
+  scene->PlayAnimation(animationId, targets);
+  if (line.Param(2) != 0 && s.Game().Database)
+    if (const TLcfAnimationItem* a = s.Game().Database->Animations.FindById(animationId))
+      s.WaitFrames = 2 * static_cast<int32_t>(a->Frames.Count());
+  return true;
+}
+
+bool CompareValues(int32_t a, int32_t b, int32_t op) {
+  switch (op) {
+    case 0:
+      return a == b;
+    case 1:
+      return a >= b;
+    case 2:
+      return a <= b;
+    case 3:
+      return a > b;
+    case 4:
+      return a < b;
+    case 5:
+      return a != b;
+    default:
+      return false;
+  }
+}
+
+bool BattleCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const TLcfgSystem* system = s.Game().System;
+  TBattleCore* battle = RunningBattle(s);
+  switch (line.Param(0)) {
+    case 0:
+      return system && system->GetSwitch(line.Param(1)) == (line.Param(2) == 0);
+    case 1: {
+      const int32_t other = line.Param(2) == 0 ? line.Param(3) : Variable(s, line.Param(3));
+      return CompareValues(Variable(s, line.Param(1)), other, line.Param(4));
+    }
+    case 2: {
+      const TLcfgPlayerItem* hero = s.Game().Heroes ? s.Game().Heroes->FindById(line.Param(1)) : nullptr;
+      return hero && hero->CanAct();
+    }
+    case 3:
+      return battle && Monster(*battle, line.Param(1)).CanAct();
+    case 4:
+      return battle && (battle->LastTargetKind == 3 || battle->LastTargetKind == 4) &&
+             battle->LastTargetIndex == line.Param(1);
+    case 5: {
+      if (!battle || battle->ActingBattlerId != line.Param(1)) return false;
+      const TLcfgPlayerItem* hero = s.Game().Heroes ? s.Game().Heroes->FindById(line.Param(1)) : nullptr;
+      return hero && hero->LastCommand == line.Param(2);
+    }
+    default:
+      return false;
+  }
+}
+
+bool BattleBranch(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  const bool holds = BattleCondition(s, line);
+  if (!s.IsRunning()) return true;
+  uint8_t& selector = s.TopFrame().Branch(line.Indent);
+  selector = holds ? 0 : 1;
+  if (selector != 0)
+    s.SkipToSameIndent(line);
+  else
+    selector = kBranchTaken;
+  return true;
+}
+
+bool EndBattle(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+  if (TBattleCore* battle = RunningBattle(s)) battle->Abort();
+  return false;
+}
+
+}  // namespace
+
+void RegisterSceneCommands(TCommandTable& table) {
+  table.Set(10710, StartBattle);
+  table.Set(10720, OpenShop);
+  table.Set(10730, Inn);
+  table.Set(10740, EnterHeroName);
+  table.Set(11910, OpenSaveScreen);
+  table.Set(11930, AllowSaving);
+  table.Set(11950, OpenMainMenu);
+  table.Set(11960, AllowMenu);
+  table.Set(12420, GameOver);
+  table.Set(12510, ReturnToTitle);
+  table.Set(1006, ForceEscape);
+  table.Set(13110, ChangeMonsterHp);
+  table.Set(13120, ChangeMonsterSp);
+  table.Set(13130, ChangeMonsterCondition);
+  table.Set(13150, ShowHiddenMonster);
+  table.Set(13210, ChangeBattleBackground);
+  table.Set(13260, ShowBattleAnimation);
+  table.Set(13310, BattleBranch);
+  table.Set(13410, EndBattle);
+}
 
 }  // namespace veskan

@@ -77,6 +77,7 @@ void TLcfShopScene::Open(const TShopRequest& request) {
   MessageSet = request.MessageSet;
   ShopItems = request.Goods;
   ResultCell = request.ResultCell;
+  ResultSink = request.ResultSink;
 }
 
 const TLcfVocabularyShop& TLcfShopScene::Messages() const {
@@ -103,12 +104,14 @@ void TLcfShopScene::Prompt(int index) {
 void TLcfShopScene::SetResult(uint8_t value) {
   Result = value;
   if (ResultCell) *ResultCell = value;
+  if (ResultSink) ResultSink(value);
 }
 
 void TLcfShopScene::Reset() {
   TLcfScene::Reset();
   IsSetUp = false;
   ResultCell = nullptr;
+  ResultSink = nullptr;
   for (TLcfWindow* w : {&TalkWindow, &BlankWindow, static_cast<TLcfWindow*>(&HelpWindow),
                         static_cast<TLcfWindow*>(&BuyWindow), static_cast<TLcfWindow*>(&SellWindow),
                         static_cast<TLcfWindow*>(&NumberWindow), &PartyWindow, &PossessionWindow,

@@ -3,6 +3,7 @@
 // through one of the vocabulary's shop message sets, with the heroes shown beside the goods and
 // an indicator of whether a piece of equipment would make them stronger.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ struct TShopRequest {
   std::vector<int32_t> Goods;
   // The event's branch result: 1 when nothing was bought or sold, 0 otherwise; may be none.
   uint8_t* ResultCell = nullptr;
+  // Receives the same result, for a caller whose cell may be gone by then (checked by it).
+  std::function<void(uint8_t)> ResultSink;
 };
 
 // The indicator above a hero for a piece of equipment.
@@ -59,6 +62,7 @@ class TLcfShopScene : public TLcfScene {
   int32_t ShopKind = skBuyAndSell;
   int32_t MessageSet = 0;
   uint8_t* ResultCell = nullptr;
+  std::function<void(uint8_t)> ResultSink;
   // The last visit's outcome as the result cell holds it: 1 nothing traded, 0 something.
   uint8_t Result = 1;
   uint8_t ShopState = 0;

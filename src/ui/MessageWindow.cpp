@@ -249,7 +249,8 @@ void TLcfMessageWindow::SetNumberInput(int digits, int32_t variable) {
 void TLcfMessageWindow::StoreResult(int value) {
   if (InnQuestion) {
     innAnswer_ = value;
-    return;
+    // The answer also selects the inn's case, when the command named its frame.
+    if (!target_.Scripter) return;
   }
   TLcfgBaseScripter* s = target_.Scripter;
   if (!s) throw EVeskanError("Assertion failure (GameWindows, line " + std::to_string(__LINE__) + ")");

@@ -48,6 +48,8 @@ class TLcfMessageWindow : public TLcfWindow, public TScriptMessagePort, public T
   void SetResultTarget(TLcfgBaseScripter* scripter, int frameIndex, int indent);
   // The inn's two choices; the answer is read once the window has closed.
   void SetInnQuestion(int32_t price);
+  // An inn that asks nothing (no price) is answered at once.
+  void AnswerInn(int32_t answer) { innAnswer_ = answer; }
   // Number entry of `digits` digits (clamped to 1..7) into variable `variable`.
   void SetNumberInput(int digits, int32_t variable);
 
