@@ -23,6 +23,7 @@
 #include "shell/Errors.h"
 #include "shell/GameContext.h"
 #include "ui/LS_Name.h"
+#include "ui/LS_SaveFile.h"
 #include "ui/LS_Shop.h"
 #include "ui/MessageWindow.h"
 
@@ -34,7 +35,9 @@ constexpr int kGameOverMusic = 7;
 constexpr int kEscapeSound = 5;
 constexpr uint8_t kBranchTaken = 255;
 
-int32_t Variable(const TLcfgBaseScripter& s, int32_t id) { return s.Game().System ? s.Game().System->GetVariable(id) : 0; }
+int32_t Variable(const TLcfgBaseScripter& s, int32_t id) {
+  return s.Game().System ? s.Game().System->GetVariable(id) : 0;
+}
 
 // The result of a scene reaches the opening command's frame later, if that frame still exists.
 TFrameHandle ResultHandle(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
@@ -51,7 +54,9 @@ TBattleCore* RunningBattle(const TLcfgBaseScripter& s) {
   return scene ? scene->RunningBattle() : nullptr;
 }
 
-TLcfMessageWindow* Window(const TLcfgBaseScripter& s) { return dynamic_cast<TLcfMessageWindow*>(s.Messages()); }
+TLcfMessageWindow* Window(const TLcfgBaseScripter& s) {
+  return dynamic_cast<TLcfMessageWindow*>(s.Messages());
+}
 
 void HideMessageWindow(const TLcfgBaseScripter& s) {
   if (TLcfMessageWindow* w = Window(s)) w->Hide();
@@ -80,13 +85,15 @@ bool StartBattle(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   const TLcfDatabaseFile* db = game.Database;
   const auto terrainBackdrop = [&](int32_t terrain) {
     request.TerrainId = terrain;
-    if (const TLcfGroundItem* t = db ? db->Terrain.FindById(terrain) : nullptr) request.Backdrop = t->Backdrop;
+    if (const TLcfGroundItem* t = db ? db->Terrain.FindById(terrain) : nullptr)
+      request.Backdrop = t->Backdrop;
   };
   switch (line.Param(2)) {
     case 0:
       if (!game.System->BattleBackground.empty()) {
         request.Backdrop = game.System->BattleBackground;
-        request.TerrainId = field->World().Characters ? field->World().Characters->Settings.BattleBackgroundTerrain : 0;
+        request.TerrainId =
+            field->World().Characters ? field->World().Characters->Settings.BattleBackgroundTerrain : 0;
       } else if (field->World().Characters && field->World().Map) {
         terrainBackdrop(field->World().Characters->Party->TerrainId());
       }
@@ -195,9 +202,10 @@ bool EnterHeroName(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 // --- Save, menu, game over, title
 
-bool OpenSaveScreen(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+bool OpenSaveScreenCommand(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
   if (!s.Game().System || !s.Game().Scene(scSaveLoad)) return true;
-  s.Game().System->CurrentScene = scSaveLoad;
+  // In save mode, returning to the map afterwards.
+  OpenSaveScreen(s.Game());
   return true;
 }
 
@@ -268,13 +276,15 @@ bool ForceEscape(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
     case 1:
       if (kind == 3 && surrounded) return true;
       battle->EscapeChance = 100;
-      for (size_t i = 0; i < battle->Troop().Count(); ++i) Flee(s.Game(), *battle->Troop().ItemAt(static_cast<int64_t>(i)));
+      for (size_t i = 0; i < battle->Troop().Count(); ++i)
+        Flee(s.Game(), *battle->Troop().ItemAt(static_cast<int64_t>(i)));
       break;
     case 2: {
       if (kind == 3) return true;
       battle->EscapeChance = 100;
       const int32_t index = line.Param(1);
-      if (index >= 0 && index < static_cast<int32_t>(battle->Troop().Count())) Flee(s.Game(), Monster(*battle, index));
+      if (index >= 0 && index < static_cast<int32_t>(battle->Troop().Count()))
+        Flee(s.Game(), Monster(*battle, index));
       break;
     }
     default:
@@ -371,7 +381,8 @@ bool ShowBattleAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) 
       targets.push_back(battle->Hero(slot));
     }
   } else if (target < 0) {
-    for (size_t i = 0; i < battle->Troop().Count(); ++i) targets.push_back(battle->Troop().ItemAt(static_cast<int64_t>(i)));
+    for (size_t i = 0; i < battle->Troop().Count(); ++i)
+      targets.push_back(battle->Troop().ItemAt(static_cast<int64_t>(i)));
   } else {
     targets.push_back(&Monster(*battle, target));
   }
@@ -454,7 +465,7 @@ void RegisterSceneCommands(TCommandTable& table) {
   table.Set(10720, OpenShop);
   table.Set(10730, Inn);
   table.Set(10740, EnterHeroName);
-  table.Set(11910, OpenSaveScreen);
+  table.Set(11910, OpenSaveScreenCommand);
   table.Set(11930, AllowSaving);
   table.Set(11950, OpenMainMenu);
   table.Set(11960, AllowMenu);
