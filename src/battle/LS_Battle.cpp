@@ -60,6 +60,8 @@ bool LoadPicture(const TResourceLocator* locator, const std::string& name, std::
   try {
     TVireonBitmap bitmap;
     LoadImageFile(bitmap, *path);
+    // A fresh sheet is 0 x 0; without this the picture would be copied into nothing.
+    sheet.AutoSize = true;
     sheet.LoadFromBitmap(bitmap);
     sheet.UpdateColorTable();
     return true;

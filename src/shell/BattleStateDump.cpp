@@ -62,13 +62,9 @@ void DumpBattleState(const GameContext& context, TJsonWriter& json) {
     json.BeginObject();
     json.Key("troop");
     json.Int(battle->Troop().TroopId);
+    // Null until the battle has ended: a pending victory can still be undone by a battle event.
     json.Key("outcome");
-    if (battle->VictoryPending)
-      json.String("victory");
-    else if (battle->DefeatPending)
-      json.String("defeat");
-    else
-      Outcome(json, battle->Outcome);
+    Outcome(json, battle->Outcome);
     json.Key("turn");
     json.Int(context.Party ? context.Party->Turns : 0);
     json.Key("heroes");

@@ -101,5 +101,71 @@ TEST_F(BattleRulesTest, MissChanceFollowsAgilityRowsAndDisabledTargets) {
   EXPECT_DOUBLE_EQ(rules.MissChance(A(), T(), false), 20.0);
 }
 
+
+// Generator states after `draws` values from `seed`: how many numbers a rule has drawn.
+uint32_t StateAfter(uint32_t seed, int draws) {
+  TRandom r(seed);
+  for (int i = 0; i < draws; ++i) r.Next(2);
+  return r.State();
+}
+
+TEST_F(BattleRulesTest, StrikeDrawsMissCriticalVarianceAndDamageInOrder) {
+  // Attack 100 on defense 40: 40 points, variance 16. The miss draw is made even when the
+  // target cannot act (its miss chance being 0): seed 1 draws 313 first, a miss at 10 %.
+  // Draws: miss 10000, critical 10000, variance 17, damage chance 100, release 10, then one
+  // 100 per condition the target has.
+  Condition(2).Restriction = 1;
+  struct Case {
+    uint32_t seed;
+    bool targetDisabled;
+    bool missed;
+    int32_t damage;
+    int draws;
+  } cases[] = {
+      {1, false, true, 0, 1},   // 313 < 1000
+      {1, true, false, 35, 6},  // 8610, 3 -> 40 + 3 - 8, 27, 6, 31
+      {7, false, false, 36, 5},  // 2196, 8390, 4 -> 40 + 4 - 8, 69, 0
+  };
+  for (const Case& c : cases) {
+    TLcfgMonsterItem& t = T();
+    t.Hp = 20000;
+    t.RemoveCondition(2);
+    if (c.targetDisabled) t.AddCondition(2);
+    random.Seed(c.seed);
+    const TStrikeResult r = rules.Strike(A(), t);
+    EXPECT_EQ(r.Missed, c.missed) << c.seed;
+    EXPECT_EQ(r.Damage, c.damage) << c.seed;
+    EXPECT_EQ(20000 - t.Hp, c.damage) << c.seed;
+    EXPECT_EQ(random.State(), StateAfter(c.seed, c.draws)) << c.seed << " drew another count";
+  }
+}
+
+TEST_F(BattleRulesTest, ConditionTicksDrawOnlyPastTheFixedTurnsEvenAtZeroChance) {
+  TLcfStatusItem& c = Condition(3);
+  c.HoldTurns = 2;
+  struct Case {
+    int32_t turns, chance;
+    int draws;
+    bool remains;
+  } cases[] = {
+      {1, 0, 0, true},     // within the fixed turns: no draw
+      {2, 100, 0, true},   // still within: not even a sure wear-off draws
+      {3, 0, 1, true},     // past them: a chance of 0 still draws
+      {3, 100, 1, false},  // past them and sure: worn off
+  };
+  for (const Case& k : cases) {
+    TLcfgMonsterItem& t = T();
+    t.RemoveCondition(3);
+    t.AddCondition(3);
+    t.SetConditionTurns(3, k.turns);
+    c.RecoveryChance = k.chance;
+    random.Seed(5);
+    t.TickConditions();
+    EXPECT_EQ(random.State(), StateAfter(5, k.draws)) << k.turns << " " << k.chance;
+    EXPECT_EQ(t.HasCondition(3), k.remains) << k.turns << " " << k.chance;
+    if (k.remains) EXPECT_EQ(t.ConditionTurns(3), k.turns + 1);
+  }
+}
+
 }  // namespace
 }  // namespace veskan::testing

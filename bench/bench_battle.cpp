@@ -1,0 +1,85 @@
+// Battles of the demo: seeded battles fought without a screen (balancing runs fight thousands),
+// and one frame of drawing of a battle on screen.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "audio/LGD_System.h"
+#include "battle/BattleCore.h"
+#include "battle/DbAccess.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_Database.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/CommandLine.h"
+#include "shell/GameContext.h"
+#include "shell/GameMain.h"
+#include "shell/LS_Base.h"
+
+namespace veskan {
+namespace {
+
+std::string DemoFile(const std::string& name) {
+  std::ifstream in(std::string(VESKAN_BENCH_DEMO) + "/" + name, std::ios::binary);
+  if (!in) throw std::runtime_error(std::string(VESKAN_BENCH_DEMO) + "/" + name + ": missing; build the demo first");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// 1,000 battles of the demo's first troop per iteration, each with its own seed.
+void BM_SeededBattles(benchmark::State& state) {
+  TLcfDatabaseFile database;
+  database.Parse(DemoFile("VESKAN.ldb"), "VESKAN.ldb");
+  TLcfgSystem system;
+  system.CurrentScene = scBattle;
+  TRandom random;
+  TBattleEnv env;
+  env.Database = BattleTablesOf(database);
+  env.System = &system;
+  env.Random = &random;
+  TLcfgPlayer heroes(&env);
+  TLcfgPartyInfo party(&env);
+  env.Heroes = &heroes;
+  env.Party = &party;
+  TBattleView view;
+  TBattleRequest request;
+  request.TroopId = 1;
+  int64_t battles = 0;
+  for (auto _ : state) {
+    for (uint32_t seed = 1; seed <= 1000; ++seed) {
+      heroes.Reset();
+      party.Reset();
+      SetupBattleTestParty(env);
+      random.Seed(seed);
+      TBattleCore core(env, view);
+      core.SetTerrains(&database.Terrain);
+      benchmark::DoNotOptimize(RunAutoBattle(core, request, 200000));
+      ++battles;
+    }
+  }
+  state.counters["battles/s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SeededBattles)->Unit(benchmark::kMillisecond);
+
+// One frame's drawing of the demo's first troop on screen: backdrop, battlers and windows.
+void BM_BattleFrameDraw(benchmark::State& state) {
+  platform::Platform platform = platform::CreateHeadlessPlatform();
+  const TPlayerOptions options =
+      ParseCommandLine({"--headless", "--game", VESKAN_BENCH_DEMO, "--battle", "1", "--frames", "120"});
+  TFormLcfGameMain form(options, platform);
+  form.Run();
+  TLcfScene* scene = form.Context().Scene(scBattle);
+  if (!scene) {
+    state.SkipWithError("no battle scene");
+    return;
+  }
+  for (auto _ : state) scene->Draw();
+}
+BENCHMARK(BM_BattleFrameDraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace veskan

@@ -1,0 +1,139 @@
+// The demo's battles: fought on screen from the command line and from the tall grass, and
+// fought without a screen to a per-action trace that must not change unnoticed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "DemoFixture.h"
+#include "audio/LGD_System.h"
+#include "battle/BattleCore.h"
+#include "battle/DbAccess.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_Database.h"
+#include "data/LD_MonGroup.h"
+#include "shell/GameContext.h"
+
+namespace veskan {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Quoted;
+
+// The value of a top-level key of the state dump, as its JSON text.
+std::string TopValue(const std::string& json, const std::string& key) {
+  const std::string needle = "\"" + key + "\":";
+  const size_t at = json.rfind(needle);
+  if (at == std::string::npos) return "<missing>";
+  size_t begin = at + needle.size();
+  while (begin < json.size() && json[begin] == ' ') ++begin;
+  size_t end = begin;
+  while (end < json.size() && json[end] != ',' && json[end] != '}') ++end;
+  return json.substr(begin, end - begin);
+}
+
+struct TPlayed {
+  int status;
+  std::string state;
+};
+
+// Runs the player on the demo with the given options and an input script; its state dump.
+TPlayed Play(const std::string& name, const std::string& options, const std::string& input) {
+  const fs::path dir = test::FreshFolder("battle-" + name);
+  std::ofstream(dir / "input.txt") << input;
+  const std::string command = std::string(VESKAN_PLAYER) + " --headless --game " + Quoted(test::BuiltDemo()) +
+                              " " + options + " --input " + Quoted(dir / "input.txt") + " --dump-state " +
+                              Quoted(dir / "state.json") + " 2>/dev/null";
+  TPlayed r{test::Run(command), test::ReadFileBytes(dir / "state.json")};
+  fs::remove_all(dir);
+  return r;
+}
+
+std::string PressDecision(int from, int to) {
+  std::ostringstream s;
+  for (int f = from; f <= to; f += 10) s << f << " press decision\n";
+  return s.str();
+}
+
+TEST(DemoBattle, BattleTestIsFoughtOnScreenToVictory) {
+  // Decision on every command picks Attack and the first monster, then reads the rewards.
+  const TPlayed r = Play("cli", "--battle 1 --seed 1 --frames 4000", PressDecision(20, 4000));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(TopValue(r.state, "outcome"), "\"victory\"");
+  EXPECT_EQ(TopValue(r.state, "battle"), "null");
+}
+
+TEST(DemoBattle, UndecidedBattleHasNoOutcomeYet) {
+  // Nobody picks a command: the battle waits on the first hero and has not ended.
+  const TPlayed r = Play("waiting", "--battle 1 --seed 1 --frames 300", "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(TopValue(r.state, "outcome"), "null");
+  EXPECT_NE(r.state.find("\"battle\":{\"troop\":1,\"outcome\":null"), std::string::npos) << r.state;
+}
+
+TEST(DemoBattle, TallGrassEncounterIsFoughtAndReturnsToTheField) {
+  // Back and forth in the tall grass of the meadow until monsters appear, then decision.
+  std::ostringstream input;
+  for (int i = 0; i < 10; ++i) {
+    input << 10 + i * 130 << " hold right 60\n";
+    input << 75 + i * 130 << " hold left 60\n";
+  }
+  input << PressDecision(1400, 4500);
+  const TPlayed r = Play("grass", "--start-map 2 --start-pos 24,25 --seed 3 --frames 5000", input.str());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(TopValue(r.state, "outcome"), "\"victory\"");
+  EXPECT_EQ(TopValue(r.state, "scene"), std::to_string(scField));
+  EXPECT_EQ(TopValue(r.state, "map"), "2");
+  EXPECT_NE(TopValue(r.state, "gold"), "0");
+}
+
+// Every troop of the demo, three seeds each, fought without a screen.
+std::string DemoTrace() {
+  TLcfDatabaseFile database;
+  database.Parse(test::ReadFileBytes(test::BuiltDemo() / "VESKAN.ldb"), "VESKAN.ldb");
+  TLcfgSystem system;
+  system.CurrentScene = scBattle;
+  TRandom random;
+  TBattleEnv env;
+  env.Database = BattleTablesOf(database);
+  env.System = &system;
+  env.Random = &random;
+  TLcfgPlayer heroes(&env);
+  TLcfgPartyInfo party(&env);
+  env.Heroes = &heroes;
+  env.Party = &party;
+  TBattleView view;
+  std::ostringstream out;
+  for (const TLcfMonGroupItem& troop : database.Troops)
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+      heroes.Reset();
+      party.Reset();
+      SetupBattleTestParty(env);
+      random.Seed(seed);
+      TBattleCore core(env, view);
+      core.SetTerrains(&database.Terrain);
+      std::vector<std::string> trace;
+      core.Trace = &trace;
+      TBattleRequest request;
+      request.TroopId = troop.Id;
+      const int32_t outcome = RunAutoBattle(core, request, 200000);
+      out << "== troop " << troop.Id << " seed " << seed << " outcome " << outcome << "\n";
+      for (const std::string& line : trace) out << line << "\n";
+    }
+  return out.str();
+}
+
+TEST(DemoBattle, SeededAutoBattlesReplayTheGoldenTrace) {
+  const fs::path golden = fs::path(VESKAN_SOURCE_DIR) / "tests/demo/battle-trace.golden";
+  const std::string trace = DemoTrace();
+  EXPECT_EQ(trace, DemoTrace()) << "the same seeds fought twice differ";
+  if (std::getenv("VESKAN_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << trace;
+  // A change of the battle's rules or of their random draws shows here line by line; when it
+  // is meant, rerun with VESKAN_UPDATE_GOLDEN=1 and review the difference.
+  EXPECT_EQ(trace, test::ReadFileBytes(golden));
+}
+
+}  // namespace
+}  // namespace veskan
