@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include <filesystem>
+
 #include <charconv>
 
 #include "shell/Errors.h"
@@ -25,7 +27,7 @@ const std::string& TPlayerOptions::Word(size_t i) const {
 
 std::string UsageText() {
   return
-      "usage: veskan [WORDS...] [OPTIONS]\n"
+      "usage: veskan [WORDS...] [GAME_DIR] [OPTIONS]\n"
       "\n"
       "Plays a game folder. WORDS are the editor's: TestPlay|BattleTest [HideTitle] [Window]\n"
       "(BattleTest takes four more numbers: troop, placement, condition, terrain).\n"
@@ -135,6 +137,15 @@ TPlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (o.RandomInputSeed && !o.InputFile.empty())
     throw EUsageError("--random-input and --input cannot be used together");
+  // A folder named on its own (as a desktop passes one) is the game folder; the editor's words
+  // are never folders.
+  if (o.GameDir.empty() && !o.Positional.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.Positional.back(), ec)) {
+      o.GameDir = o.Positional.back();
+      o.Positional.pop_back();
+    }
+  }
   return o;
 }
 

@@ -53,6 +53,9 @@ std::string ResolveGameFolder(const TPlayerOptions& options) {
   if (!ec && IsGameFolder(cwd.string())) return WithSlash(cwd.string());
   for (const char* demo : {VESKAN_BUILD_DEMO_DIR, VESKAN_INSTALLED_DEMO_DIR})
     if (IsGameFolder(demo)) return WithSlash(demo);
+  // An installed player finds the demo beside itself, wherever the package put it.
+  const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "share/veskan/demo";
+  if (!ec && IsGameFolder(beside.string())) return WithSlash(beside.string());
   throw EUsageError("no game folder: give one with --game DIR (the demo game was not found either)");
 }
 

@@ -89,3 +89,23 @@ TEST(ScriptedInput, RecorderWritesWhatTheParserReadsBack) {
 
 }  // namespace
 }  // namespace veskan
+
+namespace veskan {
+namespace {
+
+TEST(CommandLine, AFolderNamedOnItsOwnIsTheGameFolder) {
+  const std::string dir = ::testing::TempDir();
+  TPlayerOptions o = ParseCommandLine({"TestPlay", dir});
+  EXPECT_EQ(o.GameDir, dir);
+  EXPECT_EQ(o.Word(0), "TestPlay");
+  // Words that are not folders stay the editor's words; --game wins over a named folder.
+  o = ParseCommandLine({"BattleTest", "HideTitle", "Window", "1", "0", "0", "1"});
+  EXPECT_TRUE(o.GameDir.empty());
+  EXPECT_EQ(o.Word(6), "1");
+  o = ParseCommandLine({"--game", "/elsewhere", dir});
+  EXPECT_EQ(o.GameDir, "/elsewhere");
+  EXPECT_EQ(o.Word(0), dir);
+}
+
+}  // namespace
+}  // namespace veskan
