@@ -1,10 +1,11 @@
 // Runs a fuzz target over its generated seeds and over every file of a seed folder, as CI's
 // regression test. It fails when the seed folder is missing (a renamed target would otherwise
 // test nothing) and when one input runs longer than the time limit (a slow input is a finding,
-// as a crash is).
+// as a crash is). The limit is processor time, so that a busy machine does not fail a run.
 //   fuzz_x [--seeds DIR] [--time-limit SECONDS]   (default 20 seconds per input)
 //   fuzz_x --write-seeds DIR
 #include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,8 +27,14 @@ namespace {
 char gCurrent[512] = "";
 unsigned gLimitSeconds = 20;
 
+void SetTimer(unsigned seconds) {
+  itimerval timer{};
+  timer.it_value.tv_sec = seconds;
+  ::setitimer(ITIMER_PROF, &timer, nullptr);
+}
+
 void OnAlarm(int) {
-  const char prefix[] = "fuzz seeds: time limit passed: ";
+  const char prefix[] = "fuzz seeds: processor time limit passed: ";
   (void)!::write(2, prefix, sizeof prefix - 1);
   (void)!::write(2, gCurrent, std::strlen(gCurrent));
   (void)!::write(2, "\n", 1);
@@ -36,9 +43,9 @@ void OnAlarm(int) {
 
 void RunOne(const std::string& bytes, const std::string& what) {
   std::snprintf(gCurrent, sizeof gCurrent, "%s (%zu bytes, limit %u s)", what.c_str(), bytes.size(), gLimitSeconds);
-  ::alarm(gLimitSeconds);
+  SetTimer(gLimitSeconds);
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  ::alarm(0);
+  SetTimer(0);
 }
 
 int Usage() {
@@ -71,7 +78,7 @@ int main(int argc, char** argv) {
   }
   struct sigaction action {};
   action.sa_handler = OnAlarm;
-  ::sigaction(SIGALRM, &action, nullptr);
+  ::sigaction(SIGPROF, &action, nullptr);
 
   int count = 0;
   int n = 0;

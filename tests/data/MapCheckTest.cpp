@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
@@ -237,10 +239,16 @@ TEST_F(CheckFolder, MissingResourcesAreGroupedByNameAndByWhetherTheGameUsesThem)
 TEST(ToolOptions, EveryCommandAnswersHelpAndRefusesUnknownOptions) {
   const fs::path dir = fs::temp_directory_path() / ("veskan_tool_options_" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const char* commands[] = {"dump", "build", "check", "image", "render-map", "render-music", "text", "gen-art",
-                            "gen-sounds"};
-  for (const char* c : commands) {
-    const std::string cmd = c;
+  // Every command the tool lists, so that a new one is held to the same rules.
+  std::vector<std::string> commands;
+  {
+    std::istringstream lines(RunTool("--help").out);
+    std::string line;
+    while (std::getline(lines, line))
+      if (line.rfind("  ", 0) == 0) commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  ASSERT_GE(commands.size(), 9u);
+  for (const std::string& cmd : commands) {
     TToolRun help = RunTool(cmd + " --help");
     EXPECT_EQ(help.status, 0) << cmd << ": " << help.out;
     EXPECT_EQ(help.out.rfind("usage: veskan-tool " + cmd + " ", 0), 0u) << cmd << ": " << help.out;

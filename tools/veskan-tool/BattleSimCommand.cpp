@@ -45,6 +45,7 @@ int RunBattleSim(const std::vector<std::string>& input) {
   std::vector<std::string> args = input;
   const bool json = TakeFlag(args, "--json");
   const std::string seedsText = TakeOption(args, "--seeds");
+  RejectUnknownOptions(args);
   if (args.size() != 2) throw EUsageError("battle-sim: expected GAME_DIR TROOP [--seeds N] [--json]");
   std::string folder = args[0];
   if (folder.back() != '/') folder += '/';
