@@ -17,7 +17,7 @@ enum class TScreenMode { smWindow, smFullScreen };
 // Player-side extras that sit on the display's key handling.
 struct TDisplayKeys {
   platform::Key FastForward = platform::Key::Tab;         // while held
-  platform::Key FastForwardToggle = platform::Key::F9;    // on and off
+  platform::Key FastForwardToggle = platform::Key::F6;    // on and off (F9 is test play's debug screen)
   platform::Key Screenshot = platform::Key::F8;
 };
 
