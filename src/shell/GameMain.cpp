@@ -52,6 +52,7 @@
 #include "ui/MessageWindow.h"
 #include "shell/StateDump.h"
 #include "ui/LS_Name.h"
+#include "ui/LS_Menu.h"
 #include "ui/LS_Shop.h"
 
 namespace veskan {
@@ -213,6 +214,7 @@ void TFormLcfGameMain::CreateScenes() {
   SetScene(scDebug, std::make_unique<TLcfDebugScene>(context_));
   SetScene(scShop, std::make_unique<TLcfShopScene>(context_));
   SetScene(scName, std::make_unique<TLcfNameScene>(context_));
+  SetScene(scMenu, std::make_unique<TLcfMenuScene>(context_));
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }
