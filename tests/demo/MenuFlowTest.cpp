@@ -2,6 +2,7 @@
 // buckler from the chest is equipped, Mira is made the leader, and Quit returns to the title.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "DemoFixture.h"
@@ -22,22 +23,25 @@ std::string RunMenuFlow(const std::string& name, int frames) {
   EXPECT_EQ(test::Run(command), 0) << command;
   std::string state = test::ReadFileBytes(dump);
   std::filesystem::remove_all(dir);
+  // The dump may be pretty-printed or not.
+  std::erase(state, ' ');
+  std::erase(state, '\n');
   return state;
 }
 
 TEST(DemoMenu, PotionGearAndOrderChangeTheParty) {
   const std::string state = RunMenuFlow("menu-before-quit", 1370);
   // Still in the menu, with the new order, Arlo healed to his maximum by one of three potions.
-  EXPECT_NE(state.find("\"scene\": 1,"), std::string::npos) << state;
-  EXPECT_NE(state.find("\"party\": [{\"id\": 2, \"name\": \"Mira\""), std::string::npos) << state;
-  EXPECT_NE(state.find("{\"id\": 1, \"name\": \"Arlo\", \"level\": 1, \"hp\": 48,"), std::string::npos) << state;
+  EXPECT_NE(state.find("\"scene\":1,"), std::string::npos) << state;
+  EXPECT_NE(state.find("\"party\":[{\"id\":2,\"name\":\"Mira\""), std::string::npos) << state;
+  EXPECT_NE(state.find("{\"id\":1,\"name\":\"Arlo\",\"level\":1,\"hp\":48,"), std::string::npos) << state;
   // The buckler left the inventory for Arlo's shield slot.
-  EXPECT_NE(state.find("\"items\": {\"1\": 2, \"3\": 1, \"10\": 1}"), std::string::npos) << state;
+  EXPECT_NE(state.find("\"items\":{\"1\":2,\"3\":1,\"10\":1}"), std::string::npos) << state;
 }
 
 TEST(DemoMenu, QuitReturnsToTheTitle) {
   const std::string state = RunMenuFlow("menu-quit", 1600);
-  EXPECT_NE(state.find("\"scene\": 6,"), std::string::npos) << state;
+  EXPECT_NE(state.find("\"scene\":6,"), std::string::npos) << state;
 }
 
 }  // namespace
