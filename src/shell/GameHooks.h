@@ -18,9 +18,11 @@ class TGameHooks : public IPartyHooks {
   void EndMessageGroup() override { next_.EndMessageGroup(); }
   void FlashScreen(int r, int g, int b, int strength, int frames) override { next_.FlashScreen(r, g, b, strength, frames); }
   void RefreshPartySprite() override { next_.RefreshPartySprite(); }
-  bool TeleportPossible() override { return next_.TeleportPossible(); }
-  bool EscapePossible() override { return next_.EscapePossible(); }
-  bool LoadFaceSet(const std::string& rawFile, TVireonBitmap& image) override { return next_.LoadFaceSet(rawFile, image); }
+  // Answered from the teleport targets, the system's permissions and the party's vehicle.
+  bool TeleportPossible() override;
+  bool EscapePossible() override;
+  // From the game's or the package's "FaceSet" folder; a missing or unreadable file is one warning.
+  bool LoadFaceSet(const std::string& rawFile, TVireonBitmap& image) override;
   int32_t SkillValue(const TLcfgUnitItem& a, const TLcfgUnitItem& b, int32_t skillId) override {
     return next_.SkillValue(a, b, skillId);
   }

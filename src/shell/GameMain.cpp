@@ -56,6 +56,7 @@
 #include "shell/StateDump.h"
 #include "ui/LS_Name.h"
 #include "ui/LS_SaveFile.h"
+#include "ui/LS_Menu.h"
 #include "ui/LS_Shop.h"
 
 namespace veskan {
@@ -234,6 +235,7 @@ void TFormLcfGameMain::CreateScenes() {
   SetScene(scShop, std::make_unique<TLcfShopScene>(context_));
   SetScene(scName, std::make_unique<TLcfNameScene>(context_));
   SetScene(scSaveLoad, std::make_unique<TLcfSaveFileScene>(context_));
+  SetScene(scMenu, std::make_unique<TLcfMenuScene>(context_));
 }
 
 void TFormLcfGameMain::StartNewGame() { StartNewGameFromTitle(context_); }

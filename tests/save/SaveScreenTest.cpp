@@ -139,7 +139,11 @@ TEST(SaveScreen, PicturesScreenAndParallelProcessComeBackAndWriteTheirBytes) {
   EXPECT_EQ(game.Pictures->Find(1000)->X, 33);
   EXPECT_TRUE(game.Pictures->Find(1000)->Shown());
   EXPECT_EQ(game.Screen->Weather, TLcfgScreen::kSnow);
-  EXPECT_EQ(game.Teleports->Targets().size(), 1u);
+  // The demo's chest may have set targets of its own; the one for map 2 carries the new place.
+  const TLcfgTeleportItem* target = game.Teleports->FindById(2);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->X, 9);
+  EXPECT_EQ(target->Y, 8);
   EXPECT_EQ(game.SaveData->Encode(1234.5), first);
 }
 
