@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/sdl/SdlX11.h"
+#include "shell/Log.h"
 
 namespace veskan::platform {
 namespace {
@@ -125,6 +127,12 @@ class SdlVideo final : public Video {
   }
 
   void SetFullscreen(bool on) override {
+    // Refused by the desktop: the window stays as it is, at its zoom.
+    if (on && !DesktopCanShowFullscreen(window_)) {
+      Log::WarnOnce("fullscreen", "this desktop has no window manager to show full screen; staying in a window");
+      on = false;
+      if (!fullscreen_) return;
+    }
     fullscreen_ = on;
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!on) SDL_SetWindowSize(window_, 320 * zoom_, 240 * zoom_);
