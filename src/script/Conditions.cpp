@@ -92,7 +92,8 @@ bool EvaluateCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
       const TLcfFieldScene* field = s.Field();
       if (!field || !field->World().Characters) return false;
       const TLcfgParty& p = *field->World().Characters->Party;
-      return p.Aboard && p.Vehicle - 1 == line.Param(1);
+      // Boarding counts too: the vehicle is set while the party is still walking on.
+      return p.Vehicle - 1 == line.Param(1);
     }
     case 8:
       return s.IsRunning() && s.TopFrame().StartedByKey;

@@ -15,6 +15,7 @@
 #include "map/LGD_Ship.h"
 #include "map/LS_Field.h"
 #include "script/EventCode.h"
+#include "script/MessageCommands.h"
 #include "script/ScriptMessagePort.h"
 #include "script/ScriptTrace.h"
 #include "shell/Errors.h"
@@ -391,9 +392,8 @@ bool TLcfgBaseScripter::WaitForAnyKey() {
   if (MessageVisible()) return false;
   const TMultiInput* input = game_.Input;
   if (!input) return false;
-  bool anyKey = false;
-  for (int i = 0; i < liCount; ++i) anyKey = anyKey || input->IsPressed(i);
-  if (!anyKey) return false;
+  // Decision always ends the wait; other keys only when the last key input accepted them.
+  if (!input->IsPressed(liDecision) && ReadKeyCode(*this, true) == 0) return false;
   WaitingForAnyKey = false;
   return true;
 }

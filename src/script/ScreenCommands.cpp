@@ -1,10 +1,13 @@
-// Tint, flash, shake and weather, and the system graphic and screen transition settings.
+// Erasing and showing the screen, tint, flash, shake and weather, and the system graphic and screen transition settings.
 #include "audio/LGD_System.h"
 #include "data/EventCommand.h"
 #include "graphics/LGD_Screen.h"
+#include "graphics/VireonDraw.h"
+#include "map/LS_Field.h"
 #include "script/EventCode.h"
 #include "script/LGD_Scripter.h"
 #include "script/ScreenCommandFamilies.h"
+#include "script/ScriptMessagePort.h"
 #include "shell/GameContext.h"
 
 namespace veskan {
@@ -14,6 +17,32 @@ void WaitForEffect(TLcfgBaseScripter& s, int32_t frames) { s.WaitFrames = std::m
 namespace {
 
 constexpr int kTransitionSlots = 6;
+
+// A negative type stands for the teleport transition of the runtime settings (0 erase, 1 show).
+int32_t TransitionType(const TLcfgBaseScripter& s, int32_t type, int slot) {
+  if (type >= 0) return type;
+  const TLcfgSystem* system = s.Game().System;
+  return system ? system->GetTransition(slot) : 0;
+}
+
+bool EraseScreen(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  if (TScriptMessagePort* m = s.Messages()) m->Hide();
+  TLcfFieldScene* field = s.Field();
+  TVireonDraw* display = s.Game().Display;
+  if (!field || !display) return true;
+  // A screen already black stays so without a second transition.
+  if (display->ScreenBoard.Brightness <= 0) return true;
+  field->HideScene(TransitionType(s, line.Param(0), 0));
+  return true;
+}
+
+bool ShowScreen(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  if (TScriptMessagePort* m = s.Messages()) m->Hide();
+  TLcfFieldScene* field = s.Field();
+  if (!field || !s.Game().Display) return true;
+  field->ShowScene(TransitionType(s, line.Param(0), 1));
+  return true;
+}
 
 bool TintScreen(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   const int32_t frames = TenthsToFrames(line.Param(4));
@@ -95,6 +124,8 @@ bool ChangeScreenTransition(TLcfgBaseScripter& s, const TLcfEventScriptLine& lin
 void RegisterScreenCommands(TCommandTable& table) {
   table.Set(10680, ChangeSystemGraphic);
   table.Set(10690, ChangeScreenTransition);
+  table.Set(11010, EraseScreen);
+  table.Set(11020, ShowScreen);
   table.Set(11030, TintScreen);
   table.Set(11040, FlashScreen);
   table.Set(11050, ShakeScreen);

@@ -16,6 +16,8 @@ class TScriptMessagePort {
   // Closing, but still marked to stay open for a message that follows at once.
   virtual bool StaysOpen() const = 0;
   virtual void Close() = 0;
+  // Gone at once, without the closing animation.
+  virtual void Hide() = 0;
   virtual bool PoolHasLines() const = 0;
   // Starts a new page and moves lines of the pool into it (one line a page in battle); true
   // when the window got lines, else the window closes.

@@ -362,5 +362,47 @@ TEST(KeyInput, AWaitIntoNoVariableStillEndsOnAKey) {
   EXPECT_EQ(f.Window().PlainText(), "after");
 }
 
+TEST(WaitForKey, EndsOnDecisionOrAKeyTheLastKeyInputAccepts) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> keyInput;  // a key input command without waiting before the wait, if any
+    int key;
+    bool ends;
+  } cases[] = {
+      {"decision with no key input before", {}, liDecision, true},
+      {"cancel with no key input before", {}, liCancel, false},
+      {"a direction with no key input before", {}, liRight, false},
+      {"cancel accepted by the key input", {1, 0, 0, 0, 1}, liCancel, true},
+      {"decision though the key input refused it", {1, 0, 0, 0, 1}, liDecision, true},
+      {"a direction of the accepted set", {1, 0, 1, 0, 0}, liUp, true},
+      {"shift not accepted", {1, 0, 1, 0, 0}, liShift, false},
+      {"a digit accepted", {1, 0, 0, 0, 0, 1, 0, 0, 0}, liDigit4, true},
+  };
+  for (const Case& c : cases) {
+    TMessageFixture f("wait-key");
+    std::vector<TLcfEventScriptLine> lines;
+    if (!c.keyInput.empty()) lines.push_back(Cmd(11610, 0, c.keyInput));
+    lines.push_back(Cmd(11410, 0, {0, 1}));
+    f.Autorun(lines);
+    f.Frames(2);
+    EXPECT_TRUE(f.Game().Interpreter->WaitingForAnyKey) << c.name;
+    f.Press({c.key});
+    EXPECT_EQ(f.Game().Interpreter->WaitingForAnyKey, !c.ends) << c.name;
+  }
+}
+
+TEST(WaitForKey, TheKeyThatClosesAMessageDoesNotEndIt) {
+  TMessageFixture f("wait-key-held");
+  f.Autorun({Cmd(10110, 0, {}, "Read me"), Cmd(11410, 0, {0, 1}), Cmd(10110, 0, {}, "after")});
+  f.Frames(30);
+  f.Press({liDecision});  // closes the first message
+  f.Frames(12);
+  EXPECT_FALSE(f.Window().IsVisible());
+  EXPECT_TRUE(f.Game().Interpreter->WaitingForAnyKey);
+  f.Press({liDecision});
+  f.Frames(1);
+  EXPECT_EQ(f.Window().PlainText(), "after");
+}
+
 }  // namespace
 }  // namespace veskan::test

@@ -2,6 +2,9 @@
 
 #include "ScriptFixture.h"
 #include "graphics/LGD_Picture.h"
+#include "graphics/VireonDraw.h"
+#include "input/MultiInput.h"
+#include "script/ScriptMessagePort.h"
 #include "graphics/LGD_Screen.h"
 #include "shell/StateDump.h"
 
@@ -152,6 +155,58 @@ TEST(ScreenCommands, TeleportToAnotherMapErasesPicturesAndStopsTheFlash) {
   f.RunFrames(1);
   EXPECT_EQ(f.Game().Pictures->Find(5)->PictureName, "kept");
   EXPECT_EQ(f.Game().Screen->FlashMode, TLcfgScreen::kFlashRepeat);
+}
+
+TEST(ScreenCommands, EraseAndShowRunTheirTransitionsOnTheField) {
+  // Fading takes 34 frames, the other kinds 41, kind 19 none; the frames pass inside the command.
+  struct {
+    const char* name;
+    bool blackBefore;
+    int teleportErase, teleportShow;  // the runtime settings a negative type stands for
+    TLcfEventScriptLine command;
+    uint64_t frames;
+    int brightness;
+  } const cases[] = {
+      {"erase by fading", false, 255, 255, Cmd(11010, 0, {0}), 34, 0},
+      {"erase by blocks", false, 255, 255, Cmd(11010, 0, {1}), 41, 0},
+      {"erase at once", false, 255, 255, Cmd(11010, 0, {19}), 0, 0},
+      {"erase an erased screen runs nothing", true, 255, 255, Cmd(11010, 0, {1}), 0, 0},
+      {"erase with the teleport transition", false, 4, 255, Cmd(11010, 0, {-1}), 41, 0},
+      {"erase with the teleport transition at once", false, 19, 255, Cmd(11010, 0, {-1}), 0, 0},
+      {"show by fading in", true, 255, 255, Cmd(11020, 0, {0}), 34, 100},
+      {"show over a visible screen cross-fades", false, 255, 255, Cmd(11020, 0, {0}), 41, 100},
+      {"show with the teleport transition at once", true, 255, 19, Cmd(11020, 0, {-1}), 0, 100},
+      {"show by blinds", true, 255, 255, Cmd(11020, 0, {4}), 41, 100},
+  };
+  for (const auto& c : cases) {
+    TScriptFixture f("erase-show");
+    TVireonBoard& screen = f.harness.Screen();
+    if (c.blackBefore) screen.Brightness = 0;
+    if (c.teleportErase != 255) f.Game().System->SetTransition(0, c.teleportErase);
+    if (c.teleportShow != 255) f.Game().System->SetTransition(1, c.teleportShow);
+    f.AddEvent(2, 2, {{kAutorun, {c.command, Cmd(12320)}}});
+    f.Enter();
+    const uint64_t before = f.harness.Display().Tick();
+    f.RunFrames(1);
+    EXPECT_EQ(f.harness.Display().Tick() - before, c.frames) << c.name;
+    EXPECT_EQ(screen.Brightness, c.brightness) << c.name;
+    EXPECT_FALSE(f.Event(1).Active) << c.name << ": the list went on after the transition";
+  }
+}
+
+TEST(ScreenCommands, EraseWaitsForTheMessageToClose) {
+  TScriptFixture f("erase-after-message");
+  f.AddEvent(2, 2, {{kAutorun, {Cmd(10110, 0, {}, "Farewell"), Cmd(11010, 0, {0}), Cmd(12320)}}});
+  f.Enter();
+  f.RunFrames(30);
+  EXPECT_TRUE(f.Game().Messages->IsVisible());
+  EXPECT_EQ(f.harness.Screen().Brightness, 100) << "erased under an open message";
+  f.Game().Input->Pressed = 1u << liDecision;
+  f.RunFrames(1);
+  f.Game().Input->Pressed = 0;
+  f.RunFrames(20);
+  EXPECT_FALSE(f.Game().Messages->IsVisible());
+  EXPECT_EQ(f.harness.Screen().Brightness, 0);
 }
 
 }  // namespace
