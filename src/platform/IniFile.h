@@ -22,6 +22,8 @@ class IniFile {
   std::optional<std::string> Get(const std::string& section, const std::string& key) const;
   std::string Get(const std::string& section, const std::string& key, const std::string& fallback) const;
   void Set(const std::string& section, const std::string& key, const std::string& value);
+  // Drops the key, and the section once it is empty.
+  void Remove(const std::string& section, const std::string& key);
   std::string ToText() const;
   // Written to a temporary file next to it and renamed over it, so a crash never leaves half a file.
   void SaveAtomically(const std::string& path) const;

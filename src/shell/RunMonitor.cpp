@@ -38,7 +38,16 @@ TRunMonitor::TRunMonitor(const TPlayerOptions& options, TVireonDraw& display, TM
 TRunMonitor::~TRunMonitor() = default;
 
 void TRunMonitor::Start() {
-  if (script_) script_->Apply(1, input_);
+  if (script_ && script_->Apply(1, input_)) display_.SettingsRequested = true;
+}
+
+void TRunMonitor::OnPausedTick() {
+  const uint64_t finished = runFrame_++;
+  for (const TScreenshotRequest& shot : options_.Screenshots)
+    if (shot.Frame == finished) SaveScreenshot(display_.ScreenBoard, shot.Path);
+  // A script that never closes the screen still ends.
+  if (options_.Frames && finished >= *options_.Frames) throw EFrameLimitReached();
+  if (script_ && script_->Apply(runFrame_, input_)) display_.SettingsRequested = true;
 }
 
 void TRunMonitor::OnTick(uint64_t tick) {
@@ -58,7 +67,8 @@ void TRunMonitor::OnTick(uint64_t tick) {
     lastPresented_ = display_.PresentedFrames();
   }
   if (options_.Frames && finished >= *options_.Frames) throw EFrameLimitReached();
-  if (script_) script_->Apply(tick, input_);
+  ++runFrame_;
+  if (script_ && script_->Apply(runFrame_, input_)) display_.SettingsRequested = true;
 }
 
 void TRunMonitor::AddUpdateTime(double ms) {

@@ -30,6 +30,9 @@ class TRunMonitor {
   void Start();
   // Every tick of the display clock: `tick` is the frame about to run.
   void OnTick(uint64_t tick);
+  // Every frame of the settings screen: the script and the screenshots go on (counted in run
+  // frames), the game's hashes and recorded input do not.
+  void OnPausedTick();
   // Timing of the main loop's update and draw, for --stats.
   void AddUpdateTime(double ms);
   void AddDrawTime(double ms);
@@ -46,6 +49,7 @@ class TRunMonitor {
   std::ofstream frameTimes_;
   uint64_t lastPresented_ = 0;
   uint64_t framesRun_ = 0;
+  uint64_t runFrame_ = 1;  // the script's clock: game frames and settings frames
   double updateTotal_ = 0, updateWorst_ = 0, drawTotal_ = 0, drawWorst_ = 0;
   uint64_t updates_ = 0, draws_ = 0;
 };
