@@ -115,6 +115,10 @@ void TVireonDraw::WaitPausedFrame() {
 }
 
 void TVireonDraw::WaitFrame() {
+  if (SettingsRequested && OnSettings && InMain) {
+    SettingsRequested = false;
+    OnSettings();
+  }
   const auto waitStart = std::chrono::steady_clock::now();
   auto& clock = *platform_.clock;
   if (fastForward_) {

@@ -57,9 +57,10 @@ class TVireonDraw {
   std::function<void(uint64_t tick)> OnTick;
   // Called when the screenshot key is pressed.
   std::function<void()> OnScreenshot;
-  // The settings key (or scripted input) asks for the settings screen; the main loop opens it
-  // between two game frames.
+  // The settings key (or scripted input) asks for the settings screen; the next WaitFrame opens
+  // it through OnSettings, between two game frames, whatever nested loop of a scene is running.
   bool SettingsRequested = false;
+  std::function<void()> OnSettings;
   // While set, sees every device event first (but a closed window); true keeps it from the game.
   std::function<bool(const platform::InputEvent&)> EventHook;
   // A frame of a screen drawn over a paused game: paced like a game frame, but the game's clock

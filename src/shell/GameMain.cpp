@@ -205,6 +205,7 @@ void TFormLcfGameMain::FormShow() {
     monitor_->OnTick(tick);
     ShowFrameRate();
   };
+  display_->OnSettings = [this] { OpenSettings(); };
   display_->OnPausedTick = [this] {
     monitor_->OnPausedTick();
     ShowFrameRate();
@@ -298,11 +299,12 @@ void TFormLcfGameMain::SaveScreenshotNow() {
 }
 
 void TFormLcfGameMain::OpenSettings() {
-  display_->SettingsRequested = false;
   TSettingsScreen screen(context_, settings_, platform::ConfigFilePath(), [this] {
     if (!settings_.FrameRateCounter) platform_.video->SetTitle(titleUtf8_);
   });
+  monitor_->BeginPause();
   screen.Run();
+  monitor_->EndPause();
 }
 
 void TFormLcfGameMain::ShowFrameRate() {
@@ -405,7 +407,6 @@ void TFormLcfGameMain::FrameLoop() {
   int switches = 0;
   for (;;) {
     if (context_.Flags.IsBattleTest && system_->CurrentScene != scBattle) return;
-    if (display_->SettingsRequested) OpenSettings();
     uint8_t scene = system_->CurrentScene;
     ++system_->FrameCount;
     input_->Poll();

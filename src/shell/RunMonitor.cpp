@@ -41,6 +41,11 @@ void TRunMonitor::Start() {
   if (script_ && script_->Apply(1, input_)) display_.SettingsRequested = true;
 }
 
+void TRunMonitor::BeginPause() {
+  ++runFrame_;
+  if (script_ && script_->Apply(runFrame_, input_)) display_.SettingsRequested = true;
+}
+
 void TRunMonitor::OnPausedTick() {
   const uint64_t finished = runFrame_++;
   for (const TScreenshotRequest& shot : options_.Screenshots)
@@ -60,15 +65,18 @@ void TRunMonitor::OnTick(uint64_t tick) {
                   static_cast<unsigned long long>(HashBoard(display_.ScreenBoard)));
     hashes_ << line;
   }
+  // The last settings frame already handed out the events of the frame about to run.
+  if (!resuming_) ++runFrame_;
+  const bool applied = resuming_;
+  resuming_ = false;
   for (const TScreenshotRequest& shot : options_.Screenshots)
-    if (shot.Frame == finished) SaveScreenshot(display_.ScreenBoard, shot.Path);
+    if (!applied && shot.Frame == runFrame_ - 1) SaveScreenshot(display_.ScreenBoard, shot.Path);
   if (frameTimes_.is_open() && display_.PresentedFrames() != lastPresented_) {
     frameTimes_ << finished << " " << display_.Elapsed() << "\n";
     lastPresented_ = display_.PresentedFrames();
   }
   if (options_.Frames && finished >= *options_.Frames) throw EFrameLimitReached();
-  ++runFrame_;
-  if (script_ && script_->Apply(runFrame_, input_)) display_.SettingsRequested = true;
+  if (!applied && script_ && script_->Apply(runFrame_, input_)) display_.SettingsRequested = true;
 }
 
 void TRunMonitor::AddUpdateTime(double ms) {

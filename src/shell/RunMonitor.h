@@ -33,6 +33,10 @@ class TRunMonitor {
   // Every frame of the settings screen: the script and the screenshots go on (counted in run
   // frames), the game's hashes and recorded input do not.
   void OnPausedTick();
+  // Around the settings screen: its first frame is the run's next one, and the game's first
+  // frame after it follows its last.
+  void BeginPause();
+  void EndPause() { resuming_ = true; }
   // Timing of the main loop's update and draw, for --stats.
   void AddUpdateTime(double ms);
   void AddDrawTime(double ms);
@@ -49,7 +53,8 @@ class TRunMonitor {
   std::ofstream frameTimes_;
   uint64_t lastPresented_ = 0;
   uint64_t framesRun_ = 0;
-  uint64_t runFrame_ = 1;  // the script's clock: game frames and settings frames
+  uint64_t runFrame_ = 1;  // the script's and screenshots' clock: game frames and settings frames
+  bool resuming_ = false;
   double updateTotal_ = 0, updateWorst_ = 0, drawTotal_ = 0, drawWorst_ = 0;
   uint64_t updates_ = 0, draws_ = 0;
 };

@@ -125,6 +125,9 @@ void TSettingsScreen::ShowPage() {
   list_->SetCursor(0);
   note_->Setup(0, kNoteTop, false, 32, 320);
   note_->SetHelpText("Up/down choose, left/right change, shift: next page");
+  // A window set up again is blank even when its text stays the same.
+  title_->Refresh();
+  note_->Refresh();
 }
 
 void TSettingsScreen::RefreshRows() {
