@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "shell/Errors.h"
 #include "shell/Log.h"
 
 namespace veskan {
@@ -9,6 +10,8 @@ namespace veskan {
 TAudioSonovy::TAudioSonovy(TAudioOptions options) {
   try {
     system_ = std::make_unique<TAudioSystem>(std::move(options));
+  } catch (const EUsageError&) {
+    throw;  // a wrong option (an unwritable --audio-out) stops the player
   } catch (const std::exception& e) {
     Log::Warn(std::string("audio could not be started (") + e.what() + "); the game runs silent");
   } catch (...) {

@@ -15,6 +15,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/Mp3Decoder.h"
 #include "platform/Synth.h"
+#include "shell/Errors.h"
 #include "shell/Log.h"
 
 namespace veskan {
@@ -101,6 +102,8 @@ TAudioSystem::TAudioSystem(TAudioOptions options) : options_(std::move(options))
     try {
       device_ = platform::OpenHeadlessAudio(render, options_.headless ? options_.outPath : std::string());
     } catch (const std::exception& e) {
+      // A wave file that was asked for and cannot be written is an error, as a screenshot is.
+      if (options_.headless && !options_.outPath.empty()) throw EUsageError(e.what());
       Log::Warn(e.what());
       device_ = platform::OpenHeadlessAudio(render, std::string());
     }

@@ -1,9 +1,12 @@
 #include "audio/MidiPlay.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+
+#include "data/DataFile.h"
 
 namespace veskan {
 namespace {
@@ -42,6 +45,8 @@ int32_t TMidiPlayer::ComputeEffectiveMicros(int32_t tempo, int32_t tempoPercent)
 
 void TMidiPlayer::Load(const std::string& fileName) {
   Stop();
+  std::error_code ec;
+  if (std::filesystem::file_size(fileName, ec) > kMidiFileLimit && !ec) throw EInvalidMidiFile();
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw EInvalidMidiFile();
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "audio/Adpcm.h"
+#include "data/DataFile.h"
 #include "shell/Log.h"
 
 namespace veskan {
@@ -185,6 +187,8 @@ TPcmData DecodeWave(const uint8_t* data, size_t size) {
 }
 
 TPcmData LoadWaveFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) > kSoundFileLimit && !ec) throw EInvalidWaveFile();
   std::ifstream in(path, std::ios::binary);
   if (!in) throw EInvalidWaveFile();
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,7 +1,6 @@
 #include "data/Catalog.h"
 
 #include <algorithm>
-#include <bitset>
 #include <typeindex>
 #include <unordered_map>
 
@@ -30,10 +29,22 @@ void AppendPackedInt(std::string& out, uint32_t value) {
 
 // ---- Reader and writer ---------------------------------------------------------------------
 TCatalogReader::TCatalogReader(std::string_view bytes, std::string fileName, uint64_t baseOffset)
-    : bytes_(bytes), fileName_(std::move(fileName)), baseOffset_(baseOffset) {}
+    : bytes_(bytes),
+      own_{std::move(fileName), kRecordMemoryAllowance + kRecordMemoryPerByte * static_cast<uint64_t>(bytes.size()), 0},
+      file_(&own_),
+      baseOffset_(baseOffset) {}
+
+TCatalogReader::TCatalogReader(std::string_view payload, const TCatalogReader& parent, uint64_t baseOffset)
+    : bytes_(payload), file_(parent.file_), baseOffset_(baseOffset) {}
 
 void TCatalogReader::FailAt(uint64_t pos, std::string_view what) const {
-  throw EReadError(fileName_ + ": offset " + std::to_string(baseOffset_ + pos) + ": " + std::string(what));
+  throw EReadError(file_->Name + ": offset " + std::to_string(baseOffset_ + pos) + ": " + std::string(what));
+}
+
+void TCatalogReader::FailBudget(std::string_view what) const {
+  const uint64_t fileBytes = (file_->Budget - kRecordMemoryAllowance) / kRecordMemoryPerByte;
+  Fail("too many " + std::string(what) + ": the records of this " + std::to_string(fileBytes) +
+       "-byte file would take more than " + std::to_string(file_->Budget >> 20) + " MiB");
 }
 
 void TCatalogReader::Seek(uint64_t pos) {
@@ -167,6 +178,26 @@ struct TSpan {
 thread_local std::vector<TSpan> gSpans;
 thread_local std::vector<TChunkTrace> gTrace;
 
+// For each record being read (one per nesting level), where the last chunk of each id and of
+// each shared field lies, so that a repeated chunk looks back at one chunk and not at all of
+// them. Entries belong to the read whose epoch they carry: a table is reused by every record
+// read at its level without being cleared.
+constexpr uint32_t kTrackedIds = 1000;
+struct TLastChunks {
+  std::vector<uint32_t> Epoch = std::vector<uint32_t>(kTrackedIds, 0);
+  std::vector<uint32_t> Span = std::vector<uint32_t>(kTrackedIds, 0);
+  uint32_t SharedEpoch = 0;
+  std::vector<std::pair<const void*, uint32_t>> Shared;  // field, span
+};
+thread_local std::vector<std::unique_ptr<TLastChunks>> gLastChunks;
+thread_local uint32_t gEpoch = 0;
+thread_local int gNesting = 0;
+
+struct TNestingGuard {
+  TNestingGuard() { ++gNesting; }
+  ~TNestingGuard() { --gNesting; }
+};
+
 }  // namespace
 
 // ---- Records -------------------------------------------------------------------------------
@@ -228,6 +259,7 @@ void TCatalogBaseItem::Assign(const TCatalogBaseItem& source) {
   TCatalogWriter w;
   source.WriteToStream(w);
   TCatalogReader r(w.Bytes(), "(copy)");
+  r.SetUnbounded();
   ReadFromStream(r);
 }
 
@@ -257,8 +289,23 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
     return gTrace[traceBase + static_cast<size_t>(span.Kept)];
   };
   const std::vector<uint32_t>& resetWritten = ResetWrittenIds(*this);
-  std::bitset<1000> seen;
+  TNestingGuard nesting;
+  if (gNesting > kMaxRecordNesting)
+    in.Fail("records nested deeper than " + std::to_string(kMaxRecordNesting) + " levels");
+  if (gLastChunks.size() < static_cast<size_t>(gNesting)) gLastChunks.push_back(std::make_unique<TLastChunks>());
+  TLastChunks& last = *gLastChunks[static_cast<size_t>(gNesting - 1)];
+  if (++gEpoch == 0) {  // wrapped: no entry may look current
+    for (auto& table : gLastChunks) std::fill(table->Epoch.begin(), table->Epoch.end(), 0u);
+    gEpoch = 1;
+  }
+  const uint32_t epoch = gEpoch;
+  auto seen = [&](uint32_t id) { return id < kTrackedIds && last.Epoch[id] == epoch; };
+  if (last.SharedEpoch != epoch) {
+    last.Shared.clear();
+    last.SharedEpoch = epoch;
+  }
   TCatalogVarData d;
+  uint32_t repeats = 0;
   try {
     for (;;) {
       if (untilEnd && in.AtEnd()) break;
@@ -274,22 +321,26 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       d.Clear();
       BindChunk(id, d, true);
 
-      const bool again = id < seen.size() ? seen[id] : false;
-      if (again || d.SharedTarget) {
-        // An earlier chunk for the same field is dead; keep its bytes so that writing gives
-        // them back.
-        for (size_t i = spanBase; i < gSpans.size(); ++i) {
-          TSpan& span = gSpans[i];
-          if (span.Id != id && !(d.SharedTarget && span.Target == d.Target)) continue;
-          TChunkTrace& t = keep(span);
-          if (t.How == TChunkTrace::Raw) continue;
-          t.How = TChunkTrace::Raw;
-          t.Bytes.assign(in.Bytes().substr(span.Pos, span.Length));
-          t.Canonical.clear();
-          plain = false;
-        }
+      // An earlier chunk for the same field is dead; keep its bytes so that writing gives them
+      // back. Only the last earlier one can still be live: each repeat settles those before it.
+      auto shadow = [&](uint32_t spanIndex) {
+        TSpan& span = gSpans[spanBase + spanIndex];
+        TChunkTrace& t = keep(span);
+        if (t.How == TChunkTrace::Raw) return;
+        t.How = TChunkTrace::Raw;
+        t.Bytes.assign(in.Bytes().substr(span.Pos, span.Length));
+        in.Charge(sizeof(TChunkTrace) + span.Length, "repeated chunks");
+        t.Canonical.clear();
+        plain = false;
+      };
+      if (seen(id)) {
+        if (++repeats > kMaxChunkRepeats)
+          in.FailAt(p, "chunk ids repeated more than " + std::to_string(kMaxChunkRepeats) + " times in one record");
+        shadow(last.Span[id]);
       }
-      if (id < seen.size()) seen[id] = true;
+      if (d.SharedTarget)
+        for (const auto& [target, spanIndex] : last.Shared)
+          if (target == d.Target) shadow(spanIndex);
 
       bool exact = true;
       const uint64_t oddBefore = in.OddNumbers();
@@ -317,13 +368,13 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
         // A nested list or record reads only its own chunk's bytes: one that claimed more would
         // take the bytes of the chunks after it, and the file written back would not read.
         case TBindKind::BindList: {
-          TCatalogReader nested(payload, in.FileName(), in.BaseOffset() + p);
+          TCatalogReader nested(payload, in, in.BaseOffset() + p);
           d.ListTarget().ReadFromStream(nested);
           exact = d.ListTarget().ReadWasExact() && nested.AtEnd() && nested.OddNumbers() == 0;
           break;
         }
         case TBindKind::BindRecord: {
-          TCatalogReader nested(payload, in.FileName(), in.BaseOffset() + p);
+          TCatalogReader nested(payload, in, in.BaseOffset() + p);
           d.RecordTarget().ReadFromStream(nested);
           exact = nested.AtEnd() && nested.OddNumbers() == 0;
           break;
@@ -342,10 +393,24 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       if (in.OddNumbers() != oddBefore) exact = false;
       plain = plain && exact && id > lastId && !d.SharedTarget && !d.IsOmittedByDefault();
       lastId = id;
+      const uint32_t spanIndex = static_cast<uint32_t>(gSpans.size() - spanBase);
       gSpans.push_back({static_cast<size_t>(p), static_cast<size_t>(length), d.Target, id, -1});
+      if (id < kTrackedIds) {
+        last.Epoch[id] = epoch;
+        last.Span[id] = spanIndex;
+      }
+      if (d.SharedTarget) {
+        auto entry = std::find_if(last.Shared.begin(), last.Shared.end(),
+                                  [&](const auto& e) { return e.first == d.Target; });
+        if (entry == last.Shared.end())
+          last.Shared.emplace_back(d.Target, spanIndex);
+        else
+          entry->second = spanIndex;
+      }
       if (!exact) {
         TChunkTrace& t = keep(gSpans.back());
         t.Bytes.assign(payload);
+        in.Charge(sizeof(TChunkTrace) + payload.size(), "kept chunks");
         if (d.Kind == TBindKind::BindNone) {
           t.How = TChunkTrace::Raw;
         } else {
@@ -365,12 +430,13 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
   // reset values off the chunk default) stay absent until their field changes.
   const size_t absentBase = gTrace.size();
   for (uint32_t id : resetWritten) {
-    if (seen[id] || !Describe(id, d) || d.IsOmittedByDefault()) continue;
+    if (seen(id) || !Describe(id, d) || d.IsOmittedByDefault()) continue;
     gTrace.emplace_back();
     TChunkTrace& t = gTrace.back();
     t.Id = id;
     t.How = TChunkTrace::Absent;
     t.Canonical = Encode(d);
+    in.Charge(sizeof(TChunkTrace) + t.Canonical.size(), "records without their chunks");
   }
   plain = plain && gTrace.size() == absentBase;
   if (plain) {
@@ -551,19 +617,47 @@ void TCatalogBase::ReadFromStream(TCatalogReader& in) {
     uint32_t count = in.ReadPackedInt();
     // Each item takes at least its id and an end marker.
     in.CheckCount(count, 2, "list count");
+    items_.reserve(count);
+    // Items come in any order and ids may repeat (the last one counts): each is read into a new
+    // item at the end, and the list is sorted once at the end, rather than inserting each in
+    // place, which is quadratic for descending ids.
     for (uint32_t i = 0; i < count; ++i) {
       int32_t id = static_cast<int32_t>(in.ReadPackedInt());
       if (!items_.empty() && id <= items_.back()->Id) exact_ = false;  // reordered or merged
-      const size_t before = items_.size();
-      TCatalogItem& item = BaseFindOrCreate(id);
-      item.justReset_ = items_.size() != before;
+      in.Charge(ItemMemory(), "records");
+      items_.push_back(CreateWithId(id));
+      TCatalogItem& item = *items_.back();
+      item.justReset_ = true;
       item.ReadFromStream(in);
       item.SetId(id);  // a Reset that copies a fresh record over itself clears the id
     }
+    if (!exact_) SortReadItems();
   } catch (...) {
     Clear();
     throw;
   }
+}
+
+void TCatalogBase::SortReadItems() {
+  // Sorted through a flat table of (id, place), which keeps the file's order among equal ids:
+  // of those, the last one read counts. Reversed lists, the likeliest disorder, just turn round.
+  const size_t n = items_.size();
+  bool descending = true;
+  for (size_t i = 1; i < n && descending; ++i) descending = items_[i]->Id < items_[i - 1]->Id;
+  if (descending) {
+    std::reverse(items_.begin(), items_.end());
+    return;
+  }
+  std::vector<std::pair<int32_t, uint32_t>> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = {items_[i]->Id, static_cast<uint32_t>(i)};
+  std::sort(order.begin(), order.end());
+  std::vector<std::unique_ptr<TCatalogItem>> sorted;
+  sorted.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 1 < n && order[i + 1].first == order[i].first) continue;  // a later one counts
+    sorted.push_back(std::move(items_[order[i].second]));
+  }
+  items_ = std::move(sorted);
 }
 
 void TCatalogBase::WriteToStream(TCatalogWriter& out) const {

@@ -76,18 +76,42 @@ inline constexpr const char* kBadHeader = "Event script referenced a \"shigunich
 size_t PackedIntSize(uint32_t value);
 void AppendPackedInt(std::string& out, uint32_t value);
 
+// ---- Bounds of reading ---------------------------------------------------------------------
+// Files come from anywhere, so reading one takes time linear in its size and memory within a
+// small factor of it, whatever its layout; what passes these bounds is refused (EReadError with
+// the file, the offset and what was too large):
+// - a list's count must fit in what remains at 2 bytes per item (an id and an end marker);
+// - records nest at most kMaxRecordNesting deep (our own data nests less than 10 deep);
+// - one record repeats chunk ids at most kMaxChunkRepeats times (an editor never repeats one;
+//   each repeat's bytes are kept for writing back);
+// - the records, lists and kept chunks made from one file take at most kRecordMemoryAllowance
+//   plus kRecordMemoryPerByte for each byte of the file. Real files stay far below: a database
+//   written by our own writer takes 2.2 bytes for each of its bytes, and only a file of empty
+//   records, which no editor writes, comes near the bound.
+// Reading is linear for repeated chunk ids (each repeat looks back at one earlier chunk, not
+// all), descending or repeated item ids (items are sorted once at the end) and deep nesting.
+inline constexpr int kMaxRecordNesting = 32;
+inline constexpr uint32_t kMaxChunkRepeats = 256;
+inline constexpr uint64_t kRecordMemoryAllowance = 8u << 20;
+inline constexpr uint64_t kRecordMemoryPerByte = 16;
+
 // A bounded reader over bytes in memory. Every read is checked; errors are EReadError naming
 // the file and the byte offset.
 class TCatalogReader {
  public:
   TCatalogReader(std::string_view bytes, std::string fileName, uint64_t baseOffset = 0);
+  // A reader over one chunk's payload of `parent`'s bytes, at `baseOffset` in the file: it
+  // shares the parent's file name and memory account.
+  TCatalogReader(std::string_view payload, const TCatalogReader& parent, uint64_t baseOffset);
+  TCatalogReader(const TCatalogReader&) = delete;
+  TCatalogReader& operator=(const TCatalogReader&) = delete;
 
   size_t Pos() const { return pos_; }
   size_t Size() const { return bytes_.size(); }
   size_t Remaining() const { return bytes_.size() - pos_; }
   bool AtEnd() const { return pos_ >= bytes_.size(); }
   std::string_view Bytes() const { return bytes_; }
-  const std::string& FileName() const { return fileName_; }
+  const std::string& FileName() const { return file_->Name; }
   // Where this reader's first byte lies in the file (a reader over one chunk's payload).
   uint64_t BaseOffset() const { return baseOffset_; }
 
@@ -112,11 +136,29 @@ class TCatalogReader {
   [[noreturn]] void Fail(std::string_view what) const { FailAt(pos_, what); }
   [[noreturn]] void FailAt(uint64_t pos, std::string_view what) const;
 
+  // Counts `bytes` of memory made for `what` from this file; refused past the file's bound.
+  void Charge(uint64_t bytes, std::string_view what) {
+    file_->Charged += bytes;
+    if (file_->Charged > file_->Budget) FailBudget(what);
+  }
+  // For our own records copied through their bytes: not outside input, so not bounded.
+  void SetUnbounded() { file_->Budget = UINT64_MAX; }
+  uint64_t Charged() const { return file_->Charged; }
+
  private:
   uint32_t ReadLongPackedInt();
+  [[noreturn]] void FailBudget(std::string_view what) const;
+
+  // What the readers of one file share.
+  struct TFileRead {
+    std::string Name;
+    uint64_t Budget = 0;
+    uint64_t Charged = 0;
+  };
 
   std::string_view bytes_;
-  std::string fileName_;
+  TFileRead own_;
+  TFileRead* file_;
   uint64_t baseOffset_;
   size_t pos_ = 0;
   uint64_t oddNumbers_ = 0;
@@ -404,6 +446,8 @@ class TCatalogBase {
 
   // The virtual constructor: a new item with `id` and its reset values.
   virtual std::unique_ptr<TCatalogItem> CreateWithId(int32_t id) const = 0;
+  // The memory one item takes, for the reader's bound.
+  virtual size_t ItemMemory() const { return sizeof(TCatalogItem); }
   virtual void ReadItem(size_t index, TCatalogReader& in);
   virtual void WriteItem(size_t index, TCatalogWriter& out) const;
   virtual void Assign(const TCatalogBase& source);
@@ -423,6 +467,8 @@ class TCatalogBase {
   bool ReadWasExact() const { return exact_; }
 
  protected:
+  void SortReadItems();
+
   std::vector<std::unique_ptr<TCatalogItem>> items_;
   const char* missing_;
   bool exact_ = true;
@@ -441,6 +487,8 @@ class TCatalog : public TCatalogBase {
     item->Reset();
     return item;
   }
+
+  size_t ItemMemory() const override { return sizeof(T) + sizeof(std::unique_ptr<TCatalogItem>); }
 
   T* ItemAt(int64_t index) const { return static_cast<T*>(BaseItemAt(index)); }
   T* FindById(int64_t id) const { return static_cast<T*>(BaseFindById(id)); }

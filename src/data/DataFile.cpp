@@ -11,11 +11,55 @@
 
 namespace veskan {
 
-std::string ReadWholeFile(const std::string& path) {
+namespace {
+
+std::string Mib(uint64_t bytes) {
+  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+[[noreturn]] void FailOpen(const std::string& path, int error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw EReadError(path + ": is a folder, not a file");
+  switch (error) {
+    case ENOENT: throw EReadError(path + ": no such file");
+    case EACCES:
+    case EPERM: throw EReadError(path + ": permission denied");
+    case EISDIR: throw EReadError(path + ": is a folder, not a file");
+    default: throw EReadError(path + ": cannot open: " + std::strerror(error));
+  }
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path, uint64_t limit, std::string_view kind) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw EReadError(path + ": cannot open: " + std::strerror(errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in) FailOpen(path, errno);
+  std::error_code ec;
+  // A folder opens on some systems; reading it fails later with a vaguer message.
+  if (std::filesystem::is_directory(path, ec)) throw EReadError(path + ": is a folder, not a file");
+  auto tooLarge = [&](uint64_t size) {
+    return EReadError(path + ": the file is too large (" + std::to_string(size) + " bytes; a " + std::string(kind) +
+                      " is at most " + Mib(limit) + ")");
+  };
+  const uint64_t size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+  if (!ec && size > limit) throw tooLarge(size);
+  // Read in pieces, so that a pipe or a file that grows is bounded as well.
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(ec ? 0 : size));
+  char buffer[1 << 16];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    bytes.append(buffer, static_cast<size_t>(in.gcount()));
+    if (bytes.size() > limit) throw tooLarge(bytes.size());
+  }
   if (in.bad()) throw EReadError(path + ": cannot read");
+  return bytes;
+}
+
+std::string ReadDataFile(const std::string& path, uint64_t limit, std::string_view kind) {
+  std::string bytes = ReadWholeFile(path, limit, kind);
+  if (bytes.empty()) throw EReadError(path + ": the file is empty");
   return bytes;
 }
 

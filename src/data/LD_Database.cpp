@@ -94,7 +94,7 @@ void TLcfDatabaseFile::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
 
 void TLcfDatabaseFile::Load(const std::string& gameFolder) {
   const std::string path = JoinPath(gameFolder, kDatabaseFileName);
-  std::string bytes = ReadWholeFile(path);
+  std::string bytes = ReadDataFile(path, kDatabaseFileLimit, "database");
   Parse(bytes, path);
   DatabaseCache = StampOfFile(path);
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "data/DataFile.h"
 #include "data/LD_MapTree.h"
 #include "shell/Errors.h"
 
@@ -228,10 +229,7 @@ std::string TLcfMap::WriteFile() const {
 }
 
 void TLcfMap::LoadFromFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) throw EReadError(path + ": cannot open the file");
-  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  ReadFile(bytes, path);
+  ReadFile(ReadDataFile(path, kMapFileLimit, "map"), path);
 }
 
 void TLcfMap::SaveToFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "data/DataFile.h"
 #include "data/LD_Event.h"
 #include "shell/Errors.h"
 #include "shell/Random.h"
@@ -96,10 +97,7 @@ void TLcfMapInfoList::ReadFile(std::string_view bytes, const std::string& fileNa
 }
 
 void TLcfMapInfoList::LoadFromFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) throw EReadError(path + ": cannot open the file");
-  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  ReadFile(bytes, path);
+  ReadFile(ReadDataFile(path, kMapTreeFileLimit, "map tree"), path);
 }
 
 std::string TLcfMapInfoList::WriteFile() const {

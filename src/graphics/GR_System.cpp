@@ -23,7 +23,9 @@ bool LoadResource(const TResourceLocator* locator, std::string_view name, std::s
   if (!path) return false;
   try {
     LoadImageFile(bitmap, *path);
-    return bitmap.BitsPerPixel == 8 && !bitmap.Empty();
+    if (bitmap.BitsPerPixel == 8 && !bitmap.Empty()) return true;
+    Log::Lenient(*path, *path + ": not a 256-colour image; the built-in one is used");
+    return false;
   } catch (const EVeskanError& e) {
     Log::Lenient(*path, *path + ": " + e.what());
     return false;
@@ -58,10 +60,7 @@ void TLcfSystemGraphic::LoadSystemImage(std::string_view name) {
   TVireonBitmap bitmap;
   builtinSystem_ = !LoadResource(locator_, name, kSystemFolder, bitmap);
   if (builtinSystem_) {
-    // The empty name is the state before a game's graphic is set: no warning for that.
-    if (!name.empty())
-      Log::Lenient("builtin-skin",
-                   "the game's system graphic is not available; using the built-in window skin");
+    // Why it is not available (missing, unreadable, not 256 colours) was said once already.
     bitmap = BuiltinSystemImage();
   }
   SystemSheet.SetSize(160, 80);
@@ -71,11 +70,7 @@ void TLcfSystemGraphic::LoadSystemImage(std::string_view name) {
 
 void TLcfSystemGraphic::LoadSystem2Image(std::string_view name) {
   TVireonBitmap bitmap;
-  if (!LoadResource(locator_, name, kSystem2Folder, bitmap)) {
-    if (!name.empty())
-      Log::Lenient("builtin-skin2", "the game's battle graphic is not available; using the built-in one");
-    bitmap = BuiltinSystem2Image();
-  }
+  if (!LoadResource(locator_, name, kSystem2Folder, bitmap)) bitmap = BuiltinSystem2Image();
   System2Sheet.SetSize(80, 96);
   System2Sheet.Clear();
   System2Sheet.LoadFromBitmap(bitmap);

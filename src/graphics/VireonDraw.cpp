@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "input/MultiInput.h"
 #include "shell/Arith.h"
@@ -9,8 +11,21 @@
 
 namespace veskan {
 namespace {
-// While fast-forwarding, one frame in this many is shown.
-constexpr uint64_t kFastForwardFactor = 4;
+
+constexpr double kOverlayMs = 1000;
+
+// A 3 x 5 pixel font for the speed label: "x", the digits and ">".
+constexpr const char* kGlyphChars = "0123456789x>";
+constexpr uint16_t kGlyphs[] = {
+    0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9, 0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF, 0x0AA8, 0x4454,
+};
+
+bool GlyphPixel(char c, int x, int y) {
+  const char* at = std::strchr(kGlyphChars, c);
+  if (!at || c == 0) return false;
+  return (kGlyphs[at - kGlyphChars] >> (14 - (y * 3 + x))) & 1u;
+}
+
 }  // namespace
 
 TVireonDraw::TVireonDraw(platform::Platform& platform, TMultiInput& input)
@@ -24,8 +39,9 @@ void TVireonDraw::SetFrameRate(int32_t rate) {
 
 void TVireonDraw::SetScreenMode(TScreenMode mode) {
   if (mode == mode_) return;
-  mode_ = mode;
   platform_.video->SetFullscreen(mode == TScreenMode::smFullScreen);
+  // The desktop may refuse full screen; the mode is what the video really shows.
+  mode_ = platform_.video->Fullscreen() ? TScreenMode::smFullScreen : TScreenMode::smWindow;
   ResetTiming();
 }
 
@@ -54,11 +70,54 @@ void TVireonDraw::ResetTiming() {
   frameIndex_ = 0;
 }
 
+void TVireonDraw::SetFastForwardSpeed(int speed) {
+  fastForwardSpeed_ = speed < 2 ? 2 : speed > kMaxFastForward ? kMaxFastForward : speed;
+}
+
+void TVireonDraw::SetFastForwardKeys(bool held, bool toggled) {
+  const bool was = fastForward_;
+  fastForwardHeld_ = held;
+  fastForwardToggled_ = toggled;
+  fastForward_ = held || toggled;
+  if (fastForward_ == was) return;
+  overlayUntil_ = platform_.clock->NowMs() + kOverlayMs;
+  if (!fastForward_) ResetTiming();
+}
+
+bool TVireonDraw::SpeedOverlayShown() { return platform_.clock->NowMs() < overlayUntil_; }
+
 void TVireonDraw::Present() {
-  if (fastForward_ && tick_ % kFastForwardFactor != 0) return;
-  platform_.video->Present(ScreenBoard.ScanLine(0), ScreenBoard.Width(), ScreenBoard.Height(),
-                           ScreenBoard.RowStride());
+  // Fast-forward runs FastForwardSpeed game frames for each one shown; the shown ones keep
+  // their pace (WaitFrame), so the picture goes on moving.
+  if (fastForward_ && tick_ % static_cast<uint64_t>(fastForwardSpeed_) != 0) return;
+  if (SpeedOverlayShown()) {
+    PresentWithOverlay();
+  } else {
+    platform_.video->Present(ScreenBoard.ScanLine(0), ScreenBoard.Width(), ScreenBoard.Height(),
+                             ScreenBoard.RowStride());
+  }
   ++presented_;
+}
+
+void TVireonDraw::PresentWithOverlay() {
+  // Drawn on a copy: the game's own picture (screenshots, frame hashes) never shows the label.
+  overlayBoard_.SetSize(ScreenBoard.Width(), ScreenBoard.Height());
+  overlayBoard_.CopyBoard(0, 0, ScreenBoard, {0, 0, ScreenBoard.Width(), ScreenBoard.Height()});
+  const std::string label = (fastForward_ ? ">>x" : "x") + std::to_string(fastForward_ ? fastForwardSpeed_ : 1);
+  constexpr int kScale = 2, kPad = 3;
+  const int width = static_cast<int>(label.size()) * 4 * kScale - kScale + 2 * kPad;
+  const int height = 5 * kScale + 2 * kPad;
+  const int left = overlayBoard_.Width() - width - 4, top = 4;
+  overlayBoard_.FillRect(RectXYWH(left, top, width, height), 0x202020);
+  for (size_t i = 0; i < label.size(); ++i)
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 3; ++x)
+        if (GlyphPixel(label[i], x, y))
+          overlayBoard_.FillRect(RectXYWH(left + kPad + (static_cast<int>(i) * 4 + x) * kScale,
+                                          top + kPad + y * kScale, kScale, kScale),
+                                 0xFFFFFF);
+  platform_.video->Present(overlayBoard_.ScanLine(0), overlayBoard_.Width(), overlayBoard_.Height(),
+                           overlayBoard_.RowStride());
 }
 
 void TVireonDraw::ProcessMessages() {
@@ -93,8 +152,11 @@ void TVireonDraw::ProcessMessages() {
       }
     }
     if ((e.type == T::KeyDown || e.type == T::KeyUp) && e.key == Keys.FastForward) {
-      fastForward_ = e.type == T::KeyDown;
-      if (!fastForward_) ResetTiming();
+      SetFastForwardKeys(e.type == T::KeyDown, fastForwardToggled_);
+      continue;
+    }
+    if ((e.type == T::KeyDown || e.type == T::KeyUp) && e.key == Keys.FastForwardToggle) {
+      if (e.type == T::KeyDown) SetFastForwardKeys(fastForwardHeld_, !fastForwardToggled_);
       continue;
     }
     input_.HandleEvent(e);
@@ -121,8 +183,8 @@ void TVireonDraw::WaitFrame() {
   }
   const auto waitStart = std::chrono::steady_clock::now();
   auto& clock = *platform_.clock;
-  if (fastForward_) {
-    // No waiting at all; the schedule restarts when the key is released.
+  if (fastForward_ && tick_ % static_cast<uint64_t>(fastForwardSpeed_) != 0) {
+    // A frame that is not shown runs at once; the shown ones wait as usual.
     ProcessMessages();
   } else {
     clock.SleepMs(1);

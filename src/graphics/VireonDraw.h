@@ -16,7 +16,8 @@ enum class TScreenMode { smWindow, smFullScreen };
 
 // Player-side extras that sit on the display's key handling.
 struct TDisplayKeys {
-  platform::Key FastForward = platform::Key::Tab;
+  platform::Key FastForward = platform::Key::Tab;         // while held
+  platform::Key FastForwardToggle = platform::Key::F9;    // on and off
   platform::Key Screenshot = platform::Key::F8;
   platform::Key Settings = platform::Key::F1;
 };
@@ -71,6 +72,12 @@ class TVireonDraw {
   bool InMain = false;  // the display keys act only while the game runs
   bool QuitRequested() const { return quit_; }
   bool FastForwarding() const { return fastForward_; }
+  // Game frames run per presented frame while fast-forwarding; 2 to kMaxFastForward.
+  static constexpr int kMaxFastForward = 16;
+  int FastForwardSpeed() const { return fastForwardSpeed_; }
+  void SetFastForwardSpeed(int speed);
+  // Whether the speed label shows on the presented picture (for a second after each change).
+  bool SpeedOverlayShown();
   uint64_t PresentedFrames() const { return presented_; }
   // Wall-clock milliseconds spent inside WaitFrame so far: the statistics leave waiting out of
   // an update that ran a nested frame loop.
@@ -93,7 +100,15 @@ class TVireonDraw {
   uint64_t tick_ = 1;
   uint64_t presented_ = 0;
   bool quit_ = false;
+  void SetFastForwardKeys(bool held, bool toggled);
+  void PresentWithOverlay();
+
   bool fastForward_ = false;
+  bool fastForwardHeld_ = false;
+  bool fastForwardToggled_ = false;
+  int fastForwardSpeed_ = 4;
+  double overlayUntil_ = -1;  // platform clock ms
+  TVireonBoard overlayBoard_;
   double waitedMs_ = 0;
 };
 

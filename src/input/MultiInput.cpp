@@ -109,6 +109,11 @@ void TMultiInput::LoadMapping(const platform::IniFile& config, const std::string
           throw EUsageError(fileName + ": [keys] " + kInputNames[input] + ": at most 8 keys");
         slots[n++] = key;
       }
+      // A blank binding leaves the input with no key at all: decision or a direction gone would
+      // make the game unplayable, so it is refused rather than taken.
+      if (n == 0)
+        throw EUsageError(fileName + ":" + std::to_string(config.Line("keys", kInputNames[input])) + ": [keys] " +
+                          kInputNames[input] + ": no key given (an input needs at least one key)");
       keyMap_[input] = slots;
     }
     if (auto buttons = config.Get("controller", kInputNames[input])) {
@@ -225,14 +230,18 @@ void TMultiInput::Poll() {
       if ((Pressed >> i) & 1u) { lastKey_ = i; break; }
   }
   Repeat = 0;
-  if (repeatCount_ > 0 && ((Held >> lastKey_) & 1u)) {
+  // A key pressed and released between two polls is not held, yet its press repeats once and
+  // gives its direction for this frame, as a press that is still held would.
+  if (repeatCount_ > 0 && (((Held | Pressed) >> lastKey_) & 1u)) {
     int interval = RepeatInterval > 0 ? RepeatInterval : 1;
     if (repeatCount_ == 1 || (repeatCount_ >= 6 * interval && repeatCount_ % interval == 0)) Repeat = 1u << lastKey_;
     ++repeatCount_;
   }
 
-  int dy = ((Held >> liDown) & 1) - ((Held >> liUp) & 1);
-  int dx = ((Held >> liRight) & 1) - ((Held >> liLeft) & 1);
+  constexpr uint32_t kDirections = 1u << liDown | 1u << liLeft | 1u << liRight | 1u << liUp;
+  const uint32_t moving = (Held & kDirections) ? Held : Held | (Pressed & kDirections);
+  int dy = ((moving >> liDown) & 1) - ((moving >> liUp) & 1);
+  int dx = ((moving >> liRight) & 1) - ((moving >> liLeft) & 1);
   if (dx != 0 && dy != 0) {
     if (lastAxis_ == 0) dy = 0;
     else dx = 0;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "data/DataFile.h"
 #include "shell/Errors.h"
 
 namespace veskan::platform {
@@ -50,6 +51,7 @@ IniFile IniFile::ParseText(const std::string& text, const std::string& fileName,
         throw EUsageError(fileName + ":" + std::to_string(number) + ": section header without ']'");
       section = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
       ini.sections_[section];
+      ini.entries_.push_back({section, {}, {}, number});
       continue;
     }
     size_t eq = t.find('=');
@@ -58,28 +60,33 @@ IniFile IniFile::ParseText(const std::string& text, const std::string& fileName,
       throw EUsageError(fileName + ":" + std::to_string(number) + ": expected key=value, got \"" + t + "\"");
     }
     ini.sections_[section][Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
+    ini.entries_.push_back({section, Trim(t.substr(0, eq)), Trim(t.substr(eq + 1)), number});
   }
   return ini;
 }
 
+namespace {
+
+std::string ReadSettings(const std::string& path) {
+  try {
+    return ReadWholeFile(path, kSettingsFileLimit, "settings file");
+  } catch (const EReadError& e) {
+    throw EUsageError(e.what());
+  }
+}
+
+}  // namespace
+
 IniFile IniFile::Load(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EUsageError(path + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), path);
+  return Parse(ReadSettings(path), path);
 }
 
 IniFile IniFile::LoadLenient(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EUsageError(path + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return ParseLenient(buffer.str());
+  return ParseLenient(ReadSettings(path));
 }
 
 std::optional<std::string> IniFile::Get(const std::string& section, const std::string& key) const {
@@ -88,6 +95,14 @@ std::optional<std::string> IniFile::Get(const std::string& section, const std::s
   auto k = s->second.find(key);
   if (k == s->second.end()) return std::nullopt;
   return k->second;
+}
+
+int IniFile::Line(const std::string& section, const std::string& key) const {
+  const Less less;
+  auto same = [&](const std::string& a, const std::string& b) { return !less(a, b) && !less(b, a); };
+  for (auto e = entries_.rbegin(); e != entries_.rend(); ++e)
+    if (!e->Key.empty() && same(e->Section, section) && same(e->Key, key)) return e->Line;
+  return 0;
 }
 
 std::string IniFile::Get(const std::string& section, const std::string& key, const std::string& fallback) const {

@@ -4,11 +4,21 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veskan::platform {
 
 class IniFile {
  public:
+  // Every section header and key line as read, in order, duplicates included: for the checks
+  // that name a file's line.
+  struct Entry {
+    std::string Section;
+    std::string Key;  // empty for a section header
+    std::string Value;
+    int Line = 0;
+  };
+
   // Throws EUsageError naming the file and line for a line that is neither a section, a
   // key = value pair, a comment nor blank.
   static IniFile Parse(const std::string& text, const std::string& fileName);
@@ -25,6 +35,9 @@ class IniFile {
   // Drops the key, and the section once it is empty.
   void Remove(const std::string& section, const std::string& key);
   std::string ToText() const;
+  const std::vector<Entry>& Entries() const { return entries_; }
+  // The line that gave the key's value (the last one of several); 0 when absent or set in code.
+  int Line(const std::string& section, const std::string& key) const;
   // Written to a temporary file next to it and renamed over it, so a crash never leaves half a file.
   void SaveAtomically(const std::string& path) const;
 
@@ -34,6 +47,7 @@ class IniFile {
     bool operator()(const std::string& a, const std::string& b) const;
   };
   std::map<std::string, std::map<std::string, std::string, Less>, Less> sections_;
+  std::vector<Entry> entries_;
 };
 
 // $XDG_CONFIG_HOME/veskan/config.ini, or ~/.config/veskan/config.ini.

@@ -10,10 +10,13 @@ extern "C" {
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <stdexcept>
+
+#include "data/DataFile.h"
 
 namespace veskan::platform {
 namespace {
@@ -114,6 +117,9 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::FromMemory(std::vector<uint8_t> data) {
 }
 
 std::unique_ptr<Mp3Decoder> Mp3Decoder::FromFile(const std::string& path) {
+  std::error_code ec;
+  if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kSoundFileLimit)
+    throw std::runtime_error(path + ": the file is too large (" + std::to_string(size) + " bytes)");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + ": cannot be opened");
   std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

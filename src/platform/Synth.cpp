@@ -14,6 +14,9 @@ namespace {
 
 void QuietFluidLog(int, const char*, void*) {}
 
+// The small General MIDI soundfont we install, then the system's default one.
+constexpr const char* kSystemSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
+
 class FluidSynth final : public Synth {
  public:
   FluidSynth(int sampleRate, const std::optional<std::string>& soundFont) {
@@ -37,7 +40,16 @@ class FluidSynth final : public Synth {
     if (!soundFont) {
       Log::WarnOnce("soundfont", "no General MIDI soundfont found; MIDI music stays silent");
     } else if (fluid_synth_sfload(synth_, soundFont->c_str(), 1) == FLUID_FAILED) {
-      Log::WarnOnce("soundfont", *soundFont + ": soundfont cannot be read; MIDI music stays silent");
+      // A broken soundfont named in config.ini falls back to the system's rather than silence.
+      std::error_code ec;
+      for (const char* path : kSystemSoundFonts) {
+        if (*soundFont == path || !std::filesystem::is_regular_file(path, ec)) continue;
+        if (fluid_synth_sfload(synth_, path, 1) == FLUID_FAILED) continue;
+        Log::WarnOnce("soundfont", *soundFont + ": soundfont cannot be read; using the system's default soundfont " + path);
+        hasSoundFont_ = true;
+        break;
+      }
+      if (!hasSoundFont_) Log::WarnOnce("soundfont", *soundFont + ": soundfont cannot be read; MIDI music stays silent");
     } else {
       hasSoundFont_ = true;
     }
@@ -112,12 +124,12 @@ std::optional<std::string> Synth::FindSoundFont() {
     IniFile config = IniFile::Load(ConfigFilePath());
     if (auto named = config.Get("audio", "soundfont"); named && !named->empty()) {
       if (std::filesystem::is_regular_file(*named, ec)) return named;
-      Log::WarnOnce("soundfont-config", *named + ": soundfont named in config.ini not found");
+      Log::WarnOnce("soundfont-config", *named + ": soundfont named in config.ini not found; using the system's default soundfont");
     }
   } catch (const std::exception& e) {
     Log::WarnOnce("soundfont-config", e.what());
   }
-  for (const char* path : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"})
+  for (const char* path : kSystemSoundFonts)
     if (std::filesystem::is_regular_file(path, ec)) return std::string(path);
   return std::nullopt;
 }

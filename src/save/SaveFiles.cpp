@@ -11,8 +11,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "data/DataFile.h"
 #include "save/SaveData.h"
 #include "shell/Errors.h"
+#include "shell/Log.h"
 
 namespace veskan {
 namespace fs = std::filesystem;
@@ -119,6 +121,13 @@ std::optional<std::string> TSaveStore::FindSlot(int slot) const {
 std::optional<std::string> TSaveStore::ReadSlot(int slot) const {
   std::optional<std::string> path = FindSlot(slot);
   if (!path) return std::nullopt;
+  // A save far larger than any game writes is refused before it is read, as every data file is.
+  std::error_code sizeError;
+  if (const auto size = fs::file_size(*path, sizeError); !sizeError && size > kSaveFileLimit) {
+    Log::WarnOnce(*path, *path + ": the file is too large (" + std::to_string(size) + " bytes; a save is at most " +
+                             std::to_string(kSaveFileLimit >> 20) + " MiB)");
+    return std::nullopt;
+  }
   std::ifstream in(*path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), {});

@@ -46,6 +46,7 @@ std::string UsageText() {
       "  --frames N              stop cleanly after frame N\n"
       "  --seed N                seed of the random generator (headless default: 0)\n"
       "  --input FILE            scripted input (see README)\n"
+      "  --random-input SEED     random presses and holds of every input, the same for a seed\n"
       "  --record-input FILE     record this session's input in the same format\n"
       "  --screenshot-at N:FILE  save the screen at frame N as a PNG (repeatable)\n"
       "  --frame-hashes FILE     one line per frame: frame number and a hash of the screen\n"
@@ -87,6 +88,7 @@ TPlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
     else if (name == "--frames") o.Frames = ParseNumber<uint64_t>(name, value());
     else if (name == "--seed") o.Seed = ParseNumber<uint32_t>(name, value());
     else if (name == "--input") o.InputFile = value();
+    else if (name == "--random-input") o.RandomInputSeed = ParseNumber<uint32_t>(name, value());
     else if (name == "--record-input") o.RecordInputFile = value();
     else if (name == "--screenshot-at") {
       std::string v = value();
@@ -131,6 +133,8 @@ TPlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
       throw EUsageError("unknown option " + name + " (see veskan --help)");
     }
   }
+  if (o.RandomInputSeed && !o.InputFile.empty())
+    throw EUsageError("--random-input and --input cannot be used together");
   return o;
 }
 

@@ -27,6 +27,7 @@ struct TPlayerOptions {
   std::optional<uint64_t> Frames;
   std::optional<uint32_t> Seed;
   std::string InputFile;
+  std::optional<uint32_t> RandomInputSeed;
   std::string RecordInputFile;
   std::vector<TScreenshotRequest> Screenshots;
   std::string FrameHashesFile;

@@ -1,5 +1,6 @@
 #include "shell/GameMain.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "shell/LS_Debug.h"
 #include "script/ScriptTrace.h"
 #include "battle/LGD_Player.h"
+#include "data/DataFile.h"
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
@@ -39,6 +41,7 @@
 #include "save/SaveFiles.h"
 #include "save/SaveGame.h"
 #include "shell/CodePageDetect.h"
+#include "shell/ConfigCheck.h"
 #include "shell/Errors.h"
 #include "shell/GameFolder.h"
 #include "shell/GameHooks.h"
@@ -71,9 +74,20 @@ TDisplayKeys ReadDisplayKeys(const platform::IniFile& config, const std::string&
     }
   };
   read("fast_forward", keys.FastForward);
+  read("fast_forward_toggle", keys.FastForwardToggle);
   read("screenshot", keys.Screenshot);
   read("settings", keys.Settings);
   return keys;
+}
+
+int ReadFastForwardSpeed(const platform::IniFile& config, const std::string& fileName) {
+  const std::string v = config.Get("video", "fast_forward", "4");
+  int speed = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), speed);
+  if (ec != std::errc() || end != v.data() + v.size() || speed < 2 || speed > TVireonDraw::kMaxFastForward)
+    throw EUsageError(fileName + ": [video] fast_forward: expected a number from 2 to " +
+                      std::to_string(TVireonDraw::kMaxFastForward) + ", got \"" + v + "\"");
+  return speed;
 }
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
@@ -106,6 +120,9 @@ void TFormLcfGameMain::FormCreate() {
   input_->LoadMapping(config, configPath);
   display_ = std::make_unique<TVireonDraw>(platform_, *input_);
   display_->Keys = ReadDisplayKeys(config, configPath);
+  display_->SetFastForwardSpeed(ReadFastForwardSpeed(config, configPath));
+  for (const std::string& warning : ConfigWarnings(config, configPath, input_->Keys(), display_->Keys))
+    Log::Warn(warning);
   display_->OnScreenshot = [this] { SaveScreenshotNow(); };
   display_->SetFrameRate(60);
   display_->SetMaxLag(20);
@@ -144,6 +161,7 @@ void TFormLcfGameMain::FormShow() {
                                      : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
   context_.Random.Seed(options_.Seed.value_or(seed));
   ReadDataFiles();
+  CheckStartMapOption();
 
   fonts_ = platform::FontRasterizer::Create();
   context_.Fonts = fonts_.get();
@@ -261,10 +279,7 @@ void TFormLcfGameMain::ReadDataFiles() {
   database_ = std::make_unique<TLcfDatabaseFile>();
   {
     std::string path = required("VESKAN.ldb");
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    if (!in.good() && !in.eof()) throw EVeskanError(path + ": cannot be read");
-    database_->Parse(bytes, path);
+    database_->Parse(ReadDataFile(path, kDatabaseFileLimit, "database"), path);
   }
 
   std::filesystem::path package = ResolvePackageFolder(options_.PackageDir, folder);
@@ -281,6 +296,18 @@ void TFormLcfGameMain::ReadDataFiles() {
   context_.MapTree = mapTree_.get();
   context_.Map = map_.get();
   context_.Database = database_.get();
+}
+
+void TFormLcfGameMain::CheckStartMapOption() const {
+  // Refused before the first frame, in the map tree's terms: the file name of a map id that
+  // is not there means nothing to the user.
+  if (!options_.StartMap) return;
+  const int id = *options_.StartMap;
+  const std::string option = "--start-map " + std::to_string(id) + ": ";
+  if (id < 1) throw EUsageError(option + "map ids start at 1");
+  const TLcfMapInfoItem* entry = mapTree_->FindById(id);
+  if (!entry) throw EUsageError(option + "the game's map tree has no map " + std::to_string(id));
+  if (entry->IsArea()) throw EUsageError(option + "entry " + std::to_string(id) + " of the map tree is an area, not a map");
 }
 
 void TFormLcfGameMain::SaveScreenshotNow() {
@@ -472,6 +499,10 @@ int RunPlayer(const std::vector<std::string>& args) {
   try {
     // Checked before any window opens, so that a wrong folder is one line on the terminal.
     options.GameDir = ResolveGameFolder(options);
+    // The input script is read once the game is loaded; a wrong path is said before anything.
+    std::error_code ec;
+    if (!options.InputFile.empty() && std::filesystem::is_directory(options.InputFile, ec))
+      throw EUsageError(options.InputFile + ": is a folder, not an input script");
   } catch (const EUsageError& e) {
     std::fprintf(stderr, "veskan: %s\n", e.what());
     return 2;
@@ -496,7 +527,11 @@ int RunPlayer(const std::vector<std::string>& args) {
     form.Run();
     return 0;
   } catch (const EUsageError& e) {
+    // A wrong setting found once the window is open (config.ini, an option the game's data
+    // refutes) is shown there too: a player started from a desktop has no terminal.
     std::fprintf(stderr, "veskan: %s\n", e.what());
+    if (platform.video) platform.video->SetFullscreen(false);
+    if (platform.messageBox) platform.messageBox->ShowError(title, e.what());
     return 2;
   } catch (const std::exception& e) {
     // The application-wide handler: back to a window, the message in a box and on stderr.

@@ -45,6 +45,7 @@ class TFormLcfGameMain {
   void DrawScene(int id);
   void SaveScreenshotNow();
   void ReadDataFiles();
+  void CheckStartMapOption() const;
   void CreateScenes();
   void StartNewGame();
   void StartFromSave();

@@ -25,6 +25,7 @@ uint64_t HashBoard(const TVireonBoard& board) {
 TRunMonitor::TRunMonitor(const TPlayerOptions& options, TVireonDraw& display, TMultiInput& input)
     : options_(options), display_(display), input_(input) {
   if (!options.InputFile.empty()) script_ = TScriptedInput::Load(options.InputFile);
+  if (options.RandomInputSeed) random_.emplace(*options.RandomInputSeed);
   if (!options.RecordInputFile.empty()) recorder_ = std::make_unique<TInputRecorder>(options.RecordInputFile);
   auto open = [](std::ofstream& out, const std::string& path) {
     if (path.empty()) return;
@@ -39,6 +40,7 @@ TRunMonitor::~TRunMonitor() = default;
 
 void TRunMonitor::Start() {
   if (script_ && script_->Apply(1, input_)) display_.SettingsRequested = true;
+  if (random_) random_->Apply(1, input_);
 }
 
 void TRunMonitor::BeginPause() {
@@ -77,6 +79,7 @@ void TRunMonitor::OnTick(uint64_t tick) {
   }
   if (options_.Frames && finished >= *options_.Frames) throw EFrameLimitReached();
   if (!applied && script_ && script_->Apply(runFrame_, input_)) display_.SettingsRequested = true;
+  if (random_) random_->Apply(tick, input_);
 }
 
 void TRunMonitor::AddUpdateTime(double ms) {

@@ -48,6 +48,7 @@ class TRunMonitor {
   TVireonDraw& display_;
   TMultiInput& input_;
   std::optional<TScriptedInput> script_;
+  std::optional<TRandomInput> random_;
   std::unique_ptr<TInputRecorder> recorder_;
   std::ofstream hashes_;
   std::ofstream frameTimes_;

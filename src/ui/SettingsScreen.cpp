@@ -207,6 +207,7 @@ void TSettingsScreen::ApplyAndSave(const TPlayerSettings& before) {
       note = "The desktop refused full screen; the setting is back.";
     }
   }
+  if (s.FastForward != before.FastForward) display.SetFastForwardSpeed(s.FastForward);
   if (s.Smooth != before.Smooth) display.Platform().video->SetSmoothScaling(s.Smooth);
   if (s.Vsync != before.Vsync) display.Platform().video->SetVsync(s.Vsync);
   if (s.FontFace != before.FontFace && !s.FontFace.empty() && context_.System)

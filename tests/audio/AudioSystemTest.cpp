@@ -219,8 +219,9 @@ TEST(Synth, MissingSoundFontIsSilentAndHarmless) {
   std::vector<float> out(2 * 480, 1.0f);
   synth->Render(out.data(), 480);
   for (float v : out) EXPECT_LT(std::fabs(v), 1e-6f);  // the effects add a whisper of noise
+  // A soundfont that cannot be read falls back to the system's, when there is one.
   auto broken = platform::Synth::Create(48000, std::string("/nonexistent/none.sf2"));
-  EXPECT_FALSE(broken->HasSoundFont());
+  EXPECT_EQ(broken->HasSoundFont(), platform::Synth::FindSoundFont().has_value());
   Log::SetQuiet(false);
 }
 

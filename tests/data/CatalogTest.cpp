@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "data/Catalog.h"
 #include "data/DbBytes.h"
@@ -270,6 +273,65 @@ TEST(CatalogRecord, AssignCopiesThroughTheEncoding) {
   EXPECT_EQ(b.Ranks, a.Ranks);
   EXPECT_EQ(b.Pair, a.Pair);
   EXPECT_EQ(WriteRecord(b), WriteRecord(a));
+}
+
+// A record that holds itself: nothing in our data does, so only this shows the nesting bound.
+class TNest : public TCatalogBaseItem {
+ public:
+  std::unique_ptr<TNest> Child;
+  void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override {
+    if (id != 1 || (!Child && !reading)) return;  // made only by reading, or it never ends
+    if (!Child) Child = std::make_unique<TNest>();
+    d.Record("child", *Child);
+  }
+};
+
+TEST(CatalogList, RepeatedAndDescendingIdsAreSortedAndTheLastOneCounts) {
+  struct Case {
+    std::string items;
+    std::vector<std::pair<int, int>> want;  // id, gold
+  } cases[] = {
+      {Bytes().count(3).id(9).integer(3, 1).end().id(5).integer(3, 2).end().id(2).integer(3, 3).end().str(),
+       {{2, 3}, {5, 2}, {9, 1}}},
+      {Bytes().count(3).id(4).integer(3, 1).end().id(4).integer(3, 2).end().id(1).end().str(), {{1, 0}, {4, 2}}},
+      {Bytes().count(4).id(7).integer(3, 1).end().id(3).end().id(7).end().id(7).integer(3, 5).end().str(),
+       {{3, 0}, {7, 5}}},
+  };
+  for (const Case& c : cases) {
+    TExampleHolder h;
+    ReadInto(h, Bytes().id(1).sub(Bytes().raw(c.items)).end().str());
+    std::vector<std::pair<int, int>> got;
+    for (const TExample& e : h.Items) got.emplace_back(e.Id, e.Gold);
+    EXPECT_EQ(got, c.want);
+    EXPECT_FALSE(h.Items.ReadWasExact());
+  }
+}
+
+TEST(CatalogRecord, RecordsNestedBeyondTheBoundAreRefused) {
+  auto nested = [](int depth) {
+    Bytes b = Bytes().end();
+    for (int i = 0; i < depth; ++i) b = Bytes().chunk(1, b).end();
+    return b.str();
+  };
+  TNest ok;
+  ReadInto(ok, nested(kMaxRecordNesting - 1));
+  TNest deep;
+  try {
+    ReadInto(deep, nested(kMaxRecordNesting + 5));
+    ADD_FAILURE() << "read";
+  } catch (const EReadError& e) {
+    EXPECT_NE(std::string(e.what()).find("records nested deeper than 32 levels"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("offset "), std::string::npos) << e.what();
+  }
+}
+
+TEST(CatalogRecord, RepeatedChunkKeepsEveryEarlierCopyForWriting) {
+  // Three names and a level between them: all come back, and the last name is the field.
+  const std::string in = Bytes().chunk(1, "a").integer(2, 5).chunk(1, "b").chunk(1, "c").end().str();
+  TExample e = ReadRecord<TExample>(in);
+  EXPECT_EQ(e.Name, "c");
+  EXPECT_EQ(e.Level, 5);
+  EXPECT_EQ(WriteRecord(e), in);
 }
 
 }  // namespace

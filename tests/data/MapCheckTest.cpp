@@ -178,14 +178,82 @@ TEST_F(CheckFolder, ResourcesNamedByTheDataAreLookedUpLikeThePlayerDoes) {
 
   TToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 0) << "missing resources do not fail the check: " << run.out;
-  EXPECT_NE(run.out.find("resource: tileset 1: ChipSet/Tiles"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("resource: map 1: Music/Theme"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("resource: map: Panorama/Sky"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("ChipSet/Tiles: named in 1 place (VESKAN.ldb tileset 1)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Music/Theme: named in 1 place (VESKAN.lmt map 1)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Panorama/Sky: named in 2 places (Map0001.lmu map, Map0002.lmu map)"), std::string::npos)
+      << run.out;
   EXPECT_EQ(run.out.find("Title/"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("(OFF)"), std::string::npos) << run.out;
 
   run = RunTool("check --package " + (dir_ / "package").string() + " " + dir_.string());
   EXPECT_EQ(run.out.find("ChipSet/Tiles"), std::string::npos) << "the package folder has it: " << run.out;
+}
+
+TEST_F(CheckFolder, MissingResourcesAreGroupedByNameAndByWhetherTheGameUsesThem) {
+  // Ten events name one missing sheet; a monster in no troop and a tileset no map has name files
+  // the game never loads.
+  for (int i = 1; i <= 10; ++i) {
+    TLcfEventItem& e = map_.Events.FindOrCreate(i);
+    e.Pages.FindOrCreate(1).SpriteName = "Crowd";
+  }
+  db_.Monsters.FindOrCreate(1).Graphic = "Slime";
+  db_.Monsters.FindOrCreate(2).Graphic = "Bat";
+  db_.Troops.FindOrCreate(1).Members.FindOrCreate(1).MonsterId = 2;
+  db_.Tilesets.FindOrCreate(1).Graphic = "World";
+  db_.Tilesets.FindOrCreate(7).Graphic = "Unused";
+  WriteGame();
+  TToolRun run = RunTool("check " + dir_.string());
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string& out = run.out;
+  const size_t used = out.find("missing resources used by the game (3):");
+  const size_t dbOnly = out.find("missing resources named in the database only (2):");
+  ASSERT_NE(used, std::string::npos) << out;
+  ASSERT_NE(dbOnly, std::string::npos) << out;
+  EXPECT_LT(used, dbOnly) << out;
+  struct {
+    const char* line;
+    bool used;
+  } cases[] = {
+      {"  CharSet/Crowd: named in 20 places (Map0001.lmu event 1 page 1, Map0001.lmu event 2 page 1, Map0001.lmu "
+       "event 3 page 1, ...)\n",
+       true},
+      {"  Monster/Bat: named in 1 place (VESKAN.ldb monster 2)\n", true},
+      {"  ChipSet/World: named in 1 place (VESKAN.ldb tileset 1)\n", true},
+      {"  Monster/Slime: named in 1 place (VESKAN.ldb monster 1)\n", false},
+      {"  ChipSet/Unused: named in 1 place (VESKAN.ldb tileset 7)\n", false},
+  };
+  for (const auto& c : cases) {
+    const size_t at = out.find(c.line);
+    ASSERT_NE(at, std::string::npos) << c.line << out;
+    EXPECT_EQ(at < dbOnly, c.used) << c.line << out;
+  }
+  EXPECT_EQ(out.find("CharSet/Crowd", out.find("CharSet/Crowd") + 1), std::string::npos) << "one line per name: " << out;
+  EXPECT_NE(out.find("\n4 files checked, 0 failed, 0 problems, 3 missing resources used by the game, 2 named in the "
+                     "database only\n"),
+            std::string::npos)
+      << out;
+}
+
+TEST(ToolOptions, EveryCommandAnswersHelpAndRefusesUnknownOptions) {
+  const fs::path dir = fs::temp_directory_path() / ("veskan_tool_options_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const char* commands[] = {"dump", "build", "check", "image", "render-map", "render-music", "text", "gen-art",
+                            "gen-sounds"};
+  for (const char* c : commands) {
+    const std::string cmd = c;
+    TToolRun help = RunTool(cmd + " --help");
+    EXPECT_EQ(help.status, 0) << cmd << ": " << help.out;
+    EXPECT_EQ(help.out.rfind("usage: veskan-tool " + cmd + " ", 0), 0u) << cmd << ": " << help.out;
+    TToolRun bad = RunTool(cmd + " --no-such-option " + (dir / "x").string());
+    EXPECT_EQ(bad.status, 2) << cmd << ": " << bad.out;
+    EXPECT_NE(bad.out.find("unknown option --no-such-option"), std::string::npos) << cmd << ": " << bad.out;
+    EXPECT_NE(bad.out.find("usage: veskan-tool " + cmd + " "), std::string::npos) << cmd << ": " << bad.out;
+  }
+  // Neither --help nor a bad option may make anything.
+  EXPECT_FALSE(fs::exists("--help"));
+  EXPECT_FALSE(fs::exists(dir / "x"));
+  EXPECT_EQ(RunTool("render-music a.mid b.wav --seconds ten").status, 2);
+  fs::remove_all(dir);
 }
 
 TEST_F(CheckFolder, JsonReportAndFileNamesInAnyCase) {

@@ -2,6 +2,8 @@
 
 #include "input/MultiInput.h"
 #include "platform/IniFile.h"
+#include "graphics/VireonDraw.h"
+#include "shell/ConfigCheck.h"
 #include "shell/Errors.h"
 
 namespace veskan {
@@ -44,6 +46,33 @@ TEST(MultiInput, PressAndReleaseBetweenPollsStillCountsOnce) {
   EXPECT_FALSE(in.IsHeld(liDecision));
   in.Poll();
   EXPECT_FALSE(in.IsPressed(liDecision));
+}
+
+TEST(MultiInput, TapBetweenPollsMovesLikeAShortHold) {
+  // Down for less than a frame: the cursor (repeat) and the walker (direction) both see it, once.
+  struct Case { Key key; int input; int direction; } cases[] = {
+      {Key::Down, liDown, 2}, {Key::Left, liLeft, 4}, {Key::Right, liRight, 6}, {Key::Up, liUp, 8},
+      {Key::Return, liDecision, 0},
+  };
+  for (const Case& c : cases) {
+    TMultiInput in;
+    in.HandleEvent(KeyEvent(c.key, true));
+    in.HandleEvent(KeyEvent(c.key, false));
+    in.Poll();
+    EXPECT_TRUE(in.IsPressed(c.input)) << platform::KeyName(c.key);
+    EXPECT_TRUE(in.IsRepeated(c.input)) << platform::KeyName(c.key);
+    EXPECT_EQ(in.Direction, c.direction) << platform::KeyName(c.key);
+    in.Poll();
+    EXPECT_FALSE(in.IsRepeated(c.input)) << platform::KeyName(c.key);
+    EXPECT_EQ(in.Direction, 0) << platform::KeyName(c.key);
+  }
+  // A held direction wins over a tap of another.
+  TMultiInput in;
+  in.HandleEvent(KeyEvent(Key::Left, true));
+  in.HandleEvent(KeyEvent(Key::Up, true));
+  in.HandleEvent(KeyEvent(Key::Up, false));
+  in.Poll();
+  EXPECT_EQ(in.Direction, 4);
 }
 
 TEST(MultiInput, HeldKeyRepeatsOnFirstFrameThenEveryFourFromTheTwentyFourth) {
@@ -142,6 +171,54 @@ TEST(MultiInput, RemappingRejectsUnknownNames) {
     TMultiInput in;
     EXPECT_THROW(in.LoadMapping(platform::IniFile::Parse(text, "c.ini"), "c.ini"), EUsageError) << text;
   }
+}
+
+TEST(MultiInput, BlankBindingIsAnErrorNamingTheLine) {
+  TMultiInput in;
+  try {
+    in.LoadMapping(platform::IniFile::Parse("[keys]\ncancel = x\ndecision =\n", "c.ini"), "c.ini");
+    ADD_FAILURE() << "a blank binding was taken";
+  } catch (const EUsageError& e) {
+    EXPECT_STREQ(e.what(), "c.ini:3: [keys] decision: no key given (an input needs at least one key)");
+  }
+}
+
+TEST(ConfigWarnings, NameFileAndLineForWhatThePlayerIgnores) {
+  const char* text =
+      "[keys]\n"             // 1
+      "decison = q\n"        // 2 a typo
+      "cancel = z\n"         // 3 z also decides by default
+      "[video]\n"            // 4
+      "zoom = 1\n"           // 5
+      "zoom = 2\n"           // 6 given twice
+      "[sound]\n"            // 7 no such section
+      "volume = 3\n"         // 8 (said once, at the header)
+      "[Audio]\n"            // 9
+      "SoundFont = a.sf2\n"   // 10 known, in any letter case
+      "[game:Lantern]\n"     // 11 one game's own
+      "encoding = cp1250\n"   // 12
+      "[game:Lantern]\n"     // 13
+      "encodnig = cp1250\n";  // 14 a typo there too
+  const auto ini = platform::IniFile::Parse(text, "c.ini");
+  TMultiInput in;
+  in.LoadMapping(ini, "c.ini");
+  const std::vector<std::string> want = {
+      "c.ini:2: [keys] unknown key \"decison\" (ignored)",
+      "c.ini:6: [video] zoom was already given on line 5; this line counts",
+      "c.ini:7: unknown section [sound] (ignored)",
+      "c.ini:14: [game:Lantern] unknown key \"encodnig\" (ignored)",
+      "c.ini:3: [keys] key \"z\" is bound to both decision and cancel",
+  };
+  EXPECT_EQ(ConfigWarnings(ini, "c.ini", in.Keys(), TDisplayKeys{}), want);
+  // The defaults alone say nothing, though the numeric pad serves both numbers and directions.
+  TMultiInput plain;
+  EXPECT_TRUE(ConfigWarnings(platform::IniFile::Parse("", "d.ini"), "d.ini", plain.Keys(), TDisplayKeys{}).empty());
+  // A display key on a game input.
+  const auto clash = platform::IniFile::Parse("[keys]\nscreenshot = space\n", "e.ini");
+  TDisplayKeys display;
+  display.Screenshot = Key::Space;
+  EXPECT_EQ(ConfigWarnings(clash, "e.ini", plain.Keys(), display),
+            std::vector<std::string>{"e.ini:2: [keys] key \"space\" is bound to both decision and screenshot"});
 }
 
 TEST(MultiInput, LogicalNamesRoundTrip) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 // Small crafted maps: a tileset image whose pixels say where they came from, a runtime map over
 // an in-memory map unit, and a game folder on disk for the paths that read files.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -118,7 +119,7 @@ class TBlockCharacter : public TMapCharacter {
 };
 
 // A game folder on disk: database with tileset 1 ("tiles"), a map tree whose start is map 1 at
-// (sx, sy), and the maps and pictures a test adds.
+// (sx, sy) and which lists every map the test adds, and the maps and pictures a test adds.
 struct TGameFolder {
   explicit TGameFolder(const std::string& name) {
     dir = std::filesystem::temp_directory_path() / ("veskan-map-" + std::to_string(::getpid()) + "-" + name);
@@ -133,13 +134,8 @@ struct TGameFolder {
   std::string Folder() const { return dir.string() + "/"; }
   void Write(int startMap, int sx, int sy) {
     database.Save((dir / kDatabaseFileName).string());
-    TLcfMapInfoList tree;
-    tree.FindOrCreate(0);
-    tree.FindOrCreate(startMap).ParentId = 0;
-    tree.StartPosition.MapIds[0] = startMap;
-    tree.StartPosition.Xs[0] = sx;
-    tree.StartPosition.Ys[0] = sy;
-    std::ofstream(dir / kMapTreeFileName, std::ios::binary) << tree.WriteFile();
+    start_ = {startMap, sx, sy};
+    WriteTree();
   }
   void AddMap(int id, int w, int h, uint16_t lower, uint16_t upper = 10000,
               const std::function<void(TLcfMap&)>& edit = {}) {
@@ -150,6 +146,8 @@ struct TGameFolder {
     unit.UpperLayer.assign(static_cast<size_t>(w) * h, upper);
     if (edit) edit(unit);
     std::ofstream(dir / MapFileName(id), std::ios::binary) << unit.WriteFile();
+    maps_.push_back(id);
+    if (start_[0] != 0) WriteTree();
   }
   void AddPicture(const std::string& folder, const std::string& name, const TVireonBitmap& bitmap) {
     std::filesystem::create_directories(dir / folder);
@@ -158,6 +156,20 @@ struct TGameFolder {
 
   std::filesystem::path dir;
   TLcfDatabaseFile database;
+
+ private:
+  void WriteTree() {
+    TLcfMapInfoList tree;
+    tree.FindOrCreate(0);
+    for (int id : maps_) tree.FindOrCreate(id).ParentId = 0;
+    tree.FindOrCreate(start_[0]).ParentId = 0;
+    tree.StartPosition.MapIds[0] = start_[0];
+    tree.StartPosition.Xs[0] = start_[1];
+    tree.StartPosition.Ys[0] = start_[2];
+    std::ofstream(dir / kMapTreeFileName, std::ios::binary) << tree.WriteFile();
+  }
+  std::array<int, 3> start_{};
+  std::vector<int> maps_;
 };
 
 }  // namespace veskan::test

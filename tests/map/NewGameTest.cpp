@@ -147,7 +147,6 @@ TEST(NewGame, BadStartOptionsAreUsageErrors) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"--start-map", "9"}, "--start-map 9: the game has no map 9 (Map0009.lmu)"},
       {{"--start-map", "2", "--start-pos", "20,3"}, "--start-pos 20,3: outside map 2 (20 x 15)"},
       {{"--start-pos", "-1,0"}, "--start-pos -1,0: outside map 1 (40 x 30)"},
   };
@@ -161,6 +160,12 @@ TEST(NewGame, BadStartOptionsAreUsageErrors) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
     EXPECT_EQ(f.World().Characters->Party->MapId, 0) << "nothing was started";
+  }  // A map the tree lacks is refused as the player starts, before any frame.
+  try {
+    TGameFixture f("badstart-map", {"--start-map", "9"});
+    ADD_FAILURE() << "started";
+  } catch (const EUsageError& e) {
+    EXPECT_STREQ(e.what(), "--start-map 9: the game's map tree has no map 9");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ShellHarness.h"
 #include "input/MultiInput.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "shell/Errors.h"
 #include "shell/RunMonitor.h"
 
@@ -104,6 +105,83 @@ TEST(FrameLoop, TwoRunsGiveEqualFrameHashes) {
   std::string a = run("hashes-a"), b = run("hashes-b");
   EXPECT_FALSE(a.empty());
   EXPECT_EQ(a, b);
+}
+
+platform::InputEvent KeyEvent(platform::Key key, bool down) {
+  platform::InputEvent e;
+  e.type = down ? platform::InputEvent::Type::KeyDown : platform::InputEvent::Type::KeyUp;
+  e.key = key;
+  return e;
+}
+
+// Runs frames as the frame loop does (present, then wait) and tells how many were shown and how
+// much clock time they took.
+struct TFrameRun {
+  uint64_t presented;
+  double ms;
+};
+TFrameRun RunFrames(Harness& h, int frames) {
+  TVireonDraw& d = h.Display();
+  const uint64_t presented = d.PresentedFrames();
+  const double start = d.Elapsed();
+  for (int i = 0; i < frames; ++i) {
+    d.Present();
+    d.WaitFrame();
+  }
+  return {d.PresentedFrames() - presented, d.Elapsed() - start};
+}
+
+TEST(FastForward, RunsAFixedNumberOfFramesPerShownFrameAndKeepsShowing) {
+  struct {
+    int speed;
+  } cases[] = {{4}, {16}};
+  for (const auto& c : cases) {
+    Harness h("ff" + std::to_string(c.speed));
+    auto& video = static_cast<platform::HeadlessVideo&>(*h.platform.video);
+    TVireonDraw& d = h.Display();
+    d.SetFastForwardSpeed(c.speed);
+    d.ResetTiming();
+    RunFrames(h, 60);
+    video.Push(KeyEvent(platform::Key::Tab, true));
+    d.WaitFrame();
+    ASSERT_TRUE(d.FastForwarding());
+    const int frames = 480 * c.speed / 4;
+    const TFrameRun run = RunFrames(h, frames);
+    // Frames come speed at a time at the usual pace: never unbounded, never a frozen picture.
+    EXPECT_NEAR(run.presented, static_cast<double>(frames) / c.speed, 1.0) << c.speed;
+    EXPECT_NEAR(run.ms, frames / c.speed * 1000.0 / 60, 40.0) << c.speed;
+    video.Push(KeyEvent(platform::Key::Tab, false));
+    d.WaitFrame();
+    EXPECT_FALSE(d.FastForwarding());
+    const TFrameRun normal = RunFrames(h, 60);
+    EXPECT_EQ(normal.presented, 60u);
+    EXPECT_NEAR(normal.ms, 1000.0, 40.0);
+  }
+}
+
+TEST(FastForward, ToggleKeySwitchesItAndTheSpeedLabelShowsForASecond) {
+  Harness h("fftoggle");
+  auto& video = static_cast<platform::HeadlessVideo&>(*h.platform.video);
+  TVireonDraw& d = h.Display();
+  d.ResetTiming();
+  EXPECT_FALSE(d.SpeedOverlayShown());
+  video.Push(KeyEvent(d.Keys.FastForwardToggle, true));
+  video.Push(KeyEvent(d.Keys.FastForwardToggle, false));
+  d.WaitFrame();
+  EXPECT_TRUE(d.FastForwarding()) << "a toggle stays on after the key is released";
+  EXPECT_TRUE(d.SpeedOverlayShown());
+  // Tab held and released while toggled on changes nothing.
+  video.Push(KeyEvent(platform::Key::Tab, true));
+  video.Push(KeyEvent(platform::Key::Tab, false));
+  const TVireonBoard before = d.ScreenBoard;
+  RunFrames(h, 4 * 70);  // 70 shown frames: more than a second
+  EXPECT_TRUE(d.FastForwarding());
+  EXPECT_FALSE(d.SpeedOverlayShown());
+  EXPECT_EQ(HashBoard(d.ScreenBoard), HashBoard(before)) << "the label is drawn on the shown copy only";
+  video.Push(KeyEvent(d.Keys.FastForwardToggle, true));
+  d.WaitFrame();
+  EXPECT_FALSE(d.FastForwarding());
+  EXPECT_TRUE(d.SpeedOverlayShown());
 }
 
 TEST(BoardHash, DiffersForDifferentPictures) {

@@ -11,9 +11,10 @@ int RunBuild(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   std::string out = TakeOption(args, "-o");
   std::string encoding = TakeOption(args, "--encoding");
+  RejectUnknownOptions(args);
   if (args.size() != 1 || out.empty())
     throw EUsageError("usage: veskan-tool build TEXT -o FILE [--encoding CODEPAGE]");
-  std::string text = ReadWholeFile(args[0]);
+  std::string text = ReadWholeFile(args[0], kTextFormFileLimit, "text form");
   TBuiltFile built = ParseText(text, args[0], encoding);
   if (built.Kind->Prepare) built.Kind->Prepare(*built.Root);
   WriteWholeFile(out, built.Kind->Write(*built.Root));

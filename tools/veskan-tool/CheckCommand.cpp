@@ -13,6 +13,7 @@
 
 #include "CheckResources.h"
 #include "ToolCommand.h"
+#include "data/DataFile.h"
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
 #include "data/LD_MapTree.h"
@@ -37,6 +38,10 @@ struct TProblem {
   std::string Kind;
   std::string Where;  // empty: the file as a whole
   std::string Message;
+  // For "resource": the kind folder and name, and whether the game uses it (false: named by a
+  // database record that nothing refers to).
+  std::string Resource;
+  bool Used = true;
 };
 
 struct TFileReport {
@@ -47,7 +52,7 @@ struct TFileReport {
   // Command codes the data uses that the player does not carry out yet, with their uses.
   std::map<int32_t, int64_t> Unhandled;
   void Add(std::string kind, std::string where, std::string message) {
-    Problems.push_back({std::move(kind), std::move(where), std::move(message)});
+    Problems.push_back({std::move(kind), std::move(where), std::move(message), {}, true});
   }
 };
 
@@ -85,11 +90,13 @@ std::string FindFileNoCase(const fs::path& dir, const std::string& name) {
   return {};
 }
 
-bool ReadBytes(const fs::path& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+// The size limit and the word for each kind of file, as the player reads them.
+std::string ReadBytes(const fs::path& path, const std::string& kind) {
+  const uint64_t limit = kind == "database"   ? kDatabaseFileLimit
+                         : kind == "map tree" ? kMapTreeFileLimit
+                         : kind == "save"     ? kSaveFileLimit
+                                              : kMapFileLimit;
+  return ReadDataFile(path.string(), limit, kind);
 }
 
 // Loads one file into the report; false when it is missing or does not parse.
@@ -101,12 +108,8 @@ bool LoadInto(TFileReport& report, const fs::path& dir, Parse&& parse) {
     return false;
   }
   if (found != report.File) report.File = found;
-  std::string bytes;
-  if (!ReadBytes(dir / found, bytes)) {
-    report.Add("error", "", "cannot read the file");
-    return false;
-  }
   try {
+    const std::string bytes = ReadBytes(dir / found, report.Kind);
     parse(bytes, found);
     report.Parsed = true;
   } catch (const std::exception& e) {
@@ -260,8 +263,10 @@ struct TCheckOptions {
 };
 
 TMissingResource ResourceProblems(TFileReport& report) {
-  return [&report](const std::string& where, const std::string& folder, const std::string& name) {
+  return [&report](const std::string& where, const std::string& folder, const std::string& name, bool used) {
     report.Add("resource", where, folder + "/" + name + ": not in the game folder nor the package folder");
+    report.Problems.back().Resource = folder + "/" + name;
+    report.Problems.back().Used = used;
   };
 }
 
@@ -281,12 +286,11 @@ void CheckSaves(const fs::path& dir, const TLcfDatabaseFile* db, TReport& report
       continue;
     }
     const std::string mapFile = FindFileNoCase(dir, MapFileName(summary.MapId));
-    std::string bytes;
     TLcfMap map;
     bool mapRead = false;
-    if (!mapFile.empty() && ReadBytes(dir / mapFile, bytes)) {
+    if (!mapFile.empty()) {
       try {
-        map.ReadFile(bytes, mapFile);
+        map.ReadFile(ReadBytes(dir / mapFile, "map"), mapFile);
         mapRead = true;
       } catch (const std::exception&) {
       }
@@ -328,9 +332,9 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
     const fs::path package = ResolvePackageFolder(options.PackageDir, dir);
     TLcfMapInfoList pageTree;
     bool treeRead = false;
-    if (std::string treeFile = FindFileNoCase(dir, kMapTreeFileName), bytes; !treeFile.empty() && ReadBytes(dir / treeFile, bytes)) {
+    if (std::string treeFile = FindFileNoCase(dir, kMapTreeFileName); !treeFile.empty()) {
       try {
-        pageTree.ReadFile(bytes, treeFile);
+        pageTree.ReadFile(ReadBytes(dir / treeFile, "map tree"), treeFile);
         treeRead = true;
       } catch (const std::exception&) {
       }
@@ -340,7 +344,6 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
     const std::string codePage = report.CodePage.TextPage;
     locator = std::make_unique<TResourceLocator>(dir, package, codePage, report.CodePage.NamePage);
     resources = std::make_unique<TResourceCheck>(*locator, codePage);
-    resources->Database(*ctx.Db, ResourceProblems(dbReport));
   }
   report.Files.push_back(std::move(dbReport));
 
@@ -354,7 +357,16 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
   if (ctx.Tree && resources) resources->MapTree(tree, ResourceProblems(treeReport));
   report.Files.push_back(std::move(treeReport));
   if (ctx.Db) CheckDatabaseReferences(*ctx.Db, ctx, report.Files.front());
-  if (!ctx.Tree) return report;
+  // Which database records the game reaches depends on its maps, so the database's resources
+  // are looked up last.
+  std::set<int32_t> tilesetsOnMaps;
+  auto databaseResources = [&] {
+    if (resources) resources->Database(*ctx.Db, tilesetsOnMaps, ResourceProblems(report.Files.front()));
+  };
+  if (!ctx.Tree) {
+    databaseResources();
+    return report;
+  }
 
   for (const TLcfMapInfoItem& e : tree) {
     // Id 0 is the tree's root; areas live inside their parent's map file.
@@ -365,10 +377,12 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
     TLcfMap map;
     if (LoadInto(mapReport, dir, [&](const std::string& bytes, const std::string& name) { map.ReadFile(bytes, name); })) {
       CheckMapReferences(map, ctx, mapReport);
+      tilesetsOnMaps.insert(map.ChipSetId);
       if (resources) resources->Map(map, ResourceProblems(mapReport));
     }
     report.Files.push_back(std::move(mapReport));
   }
+  databaseResources();
   CheckSaves(dir, ctx.Db, report);
   return report;
 }
@@ -414,16 +428,62 @@ std::string Json(const std::string& s) {
   return out + "\"";
 }
 
+// Missing resources are grouped by name: one game names the same file from hundreds of places.
+struct TResourceGroup {
+  std::string Name;  // kind folder / name
+  bool Used = false;
+  size_t Count = 0;
+  std::vector<std::string> Places;  // the first few
+};
+
+std::vector<TResourceGroup> GroupResources(const TReport& r) {
+  constexpr size_t kPlacesShown = 3;
+  std::vector<TResourceGroup> groups;
+  std::map<std::string, size_t> index;
+  for (const TFileReport& f : r.Files)
+    for (const TProblem& p : f.Problems) {
+      if (p.Kind != "resource") continue;
+      auto [it, fresh] = index.emplace(p.Resource, groups.size());
+      if (fresh) groups.push_back({p.Resource, false, 0, {}});
+      TResourceGroup& g = groups[it->second];
+      g.Used = g.Used || p.Used;
+      ++g.Count;
+      if (g.Places.size() < kPlacesShown) g.Places.push_back(f.File + (p.Where.empty() ? "" : " " + p.Where));
+    }
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const TResourceGroup& a, const TResourceGroup& b) { return a.Name < b.Name; });
+  return groups;
+}
+
+void PrintResourceGroups(const std::vector<TResourceGroup>& groups, bool used, const char* title) {
+  const size_t n = std::count_if(groups.begin(), groups.end(), [&](const TResourceGroup& g) { return g.Used == used; });
+  if (n == 0) return;
+  std::printf("%s (%zu):\n", title, n);
+  for (const TResourceGroup& g : groups) {
+    if (g.Used != used) continue;
+    std::string places;
+    for (const std::string& p : g.Places) places += (places.empty() ? "" : ", ") + p;
+    if (g.Count > g.Places.size()) places += ", ...";
+    std::printf("  %s: named in %zu place%s (%s)\n", Shown(g.Name).c_str(), g.Count, g.Count == 1 ? "" : "s",
+                Shown(places).c_str());
+  }
+}
+
 void PrintText(const TReport& r) {
   size_t failed = 0, problems = 0;
   for (const TFileReport& f : r.Files) {
     if (!f.Parsed) ++failed;
-    problems += f.Problems.size();
     std::printf("%s: %s\n", f.File.c_str(), f.Parsed ? "ok" : "FAILED");
-    for (const TProblem& p : f.Problems)
+    for (const TProblem& p : f.Problems) {
+      if (p.Kind == "resource") continue;  // grouped below
+      ++problems;
       std::printf("  %s: %s%s%s\n", p.Kind.c_str(), p.Where.c_str(), p.Where.empty() ? "" : ": ",
                   Shown(p.Message).c_str());
+    }
   }
+  const std::vector<TResourceGroup> groups = GroupResources(r);
+  PrintResourceGroups(groups, true, "missing resources used by the game");
+  PrintResourceGroups(groups, false, "missing resources named in the database only");
   const auto unhandled = r.Unhandled();
   if (!unhandled.empty()) {
     std::printf("event commands the player does not carry out yet:");
@@ -437,8 +497,12 @@ void PrintText(const TReport& r) {
       std::printf("  warning: %s reads nearly as well; if the text looks wrong, try --encoding %s\n",
                   r.CodePage.RunnerUp.c_str(), r.CodePage.RunnerUp.c_str());
   }
-  std::printf("%zu files checked, %zu failed, %zu problems\n", r.Files.size(), failed, problems);
   std::printf("highest picture id: %d\n", r.HighestPictureId);
+  // The summary stays the last line.
+  const size_t used = std::count_if(groups.begin(), groups.end(), [](const TResourceGroup& g) { return g.Used; });
+  std::printf("%zu files checked, %zu failed, %zu problems, %zu missing resources used by the game, %zu named in the "
+              "database only\n",
+              r.Files.size(), failed, problems, used, groups.size() - used);
 }
 
 void PrintJson(const TReport& r) {
@@ -455,8 +519,11 @@ void PrintJson(const TReport& r) {
                 Json(f.Kind).c_str(), f.Parsed ? "true" : "false");
     for (size_t j = 0; j < f.Problems.size(); ++j) {
       const TProblem& p = f.Problems[j];
-      std::printf("%s{\"kind\": %s, \"where\": %s, \"message\": %s}", j ? ", " : "", Json(p.Kind).c_str(),
+      std::printf("%s{\"kind\": %s, \"where\": %s, \"message\": %s", j ? ", " : "", Json(p.Kind).c_str(),
                   Json(p.Where).c_str(), Json(p.Message).c_str());
+      if (p.Kind == "resource")
+        std::printf(", \"resource\": %s, \"used\": %s", Json(p.Resource).c_str(), p.Used ? "true" : "false");
+      std::printf("}");
     }
     std::printf("]}");
   }
@@ -475,6 +542,7 @@ int RunCheck(const std::vector<std::string>& argsIn) {
   TCheckOptions options;
   options.PackageDir = TakeOption(args, "--package");
   options.Encoding = TakeOption(args, "--encoding");
+  RejectUnknownOptions(args);
   if (args.size() != 1) throw EUsageError("usage: veskan-tool check GAME_DIR [--json] [--package DIR] [--encoding CP]");
   const fs::path dir(args[0]);
   if (!fs::is_directory(dir)) throw EUsageError(args[0] + ": not a folder");

@@ -9,14 +9,31 @@
 namespace veskan::tool {
 
 void TResourceCheck::Need(const std::string& where, const char* folder, const std::string& rawName,
-                          const TMissingResource& missing) const {
+                          const TMissingResource& missing, bool used) const {
   // An empty name and "(OFF)" name nothing to load.
   if (rawName.empty() || rawName == "(OFF)") return;
   if (locator_.TryFindResourceFile(rawName, folder, ExtensionsOfKind(folder))) return;
-  missing(where, folder, TTextCodec(codePage_).ToUtf8(rawName));
+  missing(where, folder, TTextCodec(codePage_).ToUtf8(rawName), used);
 }
 
-void TResourceCheck::Database(const TLcfDatabaseFile& db, const TMissingResource& missing) const {
+void TResourceCheck::Database(const TLcfDatabaseFile& db, const std::set<int32_t>& tilesetsOnMaps,
+                              const TMissingResource& missing) const {
+  // What the game can reach: monsters through troops, terrain through the tiles of the tilesets
+  // its maps use, battle animations through skills, items and heroes, battler sets through
+  // heroes.
+  std::set<int64_t> monsters, terrain, animations, battlerSets;
+  for (const TLcfMonGroupItem& troop : db.Troops)
+    for (const TLcfMonGroupMonsterItem& m : troop.Members) monsters.insert(m.MonsterId);
+  for (const TLcfChipSetItem& t : db.Tilesets)
+    if (tilesetsOnMaps.count(t.Id))
+      for (uint16_t id : t.Terrain) terrain.insert(id);
+  for (const TLcfSkillItem& s : db.Skills) animations.insert(s.AnimationId);
+  for (const TLcfItemItem& i : db.Items) animations.insert(i.AnimationId);
+  for (const TLcfPlayerItem& h : db.Heroes) {
+    animations.insert(h.UnarmedAnimation);
+    battlerSets.insert(h.BattlerAnimation);
+  }
+
   const TLcfSystem& s = db.System;
   Need("system", "System", s.WindowSkin, missing);
   Need("system", "System2", s.SystemGraphic2, missing);
@@ -32,14 +49,19 @@ void TResourceCheck::Database(const TLcfDatabaseFile& db, const TMissingResource
     Need(where, "CharSet", h.CharSet, missing);
     Need(where, "FaceSet", h.FaceSet, missing);
   }
-  for (const TLcfChipSetItem& t : db.Tilesets) Need("tileset " + std::to_string(t.Id), "ChipSet", t.Graphic, missing);
-  for (const TLcfMonsterItem& m : db.Monsters) Need("monster " + std::to_string(m.Id), "Monster", m.Graphic, missing);
+  for (const TLcfChipSetItem& t : db.Tilesets)
+    Need("tileset " + std::to_string(t.Id), "ChipSet", t.Graphic, missing, tilesetsOnMaps.count(t.Id) > 0);
+  for (const TLcfMonsterItem& m : db.Monsters)
+    Need("monster " + std::to_string(m.Id), "Monster", m.Graphic, missing, monsters.count(m.Id) > 0);
   for (const TLcfAnimationItem& a : db.Animations)
-    Need("battle animation " + std::to_string(a.Id), "Battle", a.Graphic, missing);
-  for (const TLcfGroundItem& g : db.Terrain) Need("terrain " + std::to_string(g.Id), "Backdrop", g.Backdrop, missing);
+    Need("battle animation " + std::to_string(a.Id), "Battle", a.Graphic, missing, animations.count(a.Id) > 0);
+  for (const TLcfGroundItem& g : db.Terrain)
+    Need("terrain " + std::to_string(g.Id), "Backdrop", g.Backdrop, missing, terrain.count(g.Id) > 0);
   for (const TLcfAnimation2Item& set : db.BattlerAnimations)
     for (const TLcfBattleMyCharacterItem& pose : set.Poses)
-      if (pose.Kind == 0) Need("battler set " + std::to_string(set.Id), "BattleCharSet", pose.FileName, missing);
+      if (pose.Kind == 0)
+        Need("battler set " + std::to_string(set.Id), "BattleCharSet", pose.FileName, missing,
+             battlerSets.count(set.Id) > 0);
 }
 
 void TResourceCheck::MapTree(const TLcfMapInfoList& tree, const TMissingResource& missing) const {

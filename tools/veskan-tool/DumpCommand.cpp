@@ -13,9 +13,10 @@ int RunDump(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   std::string out = TakeOption(args, "-o");
   std::string encoding = TakeOption(args, "--encoding");
+  RejectUnknownOptions(args);
   if (args.size() != 1) throw EUsageError("usage: veskan-tool dump FILE [-o OUT] [--encoding CODEPAGE]");
   const std::string& path = args[0];
-  std::string bytes = ReadWholeFile(path);
+  std::string bytes = ReadDataFile(path, kDatabaseFileLimit, "data file");
   auto kinds = DataFileKindsForHeader(bytes, path);
   if (kinds.empty()) throw EReadError(path + ": not a data file this tool knows (unknown header)");
   // Kinds sharing a header are told apart by the extension, else by which one reads the file.

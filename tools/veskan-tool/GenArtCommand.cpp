@@ -13,6 +13,7 @@ namespace {
 int RunGenArt(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   bool quiet = TakeFlag(args, "-q");
+  RejectUnknownOptions(args);
   if (args.size() != 1) throw EUsageError("usage: veskan-tool gen-art [-q] OUTDIR");
   namespace fs = std::filesystem;
   const fs::path out = args[0];

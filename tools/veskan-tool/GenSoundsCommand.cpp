@@ -277,7 +277,9 @@ void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
   if (!out) throw EVeskanError(path.string() + ": cannot be written");
 }
 
-int RunGenSounds(const std::vector<std::string>& args) {
+int RunGenSounds(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  RejectUnknownOptions(args);
   const int H = kHold, R = kRest;
   if (args.size() != 1) throw EUsageError("usage: veskan-tool gen-sounds OUTDIR");
   std::filesystem::path dir = args[0];
@@ -347,9 +349,22 @@ int RunRenderMusic(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   std::string seconds = TakeOption(args, "--seconds");
   std::string tempo = TakeOption(args, "--tempo");
+  RejectUnknownOptions(args);
   if (args.size() != 2)
     throw EUsageError("usage: veskan-tool render-music FILE OUT.wav [--seconds N] [--tempo P]");
-  int frames = 60 * (seconds.empty() ? 30 : std::stoi(seconds));
+  auto number = [](const std::string& option, const std::string& text, int fallback) {
+    if (text.empty()) return fallback;
+    size_t end = 0;
+    int value = 0;
+    try {
+      value = std::stoi(text, &end);
+    } catch (const std::exception&) {
+      end = 0;
+    }
+    if (end != text.size() || value <= 0) throw EUsageError("option " + option + ": \"" + text + "\" is not a positive number");
+    return value;
+  };
+  int frames = 60 * number("--seconds", seconds, 30);
   TAudioOptions options;
   options.headless = true;
   options.outPath = args[1];
@@ -357,14 +372,14 @@ int RunRenderMusic(const std::vector<std::string>& argsIn) {
   if (!audio.PlayMusicFile(args[0])) throw EVeskanError(args[0] + ": cannot be played");
   audio.SetMusicVolume(100);
   audio.SetMusicBalance(50);
-  audio.SetMusicTempo(tempo.empty() ? 100 : std::stoi(tempo));
+  audio.SetMusicTempo(number("--tempo", tempo, 100));
   audio.FadeInMusic(0);
   for (int f = 0; f < frames; ++f) audio.OnFrame(static_cast<uint32_t>(f));
   return 0;
 }
 
 const ToolCommand kRenderMusic{
-    "render-music", "FILE OUT.wav [--seconds N]   music through the mixer to a wave file", RunRenderMusic};
+    "render-music", "FILE OUT.wav [--seconds N] [--tempo P]   music through the mixer to a wave file", RunRenderMusic};
 const ToolCommand kGenSounds{"gen-sounds",
                              "OUTDIR   the demo's music (MIDI, wave, MP3), sound effects and a short movie",
                              RunGenSounds};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ToolCommand.h"
+#include "data/DataFile.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/PngWriter.h"
 #include "graphics/VireonBmp.h"
@@ -28,10 +29,23 @@ int RunImage(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   std::string out = TakeOption(args, "-o");
   bool strict = TakeFlag(args, "--strict");
+  RejectUnknownOptions(args);
   if (args.size() != 1 || out.empty())
     throw EUsageError("usage: veskan-tool image FILE -o OUT.png [--strict]");
   const std::string& in = args[0];
   TVireonBitmap bitmap;
+  std::string head;
+  try {
+    head = ReadWholeFile(in, kOtherFileLimit, "image").substr(0, 8);
+  } catch (const EReadError& e) {
+    std::fprintf(stderr, "veskan-tool image: %s\n", e.what());
+    return 1;
+  }
+  // Told apart by their first bytes, as the player does: anything else is no image at all.
+  if (head.rfind("\x89PNG", 0) != 0 && head.rfind("XYZ1", 0) != 0 && head.rfind("BM", 0) != 0) {
+    std::fprintf(stderr, "veskan-tool image: %s: not an image file (PNG, XYZ or BMP)\n", in.c_str());
+    return 1;
+  }
   try {
     LoadImageFile(bitmap, in, strict);
   } catch (const EVeskanError& e) {

@@ -32,6 +32,7 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
   const std::string package = TakeOption(args, "--package");
   const std::string encoding = TakeOption(args, "--encoding");
   const std::string seedText = TakeOption(args, "--seed");
+  RejectUnknownOptions(args);
   if (args.size() != 2 || out.empty())
     throw EUsageError(
         "usage: veskan-tool render-map GAME_DIR MAP_ID -o OUT.png [--package DIR] [--encoding NAME] [--seed N]");
@@ -91,7 +92,7 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
 }
 
 const ToolCommand kRenderMap{
-    "render-map", "GAME_DIR MAP_ID -o OUT.png [--package DIR] [--encoding NAME]   draw a whole map",
+    "render-map", "GAME_DIR MAP_ID -o OUT.png [--package DIR] [--encoding NAME] [--seed N]   draw a whole map",
     RunRenderMap};
 
 }  // namespace

@@ -26,6 +26,7 @@ int RunText(const std::vector<std::string>& argsIn) {
   const std::string skinName = TakeOption(args, "--skin");
   const std::string encoding = TakeOption(args, "--encoding");
   const bool mincho = TakeFlag(args, "--mincho");
+  RejectUnknownOptions(args);
   if (out.empty() || args.empty() || args.size() > 13)
     throw EUsageError(
         "usage: veskan-tool text -o OUT.png [--game DIR] [--skin NAME] [--mincho] [--encoding CP] LINE... "
@@ -76,7 +77,7 @@ int RunText(const std::vector<std::string>& argsIn) {
 
 const ToolCommand kText{"text",
                         "-o OUT.png [--game DIR] [--skin NAME] [--mincho] [--encoding CP] LINE...   "
-                        "draw text in a window as the player does",
+                        "draw 1 to 13 lines of text in a window as the player does",
                         RunText};
 
 }  // namespace

@@ -20,8 +20,12 @@ struct ToolCommandEntry {
 };
 std::vector<ToolCommandEntry>& ToolCommands();
 
-// Finds "-o VALUE" (or another flag) in args and removes it; empty when absent.
+// Finds "-o VALUE" (or another flag) in args and removes it; empty when absent. Arguments after
+// "--" are never options.
 std::string TakeOption(std::vector<std::string>& args, const std::string& flag);
 bool TakeFlag(std::vector<std::string>& args, const std::string& flag);
+// Called once a command has taken its options: anything left that starts with '-' is unknown
+// (EUsageError); a "--" is dropped, so that a positional argument may start with '-'.
+void RejectUnknownOptions(std::vector<std::string>& args);
 
 }  // namespace veskan::tool

@@ -19,8 +19,10 @@ ToolCommand::ToolCommand(std::string name, std::string usage, ToolMain run) {
 }
 
 std::string TakeOption(std::vector<std::string>& args, const std::string& flag) {
-  for (size_t i = 0; i + 1 < args.size(); ++i) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") break;
     if (args[i] == flag) {
+      if (i + 1 == args.size()) throw EUsageError("option " + flag + " needs a value");
       std::string value = args[i + 1];
       args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
       return value;
@@ -31,6 +33,7 @@ std::string TakeOption(std::vector<std::string>& args, const std::string& flag) 
 
 bool TakeFlag(std::vector<std::string>& args, const std::string& flag) {
   for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") break;
     if (args[i] == flag) {
       args.erase(args.begin() + static_cast<long>(i));
       return true;
@@ -39,9 +42,39 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& flag) {
   return false;
 }
 
+void RejectUnknownOptions(std::vector<std::string>& args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") {
+      args.erase(args.begin() + static_cast<long>(i));
+      return;
+    }
+    // "-" alone names standard output or input, not an option.
+    if (args[i].size() > 1 && args[i][0] == '-') throw EUsageError("unknown option " + args[i]);
+  }
+}
+
 }  // namespace veskan::tool
 
 namespace {
+
+// A command's usage string is "ARGS   what it does": the arguments, then after a wide gap the
+// description.
+void PrintCommandUsage(FILE* out, const veskan::tool::ToolCommandEntry& c) {
+  const std::string& u = c.usage;
+  const size_t gap = u.find("   ");
+  std::string synopsis = u.substr(0, gap), what;
+  if (gap != std::string::npos) what = u.substr(u.find_first_not_of(' ', gap));
+  std::fprintf(out, "usage: veskan-tool %s %s\n", c.name.c_str(), synopsis.c_str());
+  if (!what.empty()) std::fprintf(out, "  %s\n", what.c_str());
+}
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    if (a == "--") return false;
+    if (a == "--help" || a == "-h") return true;
+  }
+  return false;
+}
 
 void PrintUsage(FILE* out) {
   std::fprintf(out, "usage: veskan-tool COMMAND [ARGS]\n\ncommands:\n");
@@ -64,10 +97,16 @@ int main(int argc, char** argv) {
   for (const auto& c : veskan::tool::ToolCommands()) {
     if (c.name != args[0]) continue;
     std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (AsksForHelp(rest)) {
+      PrintCommandUsage(stdout, c);
+      return 0;
+    }
     try {
       return c.run(rest);
     } catch (const veskan::EUsageError& e) {
-      std::fprintf(stderr, "veskan-tool %s: %s\n", c.name.c_str(), e.what());
+      const std::string message = e.what();
+      if (message.rfind("usage:", 0) != 0) std::fprintf(stderr, "veskan-tool %s: %s\n", c.name.c_str(), e.what());
+      PrintCommandUsage(stderr, c);
       return 2;
     } catch (const std::exception& e) {
       std::fprintf(stderr, "veskan-tool %s: %s\n", c.name.c_str(), e.what());

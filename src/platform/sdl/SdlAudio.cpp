@@ -1,6 +1,10 @@
 // SDL2 audio device: the callback thread pulls the whole mix from our render function.
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -10,11 +14,38 @@
 namespace veskan::platform {
 namespace {
 
+// The sound libraries below SDL print their own lines to stderr when no device exists; the
+// player says it once in its own words instead.
+class TQuietStderr {
+ public:
+  TQuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      ::dup2(null, 2);
+      ::close(null);
+    }
+  }
+  ~TQuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+  }
+  TQuietStderr(const TQuietStderr&) = delete;
+  TQuietStderr& operator=(const TQuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 class SdlAudioDevice final : public AudioDevice {
  public:
   explicit SdlAudioDevice(AudioRenderFn render) : render_(std::move(render)) {
+    TQuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-      throw std::runtime_error(std::string("SDL audio: ") + SDL_GetError());
+      throw std::runtime_error(std::string("no sound device could be opened (") + SDL_GetError() + ")");
     SDL_AudioSpec want{};
     want.freq = kAudioRate;
     want.format = AUDIO_F32SYS;
@@ -28,7 +59,7 @@ class SdlAudioDevice final : public AudioDevice {
     if (device_ == 0) {
       std::string reason = SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      throw std::runtime_error("SDL audio: " + reason);
+      throw std::runtime_error("no sound device could be opened (" + reason + ")");
     }
     SDL_PauseAudioDevice(device_, 0);
   }

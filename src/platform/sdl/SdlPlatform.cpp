@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/sdl/SdlX11.h"
+#include "shell/Log.h"
 
 namespace veskan::platform {
 namespace {
@@ -126,7 +128,13 @@ class SdlVideo final : public Video {
   }
 
   void SetFullscreen(bool on) override {
-    // A desktop that refuses keeps the window; callers read Fullscreen() back.
+    // Refused by the desktop: the window stays as it is, at its zoom.
+    if (on && !DesktopCanShowFullscreen(window_)) {
+      Log::WarnOnce("fullscreen", "this desktop has no window manager to show full screen; staying in a window");
+      on = false;
+      if (!fullscreen_) return;
+    }
+    // Callers read Fullscreen() back: what SDL could not do is not claimed.
     fullscreen_ = SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0 ? on : false;
     if (!on) SDL_SetWindowSize(window_, 320 * zoom_, 240 * zoom_);
   }
