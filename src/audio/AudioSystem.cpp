@@ -83,7 +83,7 @@ TAudioSystem::TAudioSystem(TAudioOptions options) : options_(std::move(options))
   InitMidi();
   InitWave();
   mp3_ = std::make_unique<TMP3Player>(mixer_.Clock());
-  mixer_.AddSource(mp3_.get());
+  mixer_.AddSource(mp3_.get(), TMixGroup::Music);
   movie_ = std::make_unique<TMovieSound>();
   mixer_.AddSource(movie_.get());
 
@@ -134,7 +134,7 @@ void TAudioSystem::OnFrame(uint32_t frame) {
 bool TAudioSystem::InitMidi() {
   if (midi_) return true;
   midi_ = std::make_unique<TMidiPlayer>(mixer_.Clock(), synthOutput_.get());
-  mixer_.AddSource(midi_.get());
+  mixer_.AddSource(midi_.get(), TMixGroup::Music);
   return true;
 }
 
@@ -142,7 +142,7 @@ bool TAudioSystem::InitWave() {
   platform::AudioLock lock(device_.get());
   if (!wave_) {
     wave_ = std::make_unique<TWavePlayer>(mixer_.Clock());
-    mixer_.AddSource(wave_.get());
+    mixer_.AddSource(wave_.get(), TMixGroup::Sound);
   }
   wave_->SetChannelCount(kSoundChannels);
   return true;
@@ -154,6 +154,14 @@ void TAudioSystem::FreeWave() {
   mixer_.RemoveSource(wave_.get());
   wave_.reset();
   locked_.fill(false);
+}
+
+void TAudioSystem::SetPlayerVolumes(int musicPercent, int soundPercent, bool ducked) {
+  // Ducked under the settings screen: the music goes on, quieter, so the volume can be judged.
+  constexpr float kDuck = 0.35f;
+  auto gain = [](int percent) { return static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f; };
+  mixer_.SetGroupGain(TMixGroup::Music, gain(musicPercent) * (ducked ? kDuck : 1.0f));
+  mixer_.SetGroupGain(TMixGroup::Sound, gain(soundPercent));
 }
 
 bool TAudioSystem::HasSynthSoundFont() const { return synth_ && synth_->HasSoundFont(); }

@@ -87,6 +87,10 @@ class TAudioSystem {
   void PushMovieAudio(const float* interleaved, int frames);
   void EndMovieAudio();
 
+  // The player's own music and sound volumes (percent) over everything the game sets; wave
+  // music follows the sound volume, as it shares the sound player.
+  void SetPlayerVolumes(int musicPercent, int soundPercent, bool ducked);
+
   TAudioLog& Log() { return *log_; }
   bool HasSynthSoundFont() const;
   // For tests and benchmarks: the mixer as the device drives it, and the players.

@@ -6,19 +6,36 @@
 
 namespace veskan {
 
-void TMixer::AddSource(TMixerSource* source) {
-  if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+void TMixer::AddSource(TMixerSource* source, TMixGroup group) {
+  if (std::find(sources_.begin(), sources_.end(), source) != sources_.end()) return;
+  sources_.push_back(source);
+  groups_.push_back(group);
 }
 
 void TMixer::RemoveSource(TMixerSource* source) {
-  sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
+  for (size_t i = 0; i < sources_.size(); ++i) {
+    if (sources_[i] != source) continue;
+    sources_.erase(sources_.begin() + static_cast<std::ptrdiff_t>(i));
+    groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
 }
 
 void TMixer::NextBlock(bool audible) {
   clock_.Advance();
   for (TMixerSource* s : sources_) s->OnMillisecond();
   block_.fill(0.0f);
-  for (TMixerSource* s : sources_) s->Mix(audible ? block_.data() : nullptr, kMixBlock);
+  for (size_t i = 0; i < sources_.size(); ++i) {
+    const float gain = gains_[static_cast<size_t>(groups_[i])];
+    // Full volume mixes straight into the block, so the common case stays bit for bit as it was.
+    if (!audible || gain == 1.0f) {
+      sources_[i]->Mix(audible ? block_.data() : nullptr, kMixBlock);
+      continue;
+    }
+    scratch_.fill(0.0f);
+    sources_[i]->Mix(scratch_.data(), kMixBlock);
+    for (size_t k = 0; k < block_.size(); ++k) block_[k] += scratch_[k] * gain;
+  }
   if (audible) {
     // A soft knee above 0.8 keeps a loud mix of many sounds from wrapping into hard clicks.
     for (float& v : block_) {

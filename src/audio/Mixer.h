@@ -3,6 +3,7 @@
 // millisecond so that the sequencer and the fades step on exact sample boundaries, whatever
 // block size the device asks for.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -30,9 +31,15 @@ class TMixerSource {
   virtual void Mix(float* out, int frames) = 0;
 };
 
+// The player's own volumes scale whole groups of sources.
+enum class TMixGroup : uint8_t { Other, Music, Sound, Count };
+
 class TMixer {
  public:
-  void AddSource(TMixerSource* source);
+  void AddSource(TMixerSource* source, TMixGroup group = TMixGroup::Other);
+  // 0..1; read by the device's thread, so it may be set at any time.
+  void SetGroupGain(TMixGroup group, float gain) { gains_[static_cast<size_t>(group)] = gain; }
+  float GroupGain(TMixGroup group) const { return gains_[static_cast<size_t>(group)]; }
   void RemoveSource(TMixerSource* source);
   // The device's render function: writes `frames` interleaved stereo frames. With `out` null
   // (headless without a listener) the sources advance but nothing is mixed.
@@ -45,7 +52,10 @@ class TMixer {
 
   TAudioClock clock_;
   std::vector<TMixerSource*> sources_;
+  std::vector<TMixGroup> groups_;
+  std::array<std::atomic<float>, static_cast<size_t>(TMixGroup::Count)> gains_{1.0f, 1.0f, 1.0f};
   std::array<float, kMixBlock * 2> block_{};
+  std::array<float, kMixBlock * 2> scratch_{};
   int blockPos_ = kMixBlock;
   uint64_t frames_ = 0;
 };

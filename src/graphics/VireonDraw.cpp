@@ -49,9 +49,12 @@ void TVireonDraw::ToggleScreenMode() {
   SetScreenMode(mode_ == TScreenMode::smWindow ? TScreenMode::smFullScreen : TScreenMode::smWindow);
 }
 
-void TVireonDraw::SetScreenZoom(bool zoom) {
-  zoom_ = zoom;
-  platform_.video->SetZoom(zoom ? 2 : 1);
+void TVireonDraw::SetScreenZoom(bool zoom) { SetZoomFactor(zoom ? 2 : 1); }
+
+void TVireonDraw::SetZoomFactor(int zoom) {
+  zoomFactor_ = zoom < 1 ? 1 : zoom > 4 ? 4 : zoom;
+  zoom_ = zoomFactor_ >= 2;
+  platform_.video->SetZoom(zoomFactor_);
   ResetTiming();
 }
 
@@ -125,13 +128,18 @@ void TVireonDraw::ProcessMessages() {
       quit_ = true;
       continue;
     }
+    if (EventHook && EventHook(e)) continue;
+    if (e.type == T::KeyDown && InMain && e.key == Keys.Settings) {
+      SettingsRequested = true;
+      continue;
+    }
     if (e.type == T::KeyDown && InMain) {
       if ((e.key == platform::Key::F4 && !e.alt) || (e.key == platform::Key::Return && e.alt)) {
         ToggleScreenMode();
         continue;
       }
       if (e.key == platform::Key::F5) {
-        SetScreenZoom(!zoom_);
+        SetZoomFactor(zoomFactor_ == 1 ? 2 : 1);
         continue;
       }
       if (e.key == platform::Key::F12) {
@@ -156,7 +164,23 @@ void TVireonDraw::ProcessMessages() {
   if (quit_) throw EVireonDrawAbort();
 }
 
+void TVireonDraw::WaitPausedFrame() {
+  auto& clock = *platform_.clock;
+  const double due = clock.NowMs() + framePeriod_;
+  for (;;) {
+    ProcessMessages();
+    double remaining = due - clock.NowMs();
+    if (remaining <= 0) break;
+    clock.SleepMs(remaining > 2 ? 1 : (platform_.headless ? remaining + 1e-6 : 0.1));
+  }
+  if (OnPausedTick) OnPausedTick();
+}
+
 void TVireonDraw::WaitFrame() {
+  if (SettingsRequested && OnSettings && InMain) {
+    SettingsRequested = false;
+    OnSettings();
+  }
   const auto waitStart = std::chrono::steady_clock::now();
   auto& clock = *platform_.clock;
   if (fastForward_ && tick_ % static_cast<uint64_t>(fastForwardSpeed_) != 0) {

@@ -19,6 +19,7 @@ struct TDisplayKeys {
   platform::Key FastForward = platform::Key::Tab;         // while held
   platform::Key FastForwardToggle = platform::Key::F6;    // on and off (F9 is test play's debug screen)
   platform::Key Screenshot = platform::Key::F8;
+  platform::Key Settings = platform::Key::F1;
 };
 
 class TVireonDraw {
@@ -34,6 +35,9 @@ class TVireonDraw {
   void ToggleScreenMode();
   bool ScreenZoom() const { return zoom_; }
   void SetScreenZoom(bool zoom);
+  // The window's scale, 1 to 4 (F5 toggles between 1 and 2).
+  int ZoomFactor() const { return zoomFactor_; }
+  void SetZoomFactor(int zoom);
 
   TVireonBoard ScreenBoard{320, 240};
 
@@ -54,6 +58,16 @@ class TVireonDraw {
   std::function<void(uint64_t tick)> OnTick;
   // Called when the screenshot key is pressed.
   std::function<void()> OnScreenshot;
+  // The settings key (or scripted input) asks for the settings screen; the next WaitFrame opens
+  // it through OnSettings, between two game frames, whatever nested loop of a scene is running.
+  bool SettingsRequested = false;
+  std::function<void()> OnSettings;
+  // While set, sees every device event first (but a closed window); true keeps it from the game.
+  std::function<bool(const platform::InputEvent&)> EventHook;
+  // A frame of a screen drawn over a paused game: paced like a game frame, but the game's clock
+  // (Tick, OnTick) stands still; OnPausedTick runs instead.
+  void WaitPausedFrame();
+  std::function<void()> OnPausedTick;
   TDisplayKeys Keys;
   bool InMain = false;  // the display keys act only while the game runs
   bool QuitRequested() const { return quit_; }
@@ -79,6 +93,7 @@ class TVireonDraw {
   double framePeriod_ = 50.0;
   TScreenMode mode_ = TScreenMode::smFullScreen;
   bool zoom_ = false;
+  int zoomFactor_ = 1;
   double startTime_ = 0;
   double baseTime_ = 0;
   int32_t frameIndex_ = 0;

@@ -72,7 +72,11 @@ TMultiInput::KeyMap TMultiInput::DefaultKeyMap() {
   return map;
 }
 
-TMultiInput::TMultiInput() : keyMap_(DefaultKeyMap()) {
+TMultiInput::TMultiInput() { ResetMapping(); }
+
+void TMultiInput::ResetMapping() {
+  keyMap_ = DefaultKeyMap();
+  buttonMap_.fill(0);
   // The pad's south and west buttons decide, east cancels, the shoulders and north shift; the
   // d-pad moves like the stick.
   auto bit = [](int input) { return 1u << input; };
@@ -126,6 +130,29 @@ void TMultiInput::LoadMapping(const platform::IniFile& config, const std::string
       }
     }
   }
+}
+
+void TMultiInput::SetKeys(int input, const std::array<Key, kKeysPerInput>& keys) {
+  if (input >= 0 && input < liCount) keyMap_[input] = keys;
+}
+
+void TMultiInput::SetButton(int input, int button) {
+  if (input < 0 || input >= liCount || button < 0 || button >= static_cast<int>(buttonMap_.size())) return;
+  for (uint32_t& m : buttonMap_) m &= ~(1u << input);
+  buttonMap_[button] = 1u << input;
+}
+
+const char* TMultiInput::ButtonName(int button) {
+  static const char* kNames[] = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
+                                 "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+  return button >= 0 && button < static_cast<int>(ControllerButton::Count) ? kNames[button] : "?";
+}
+
+std::string TMultiInput::ButtonNamesOf(int input) const {
+  std::string names;
+  for (size_t b = 0; b < buttonMap_.size(); ++b)
+    if ((buttonMap_[b] >> input) & 1u) names += (names.empty() ? "" : ", ") + std::string(ButtonName(static_cast<int>(b)));
+  return names;
 }
 
 uint32_t TMultiInput::Sample() const {

@@ -36,6 +36,14 @@ class TMultiInput {
   void LoadMapping(const platform::IniFile& config, const std::string& fileName);
   static KeyMap DefaultKeyMap();
   const KeyMap& Keys() const { return keyMap_; }
+  // The settings screen's remapping: one input's keys, or a controller button given to one input
+  // alone. The names are config.ini's ([keys] and [controller]).
+  void SetKeys(int input, const std::array<platform::Key, kKeysPerInput>& keys);
+  void SetButton(int input, int button);
+  std::string ButtonNamesOf(int input) const;
+  static const char* ButtonName(int button);
+  // Every key and button back to the defaults.
+  void ResetMapping();
 
   // A device event (from the window or from scripted input).
   void HandleEvent(const platform::InputEvent& event);

@@ -113,6 +113,13 @@ void IniFile::Set(const std::string& section, const std::string& key, const std:
   sections_[section][key] = value;
 }
 
+void IniFile::Remove(const std::string& section, const std::string& key) {
+  auto s = sections_.find(section);
+  if (s == sections_.end()) return;
+  s->second.erase(key);
+  if (s->second.empty()) sections_.erase(s);
+}
+
 std::string IniFile::ToText() const {
   std::string out;
   for (const auto& [name, keys] : sections_) {

@@ -32,6 +32,8 @@ class IniFile {
   std::optional<std::string> Get(const std::string& section, const std::string& key) const;
   std::string Get(const std::string& section, const std::string& key, const std::string& fallback) const;
   void Set(const std::string& section, const std::string& key, const std::string& value);
+  // Drops the key, and the section once it is empty.
+  void Remove(const std::string& section, const std::string& key);
   std::string ToText() const;
   const std::vector<Entry>& Entries() const { return entries_; }
   // The line that gave the key's value (the last one of several); 0 when absent or set in code.

@@ -40,8 +40,11 @@ class Video {
   virtual void Present(const uint16_t* pixels, int width, int height, int stride) = 0;
   virtual void SetFullscreen(bool on) = 0;
   virtual bool Fullscreen() const = 0;
-  virtual void SetZoom(int zoom) = 0;  // 1 or 2 in a window
+  virtual void SetZoom(int zoom) = 0;  // 1 to 4 in a window
   virtual int Zoom() const = 0;
+  // Full screen: smooth instead of whole-number scaling; presents waiting for the vertical blank.
+  virtual void SetSmoothScaling(bool /*on*/) {}
+  virtual void SetVsync(bool /*on*/) {}
   // Fetches the next pending device event; false when none is left.
   virtual bool PollEvent(InputEvent& event) = 0;
   // Whether the game's window is the active one (the game stands still otherwise).

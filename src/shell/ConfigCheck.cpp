@@ -22,14 +22,15 @@ const std::map<std::string, std::set<std::string>>& KnownKeys() {
     std::set<std::string> inputs;
     for (int i = 0; i < liCount; ++i) inputs.insert(LogicalInputName(i));
     std::set<std::string> keys = inputs;
-    keys.insert({"fast_forward", "fast_forward_toggle", "screenshot"});
+    keys.insert({"fast_forward", "fast_forward_toggle", "screenshot", "settings"});
     return std::map<std::string, std::set<std::string>>{
         {"paths", {"package"}},
         {"keys", keys},
         {"controller", inputs},
-        {"video", {"fullscreen", "zoom", "smooth", "vsync", "fast_forward"}},
-        {"audio", {"soundfont"}},
-        {"text", {"encoding"}},  // and each [game:FOLDERNAME]
+        {"video", {"fullscreen", "zoom", "smooth", "vsync", "fast_forward", "frame_rate_counter"}},
+        {"audio", {"soundfont", "music_volume", "sound_volume"}},
+        {"text", {"encoding", "font"}},
+        {"game:", {"encoding", "music_volume", "sound_volume"}},  // each [game:FOLDERNAME]
     };
   }();
   return known;
@@ -46,8 +47,8 @@ std::vector<std::string> ConfigWarnings(const platform::IniFile& config, const s
   std::map<std::pair<std::string, std::string>, int> seen;
   for (const platform::IniFile::Entry& e : config.Entries()) {
     std::string section = Lower(e.Section);
-    // One game's own settings: [game:FOLDERNAME] takes what [text] takes.
-    if (section.rfind("game:", 0) == 0 && section.size() > 5) section = "text";
+    // One game's own settings: the code page and the volumes.
+    if (section.rfind("game:", 0) == 0 && section.size() > 5) section = "game:";
     auto s = known.find(section);
     if (e.Key.empty()) {
       if (s == known.end()) warnings.push_back(At(fileName, e.Line) + "unknown section [" + e.Section + "] (ignored)");
@@ -77,7 +78,8 @@ std::vector<std::string> ConfigWarnings(const platform::IniFile& config, const s
   }
   const std::pair<platform::Key, const char*> display[] = {{displayKeys.FastForward, "fast_forward"},
                                                            {displayKeys.FastForwardToggle, "fast_forward_toggle"},
-                                                           {displayKeys.Screenshot, "screenshot"}};
+                                                           {displayKeys.Screenshot, "screenshot"},
+                                                           {displayKeys.Settings, "settings"}};
   for (const auto& [k, name] : display) meanings[k].push_back(name);
   for (const auto& [k, names] : meanings) {
     if (names.size() < 2) continue;

@@ -58,6 +58,7 @@
 #include "ui/LS_SaveFile.h"
 #include "ui/LS_Menu.h"
 #include "ui/LS_Shop.h"
+#include "ui/SettingsScreen.h"
 
 namespace veskan {
 namespace {
@@ -77,6 +78,7 @@ TDisplayKeys ReadDisplayKeys(const platform::IniFile& config, const std::string&
   read("fast_forward", keys.FastForward);
   read("fast_forward_toggle", keys.FastForwardToggle);
   read("screenshot", keys.Screenshot);
+  read("settings", keys.Settings);
   return keys;
 }
 
@@ -129,11 +131,12 @@ void TFormLcfGameMain::FormCreate() {
   platform::VideoOptions video = platform_.headless ? platform::VideoOptions{} : ReadVideoOptions(options_);
   if (platform_.headless) video.fullscreen = !options_.Window.value_or(options_.Word(2) == "Window");
   display_->SetScreenMode(video.fullscreen ? TScreenMode::smFullScreen : TScreenMode::smWindow);
-  display_->SetScreenZoom(video.zoom == 2);
+  display_->SetZoomFactor(video.zoom);
 
   f.GameFolderPath = options_.GameDir.empty() ? ResolveGameFolder(options_) : options_.GameDir;
   f.GameFolderName = GameFolderNameOf(f.GameFolderPath);
   f.GameTitle = ReadGameTitle(f.GameFolderPath);
+  settings_ = TPlayerSettings::Read(config, f.GameFolderName);
 
   context_.Platform = &platform_;
   context_.Display = display_.get();
@@ -154,6 +157,7 @@ void TFormLcfGameMain::FormShow() {
   audio_->InitMidi();
   audio_->InitWave();
   context_.Audio = audio_.get();
+  if (audio_->System()) audio_->System()->SetPlayerVolumes(settings_.MusicVolume, settings_.SoundVolume, false);
   // Seeded from the time of day; headless runs start from 0 unless told, so that they repeat.
   uint32_t seed = platform_.headless ? 0u
                                      : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -219,6 +223,12 @@ void TFormLcfGameMain::FormShow() {
   display_->OnTick = [this](uint64_t tick) {
     audio_->OnFrame(static_cast<uint32_t>(tick));
     monitor_->OnTick(tick);
+    ShowFrameRate();
+  };
+  display_->OnSettings = [this] { OpenSettings(); };
+  display_->OnPausedTick = [this] {
+    monitor_->OnPausedTick();
+    ShowFrameRate();
   };
 }
 
@@ -283,7 +293,8 @@ void TFormLcfGameMain::ReadDataFiles() {
   Log::Info("text code page " + pages.Describe());
   codec_ = std::make_unique<TTextCodec>(pages.TextPage);
   resources_ = std::make_unique<TResourceLocator>(folder, package, pages.TextPage, pages.NamePage);
-  platform_.video->SetTitle(codec_->ToUtf8(context_.Flags.GameTitle));
+  titleUtf8_ = codec_->ToUtf8(context_.Flags.GameTitle);
+  platform_.video->SetTitle(titleUtf8_);
 
   context_.Codec = codec_.get();
   context_.Resources = resources_.get();
@@ -317,6 +328,31 @@ void TFormLcfGameMain::SaveScreenshotNow() {
   } catch (const std::exception& e) {
     Log::Warn(std::string("screenshot: ") + e.what());
   }
+}
+
+void TFormLcfGameMain::OpenSettings() {
+  TSettingsScreen screen(context_, settings_, platform::ConfigFilePath(), [this] {
+    if (!settings_.FrameRateCounter) platform_.video->SetTitle(titleUtf8_);
+  });
+  monitor_->BeginPause();
+  screen.Run();
+  monitor_->EndPause();
+}
+
+void TFormLcfGameMain::ShowFrameRate() {
+  // In the window's title, so that neither the picture nor its hashes carry it.
+  if (!settings_.FrameRateCounter) return;
+  const double now = platform_.clock->NowMs();
+  if (fpsSince_ < 0 || now < fpsSince_) {
+    fpsSince_ = now;
+    fpsPresented_ = display_->PresentedFrames();
+    return;
+  }
+  if (now - fpsSince_ < 1000) return;
+  const double fps = (display_->PresentedFrames() - fpsPresented_) * 1000.0 / (now - fpsSince_);
+  platform_.video->SetTitle(titleUtf8_ + " - " + std::to_string(static_cast<int>(fps + 0.5)) + " fps");
+  fpsSince_ = now;
+  fpsPresented_ = display_->PresentedFrames();
 }
 
 void TFormLcfGameMain::SetScene(int id, std::unique_ptr<TLcfScene> scene) {
@@ -444,7 +480,10 @@ platform::VideoOptions ReadVideoOptions(const TPlayerOptions& options) {
   platform::VideoOptions video;
   bool window = options.Window.value_or(options.Word(2) == "Window" || !flag("fullscreen", true));
   video.fullscreen = !window;
-  video.zoom = options.Zoom.value_or(config.Get("video", "zoom", "2") == "1" ? 1 : 2);
+  const std::string zoom = config.Get("video", "zoom", "2");
+  if (zoom.size() != 1 || zoom[0] < '1' || zoom[0] > '4')
+    throw EUsageError(path + ": [video] zoom: expected 1, 2, 3 or 4, got \"" + zoom + "\"");
+  video.zoom = options.Zoom.value_or(zoom[0] - '0');
   video.smoothScaling = flag("smooth", false);
   video.vsync = flag("vsync", true);
   return video;

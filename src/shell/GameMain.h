@@ -7,6 +7,7 @@
 
 #include "shell/CommandLine.h"
 #include "shell/GameContext.h"
+#include "shell/PlayerSettings.h"
 
 namespace veskan {
 
@@ -49,6 +50,8 @@ class TFormLcfGameMain {
   void StartNewGame();
   void StartFromSave();
   void CarryOutSaveRequests();
+  void OpenSettings();
+  void ShowFrameRate();
 
   const TPlayerOptions& options_;
   platform::Platform& platform_;
@@ -82,6 +85,10 @@ class TFormLcfGameMain {
   std::unique_ptr<TMessagePoolHooks> poolHooks_;
   std::array<std::unique_ptr<TLcfScene>, scCount> scenes_;
   std::unique_ptr<TRunMonitor> monitor_;
+  TPlayerSettings settings_;  // what the settings screen edits
+  std::string titleUtf8_;
+  double fpsSince_ = -1;
+  uint64_t fpsPresented_ = 0;
 };
 
 // The window settings: the command line first, then config.ini's [video] section.

@@ -39,8 +39,22 @@ TRunMonitor::TRunMonitor(const TPlayerOptions& options, TVireonDraw& display, TM
 TRunMonitor::~TRunMonitor() = default;
 
 void TRunMonitor::Start() {
-  if (script_) script_->Apply(1, input_);
+  if (script_ && script_->Apply(1, input_)) display_.SettingsRequested = true;
   if (random_) random_->Apply(1, input_);
+}
+
+void TRunMonitor::BeginPause() {
+  ++runFrame_;
+  if (script_ && script_->Apply(runFrame_, input_)) display_.SettingsRequested = true;
+}
+
+void TRunMonitor::OnPausedTick() {
+  const uint64_t finished = runFrame_++;
+  for (const TScreenshotRequest& shot : options_.Screenshots)
+    if (shot.Frame == finished) SaveScreenshot(display_.ScreenBoard, shot.Path);
+  // A script that never closes the screen still ends.
+  if (options_.Frames && finished >= *options_.Frames) throw EFrameLimitReached();
+  if (script_ && script_->Apply(runFrame_, input_)) display_.SettingsRequested = true;
 }
 
 void TRunMonitor::OnTick(uint64_t tick) {
@@ -53,14 +67,18 @@ void TRunMonitor::OnTick(uint64_t tick) {
                   static_cast<unsigned long long>(HashBoard(display_.ScreenBoard)));
     hashes_ << line;
   }
+  // The last settings frame already handed out the events of the frame about to run.
+  if (!resuming_) ++runFrame_;
+  const bool applied = resuming_;
+  resuming_ = false;
   for (const TScreenshotRequest& shot : options_.Screenshots)
-    if (shot.Frame == finished) SaveScreenshot(display_.ScreenBoard, shot.Path);
+    if (!applied && shot.Frame == runFrame_ - 1) SaveScreenshot(display_.ScreenBoard, shot.Path);
   if (frameTimes_.is_open() && display_.PresentedFrames() != lastPresented_) {
     frameTimes_ << finished << " " << display_.Elapsed() << "\n";
     lastPresented_ = display_.PresentedFrames();
   }
   if (options_.Frames && finished >= *options_.Frames) throw EFrameLimitReached();
-  if (script_) script_->Apply(tick, input_);
+  if (!applied && script_ && script_->Apply(runFrame_, input_)) display_.SettingsRequested = true;
   if (random_) random_->Apply(tick, input_);
 }
 

@@ -30,6 +30,13 @@ class TRunMonitor {
   void Start();
   // Every tick of the display clock: `tick` is the frame about to run.
   void OnTick(uint64_t tick);
+  // Every frame of the settings screen: the script and the screenshots go on (counted in run
+  // frames), the game's hashes and recorded input do not.
+  void OnPausedTick();
+  // Around the settings screen: its first frame is the run's next one, and the game's first
+  // frame after it follows its last.
+  void BeginPause();
+  void EndPause() { resuming_ = true; }
   // What one frame's update did, so that --stats can say where a slow frame came from.
   struct TFrameWork {
     uint64_t Frame = 0;
@@ -57,6 +64,8 @@ class TRunMonitor {
   std::ofstream frameTimes_;
   uint64_t lastPresented_ = 0;
   uint64_t framesRun_ = 0;
+  uint64_t runFrame_ = 1;  // the script's and screenshots' clock: game frames and settings frames
+  bool resuming_ = false;
   double updateTotal_ = 0, updateWorst_ = 0, drawTotal_ = 0, drawWorst_ = 0;
   uint64_t updates_ = 0, draws_ = 0;
   // The slowest updates, slowest first.

@@ -9,6 +9,10 @@
 #include "shell/Errors.h"
 
 namespace veskan {
+namespace {
+// Not a logical input: the event stands for the settings key.
+constexpr int kSettingsInput = liCount;
+}  // namespace
 
 TScriptedInput TScriptedInput::Parse(const std::string& text, const std::string& fileName) {
   TScriptedInput script;
@@ -36,6 +40,9 @@ TScriptedInput TScriptedInput::Parse(const std::string& text, const std::string&
     if (!(words >> verb >> inputName)) throw fail("expected FRAME press|hold|down|up INPUT");
     for (char& c : verb) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     int input = LogicalInputFromName(inputName);
+    std::string lowerName = inputName;
+    for (char& c : lowerName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (input < 0 && lowerName == "settings") input = kSettingsInput;
     if (input < 0) throw fail("unknown input \"" + inputName + "\"");
     uint64_t count = 1;
     if (verb == "hold") {
@@ -70,18 +77,24 @@ TScriptedInput TScriptedInput::Load(const std::string& path) {
   }
 }
 
-void TScriptedInput::Apply(uint64_t frame, TMultiInput& input) const {
+bool TScriptedInput::Apply(uint64_t frame, TMultiInput& input) const {
   auto it = events_.find(frame);
-  if (it == events_.end()) return;
+  if (it == events_.end()) return false;
+  bool settings = false;
   platform::InputEvent e;
   for (bool downs : {false, true}) {
     for (const Event& ev : it->second) {
       if (ev.down != downs) continue;
+      if (ev.input == kSettingsInput) {
+        settings = settings || ev.down;
+        continue;
+      }
       e.type = ev.down ? platform::InputEvent::Type::LogicalDown : platform::InputEvent::Type::LogicalUp;
       e.code = ev.input;
       input.HandleEvent(e);
     }
   }
+  return settings;
 }
 
 TRandomInput::TRandomInput(uint32_t seed) : state_(0x9E3779B97F4A7C15ull ^ seed), upAt_(liCount, 0) {

@@ -5,7 +5,9 @@
 //   FRAME down INPUT          goes down (and stays)
 //   FRAME up INPUT            goes up
 // INPUT names a logical input (down, decision, digit3, mouse-left, ...), any letter case;
-// '#' starts a comment. Frames count from 1, the first frame of the run.
+// INPUT may also be "settings": the settings screen opens as if its key were pressed.
+// '#' starts a comment. Frames count from 1, the first frame of the run; frames spent in the
+// settings screen count too, though the game's own frame counter stands still there.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,8 +22,9 @@ class TScriptedInput {
   // Throws EUsageError naming the file, the line and the problem.
   static TScriptedInput Parse(const std::string& text, const std::string& fileName);
   static TScriptedInput Load(const std::string& path);
-  // Hands the events of `frame` to the input device (ups before downs).
-  void Apply(uint64_t frame, TMultiInput& input) const;
+  // Hands the events of `frame` to the input device (ups before downs); true when the frame
+  // asks for the settings screen.
+  bool Apply(uint64_t frame, TMultiInput& input) const;
   uint64_t LastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
 
  private:

@@ -21,7 +21,7 @@ class HeadlessVideo final : public Video {
  public:
   void SetTitle(const std::string& title) override { title_ = title; }
   void Present(const uint16_t*, int, int, int) override { ++presented_; }
-  void SetFullscreen(bool on) override { fullscreen_ = on; }
+  void SetFullscreen(bool on) override { fullscreen_ = on && !RefuseFullscreen; }
   bool Fullscreen() const override { return fullscreen_; }
   void SetZoom(int zoom) override { zoom_ = zoom; }
   int Zoom() const override { return zoom_; }
@@ -34,6 +34,8 @@ class HeadlessVideo final : public Video {
   bool Active() const override { return true; }
 
   void Push(const InputEvent& event) { events_.push_back(event); }
+  // Tests: a desktop that will not go full screen.
+  bool RefuseFullscreen = false;
   long Presented() const { return presented_; }
   const std::string& Title() const { return title_; }
 

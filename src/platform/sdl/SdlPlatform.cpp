@@ -1,4 +1,5 @@
 // SDL2 backend: the game window, its events, the clock and the error box.
+#include <algorithm>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -82,7 +83,7 @@ int TranslateButton(uint8_t button) {
 
 class SdlVideo final : public Video {
  public:
-  explicit SdlVideo(const VideoOptions& options) : options_(options), zoom_(options.zoom < 2 ? 1 : 2) {
+  explicit SdlVideo(const VideoOptions& options) : options_(options), zoom_(std::clamp(options.zoom, 1, 4)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     window_ = SDL_CreateWindow("veskan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * zoom_,
@@ -133,14 +134,22 @@ class SdlVideo final : public Video {
       on = false;
       if (!fullscreen_) return;
     }
-    fullscreen_ = on;
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Callers read Fullscreen() back: what SDL could not do is not claimed.
+    fullscreen_ = SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0 ? on : false;
     if (!on) SDL_SetWindowSize(window_, 320 * zoom_, 240 * zoom_);
   }
   bool Fullscreen() const override { return fullscreen_; }
   void SetZoom(int zoom) override {
-    zoom_ = zoom < 2 ? 1 : 2;
+    zoom_ = std::clamp(zoom, 1, 4);
     if (!fullscreen_) SDL_SetWindowSize(window_, 320 * zoom_, 240 * zoom_);
+  }
+  void SetSmoothScaling(bool on) override {
+    options_.smoothScaling = on;
+    SDL_SetTextureScaleMode(texture_, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
+  void SetVsync(bool on) override {
+    options_.vsync = on;
+    SDL_RenderSetVSync(renderer_, on ? 1 : 0);
   }
   int Zoom() const override { return zoom_; }
 

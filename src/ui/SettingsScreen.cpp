@@ -1,0 +1,347 @@
+#include "ui/SettingsScreen.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "audio/AudioSonovy.h"
+#include "audio/AudioSystem.h"
+#include "audio/LGD_System.h"
+#include "graphics/GR_System.h"
+#include "graphics/VireonDraw.h"
+#include "input/MultiInput.h"
+#include "platform/IniFile.h"
+#include "shell/GameContext.h"
+#include "shell/Log.h"
+#include "ui/GameWindows.h"
+
+namespace veskan {
+namespace {
+
+constexpr const char* kPageNames[TSettingsScreen::spCount] = {"Video", "Audio", "Input", "Speed", "Text"};
+constexpr const char* kCodePages[] = {"",       "CP932",  "CP936",  "CP949",  "CP950", "CP874", "CP1250",
+                                      "CP1251", "CP1252", "CP1253", "CP1254", "CP1255", "CP1256", "CP1257"};
+constexpr const char* kFontFaces[] = {"", "gothic", "mincho"};
+constexpr int kVolumeStep = 10;
+constexpr int kListTop = 32, kListHeight = 176, kNoteTop = 208;
+
+const char* OnOff(bool on) { return on ? "on" : "off"; }
+
+template <size_t N>
+std::string Cycle(const char* const (&values)[N], const std::string& current, int direction) {
+  int i = 0;
+  for (size_t k = 0; k < N; ++k)
+    if (current == values[k]) i = static_cast<int>(k);
+  i = (i + (direction < 0 ? N - 1 : 1)) % static_cast<int>(N);
+  return values[i];
+}
+
+}  // namespace
+
+// Label on the left, value on the right; the cursor is moved by the screen, not by the window,
+// so that moving it plays none of the game's sounds.
+class TSettingsListWindow : public TLcfWindow {
+ public:
+  using TLcfWindow::TLcfWindow;
+  struct Row {
+    std::string label, value;
+  };
+  std::vector<Row> Rows;
+  void DrawItem(int x, int y, int index) override {
+    const Row& row = Rows[index];
+    Skin().DrawText(ContentsPicture, x, y, row.label, 0);
+    const int valueX = WindowWidth - 16 - 6 * static_cast<int>(row.value.size());
+    Skin().DrawText(ContentsPicture, std::max(valueX, x + 6 * static_cast<int>(row.label.size()) + 6), y, row.value,
+                    index == 0 ? 2 : 0);
+  }
+  void UpdateCursor() override {}
+};
+
+TSettingsScreen::TSettingsScreen(GameContext& context, TPlayerSettings& settings, std::string configPath,
+                                 std::function<void()> onChange)
+    : context_(context), settings_(settings), configPath_(std::move(configPath)), onChange_(std::move(onChange)) {
+  title_ = std::make_unique<TLcfHelpWindow>(context_);
+  list_ = std::make_unique<TSettingsListWindow>(context_);
+  note_ = std::make_unique<TLcfHelpWindow>(context_);
+  soundFonts_ = InstalledSoundFonts();
+  soundFonts_.insert(soundFonts_.begin(), "");
+  if (!settings_.SoundFont.empty() &&
+      std::find(soundFonts_.begin(), soundFonts_.end(), settings_.SoundFont) == soundFonts_.end())
+    soundFonts_.push_back(settings_.SoundFont);  // a path of the user's own
+}
+
+TSettingsScreen::~TSettingsScreen() = default;
+
+std::vector<TSettingsScreen::Row> TSettingsScreen::Rows() const {
+  const TPlayerSettings& s = settings_;
+  std::vector<Row> rows{{"Page", std::string("< ") + kPageNames[page_] + " >"}};
+  switch (page_) {
+    case spVideo:
+      rows.push_back({"Window zoom", "x" + std::to_string(s.Zoom)});
+      rows.push_back({"Full screen", OnOff(s.Fullscreen)});
+      rows.push_back({"Scaling", s.Smooth ? "smooth" : "integer"});
+      rows.push_back({"Vsync", OnOff(s.Vsync)});
+      rows.push_back({"Frame-rate counter", OnOff(s.FrameRateCounter)});
+      break;
+    case spAudio:
+      rows.push_back({"Music volume", std::to_string(s.MusicVolume) + "%"});
+      rows.push_back({"Sound volume", std::to_string(s.SoundVolume) + "%"});
+      rows.push_back({"Soundfont", s.SoundFont.empty() ? "default" : std::filesystem::path(s.SoundFont).filename().string()});
+      rows.push_back({"Volumes kept for", s.VolumesPerGame ? "this game" : "all games"});
+      break;
+    case spInput: {
+      const TMultiInput& input = *context_.Input;
+      for (int i = 0; i < liCount; ++i) {
+        std::string value = capturing_ == i ? "press a key or button" : "";
+        if (capturing_ != i) {
+          for (platform::Key k : input.Keys()[i])
+            if (k != platform::Key::Unknown) value += (value.empty() ? "" : " ") + std::string(platform::KeyName(k));
+          std::string buttons = input.ButtonNamesOf(i);
+          if (!buttons.empty()) value += (value.empty() ? "pad " : " / pad ") + buttons;
+          if (value.size() > 26) value = value.substr(0, 25) + "~";
+        }
+        rows.push_back({LogicalInputName(i), value});
+      }
+      rows.push_back({"Reset to defaults", ""});
+      break;
+    }
+    case spSpeed:
+      rows.push_back({"Fast-forward", "x" + std::to_string(s.FastForward)});
+      break;
+    case spText:
+      rows.push_back({"Code page (this game)", s.Encoding.empty() ? "detected" : s.Encoding});
+      rows.push_back({"Font", s.FontFace.empty() ? "the game's" : s.FontFace});
+      break;
+  }
+  return rows;
+}
+
+void TSettingsScreen::ShowPage() {
+  title_->Setup(0, 0, false, 32, 320);
+  title_->SetHelpText(std::string("Settings: ") + kPageNames[page_] + "  (F1 or cancel closes)");
+  list_->Setup(0, kListTop, false, kListHeight, 320);
+  list_->CursorVisible = list_->CursorActive = true;
+  RefreshRows();
+  list_->SetCursor(0);
+  note_->Setup(0, kNoteTop, false, 32, 320);
+  note_->SetHelpText("Up/down choose, left/right change, shift: next page");
+  // A window set up again is blank even when its text stays the same.
+  title_->Refresh();
+  note_->Refresh();
+}
+
+void TSettingsScreen::RefreshRows() {
+  list_->Rows.clear();
+  for (const Row& r : Rows()) list_->Rows.push_back({r.label, r.value});
+  list_->ItemCount = static_cast<int>(list_->Rows.size());
+  list_->Refresh();
+}
+
+void TSettingsScreen::Note(const std::string& text) { note_->SetHelpText(text); }
+
+void TSettingsScreen::Step(int direction) {
+  const int row = list_->CursorIndex;
+  const int sign = direction < 0 ? -1 : 1;
+  if (row == 0) {
+    page_ = (page_ + (direction < 0 ? spCount - 1 : 1)) % spCount;
+    ShowPage();
+    return;
+  }
+  if (page_ == spInput) {
+    StepInputRow(row);
+    return;
+  }
+  const TPlayerSettings before = settings_;
+  TPlayerSettings& s = settings_;
+  switch (page_ * 8 + row) {
+    case spVideo * 8 + 1: s.Zoom = (s.Zoom - 1 + (sign < 0 ? TPlayerSettings::kMaxZoom - 1 : 1)) % TPlayerSettings::kMaxZoom + 1; break;
+    case spVideo * 8 + 2: s.Fullscreen = !s.Fullscreen; break;
+    case spVideo * 8 + 3: s.Smooth = !s.Smooth; break;
+    case spVideo * 8 + 4: s.Vsync = !s.Vsync; break;
+    case spVideo * 8 + 5: s.FrameRateCounter = !s.FrameRateCounter; break;
+    case spAudio * 8 + 1: s.MusicVolume = std::clamp(s.MusicVolume + sign * kVolumeStep, 0, 100); break;
+    case spAudio * 8 + 2: s.SoundVolume = std::clamp(s.SoundVolume + sign * kVolumeStep, 0, 100); break;
+    case spAudio * 8 + 3: {
+      auto at = std::find(soundFonts_.begin(), soundFonts_.end(), s.SoundFont);
+      int i = at == soundFonts_.end() ? 0 : static_cast<int>(at - soundFonts_.begin());
+      const int n = static_cast<int>(soundFonts_.size());
+      s.SoundFont = soundFonts_[(i + (sign < 0 ? n - 1 : 1)) % n];
+      break;
+    }
+    case spAudio * 8 + 4: s.VolumesPerGame = !s.VolumesPerGame; break;
+    case spSpeed * 8 + 1:
+      s.FastForward = std::clamp(s.FastForward + sign, 2, TPlayerSettings::kMaxFastForward);
+      break;
+    case spText * 8 + 1: s.Encoding = Cycle(kCodePages, s.Encoding, sign); break;
+    case spText * 8 + 2: s.FontFace = Cycle(kFontFaces, s.FontFace, sign); break;
+    default: return;
+  }
+  ApplyAndSave(before);
+  RefreshRows();
+  list_->SetCursor(row);
+}
+
+void TSettingsScreen::StepInputRow(int row) {
+  if (row == liCount + 1) {
+    ResetKeys();
+    Note("Every key and button is back to its default.");
+  } else {
+    capturing_ = row - 1;
+    Note("Press the key or button for this input (escape: keep it)");
+  }
+  RefreshRows();
+  list_->SetCursor(row);
+}
+
+void TSettingsScreen::ApplyAndSave(const TPlayerSettings& before) {
+  TVireonDraw& display = *context_.Display;
+  TPlayerSettings& s = settings_;
+  std::string note = "Saved.";
+  if (s.Zoom != before.Zoom) display.SetZoomFactor(s.Zoom);
+  if (s.Fullscreen != before.Fullscreen) {
+    display.SetScreenMode(s.Fullscreen ? TScreenMode::smFullScreen : TScreenMode::smWindow);
+    if (display.Platform().video->Fullscreen() != s.Fullscreen) {
+      // The desktop said no: the screen shows what really is, and config.ini keeps it.
+      s.Fullscreen = !s.Fullscreen;
+      display.SetScreenMode(s.Fullscreen ? TScreenMode::smFullScreen : TScreenMode::smWindow);
+      note = "The desktop refused full screen; the setting is back.";
+    }
+  }
+  if (s.FastForward != before.FastForward) display.SetFastForwardSpeed(s.FastForward);
+  if (s.Smooth != before.Smooth) display.Platform().video->SetSmoothScaling(s.Smooth);
+  if (s.Vsync != before.Vsync) display.Platform().video->SetVsync(s.Vsync);
+  if (s.FontFace != before.FontFace && !s.FontFace.empty() && context_.System)
+    context_.System->SystemGraphic().SetFont(s.FontFace == "mincho");
+  if (s.SoundFont != before.SoundFont) note = "Saved; the soundfont is used from the next start.";
+  if (s.Encoding != before.Encoding) note = "Saved; the code page applies when the game starts again.";
+  if (onChange_) onChange_();
+  try {
+    SavePlayerSettings(s, context_.Flags.GameFolderName, configPath_);
+  } catch (const std::exception& e) {
+    Log::Warn(std::string("settings: ") + e.what());
+    note = "config.ini cannot be written; the change lasts until the end.";
+  }
+  Note(note);
+}
+
+void TSettingsScreen::SaveKeys(int input) {
+  try {
+    platform::IniFile config = platform::IniFile::Load(configPath_);
+    std::string keys;
+    for (platform::Key k : context_.Input->Keys()[input])
+      if (k != platform::Key::Unknown) keys += (keys.empty() ? "" : ", ") + std::string(platform::KeyName(k));
+    const char* name = LogicalInputName(input);
+    if (keys.empty()) config.Remove("keys", name);
+    else config.Set("keys", name, keys);
+    const std::string buttons = context_.Input->ButtonNamesOf(input);
+    if (buttons.empty()) config.Remove("controller", name);
+    else config.Set("controller", name, buttons);
+    config.SaveAtomically(configPath_);
+    Note("Saved.");
+  } catch (const std::exception& e) {
+    Log::Warn(std::string("settings: ") + e.what());
+    Note("config.ini cannot be written; the change lasts until the end.");
+  }
+}
+
+void TSettingsScreen::ResetKeys() {
+  context_.Input->ResetMapping();
+  try {
+    platform::IniFile config = platform::IniFile::Load(configPath_);
+    for (int i = 0; i < liCount; ++i) {
+      config.Remove("keys", LogicalInputName(i));
+      config.Remove("controller", LogicalInputName(i));
+    }
+    config.SaveAtomically(configPath_);
+  } catch (const std::exception& e) {
+    Log::Warn(std::string("settings: ") + e.what());
+  }
+}
+
+bool TSettingsScreen::HandleEvent(const platform::InputEvent& e) {
+  using T = platform::InputEvent::Type;
+  if (capturing_ >= 0) {
+    if (e.type == T::KeyDown && e.key == platform::Key::Escape) {
+      capturing_ = -1;
+      Note("Kept as it was.");
+    } else if (e.type == T::KeyDown && e.key != platform::Key::Unknown) {
+      std::array<platform::Key, TMultiInput::kKeysPerInput> keys{};
+      keys[0] = e.key;
+      context_.Input->SetKeys(capturing_, keys);
+      SaveKeys(capturing_);
+      capturing_ = -1;
+    } else if (e.type == T::ButtonDown) {
+      context_.Input->SetButton(capturing_, e.code);
+      SaveKeys(capturing_);
+      capturing_ = -1;
+    } else {
+      return false;
+    }
+    const int row = list_->CursorIndex;
+    RefreshRows();
+    list_->SetCursor(row);
+    return true;
+  }
+  if (e.type == T::KeyDown && e.key == context_.Display->Keys.Settings) {
+    closing_ = true;
+    return true;
+  }
+  return false;
+}
+
+void TSettingsScreen::Frame() {
+  TMultiInput& input = *context_.Input;
+  input.Poll();
+  if (capturing_ >= 0) return;
+  const int rows = list_->ItemCount;
+  if (input.IsRepeated(liDown)) list_->SetCursor((list_->CursorIndex + 1) % rows);
+  if (input.IsRepeated(liUp)) list_->SetCursor((list_->CursorIndex + rows - 1) % rows);
+  if (input.IsRepeated(liLeft)) Step(-1);
+  if (input.IsRepeated(liRight)) Step(1);
+  if (input.IsPressed(liShift)) {
+    page_ = (page_ + 1) % spCount;
+    ShowPage();
+  }
+  if (input.IsPressed(liDecision) || input.IsPressed(liMouseLeft)) Step(0);
+  if (input.IsPressed(liCancel) || input.IsPressed(liMouseRight)) closing_ = true;
+}
+
+void TSettingsScreen::Run() {
+  TVireonDraw& display = *context_.Display;
+  TVireonBoard& board = display.ScreenBoard;
+  const TVireonBoard game = board;
+  auto* audio = context_.Audio ? context_.Audio->System() : nullptr;
+  auto restore = [&] {
+    display.EventHook = nullptr;
+    board = game;
+    if (audio) audio->SetPlayerVolumes(settings_.MusicVolume, settings_.SoundVolume, false);
+  };
+  display.EventHook = [this](const platform::InputEvent& e) { return HandleEvent(e); };
+  ShowPage();
+  try {
+    while (!closing_) {
+      if (audio) audio->SetPlayerVolumes(settings_.MusicVolume, settings_.SoundVolume, true);
+      board = game;
+      title_->Update();
+      list_->Update();
+      note_->Update();
+      title_->Draw(board);
+      list_->Draw(board);
+      note_->Draw(board);
+      display.Present();
+      display.WaitPausedFrame();
+      Frame();
+    }
+    // Held keys are let go here, so that the game beneath never sees the key that closed us.
+    for (int i = 0; i < 600 && context_.Input->CurrentMask() != 0; ++i) display.WaitPausedFrame();
+    context_.Input->PollTwice();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+  display.Present();
+  display.ResetTiming();
+}
+
+}  // namespace veskan
