@@ -241,3 +241,24 @@ TEST(StateCommands, SystemMusicSoundAndVehicleGraphic) {
 
 }  // namespace
 }  // namespace veskan::test
+
+namespace veskan::test {
+namespace {
+
+TEST(VariableCommands, ALoopWithoutAWaitAddsFiveThousandAFrame) {
+  // Each turn of the loop is two commands (the add and the end of the loop): the budget of
+  // 10000 commands a frame gives 5000 turns.
+  TStateFixture f("loop-budget");
+  f.AddEvent(2, 2, {{TLcfEventPageItem::kTriggerAutorun,
+                     {Cmd(12210, 0), Cmd(10220, 1, {0, 1, 0, 1, 0, 1}), Cmd(22210, 0)}}});
+  f.Enter();
+  f.RunFrames(1);
+  const int32_t first = f.Game().System->GetVariable(1);
+  f.RunFrames(1);
+  EXPECT_EQ(f.Game().System->GetVariable(1) - first, 5000);
+  f.RunFrames(3);
+  EXPECT_EQ(f.Game().System->GetVariable(1) - first, 4 * 5000);
+}
+
+}  // namespace
+}  // namespace veskan::test
