@@ -31,10 +31,9 @@ struct BusyGame {
     fs::copy(VESKAN_BENCH_DEMO, game, fs::copy_options::recursive);
     TLcfMap map;
     map.LoadFromFile((game / "Map0001.lmu").string());
-    const TLcfEventItem model = map.Events[0];
-    for (int32_t id = map.Events.Count() + 1; map.Events.Count() < 200; ++id) {
+    for (int32_t id = static_cast<int32_t>(map.Events.Count()) + 1; map.Events.Count() < 200; ++id) {
       TLcfEventItem& e = map.Events.FindOrCreate(id);
-      e.Assign(model);
+      e.Assign(*map.Events.ItemAt(0));
       e.Id = id;
       e.X = id % 40;
       e.Y = id / 40;

@@ -128,10 +128,38 @@ void TLcfgPictureItem::ClampFields() {
   WaverPhase &= 255;
 }
 
-void TLcfgPictureItem::LoadImage(const TResourceLocator* locator) {
+const TVireonBitmap* TPictureImageCache::Find(const TResourceLocator& locator, const std::string& name) {
+  if (auto it = images_.find(name); it != images_.end()) return it->second ? &*it->second : nullptr;
+  std::optional<TVireonBitmap> image;
+  if (const std::optional<std::string> path = locator.FindResourceFile(name, kPictureFolder)) {
+    try {
+      TVireonBitmap bitmap;
+      LoadImageFile(bitmap, *path);
+      image = std::move(bitmap);
+    } catch (const std::exception& e) {
+      Log::Lenient("picture:" + name, "picture \"" + *path + "\": " + e.what());
+    }
+  }
+  const size_t pixels = image ? image->Pixels.size() : 0;
+  if (pixels_ + pixels > kMaxPixels) Clear();
+  pixels_ += pixels;
+  auto [it, inserted] = images_.emplace(name, std::move(image));
+  return it->second ? &*it->second : nullptr;
+}
+
+void TPictureImageCache::Clear() {
+  images_.clear();
+  pixels_ = 0;
+}
+
+void TLcfgPictureItem::LoadImage(const TResourceLocator* locator, TPictureImageCache* cache) {
   TopSheet.FreeImage();
   BottomSheet.FreeImage();
   if (PictureName.empty() || !locator) return;
+  if (cache) {
+    if (const TVireonBitmap* image = cache->Find(*locator, PictureName)) LoadBitmap(*image);
+    return;
+  }
   const std::optional<std::string> path = locator->FindResourceFile(PictureName, kPictureFolder);
   if (!path) return;
   try {
@@ -245,7 +273,7 @@ void TLcfgPicture::ReadFromStream(TCatalogReader& in) {
       continue;
     }
     p.ClampFields();
-    p.LoadImage(locator_);
+    p.LoadImage(locator_, &images_);
   }
   // The first pictures always exist; the ones read stay as they are.
   for (int32_t id = 1; id <= kBaseCount; ++id) FindOrCreate(id);
@@ -281,7 +309,7 @@ void TLcfgPicture::Show(int32_t id, const std::string& name, const TPictureValue
   p->Frames = 0;
   p->Angle = 0;
   p->WaverPhase = 0;
-  p->LoadImage(locator_);
+  p->LoadImage(locator_, &images_);
 }
 
 void TLcfgPicture::Move(int32_t id, const TPictureValues& values, int32_t frames) {

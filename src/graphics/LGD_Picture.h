@@ -4,7 +4,9 @@
 // which move to new values over a number of frames. Ids 1..1000; the first 50 always exist and
 // the others are made when first used.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "data/Catalog.h"
 #include "graphics/VireonSheet.h"
@@ -24,6 +26,20 @@ struct TPictureValues {
   int32_t Red = 100, Green = 100, Blue = 100, Saturation = 100;
   int32_t Effect = 0;
   int32_t Strength = 0;
+};
+
+// Picture files decoded once for the run: games show the same pictures over and over, and a
+// save holds up to 1000 of them. Bounded by the pixels it keeps.
+class TPictureImageCache {
+ public:
+  static constexpr size_t kMaxPixels = size_t{64} << 20;
+  // The decoded file, or null when it cannot be had (warned once, as for any resource).
+  const TVireonBitmap* Find(const TResourceLocator& locator, const std::string& name);
+  void Clear();
+
+ private:
+  std::unordered_map<std::string, std::optional<TVireonBitmap>> images_;
+  size_t pixels_ = 0;
 };
 
 class TLcfgPictureItem : public TCatalogItem {
@@ -62,7 +78,7 @@ class TLcfgPictureItem : public TCatalogItem {
   void ClampFields();
   // Loads the named image into both sheets; a missing or broken file is a warning and shows
   // nothing.
-  void LoadImage(const TResourceLocator* locator);
+  void LoadImage(const TResourceLocator* locator, TPictureImageCache* cache = nullptr);
   // Both sheets from a decoded image; with UseTransparency each keeps only its half.
   void LoadBitmap(const TVireonBitmap& bitmap);
   void Update();
@@ -108,6 +124,7 @@ class TLcfgPicture : public TCatalog<TLcfgPictureItem> {
   void ShiftFixed(double dx, double dy);
 
   const TResourceLocator* locator_ = nullptr;
+  TPictureImageCache images_;
   const TLcfgScreen* screen_ = nullptr;
 };
 
