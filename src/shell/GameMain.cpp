@@ -49,6 +49,7 @@
 #include "shell/LS_GameOver.h"
 #include "shell/LS_Title.h"
 #include "shell/Log.h"
+#include "shell/NoGameScreen.h"
 #include "shell/ResourceLocator.h"
 #include "shell/RunMonitor.h"
 #include "shell/Screenshot.h"
@@ -489,6 +490,27 @@ platform::VideoOptions ReadVideoOptions(const TPlayerOptions& options) {
   return video;
 }
 
+namespace {
+
+void ShowNoGameScreen(const TPlayerOptions& options) {
+  const std::vector<std::string> lines = NoGameScreenLines(options.GameDir);
+  if (lines.empty()) return;
+  // Only a notice: a window that cannot open (no desktop) leaves the error line alone.
+  try {
+    platform::VideoOptions video;
+    try {
+      video = ReadVideoOptions(options);
+    } catch (const EUsageError&) {
+    }
+    video.fullscreen = false;
+    platform::Platform platform = platform::CreateSdlPlatform(video);
+    RunNoGameScreen(platform, lines);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
 int RunPlayer(int argc, char** argv) {
   return RunPlayer(std::vector<std::string>(argv + 1, argv + argc));
 }
@@ -519,6 +541,9 @@ int RunPlayer(const std::vector<std::string>& args) {
       throw EUsageError(options.InputFile + ": is a folder, not an input script");
   } catch (const EUsageError& e) {
     std::fprintf(stderr, "veskan: %s\n", e.what());
+    // Started from a desktop on a folder without a game, the player explains in its window
+    // what it wanted; the terminal keeps the one line.
+    if (!options.Headless) ShowNoGameScreen(options);
     return 2;
   }
 
