@@ -37,7 +37,7 @@ std::string UsageText() {
       "  --package DIR           the resource package folder\n"
       "  --encoding NAME         the game's code page (default: detected, cp932 first)\n"
       "  --window, --fullscreen  start in a window or full screen\n"
-      "  --zoom N                window zoom, 1 or 2\n"
+      "  --zoom N                window zoom, 1 to 4\n"
       "  --strict                missing resources and packages are errors (for game makers)\n"
       "  --start-map ID          skip the title and start on map ID\n"
       "  --battle TROOP          fight troop TROOP with the battle-test party, then end\n"
@@ -107,7 +107,7 @@ TPlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
     else if (name == "--fullscreen") o.Window = false;
     else if (name == "--zoom") {
       int z = ParseNumber<int>(name, value());
-      if (z != 1 && z != 2) throw EUsageError("option --zoom: must be 1 or 2");
+      if (z < 1 || z > 4) throw EUsageError("option --zoom: must be 1 to 4");
       o.Zoom = z;
     } else if (name == "--stats") o.Stats = true;
     else if (name == "--frame-times") o.FrameTimesFile = value();
