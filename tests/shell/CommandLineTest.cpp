@@ -28,7 +28,7 @@ TEST(CommandLine, EditorWordsAndOptions) {
 TEST(CommandLine, BadOptionsAreOneClearError) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--screenshot-at", "12"},
-      {"--screenshot-at", "x:a.png"}, {"--zoom", "3"}, {"--start-pos", "4"}, {"--seed", "99999999999"},
+      {"--screenshot-at", "x:a.png"}, {"--zoom", "5"}, {"--start-pos", "4"}, {"--seed", "99999999999"},
   };
   for (const auto& args : bad) EXPECT_THROW(ParseCommandLine(args), EUsageError) << args[0];
 }
