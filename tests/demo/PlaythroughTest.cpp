@@ -16,7 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::Quoted;
 
-constexpr int kFrames = 1500;
+constexpr int kFrames = 2040;
+// The frame at which the party is back in town from the meadow.
+constexpr int kBackInTown = 1500;
 // A frame of playthrough.input at which the party walks the meadow, between its two teleports.
 constexpr int kInTheMeadow = 1340;
 
@@ -174,7 +176,7 @@ TEST(DemoPlaythrough, CrossesToTheMeadowAndBack) {
   EXPECT_EQ(meadow["scene"], "0");
   EXPECT_EQ(meadow["map"], "2");
   EXPECT_EQ(meadow["party_x"], "9");
-  std::map<std::string, std::string> end = DumpFields(First().state);
+  std::map<std::string, std::string> end = DumpFields(Play("back", kBackInTown).state);
   EXPECT_EQ(end["map"], "1");
   EXPECT_EQ(end["party_x"], "15");
   EXPECT_EQ(end["party_y"], "17");
