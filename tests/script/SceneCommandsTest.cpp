@@ -132,6 +132,22 @@ TEST(InnCall, AskedWithAPriceTheAnswerPicksTheCase) {
   }
 }
 
+TEST(InnCall, WithoutCasesTheEventGoesOnAfterTheStay) {
+  // The demo's innkeeper asks without cases: after the rest the commands after the inn run.
+  TSceneFixture f("inn-nocases");
+  f.Game().Party->Gold = 100;
+  f.FirstHero().Hp = 1;
+  f.Autorun({Cmd(10730, 0, {0, 50, 0}), SetVariable(0, 3, 1), Cmd(12320, 0)});
+  f.Frames(20);
+  ASSERT_TRUE(f.Window().ChoicesActive());
+  f.Press(liDecision);
+  f.Frames(700);
+  EXPECT_EQ(f.Game().Party->Gold, 50);
+  EXPECT_EQ(f.FirstHero().Hp, f.FirstHero().MaxHp());
+  EXPECT_EQ(f.Variable(3), 1);
+  EXPECT_FALSE(f.Game().Interpreter->IsRunning());
+}
+
 TEST(InnCall, TheStayAnswerIsRefusedWhileGoldIsShort) {
   TSceneFixture f("inn-short");
   f.Game().Party->Gold = 30;
