@@ -55,6 +55,13 @@ void TVireonSheet::UpdateColorTable() {
   const int64_t green = EffectivePercent(ObjectColor.Green(), ScreenColor.Green());
   const int64_t blue = EffectivePercent(ObjectColor.Blue(), ScreenColor.Blue());
   const int64_t saturation = EffectivePercent(ObjectColor.Saturation(), ScreenColor.Saturation());
+  // Unchanged colours are the common case (every sheet as it loads): the palette packed as it is.
+  if (red == 100 && green == 100 && blue == 100 && saturation == 100 && ObjectColor.FlashLevel() <= 0 &&
+      ScreenColor.FlashLevel() <= 0 && Brightness == 100) {
+    for (int i = 0; i < 256; ++i)
+      ColorTable[i] = PackRgb565(Palette[i].Red >> 3, Palette[i].Green >> 2, Palette[i].Blue >> 3);
+    return;
+  }
   for (int i = 0; i < 256; ++i) {
     TRgb c{Palette[i].Red >> 3, Palette[i].Green >> 2, Palette[i].Blue >> 3};
     ApplySaturation(c, saturation);
