@@ -10,6 +10,7 @@
 #include "audio/LGD_System.h"
 #include "battle/BattleCore.h"
 #include "battle/DbAccess.h"
+#include "battle/HeadlessBattle.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
@@ -24,7 +25,8 @@ namespace {
 
 std::string DemoFile(const std::string& name) {
   std::ifstream in(std::string(VESKAN_BENCH_DEMO) + "/" + name, std::ios::binary);
-  if (!in) throw std::runtime_error(std::string(VESKAN_BENCH_DEMO) + "/" + name + ": missing; build the demo first");
+  if (!in)
+    throw std::runtime_error(std::string(VESKAN_BENCH_DEMO) + "/" + name + ": missing; build the demo first");
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
@@ -34,27 +36,15 @@ std::string DemoFile(const std::string& name) {
 void BM_SeededBattles(benchmark::State& state) {
   TLcfDatabaseFile database;
   database.Parse(DemoFile("VESKAN.ldb"), "VESKAN.ldb");
-  TLcfgSystem system;
-  system.CurrentScene = scBattle;
-  TRandom random;
-  TBattleEnv env;
-  env.Database = BattleTablesOf(database);
-  env.System = &system;
-  env.Random = &random;
-  TLcfgPlayer heroes(&env);
-  TLcfgPartyInfo party(&env);
-  env.Heroes = &heroes;
-  env.Party = &party;
-  TBattleView view;
+  THeadlessBattle battle(database);
+  TBattleEnv& env = battle.Env;
+  TBattleView& view = battle.View;
   TBattleRequest request;
   request.TroopId = 1;
   int64_t battles = 0;
   for (auto _ : state) {
     for (uint32_t seed = 1; seed <= 1000; ++seed) {
-      heroes.Reset();
-      party.Reset();
-      SetupBattleTestParty(env);
-      random.Seed(seed);
+      battle.Restart(seed);
       TBattleCore core(env, view);
       core.SetTerrains(&database.Terrain);
       benchmark::DoNotOptimize(RunAutoBattle(core, request, 200000));

@@ -14,25 +14,6 @@
 namespace veskan {
 namespace {
 
-bool Compare(int32_t a, int32_t b, int32_t op) {
-  switch (op) {
-    case 0:
-      return a == b;
-    case 1:
-      return a >= b;
-    case 2:
-      return a <= b;
-    case 3:
-      return a > b;
-    case 4:
-      return a < b;
-    case 5:
-      return a != b;
-    default:
-      return false;
-  }
-}
-
 bool AtLeastOrAtMost(int32_t value, int32_t bound, int32_t mode) {
   return mode == 0 ? value >= bound : value <= bound;
 }
@@ -64,6 +45,25 @@ bool HeroCondition(const GameContext& game, const TLcfEventScriptLine& line) {
 
 }  // namespace
 
+bool CompareByOperator(int32_t a, int32_t b, int32_t op) {
+  switch (op) {
+    case 0:
+      return a == b;
+    case 1:
+      return a >= b;
+    case 2:
+      return a <= b;
+    case 3:
+      return a > b;
+    case 4:
+      return a < b;
+    case 5:
+      return a != b;
+    default:
+      return false;
+  }
+}
+
 bool EvaluateCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   const GameContext& game = s.Game();
   const TLcfgSystem* system = game.System;
@@ -74,7 +74,7 @@ bool EvaluateCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
     case 1: {
       if (!system) return false;
       const int32_t operand = line.Param(2) == 0 ? line.Param(3) : system->GetVariable(line.Param(3));
-      return Compare(system->GetVariable(line.Param(1)), operand, line.Param(4));
+      return CompareByOperator(system->GetVariable(line.Param(1)), operand, line.Param(4));
     }
     case 2:
       return party && AtLeastOrAtMost(party->TimerSeconds(0), line.Param(1), line.Param(2));

@@ -46,6 +46,9 @@ bool IsHandledCode(int32_t code);
 // Key input processing in wait mode: true once an accepted key has been stored.
 bool PollKeyInput(TLcfgBaseScripter& s);
 
+// The comparisons of conditional branches: 0 =, 1 >=, 2 <=, 3 >, 4 <, 5 !=; others are false.
+bool CompareByOperator(int32_t a, int32_t b, int32_t op);
+
 // The condition of a conditional branch (12010).
 bool EvaluateCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line);
 

@@ -393,25 +393,6 @@ bool ShowBattleAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) 
   return true;
 }
 
-bool CompareValues(int32_t a, int32_t b, int32_t op) {
-  switch (op) {
-    case 0:
-      return a == b;
-    case 1:
-      return a >= b;
-    case 2:
-      return a <= b;
-    case 3:
-      return a > b;
-    case 4:
-      return a < b;
-    case 5:
-      return a != b;
-    default:
-      return false;
-  }
-}
-
 bool BattleCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   const TLcfgSystem* system = s.Game().System;
   TBattleCore* battle = RunningBattle(s);
@@ -420,7 +401,7 @@ bool BattleCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
       return system && system->GetSwitch(line.Param(1)) == (line.Param(2) == 0);
     case 1: {
       const int32_t other = line.Param(2) == 0 ? line.Param(3) : Variable(s, line.Param(3));
-      return CompareValues(Variable(s, line.Param(1)), other, line.Param(4));
+      return CompareByOperator(Variable(s, line.Param(1)), other, line.Param(4));
     }
     case 2: {
       const TLcfgPlayerItem* hero = s.Game().Heroes ? s.Game().Heroes->FindById(line.Param(1)) : nullptr;

@@ -10,6 +10,7 @@
 #include "audio/LGD_System.h"
 #include "battle/BattleCore.h"
 #include "battle/DbAccess.h"
+#include "battle/HeadlessBattle.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
@@ -93,25 +94,13 @@ TEST(DemoBattle, TallGrassEncounterIsFoughtAndReturnsToTheField) {
 std::string DemoTrace() {
   TLcfDatabaseFile database;
   database.Parse(test::ReadFileBytes(test::BuiltDemo() / "VESKAN.ldb"), "VESKAN.ldb");
-  TLcfgSystem system;
-  system.CurrentScene = scBattle;
-  TRandom random;
-  TBattleEnv env;
-  env.Database = BattleTablesOf(database);
-  env.System = &system;
-  env.Random = &random;
-  TLcfgPlayer heroes(&env);
-  TLcfgPartyInfo party(&env);
-  env.Heroes = &heroes;
-  env.Party = &party;
-  TBattleView view;
+  THeadlessBattle battle(database);
+  TBattleEnv& env = battle.Env;
+  TBattleView& view = battle.View;
   std::ostringstream out;
   for (const TLcfMonGroupItem& troop : database.Troops)
     for (uint32_t seed = 1; seed <= 3; ++seed) {
-      heroes.Reset();
-      party.Reset();
-      SetupBattleTestParty(env);
-      random.Seed(seed);
+      battle.Restart(seed);
       TBattleCore core(env, view);
       core.SetTerrains(&database.Terrain);
       std::vector<std::string> trace;

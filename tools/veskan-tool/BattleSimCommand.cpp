@@ -8,6 +8,7 @@
 #include "audio/LGD_System.h"
 #include "battle/BattleCore.h"
 #include "battle/DbAccess.h"
+#include "battle/HeadlessBattle.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
@@ -60,26 +61,14 @@ int RunBattleSim(const std::vector<std::string>& input) {
     if (!database.Troops.FindById(troopId))
       throw EVeskanError(path + ": the database has no troop " + std::to_string(troopId));
 
-    TLcfgSystem system;
-    system.CurrentScene = scBattle;
-    TRandom random;
-    TBattleEnv env;
-    env.Database = BattleTablesOf(database);
-    env.System = &system;
-    env.Random = &random;
-    TLcfgPlayer heroes(&env);
-    TLcfgPartyInfo party(&env);
-    env.Heroes = &heroes;
-    env.Party = &party;
-    TBattleView view;
+    THeadlessBattle battle(database);
+    TBattleEnv& env = battle.Env;
+    TBattleView& view = battle.View;
 
     int wins = 0, losses = 0, escapes = 0, undecided = 0;
     int64_t turns = 0, heroDamage = 0, monsterDamage = 0;
     for (int32_t seed = 1; seed <= seeds; ++seed) {
-      heroes.Reset();
-      party.Reset();
-      SetupBattleTestParty(env);
-      random.Seed(static_cast<uint32_t>(seed));
+      battle.Restart(static_cast<uint32_t>(seed));
       TBattleCore core(env, view);
       core.SetTerrains(&database.Terrain);
       TBattleRequest request;
@@ -89,7 +78,7 @@ int RunBattleSim(const std::vector<std::string>& input) {
       losses += outcome == boDefeat;
       escapes += outcome == boEscape || outcome == boAborted;
       undecided += outcome < 0;
-      turns += party.Turns;
+      turns += battle.Party.Turns;
       heroDamage += core.DamageByHeroes;
       monsterDamage += core.DamageByMonsters;
     }
@@ -99,12 +88,13 @@ int RunBattleSim(const std::vector<std::string>& input) {
           "{\"troop\": %d, \"battles\": %d, \"victories\": %d, \"defeats\": %d, \"escapes\": %d, "
           "\"undecided\": %d, \"win_rate\": %.4f, \"mean_turns\": %.2f, \"mean_damage_dealt\": %.2f, "
           "\"mean_damage_taken\": %.2f}\n",
-          troopId, seeds, wins, losses, escapes, undecided, wins / n, turns / n, heroDamage / n, monsterDamage / n);
+          troopId, seeds, wins, losses, escapes, undecided, wins / n, turns / n, heroDamage / n,
+          monsterDamage / n);
     } else {
-      std::printf("troop %d, %d battles: win rate %.1f%% (%d won, %d lost, %d escaped, %d undecided)\n", troopId,
-                  seeds, 100.0 * wins / n, wins, losses, escapes, undecided);
-      std::printf("mean turns %.2f, mean damage dealt %.2f, mean damage taken %.2f\n", turns / n, heroDamage / n,
-                  monsterDamage / n);
+      std::printf("troop %d, %d battles: win rate %.1f%% (%d won, %d lost, %d escaped, %d undecided)\n",
+                  troopId, seeds, 100.0 * wins / n, wins, losses, escapes, undecided);
+      std::printf("mean turns %.2f, mean damage dealt %.2f, mean damage taken %.2f\n", turns / n,
+                  heroDamage / n, monsterDamage / n);
     }
     return 0;
   } catch (const EUsageError&) {
@@ -115,9 +105,8 @@ int RunBattleSim(const std::vector<std::string>& input) {
   }
 }
 
-const ToolCommand kBattleSim{"battle-sim",
-                             "GAME_DIR TROOP [--seeds N] [--json]   seeded headless battles of a troop",
-                             RunBattleSim};
+const ToolCommand kBattleSim{
+    "battle-sim", "GAME_DIR TROOP [--seeds N] [--json]   seeded headless battles of a troop", RunBattleSim};
 
 }  // namespace
 }  // namespace veskan::tool
