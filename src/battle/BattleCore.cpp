@@ -38,6 +38,12 @@ struct TMessageCollector : IPartyHooks {
   void PushMessage(const std::string& raw) override { Lines.push_back(raw); }
 };
 
+// A hero's attack, skill or item has struck: the after-action pages are looked for.
+bool Struck(const TAct& action) {
+  return (action.Kind == TAct::akBasic && action.Basic == TAct::baAttack) || action.Kind == TAct::akSkill ||
+         action.Kind == TAct::akItem;
+}
+
 }  // namespace
 
 TBattleCore::TBattleCore(TBattleEnv& env, TBattleView& view) : env_(env), view_(view), troop_(&env) {}
@@ -191,6 +197,7 @@ void TBattleCore::CommonUpdate() {
     EndChecks();
     if (!view_.Busy()) UpdateGauges();
   }
+  if (UpdateEvents) UpdateEvents();
   if (env_.Party && env_.Party->AnyTimerRunsInBattle() && env_.Party->UpdateTimers()) EndBattle(boAborted);
 }
 
@@ -287,6 +294,7 @@ int TBattleCore::FirstReadyHero() const { return ReadyList[0]; }
 void TBattleCore::BeginTurn(TLcfgUnitItem& battler) {
   if (env_.Party) ++env_.Party->Turns;
   battler.CountOwnTurn();
+  if (TurnStarted) TurnStarted(battler);
   if (battler.IsMonster()) {
     if (battler.Present) {
       Queue.push_back(&battler);
@@ -343,7 +351,7 @@ void TBattleCore::ServeQueue() {
   TLcfgUnitItem& head = *Queue.front();
   if (CheckEvents) CheckEvents(&head, 1);
   if (!Execute(head)) return;
-  if (head.IsMonster() && CheckEvents) CheckEvents(&head, 2);
+  if (CheckEvents && (head.IsMonster() || Struck(head.Action))) CheckEvents(&head, 2);
   if (!(head.Action.Kind == TAct::akBasic && head.Action.Basic == TAct::baDefend)) head.Action.Kind = TAct::akNone;
   head.ActState = 0;
   EventsDue = true;

@@ -137,6 +137,12 @@ class TBattleCore : public TBattleEffects {
   int32_t ExecutedActions = 0;
   // Hooks of the battle events: before and after an action, and at the start of the battle.
   std::function<void(TLcfgUnitItem* actor, int kind)> CheckEvents;
+  // A battler's turn starts (its turn counts have gone up).
+  std::function<void(TLcfgUnitItem& battler)> TurnStarted;
+  // Once a frame inside CommonUpdate: the message windows and the running battle event page.
+  std::function<void()> UpdateEvents;
+  // The end checks, for the battle events between two pages.
+  void CheckEnd() { EndChecks(); }
 
  private:
   // TBattleEffects, forwarded to the view with the trace kept here.

@@ -6,6 +6,7 @@
 #include "audio/LGD_System.h"
 #include "battle/BattleEnv.h"
 #include "battle/DbAccess.h"
+#include "battle/LGD_BattleScripter.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
 #include "data/LD_Battle.h"
@@ -30,8 +31,8 @@ using TAct = TLcfgUnitActItem;
 enum : int { ssCursor = 0, ssDecision = 1, ssCancel = 2, ssBuzzer = 3 };
 // Battle command types of the database.
 enum : int32_t { ctAttack = 0, ctSkill = 1, ctSkillSubset = 2, ctDefend = 3, ctItem = 4, ctEscape = 5 };
-// The stand-in for a battle animation until they are drawn: a short pause.
-constexpr int kAnimationFrames = 12;
+// A battle animation is waited for at most this long (records may claim any frame count).
+constexpr int kMaxAnimationFrames = 2000;
 // Messages wait for the player at most this long in a run without input (about a minute).
 constexpr int kMaxMessageFrames = 3600;
 
@@ -145,6 +146,7 @@ void TLcfBattleScene::Reset() {
   pending_ = false;
   choice_ = chNone;
   activeHero_ = -1;
+  StopAnimations();
   for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &messageWindow_, &partyWindow_,
                                                           &commandWindow_, &targetWindow_, &statusWindow_})
     w->Hide();
@@ -183,7 +185,7 @@ void TLcfBattleScene::Update() {
         break;
     }
   } catch (const ELcfBattleEnd&) {
-    AfterBattle();
+    if (!EndedByGameOver()) AfterBattle();
   }
 }
 
@@ -218,6 +220,7 @@ bool TLcfBattleScene::Setup() {
   LoadBackdrop();
   monsterPictures_.clear();
   LoadHeroPoses();
+  SetUpEvents();
   core_->Start(request_);
   statusWindow_.Show(*core_, Layout());
   if (Layout() != 0 && core_->Phase == TBattleCore::phPartyCommand) {
@@ -308,7 +311,13 @@ void TLcfBattleScene::ShowMessages(const std::vector<std::string>& raws) {
   messageWindow_.Hide();
 }
 
-void TLcfBattleScene::PlayAnimation(int32_t, const std::vector<TLcfgUnitItem*>&) { Wait(kAnimationFrames, kAnimationFrames); }
+void TLcfBattleScene::PlayAnimation(int32_t animationId, const std::vector<TLcfgUnitItem*>& targets) {
+  StartAnimation(animationId, targets);
+  const bool was = waiting_;
+  waiting_ = true;
+  for (int frame = 0; frame < kMaxAnimationFrames && AnimationPlaying(); ++frame) RunFrame();
+  waiting_ = was;
+}
 
 void TLcfBattleScene::PlaySystemSound(int sound) { Context().System->PlaySystemSound(sound); }
 
@@ -388,6 +397,7 @@ void TLcfBattleScene::Draw() {
   if (backdrop_.Width() > 0) board.Draw(0, 0, backdrop_.GetBounds(), backdrop_);
   if (!core_ || !core_->Started()) return;
   DrawBattlers(board);
+  DrawAnimations(board);
   statusWindow_.Draw(board);
   statusWindow_.DrawGauges(board, Context().System->SystemGraphic());
   partyWindow_.Draw(board);
@@ -395,6 +405,7 @@ void TLcfBattleScene::Draw() {
   targetWindow_.Draw(board);
   lineWindow_.Draw(board);
   messageWindow_.Draw(board);
+  DrawEventWindow(board);
 }
 
 void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
@@ -524,6 +535,7 @@ void TLcfBattleScene::UpdateHeroCommand() {
     return;
   }
   PlaySystemSound(ssDecision);
+  hero->LastCommand = hero->CommandAt(index);
   hero->Action.Reset();
   switch (commandTypes_[static_cast<size_t>(index)]) {
     case ctAttack: {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/BattleCore.h"
+#include "graphics/GR_Animation.h"
 #include "shell/LS_Base.h"
 #include "ui/GameWindows.h"
 
@@ -14,6 +15,8 @@ namespace veskan {
 
 class TLcfgPlayerItem;
 class TLcfSystemGraphic;
+class TLcfgBattleScripter;
+class TLcfMessageWindow;
 
 // A window of text lines, some of them greyed; the battle's command and target lists.
 class TBattleListWindow : public TLcfWindow {
@@ -75,7 +78,15 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   void LoadMonster(TLcfgMonsterItem& monster) override;
   void ShowBattle() override;
   void HideBattle() override;
-  bool Busy() const override { return waiting_; }
+  bool Busy() const override { return waiting_ || EventsRunning(); }
+
+  // --- Battle events and battle animations (BattleSceneEvents.cpp, BattleSceneAnimation.cpp)
+  TLcfgBattleScripter* Scripter() const { return scripter_.get(); }
+  // A started battle event page holds the interpreter.
+  bool EventsRunning() const;
+  // Starts a battle animation on battlers (none: the screen) without waiting for it.
+  void StartAnimation(int32_t animationId, const std::vector<TLcfgUnitItem*>& targets);
+  bool AnimationPlaying() const;
 
  private:
   enum TChoice { chNone, chCommand, chMonster };
@@ -95,6 +106,30 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   void LoadHeroPoses();
   void DrawBattlers(TVireonBoard& board);
   int Layout() const;
+
+  // A battle animation on one side: its graphic, its counter and its targets.
+  struct TAnimationPlayer {
+    TLcfAnimationGraphic Graphic;
+    TAnimationClock Clock;
+    std::vector<TLcfgUnitItem*> Targets;
+    bool Playing = false;
+  };
+  void SetUpEvents();
+  void CheckEvents(TLcfgUnitItem* actor, int kind);
+  void UpdateEvents();
+  void RunEventFrame();
+  bool EndedByGameOver() const;
+  TLcfMessageWindow* EventWindow() const;
+  void StepAnimations();
+  void StepAnimation(TAnimationPlayer& player);
+  void StopAnimations();
+  void DrawAnimations(TVireonBoard& board);
+  void DrawEventWindow(TVireonBoard& board);
+  void DrawAnimation(TVireonBoard& board, TAnimationPlayer& player, bool onHeroes);
+
+  std::unique_ptr<TLcfgBattleScripter> scripter_;
+  // By side: 0 the monsters (and the screen), 1 the heroes.
+  TAnimationPlayer animations_[2];
 
   std::unique_ptr<TBattleCore> core_;
   TBattleRequest request_;

@@ -386,7 +386,7 @@ bool ShowBattleAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) 
   } else {
     targets.push_back(&Monster(*battle, target));
   }
-  scene->PlayAnimation(animationId, targets);
+  scene->StartAnimation(animationId, targets);
   if (line.Param(2) != 0 && s.Game().Database)
     if (const TLcfAnimationItem* a = s.Game().Database->Animations.FindById(animationId))
       s.WaitFrames = 2 * static_cast<int32_t>(a->Frames.Count());
