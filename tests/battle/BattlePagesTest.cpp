@@ -1,0 +1,243 @@
+// Battle event pages: which page a check starts, by its trigger, the kind of check and the
+// battler that acts, and how often it may start.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "BattleFixture.h"
+#include "battle/LGD_BattleScripter.h"
+#include "battle/LGD_Monster.h"
+#include "data/LD_MonGroup.h"
+#include "data/LD_Monster.h"
+
+namespace veskan::testing {
+namespace {
+
+using TTrigger = TLcfBattleEventTrigger;
+constexpr int kBefore = TLcfgBattleScripter::ckBeforeAction;
+constexpr int kAfter = TLcfgBattleScripter::ckAfterAction;
+constexpr int kStart = TLcfgBattleScripter::ckBattleStart;
+
+TLcfEventScriptLine Line(int32_t code, std::vector<int32_t> params = {}) {
+  TLcfEventScriptLine l;
+  l.Code = code;
+  l.Params = std::move(params);
+  return l;
+}
+
+class BattlePagesTest : public BattleFixture {
+ public:
+  using BattleFixture::party;
+  using BattleFixture::system;
+  using BattleFixture::RuntimeHero;
+  BattlePagesTest() {
+    env.Database.Monsters = &monsterTable;
+    env.Database.Troops = &troopTable;
+    game.System = &system;
+    system.CurrentScene = scBattle;
+    NewGame();
+    party.AddMember(1);
+    party.AddMember(2);
+    TLcfMonsterItem& m = monsterTable.FindOrCreate(1);
+    m.Name = "Slime";
+    m.MaxHp = 100;
+    TLcfMonGroupItem& t = troopTable.FindOrCreate(1);
+    for (int i = 0; i < 2; ++i) t.Members.Append().MonsterId = 1;
+    int32_t kind = 0;
+    t.Pages.Clear();
+    troop.SetupTroop(1, kind, false, true, nullptr, nullptr);
+    env.Troop = troop.Members();
+  }
+
+  // A page with these condition bits; its fields by chunk number; it sets variable 10 to its
+  // page number when it runs (a control-variables command), unless other lines are given.
+  TLcfBattleEventPageItem& Page(uint16_t bits, std::initializer_list<std::pair<int, int32_t>> values = {},
+                                std::vector<TLcfEventScriptLine> lines = {}) {
+    TLcfMonGroupItem& t = *troopTable.FindById(1);
+    const int32_t number = static_cast<int32_t>(t.Pages.Count()) + 1;
+    TLcfBattleEventPageItem& p = t.Pages.Append();
+    p.Trigger.Flags = bits;
+    for (auto [chunk, value] : values) p.Trigger.Values[static_cast<size_t>(chunk - 2)] = value;
+    if (lines.empty()) lines.push_back(Line(10220, {0, 10, 10, 0, 0, number}));
+    p.Commands.Clear();
+    for (const TLcfEventScriptLine& l : lines) p.Commands.Append(l);
+    p.Commands.Append(Line(0));
+    return p;
+  }
+  const TLcfMonGroupItem& Troop() { return *troopTable.FindById(1); }
+  bool Start(int kind, const TLcfgUnitItem* actor) { return scripter.StartMatchingPage(Troop(), kind, actor, env); }
+  TLcfgMonsterItem& Monster(int slot) { return *troop.ItemAt(slot); }
+  // The page the last start pushed (1-based), 0 when none: the frames run to their end.
+  int32_t RunStarted() {
+    system.SetVariable(10, 0);
+    for (int frame = 0; frame < 100 && scripter.IsRunning(); ++frame) scripter.RunBattleFrame(true);
+    return system.GetVariable(10);
+  }
+
+  TLcfMonster monsterTable;
+  TLcfMonGroup troopTable;
+  TLcfgMonster troop{&env};
+  GameContext game;
+  TLcfgBattleScripter scripter{game};
+};
+
+TEST_F(BattlePagesTest, EachConditionHoldsOnlyInItsOwnState) {
+  struct Case {
+    const char* name;
+    uint16_t bits;
+    std::initializer_list<std::pair<int, int32_t>> values;
+    std::function<void(BattlePagesTest&)> state;
+    int kind;
+    int actor;  // 0 none, 1..2 a hero of the party by id, -1..-2 a troop slot
+    bool starts;
+  };
+  const Case cases[] = {
+      {"turn 3 of interval 2 base 1", TTrigger::Turn, {{6, 2}, {7, 1}}, [](BattlePagesTest& f) { f.party.Turns = 3; }, kBefore, 0, true},
+      {"turn 4 of interval 2 base 1", TTrigger::Turn, {{6, 2}, {7, 1}}, [](BattlePagesTest& f) { f.party.Turns = 4; }, kBefore, 0, false},
+      {"turn 0 of interval 0 base 0 at the start", TTrigger::Turn, {}, [](BattlePagesTest& f) { f.party.Turns = 0; }, kStart, 0, true},
+      {"monster at 50 percent within 0..50", TTrigger::MonsterHp, {{10, 1}, {11, 0}, {12, 50}},
+       [](BattlePagesTest& f) { f.Monster(1).Hp = 50; }, kAfter, -1, true},
+      {"monster at 51 percent", TTrigger::MonsterHp, {{10, 1}, {11, 0}, {12, 50}},
+       [](BattlePagesTest& f) { f.Monster(1).Hp = 51; }, kAfter, -1, false},
+      {"monster HP without an actor", TTrigger::MonsterHp, {{10, 1}, {11, 0}, {12, 50}},
+       [](BattlePagesTest& f) { f.Monster(1).Hp = 10; }, kStart, 0, false},
+      {"hero at 30 percent within 0..50", TTrigger::HeroHp, {{13, 1}, {14, 0}, {15, 50}},
+       [](BattlePagesTest& f) { f.RuntimeHero(1).Hp = f.RuntimeHero(1).MaxHp() * 3 / 10; }, kAfter, -1, true},
+      {"hero HP of a hero outside the party", TTrigger::HeroHp, {{13, 3}, {14, 0}, {15, 100}},
+       [](auto&) {}, kAfter, -1, false},
+      {"hero 1 chose command 3, before its action", TTrigger::CommandChosen, {{22, 1}, {23, 3}},
+       [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 3; }, kBefore, 1, true},
+      {"hero 1 chose command 3, before hero 2's action", TTrigger::CommandChosen, {{22, 1}, {23, 3}},
+       [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 3; }, kBefore, 2, false},
+      {"hero 1 chose command 2", TTrigger::CommandChosen, {{22, 1}, {23, 3}},
+       [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 2; }, kBefore, 1, false},
+      {"monster's own turn 3 of interval 2 base 1", TTrigger::MonsterTurn, {{16, 0}, {17, 2}, {18, 1}},
+       [](BattlePagesTest& f) { f.Monster(0).TurnCount = 3; }, kBefore, -1, true},
+      {"monster's own turn 2", TTrigger::MonsterTurn, {{16, 0}, {17, 2}, {18, 1}},
+       [](BattlePagesTest& f) { f.Monster(0).TurnCount = 2; }, kBefore, -1, false},
+      {"monster's own turn 1 before another monster's action", TTrigger::MonsterTurn, {{16, 0}, {17, 2}, {18, 1}},
+       [](BattlePagesTest& f) { f.Monster(0).TurnCount = 1; }, kBefore, -2, false},
+      {"hero's own turn 2 of interval 0 base 2", TTrigger::HeroTurn, {{19, 2}, {20, 0}, {21, 2}},
+       [](BattlePagesTest& f) { f.RuntimeHero(2).TurnCount = 2; }, kBefore, 2, true},
+      {"variable 5 at least 7", TTrigger::Variable, {{4, 5}, {5, 7}}, [](BattlePagesTest& f) { f.system.SetVariable(5, 7); },
+       kAfter, 1, true},
+      {"variable 5 below 7", TTrigger::Variable, {{4, 5}, {5, 7}}, [](BattlePagesTest& f) { f.system.SetVariable(5, 6); },
+       kAfter, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    troopTable.FindById(1)->Pages.Clear();
+    scripter.Reset();
+    Page(c.bits, c.values);
+    c.state(*this);
+    const TLcfgUnitItem* actor = c.actor > 0 ? static_cast<const TLcfgUnitItem*>(&RuntimeHero(c.actor))
+                                 : c.actor < 0 ? &Monster(-c.actor - 1)
+                                               : nullptr;
+    EXPECT_EQ(Start(c.kind, actor), c.starts);
+  }
+}
+
+TEST_F(BattlePagesTest, EachCheckKindConsidersOnlyItsGroupOfConditions) {
+  system.SetSwitch(1, true);
+  party.Turns = 0;
+  struct Case {
+    uint16_t bits;
+    bool before, after, start;
+  } cases[] = {
+      {TTrigger::SwitchA, false, true, true},
+      {TTrigger::Turn, true, false, true},
+      {TTrigger::SwitchA | TTrigger::Turn, true, true, true},
+      {0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bits);
+    troopTable.FindById(1)->Pages.Clear();
+    Page(c.bits);
+    for (auto [kind, expected] : {std::pair{kBefore, c.before}, {kAfter, c.after}, {kStart, c.start}}) {
+      scripter.Reset();
+      EXPECT_EQ(Start(kind, kind == kStart ? nullptr : &RuntimeHero(1)), expected) << "kind " << kind;
+    }
+  }
+}
+
+TEST_F(BattlePagesTest, APageStartsOnceUntilTheMarksAreCleared) {
+  system.SetSwitch(1, true);
+  Page(TTrigger::SwitchA);
+  scripter.Reset();
+  ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
+  EXPECT_EQ(RunStarted(), 1);
+  EXPECT_FALSE(Start(kAfter, &RuntimeHero(1)));
+  scripter.ClearPageMarks();
+  EXPECT_TRUE(Start(kAfter, &RuntimeHero(1)));
+}
+
+TEST_F(BattlePagesTest, PagesRunInOrderAndTheFirstMayDisableTheSecond) {
+  system.SetSwitch(1, true);
+  system.SetSwitch(2, true);
+  // Page 1 turns switch 2 off; page 2 needs it.
+  Page(TTrigger::SwitchA, {{2, 1}},
+       {Line(10220, {0, 10, 10, 0, 0, 1}), Line(10210, {0, 2, 2, 1})});
+  Page(TTrigger::SwitchA, {{2, 2}});
+  scripter.Reset();
+  ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
+  EXPECT_EQ(RunStarted(), 1);
+  EXPECT_FALSE(system.GetSwitch(2));
+  EXPECT_FALSE(Start(kAfter, &RuntimeHero(1)));
+
+  // With switch 2 left on, the second page follows the first.
+  troopTable.FindById(1)->Pages.Clear();
+  Page(TTrigger::SwitchA, {{2, 1}});
+  Page(TTrigger::SwitchA, {{2, 2}});
+  system.SetSwitch(2, true);
+  scripter.Reset();
+  ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
+  EXPECT_EQ(RunStarted(), 1);
+  ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
+  EXPECT_EQ(RunStarted(), 2);
+}
+
+TEST_F(BattlePagesTest, PagesBeyondTheHundredthAreMarkedToo) {
+  system.SetSwitch(1, true);
+  for (int i = 0; i < 100; ++i) Page(TTrigger::SwitchB, {{3, 9}});
+  Page(TTrigger::SwitchA, {{2, 1}});
+  scripter.Reset();
+  ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
+  EXPECT_EQ(RunStarted(), 101);
+  EXPECT_FALSE(Start(kAfter, &RuntimeHero(1)));
+}
+
+TEST_F(BattlePagesTest, AStartedPageRunsNoCommandWhileNoMonsterIsLeft) {
+  system.SetSwitch(1, true);
+  Page(TTrigger::SwitchA);
+  scripter.Reset();
+  ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
+  scripter.RunBattleFrame(false);
+  EXPECT_EQ(system.GetVariable(10), 0);
+  EXPECT_TRUE(scripter.IsRunning());
+}
+
+TEST_F(BattlePagesTest, ATriggerNamingAMissingBattlerRaisesItsMessage) {
+  struct Case {
+    uint16_t bits;
+    std::initializer_list<std::pair<int, int32_t>> values;
+    const char* message;
+  } cases[] = {
+      {TTrigger::MonsterHp, {{10, 5}}, kMissingMonster},
+      {TTrigger::MonsterTurn, {{16, -1}}, kMissingMonster},
+      {TTrigger::HeroHp, {{13, 99}}, kMissingHero},
+  };
+  for (const Case& c : cases) {
+    troopTable.FindById(1)->Pages.Clear();
+    Page(c.bits, c.values);
+    scripter.Reset();
+    try {
+      Start(c.bits == TTrigger::MonsterTurn ? kBefore : kAfter, &RuntimeHero(1));
+      ADD_FAILURE() << "no error for " << c.message;
+    } catch (const EVeskanError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace veskan::testing
