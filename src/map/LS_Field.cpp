@@ -201,6 +201,7 @@ void TLcfFieldScene::UpdateScreenEffects() {
   TLcfgScreen* screen = Context().Screen;
   if (!screen) return;
   screen->Update();
+  mapAnimation_.Update(Context(), *world_);
   ShakeX = screen->ShakeX;
   ShakeY = screen->ShakeY;
 }
@@ -340,6 +341,7 @@ void TLcfFieldScene::DrawOverlays() {
   TVireonBoard& board = Context().Display->ScreenBoard;
   if (TLcfgScreen* screen = Context().Screen) screen->DrawWeather(board);
   if (TLcfgPicture* pictures = Context().Pictures) pictures->DrawAll(board);
+  mapAnimation_.Draw(board, Context(), *world_);
   if (messageWindow_) messageWindow_->Draw(board);
 }
 

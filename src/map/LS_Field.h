@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "map/MapAnimation.h"
 #include "shell/LS_Base.h"
 
 namespace veskan {
@@ -128,6 +129,7 @@ class TLcfFieldScene : public TLcfScene {
   std::vector<TMapCharacter*> below_, same_, above_;
   TMapCharacter* flyingAirship_ = nullptr;
   std::unique_ptr<TEffectsFollowView> viewFollower_;
+  TMapAnimation mapAnimation_;
 };
 
 }  // namespace veskan

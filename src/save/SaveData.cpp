@@ -13,6 +13,7 @@
 #include "graphics/LGD_Panorama.h"
 #include "graphics/LGD_Picture.h"
 #include "graphics/LGD_Screen.h"
+#include "map/MapAnimation.h"
 #include "map/FieldSetup.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_CmnEvent.h"
@@ -323,6 +324,8 @@ void TLcfgSaveData::ReadBlock(uint32_t id, std::string_view payload, const std::
       // The map state set the panorama up; its picture is loaded from those settings.
       if (panoramaPending_) world.Map->Panorama().LoadImage();
       panoramaPending_ = false;
+    // The map animation finds its graphic and target again, or stops.
+    TMapAnimation::RestoreAfterLoad(game_, FieldOf(game_).World());
       break;
     case 113:
       game_.Interpreter->Reset();

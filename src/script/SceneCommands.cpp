@@ -14,6 +14,8 @@
 #include "data/LD_Database.h"
 #include "data/LD_Ground.h"
 #include "data/LD_Vocabulary.h"
+#include "data/LD_Animation.h"
+#include "graphics/LGD_Screen.h"
 #include "graphics/VireonDraw.h"
 #include "map/FieldWorld.h"
 #include "map/LGD_Party.h"
@@ -393,6 +395,28 @@ bool ShowBattleAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) 
   return true;
 }
 
+// On the map: the screen effects keep the animation's state; the field plays and draws it.
+bool ShowMapAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+  TLcfgScreen* screen = s.Game().Screen;
+  const TLcfDatabaseFile* db = s.Game().Database;
+  if (!screen || !db) return true;
+  const TLcfAnimationItem& record = db->Animations.LookupById(line.Param(0));
+  int32_t target = line.Param(1);
+  if (target == 10005) {
+    target = s.CurrentEventId();
+    if (target <= 0) return true;
+  }
+  // A missing event raises its fixed message here.
+  if (!s.ResolveCharacter(target)) return true;
+  screen->AnimationId = record.Id;
+  screen->AnimationTarget = target;
+  screen->AnimationCounter = 0;
+  screen->AnimationPlaying = true;
+  screen->AnimationGlobal = line.Param(3) != 0;
+  if (line.Param(2) != 0) s.WaitFrames = 2 * static_cast<int32_t>(record.Frames.Count());
+  return true;
+}
+
 bool BattleCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   const TLcfgSystem* system = s.Game().System;
   TBattleCore* battle = RunningBattle(s);
@@ -459,6 +483,7 @@ void RegisterSceneCommands(TCommandTable& table) {
   table.Set(13150, ShowHiddenMonster);
   table.Set(13210, ChangeBattleBackground);
   table.Set(13260, ShowBattleAnimation);
+  table.Set(11210, ShowMapAnimation);
   table.Set(13310, BattleBranch);
   table.Set(13410, EndBattle);
 }
