@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "DemoFixture.h"
 
@@ -16,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::Quoted;
 
-constexpr int kFrames = 2040;
+constexpr int kFrames = 7000;
+// The frame by which the party has entered every map once and is back in town from the shop.
+constexpr int kAfterTheShop = 2040;
 // The frame at which the party is back in town from the meadow.
 constexpr int kBackInTown = 1500;
 // A frame of playthrough.input at which the party walks the meadow, between its two teleports.
@@ -162,11 +165,34 @@ TEST(DemoPlaythrough, ShowsTheMessagesAndChoicesOnTheWay) {
       {905, R"({"text":"Merchant: Fresh stock today!\u000aCare to have a look?","choices":["Yes, show me","Not now"],"cursor":1})"},
       // His answer to "Not now".
       {960, R"({"text":"Merchant: Come back any time!","choices":[],"cursor":0})"},
+      // In the fight with the golem: its challenge before the first action, from its page.
+      {4690, R"({"text":"Golem: Who walks the old path? Turn back, or stay\u000ahere with the stones forever!","choices":[],"cursor":0})"},
+      // Its HP has fallen below half: its second page.
+      {5840, R"({"text":"The moss on the golem smoulders and falls away.\u000aIt staggers, its strength failing!","choices":[],"cursor":0})"},
   };
   for (const Stop& stop : stops) {
     const Replay r = Play("at-" + std::to_string(stop.frame), stop.frame);
     EXPECT_EQ(DumpFields(r.state)["message"], stop.message) << "at frame " << stop.frame;
   }
+}
+
+TEST(DemoPlaythrough, EndsUnderTheNightSkyAfterBeatingTheGolem) {
+  std::map<std::string, std::string> end = DumpFields(First().state);
+  // The field of the sky bridge, with the closing words: not the title, not the meadow.
+  EXPECT_EQ(end["scene"], "0");
+  EXPECT_EQ(end["map"], "3");
+  EXPECT_NE(end["message"].find("~ The End ~"), std::string::npos) << end["message"];
+  // The last battle was won, and the ending's switch (12) is on, as is the golem's (2).
+  EXPECT_EQ(end["outcome"], "\"victory\"");
+  std::vector<std::string> switches;
+  std::istringstream list(end["switches"]);
+  for (std::string s; std::getline(list, s, ',');) switches.push_back(s);
+  ASSERT_GE(switches.size(), 12u);
+  EXPECT_EQ(switches[1], "true");
+  EXPECT_EQ(switches[11], "true");
+  // The guest book renamed the leader; the inn took 10 G and the golem gave 100.
+  EXPECT_NE(First().state.find(R"({"id":1,"name":"Arlen")"), std::string::npos);
+  EXPECT_EQ(end["gold"], "120");
 }
 
 TEST(DemoPlaythrough, CrossesToTheMeadowAndBack) {
@@ -186,8 +212,9 @@ TEST(DemoPlaythrough, StatsNameTheMapEntriesAmongTheSlowestUpdates) {
   // The two teleports and the new game's first map each load a map: --stats names what the
   // slowest updates did, so a game maker can tell a map entry from anything else.
   fs::path dir = test::FreshFolder("playthrough-stats");
-  std::string command = std::string(VESKAN_PLAYER) + " --headless --seed 7 --frames " + std::to_string(kFrames) +
-                        " --game " + Quoted(test::BuiltDemo()) + " --input " +
+  // Up to the shop: later the inn's night and the battle are slower than any map entry.
+  std::string command = std::string(VESKAN_PLAYER) + " --headless --seed 7 --frames " +
+                        std::to_string(kAfterTheShop) + " --game " + Quoted(test::BuiltDemo()) + " --input " +
                         Quoted(test::DemoSources() / "playthrough.input") + " --stats 2> " + Quoted(dir / "stats.txt");
   EXPECT_EQ(test::Run(command), 0) << command;
   const std::string stats = test::ReadFileBytes(dir / "stats.txt");
