@@ -87,6 +87,9 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   // Starts a battle animation on battlers (none: the screen) without waiting for it.
   void StartAnimation(int32_t animationId, const std::vector<TLcfgUnitItem*>& targets);
   bool AnimationPlaying() const;
+  // Runs every battle event page that matches a check (1 before an action, 2 after one, 3 the
+  // start) of `actor` (null at the start), each to its end, and returns when none is left.
+  void CheckEvents(TLcfgUnitItem* actor, int kind);
 
  private:
   enum TChoice { chNone, chCommand, chMonster };
@@ -115,7 +118,6 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
     bool Playing = false;
   };
   void SetUpEvents();
-  void CheckEvents(TLcfgUnitItem* actor, int kind);
   void UpdateEvents();
   void RunEventFrame();
   bool EndedByGameOver() const;

@@ -18,6 +18,8 @@
 #include "shell/CommandLine.h"
 #include "shell/GameContext.h"
 #include "shell/GameMain.h"
+#include "battle/LGD_BattleScripter.h"
+#include "ui/MessageWindow.h"
 
 namespace veskan::test {
 namespace {
@@ -147,6 +149,36 @@ TEST(BattlePageCommands, EndBattleAndGameOverEndTheBattleAtOnce) {
     // Nothing after the command ran.
     EXPECT_EQ(b.Game().System->GetVariable(1), 0);
   }
+}
+
+TEST(BattlePageCommands, AnAfterActionCheckWhileTheMessageWindowIsOpenStartsNothing) {
+  TDemoBattle b("window-open");
+  // An after-action page on switch 6 that sets variable 1.
+  TLcfBattleEventPageItem& page = b.Troop().Pages.Append();
+  page.Trigger.Flags = TLcfBattleEventTrigger::SwitchA;
+  page.Trigger.Values[0] = 6;
+  page.Commands.Clear();
+  page.Commands.Append(SetVariable(0, 1, 1));
+  page.Commands.Append(Line(0, 0, {}));
+  b.form->Run();
+  auto* scene = dynamic_cast<TLcfBattleScene*>(b.Game().Scene(scBattle));
+  ASSERT_NE(b.Battle(), nullptr);
+  TLcfgMonsterItem& golem = *b.Battle()->Troop().ItemAt(0);
+  // The battle waits at the party command; now the page's switch goes on.
+  ASSERT_EQ(b.Game().System->GetVariable(1), 0);
+  b.Game().System->SetSwitch(6, true);
+
+  auto& window = *dynamic_cast<TLcfMessageWindow*>(b.Game().Messages);
+  window.StartBattlePage();
+  window.AddLine("A line that stays");
+  for (int i = 0; i < 20 && !window.IsReady(); ++i) window.Update();
+  ASSERT_TRUE(window.IsReady());
+  scene->CheckEvents(&golem, 2);
+  EXPECT_EQ(b.Game().System->GetVariable(1), 0);
+
+  window.Hide();
+  scene->CheckEvents(&golem, 2);
+  EXPECT_EQ(b.Game().System->GetVariable(1), 1);
 }
 
 }  // namespace
