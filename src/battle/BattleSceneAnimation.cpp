@@ -18,6 +18,9 @@ constexpr int kShakePower = 3, kShakeSpeed = 4, kShakeFrames = 30;
 constexpr int kTargetFlashFrames = 2;
 // How high above a hero's position an animation placed at the top or bottom stands.
 constexpr int kHeroPlacement = 24;
+// How long an attack without an animation pauses.
+constexpr int kSilentFrames = 20;
+constexpr int kEnemyAttackSound = 6;
 
 }  // namespace
 
@@ -32,13 +35,14 @@ void TLcfBattleScene::StopAnimations() {
 
 void TLcfBattleScene::StartAnimation(int32_t animationId, const std::vector<TLcfgUnitItem*>& targets) {
   const TLcfDatabaseFile* db = Context().Database;
-  const TLcfAnimationItem* record = db ? db->Animations.FindById(animationId) : nullptr;
-  if (!record || record->Frames.Count() == 0) return;
+  const TLcfAnimationItem* record = db && animationId > 0 ? db->Animations.FindById(animationId) : nullptr;
+  if (animationId > 0 && (!record || record->Frames.Count() == 0)) return;
   const bool onHeroes = !targets.empty() && targets.front() && targets.front()->IsHero();
   TAnimationPlayer& player = animations_[onHeroes ? 1 : 0];
   player.Graphic.SetLocator(Context().Resources);
   player.Graphic.SetAnimation(record, false, false);
-  player.Clock = {0, static_cast<int32_t>(record->Frames.Count())};
+  // Without an animation the attack is heard instead: its sound, then a pause of 20 frames.
+  player.Clock = {0, record ? static_cast<int32_t>(record->Frames.Count()) : kSilentFrames / 2};
   player.Targets.clear();
   for (TLcfgUnitItem* t : targets)
     if (t) player.Targets.push_back(t);
@@ -58,6 +62,10 @@ void TLcfBattleScene::StepAnimation(TAnimationPlayer& player) {
   }
   const int frame = player.Clock.Frame();
   const TLcfAnimationGraphic& g = player.Graphic;
+  if (!g.Animation()) {
+    if (player.Clock.Counter == 1) Context().System->PlaySystemSound(kEnemyAttackSound);
+    return;
+  }
   TLcfgScreen* screen = Context().Screen;
   if (const TAnimationFlash f = g.ScreenFlash(frame); f.Level > 0 && screen)
     screen->Flash(f.Red, f.Green, f.Blue, f.Level, 0, TLcfgScreen::kFlashOnce);

@@ -373,6 +373,8 @@ bool ShowBattleAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) 
   if (!battle) return true;
   const int32_t animationId = line.Param(0);
   const int32_t target = line.Param(1);
+  // No animation: nothing to show (an attack's silent pause is the battle's own).
+  if (animationId <= 0) return true;
   std::vector<TLcfgUnitItem*> targets;
   if (line.ParamCount() > 4 && line.Param(3) != 0) {
     if (target < 0) {
