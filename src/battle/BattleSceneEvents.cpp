@@ -75,7 +75,8 @@ void TLcfBattleScene::RunEventFrame() {
   // A command that could not proceed cleared the events-due flag; the page must still run to
   // its end, so it is run here whenever the common update left it alone this frame.
   const bool ran = scripter_->CommandsRun != before || scripter_->WaitFrames != waitBefore;
-  if (EventsRunning() && !ran && !AnimationPlaying()) scripter_->RunBattleFrame(core_->Troop().AliveCount() > 0);
+  if (EventsRunning() && !ran && !AnimationPlaying())
+    scripter_->RunBattleFrame(core_->Troop().AliveCount() > 0);
   if (context.System->CurrentScene == scGameOver) return;
   if (EventsRunning()) RenderFrame();
 }

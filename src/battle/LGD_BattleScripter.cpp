@@ -19,8 +19,8 @@ namespace {
 
 using TTrigger = TLcfBattleEventTrigger;
 
-constexpr uint16_t kBeforeActionBits = TTrigger::Turn | TTrigger::MonsterTurn | TTrigger::HeroTurn |
-                                       TTrigger::CommandChosen;
+constexpr uint16_t kBeforeActionBits =
+    TTrigger::Turn | TTrigger::MonsterTurn | TTrigger::HeroTurn | TTrigger::CommandChosen;
 constexpr uint16_t kAfterActionBits = TTrigger::SwitchA | TTrigger::SwitchB | TTrigger::Variable |
                                       TTrigger::Exhaustion | TTrigger::MonsterHp | TTrigger::HeroHp;
 // After an action the state conditions are tested first; otherwise the turn conditions.
@@ -85,7 +85,8 @@ bool TLcfgBattleScripter::ConditionHolds(const TTrigger& t, int bit, const TLcfg
     }
     case 6: {
       const TLcfgPlayerItem& h = RuntimeHero(env, t.Value(13));
-      return actor && env.Party && env.Party->IsMember(h.Id) && Within(HpPercent(h), t.Value(14), t.Value(15));
+      return actor && env.Party && env.Party->IsMember(h.Id) &&
+             Within(HpPercent(h), t.Value(14), t.Value(15));
     }
     case 7: {
       const TLcfgUnitItem& m = TroopMember(env, t.Value(16));
@@ -106,8 +107,8 @@ bool TLcfgBattleScripter::ConditionHolds(const TTrigger& t, int bit, const TLcfg
   }
 }
 
-bool TLcfgBattleScripter::StartMatchingPage(const TLcfMonGroupItem& troop, int kind, const TLcfgUnitItem* actor,
-                                            const TBattleEnv& env) {
+bool TLcfgBattleScripter::StartMatchingPage(const TLcfMonGroupItem& troop, int kind,
+                                            const TLcfgUnitItem* actor, const TBattleEnv& env) {
   if (PagesRun.size() < troop.Pages.Count()) PagesRun.resize(troop.Pages.Count(), 0);
   const auto& order = kind == ckAfterAction ? kAfterActionOrder : kOtherOrder;
   for (size_t i = 0; i < troop.Pages.Count(); ++i) {

@@ -74,8 +74,9 @@ void TLcfAnimationGraphic::LoadGraphic(const std::string& name, bool large) {
   const int size = CellSize();
   MirroredSheet.Transparent = false;
   for (int i = 0; i < kCellsPerRow; ++i)
-    MirroredSheet.CopyFrom(size * i, 0, NormalSheet, {size * (kCellsPerRow - 1 - i), 0,
-                                                      size * (kCellsPerRow - i), NormalSheet.Height()});
+    MirroredSheet.CopyFrom(
+        size * i, 0, NormalSheet,
+        {size * (kCellsPerRow - 1 - i), 0, size * (kCellsPerRow - i), NormalSheet.Height()});
   MirroredSheet.MirrorHorizontal();
   MirroredSheet.Transparent = true;
 }
@@ -106,12 +107,14 @@ TAnimationFlash TLcfAnimationGraphic::Entry(const std::vector<TAnimationFlash>& 
 }
 
 uint16_t TLcfAnimationGraphic::Shake(int frame) const {
-  return frame >= 0 && static_cast<size_t>(frame) < Shakes.size() ? Shakes[static_cast<size_t>(frame)] : uint16_t{shNone};
+  return frame >= 0 && static_cast<size_t>(frame) < Shakes.size() ? Shakes[static_cast<size_t>(frame)]
+                                                                  : uint16_t{shNone};
 }
 
 int TLcfAnimationGraphic::ShortDuration() const {
   if (!animation_ || animation_->Timings.Count() == 0) return 0;
-  const TLcfAnimationTimingItem& last = *animation_->Timings.ItemAt(static_cast<int64_t>(animation_->Timings.Count()) - 1);
+  const TLcfAnimationTimingItem& last =
+      *animation_->Timings.ItemAt(static_cast<int64_t>(animation_->Timings.Count()) - 1);
   return std::min(20, last.Frame);
 }
 
@@ -135,8 +138,9 @@ void TLcfAnimationGraphic::DrawFrameFlashing(TVireonBoard& board, int x, int y, 
     if (cell.Visible) DrawCell(board, x, y, frame, cell, true, &flash);
 }
 
-void TLcfAnimationGraphic::DrawCell(TVireonBoard& board, int x, int y, int frame, const TLcfAnimationCellItem& cell,
-                                    bool useScreenFlash, const TAnimationFlash* flash) {
+void TLcfAnimationGraphic::DrawCell(TVireonBoard& board, int x, int y, int frame,
+                                    const TLcfAnimationCellItem& cell, bool useScreenFlash,
+                                    const TAnimationFlash* flash) {
   TVireonSheet& sheet = Mirrored ? MirroredSheet : NormalSheet;
   if (sheet.Width() == 0) return;
   const int size = CellSize();
@@ -152,8 +156,8 @@ void TLcfAnimationGraphic::DrawCell(TVireonBoard& board, int x, int y, int frame
     sheet.ScreenColor.Reset(false);
   }
   if (flash)
-    sheet.ObjectColor.SetAll(cell.Red, cell.Green, cell.Blue, cell.Saturation, flash->Red, flash->Green, flash->Blue,
-                             flash->Level, true);
+    sheet.ObjectColor.SetAll(cell.Red, cell.Green, cell.Blue, cell.Saturation, flash->Red, flash->Green,
+                             flash->Blue, flash->Level, true);
   else
     sheet.ObjectColor.SetAll(cell.Red, cell.Green, cell.Blue, cell.Saturation, 0, 0, 0, 0, true);
   sheet.Opacity = std::clamp((100 - cell.Transparency) * 255 / 100, 0, 255);

@@ -44,7 +44,8 @@ class TLcfAnimationGraphic {
   // screen flash.
   void DrawFrame(TVireonBoard& board, int x, int frame, int y);
   // Like DrawFrame with a flash of the given colour and level on every cell.
-  void DrawFrameFlashing(TVireonBoard& board, int x, int y, int frame, int red, int green, int blue, int level);
+  void DrawFrameFlashing(TVireonBoard& board, int x, int y, int frame, int red, int green, int blue,
+                         int level);
   // The sounds of the timings on this frame (timing frames count from 1).
   void PlaySounds(int frame, TLcfgSystem& system) const;
   TAnimationFlash TargetFlash(int frame) const { return Entry(TargetFlashes, frame); }
@@ -64,8 +65,8 @@ class TLcfAnimationGraphic {
  private:
   void LoadGraphic(const std::string& name, bool large);
   void BuildTables();
-  void DrawCell(TVireonBoard& board, int x, int y, int frame, const TLcfAnimationCellItem& cell, bool useScreenFlash,
-                const TAnimationFlash* flash);
+  void DrawCell(TVireonBoard& board, int x, int y, int frame, const TLcfAnimationCellItem& cell,
+                bool useScreenFlash, const TAnimationFlash* flash);
   static TAnimationFlash Entry(const std::vector<TAnimationFlash>& table, int frame);
 
   const TLcfAnimationItem* animation_ = nullptr;

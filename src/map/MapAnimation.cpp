@@ -58,7 +58,8 @@ bool TMapAnimation::RestoreAfterLoad(GameContext& game, const TFieldWorld& world
 
 bool TMapAnimation::EnsureGraphic(GameContext& game) {
   TLcfgScreen& screen = *game.Screen;
-  const TLcfAnimationItem* record = game.Database ? game.Database->Animations.FindById(screen.AnimationId) : nullptr;
+  const TLcfAnimationItem* record =
+      game.Database ? game.Database->Animations.FindById(screen.AnimationId) : nullptr;
   if (!record) {
     screen.AnimationPlaying = false;
     return false;
@@ -107,7 +108,8 @@ void TMapAnimation::Draw(TVireonBoard& board, GameContext& game, const TFieldWor
   const TLcfgCharacter* target = ResolveTarget(world, screen->AnimationTarget);
   if (!target) return;
   const int raise = kPlacementRaise[record.Position <= 2 ? record.Position : 2];
-  graphic_.DrawFrame(board, target->ScreenX() + screen->ShakeX, frame, target->ScreenY() + screen->ShakeY - raise);
+  graphic_.DrawFrame(board, target->ScreenX() + screen->ShakeX, frame,
+                     target->ScreenY() + screen->ShakeY - raise);
 }
 
 }  // namespace veskan

@@ -50,7 +50,10 @@ TEST(BattleAnimationTables, AFlashFadesOverSixFramesFromItsTiming) {
   } cases[] = {
       {"screen flash at frame 1, level 30", {{1, 2, 30, 0}}, true, {31, 30, 25, 20, 15, 10, 0, 0}},
       {"target flash at frame 3, level 12", {{3, 1, 12, 0}}, false, {0, 0, 14, 12, 10, 8, 6, 4}},
-      {"the later of two timings on one frame decides", {{2, 1, 31, 0}, {2, 1, 6, 0}}, false, {0, 7, 6, 5, 4, 3, 2, 0}},
+      {"the later of two timings on one frame decides",
+       {{2, 1, 31, 0}, {2, 1, 6, 0}},
+       false,
+       {0, 7, 6, 5, 4, 3, 2, 0}},
       // Frames 0 and below reach before the first frame: only what lies inside is written.
       {"a timing at frame 0", {{0, 2, 30, 0}}, true, {30, 25, 20, 15, 10, 0, 0, 0}},
       {"a timing far below frame 0", {{-40, 2, 30, 0}}, true, {0, 0, 0, 0, 0, 0, 0, 0}},

@@ -28,8 +28,8 @@ TLcfEventScriptLine Line(int32_t code, std::vector<int32_t> params = {}) {
 class BattlePagesTest : public BattleFixture {
  public:
   using BattleFixture::party;
-  using BattleFixture::system;
   using BattleFixture::RuntimeHero;
+  using BattleFixture::system;
   BattlePagesTest() {
     env.Database.Monsters = &monsterTable;
     env.Database.Troops = &troopTable;
@@ -65,7 +65,9 @@ class BattlePagesTest : public BattleFixture {
     return p;
   }
   const TLcfMonGroupItem& Troop() { return *troopTable.FindById(1); }
-  bool Start(int kind, const TLcfgUnitItem* actor) { return scripter.StartMatchingPage(Troop(), kind, actor, env); }
+  bool Start(int kind, const TLcfgUnitItem* actor) {
+    return scripter.StartMatchingPage(Troop(), kind, actor, env);
+  }
   TLcfgMonsterItem& Monster(int slot) { return *troop.ItemAt(slot); }
   // The page the last start pushed (1-based), 0 when none: the frames run to their end.
   int32_t RunStarted() {
@@ -92,37 +94,125 @@ TEST_F(BattlePagesTest, EachConditionHoldsOnlyInItsOwnState) {
     bool starts;
   };
   const Case cases[] = {
-      {"turn 3 of interval 2 base 1", TTrigger::Turn, {{6, 2}, {7, 1}}, [](BattlePagesTest& f) { f.party.Turns = 3; }, kBefore, 0, true},
-      {"turn 4 of interval 2 base 1", TTrigger::Turn, {{6, 2}, {7, 1}}, [](BattlePagesTest& f) { f.party.Turns = 4; }, kBefore, 0, false},
-      {"turn 0 of interval 0 base 0 at the start", TTrigger::Turn, {}, [](BattlePagesTest& f) { f.party.Turns = 0; }, kStart, 0, true},
-      {"monster at 50 percent within 0..50", TTrigger::MonsterHp, {{10, 1}, {11, 0}, {12, 50}},
-       [](BattlePagesTest& f) { f.Monster(1).Hp = 50; }, kAfter, -1, true},
-      {"monster at 51 percent", TTrigger::MonsterHp, {{10, 1}, {11, 0}, {12, 50}},
-       [](BattlePagesTest& f) { f.Monster(1).Hp = 51; }, kAfter, -1, false},
-      {"monster HP without an actor", TTrigger::MonsterHp, {{10, 1}, {11, 0}, {12, 50}},
-       [](BattlePagesTest& f) { f.Monster(1).Hp = 10; }, kStart, 0, false},
-      {"hero at 30 percent within 0..50", TTrigger::HeroHp, {{13, 1}, {14, 0}, {15, 50}},
-       [](BattlePagesTest& f) { f.RuntimeHero(1).Hp = f.RuntimeHero(1).MaxHp() * 3 / 10; }, kAfter, -1, true},
-      {"hero HP of a hero outside the party", TTrigger::HeroHp, {{13, 3}, {14, 0}, {15, 100}},
-       [](auto&) {}, kAfter, -1, false},
-      {"hero 1 chose command 3, before its action", TTrigger::CommandChosen, {{22, 1}, {23, 3}},
-       [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 3; }, kBefore, 1, true},
-      {"hero 1 chose command 3, before hero 2's action", TTrigger::CommandChosen, {{22, 1}, {23, 3}},
-       [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 3; }, kBefore, 2, false},
-      {"hero 1 chose command 2", TTrigger::CommandChosen, {{22, 1}, {23, 3}},
-       [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 2; }, kBefore, 1, false},
-      {"monster's own turn 3 of interval 2 base 1", TTrigger::MonsterTurn, {{16, 0}, {17, 2}, {18, 1}},
-       [](BattlePagesTest& f) { f.Monster(0).TurnCount = 3; }, kBefore, -1, true},
-      {"monster's own turn 2", TTrigger::MonsterTurn, {{16, 0}, {17, 2}, {18, 1}},
-       [](BattlePagesTest& f) { f.Monster(0).TurnCount = 2; }, kBefore, -1, false},
-      {"monster's own turn 1 before another monster's action", TTrigger::MonsterTurn, {{16, 0}, {17, 2}, {18, 1}},
-       [](BattlePagesTest& f) { f.Monster(0).TurnCount = 1; }, kBefore, -2, false},
-      {"hero's own turn 2 of interval 0 base 2", TTrigger::HeroTurn, {{19, 2}, {20, 0}, {21, 2}},
-       [](BattlePagesTest& f) { f.RuntimeHero(2).TurnCount = 2; }, kBefore, 2, true},
-      {"variable 5 at least 7", TTrigger::Variable, {{4, 5}, {5, 7}}, [](BattlePagesTest& f) { f.system.SetVariable(5, 7); },
-       kAfter, 1, true},
-      {"variable 5 below 7", TTrigger::Variable, {{4, 5}, {5, 7}}, [](BattlePagesTest& f) { f.system.SetVariable(5, 6); },
-       kAfter, 1, false},
+      {"turn 3 of interval 2 base 1",
+       TTrigger::Turn,
+       {{6, 2}, {7, 1}},
+       [](BattlePagesTest& f) { f.party.Turns = 3; },
+       kBefore,
+       0,
+       true},
+      {"turn 4 of interval 2 base 1",
+       TTrigger::Turn,
+       {{6, 2}, {7, 1}},
+       [](BattlePagesTest& f) { f.party.Turns = 4; },
+       kBefore,
+       0,
+       false},
+      {"turn 0 of interval 0 base 0 at the start",
+       TTrigger::Turn,
+       {},
+       [](BattlePagesTest& f) { f.party.Turns = 0; },
+       kStart,
+       0,
+       true},
+      {"monster at 50 percent within 0..50",
+       TTrigger::MonsterHp,
+       {{10, 1}, {11, 0}, {12, 50}},
+       [](BattlePagesTest& f) { f.Monster(1).Hp = 50; },
+       kAfter,
+       -1,
+       true},
+      {"monster at 51 percent",
+       TTrigger::MonsterHp,
+       {{10, 1}, {11, 0}, {12, 50}},
+       [](BattlePagesTest& f) { f.Monster(1).Hp = 51; },
+       kAfter,
+       -1,
+       false},
+      {"monster HP without an actor",
+       TTrigger::MonsterHp,
+       {{10, 1}, {11, 0}, {12, 50}},
+       [](BattlePagesTest& f) { f.Monster(1).Hp = 10; },
+       kStart,
+       0,
+       false},
+      {"hero at 30 percent within 0..50",
+       TTrigger::HeroHp,
+       {{13, 1}, {14, 0}, {15, 50}},
+       [](BattlePagesTest& f) { f.RuntimeHero(1).Hp = f.RuntimeHero(1).MaxHp() * 3 / 10; },
+       kAfter,
+       -1,
+       true},
+      {"hero HP of a hero outside the party",
+       TTrigger::HeroHp,
+       {{13, 3}, {14, 0}, {15, 100}},
+       [](auto&) {},
+       kAfter,
+       -1,
+       false},
+      {"hero 1 chose command 3, before its action",
+       TTrigger::CommandChosen,
+       {{22, 1}, {23, 3}},
+       [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 3; },
+       kBefore,
+       1,
+       true},
+      {"hero 1 chose command 3, before hero 2's action",
+       TTrigger::CommandChosen,
+       {{22, 1}, {23, 3}},
+       [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 3; },
+       kBefore,
+       2,
+       false},
+      {"hero 1 chose command 2",
+       TTrigger::CommandChosen,
+       {{22, 1}, {23, 3}},
+       [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 2; },
+       kBefore,
+       1,
+       false},
+      {"monster's own turn 3 of interval 2 base 1",
+       TTrigger::MonsterTurn,
+       {{16, 0}, {17, 2}, {18, 1}},
+       [](BattlePagesTest& f) { f.Monster(0).TurnCount = 3; },
+       kBefore,
+       -1,
+       true},
+      {"monster's own turn 2",
+       TTrigger::MonsterTurn,
+       {{16, 0}, {17, 2}, {18, 1}},
+       [](BattlePagesTest& f) { f.Monster(0).TurnCount = 2; },
+       kBefore,
+       -1,
+       false},
+      {"monster's own turn 1 before another monster's action",
+       TTrigger::MonsterTurn,
+       {{16, 0}, {17, 2}, {18, 1}},
+       [](BattlePagesTest& f) { f.Monster(0).TurnCount = 1; },
+       kBefore,
+       -2,
+       false},
+      {"hero's own turn 2 of interval 0 base 2",
+       TTrigger::HeroTurn,
+       {{19, 2}, {20, 0}, {21, 2}},
+       [](BattlePagesTest& f) { f.RuntimeHero(2).TurnCount = 2; },
+       kBefore,
+       2,
+       true},
+      {"variable 5 at least 7",
+       TTrigger::Variable,
+       {{4, 5}, {5, 7}},
+       [](BattlePagesTest& f) { f.system.SetVariable(5, 7); },
+       kAfter,
+       1,
+       true},
+      {"variable 5 below 7",
+       TTrigger::Variable,
+       {{4, 5}, {5, 7}},
+       [](BattlePagesTest& f) { f.system.SetVariable(5, 6); },
+       kAfter,
+       1,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,7 +220,7 @@ TEST_F(BattlePagesTest, EachConditionHoldsOnlyInItsOwnState) {
     scripter.Reset();
     Page(c.bits, c.values);
     c.state(*this);
-    const TLcfgUnitItem* actor = c.actor > 0 ? static_cast<const TLcfgUnitItem*>(&RuntimeHero(c.actor))
+    const TLcfgUnitItem* actor = c.actor > 0   ? static_cast<const TLcfgUnitItem*>(&RuntimeHero(c.actor))
                                  : c.actor < 0 ? &Monster(-c.actor - 1)
                                                : nullptr;
     EXPECT_EQ(Start(c.kind, actor), c.starts);
@@ -175,8 +265,7 @@ TEST_F(BattlePagesTest, PagesRunInOrderAndTheFirstMayDisableTheSecond) {
   system.SetSwitch(1, true);
   system.SetSwitch(2, true);
   // Page 1 turns switch 2 off; page 2 needs it.
-  Page(TTrigger::SwitchA, {{2, 1}},
-       {Line(10220, {0, 10, 10, 0, 0, 1}), Line(10210, {0, 2, 2, 1})});
+  Page(TTrigger::SwitchA, {{2, 1}}, {Line(10220, {0, 10, 10, 0, 0, 1}), Line(10210, {0, 2, 2, 1})});
   Page(TTrigger::SwitchA, {{2, 2}});
   scripter.Reset();
   ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));

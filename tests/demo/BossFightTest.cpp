@@ -65,7 +65,8 @@ TEST(DemoBossFight, TheChallengeComesBeforeTheFirstAction) {
   // battle's message window, and the golem is unhurt.
   const TBattleRun run = FightTheGolem("early", 240);
   EXPECT_EQ(Joined(run.battleCodes), "10110");
-  EXPECT_NE(run.state.find(R"("message":{"text":"Golem: Who walks the old path?)"), std::string::npos) << run.state;
+  EXPECT_NE(run.state.find(R"("message":{"text":"Golem: Who walks the old path?)"), std::string::npos)
+      << run.state;
   EXPECT_NE(run.state.find(R"("name":"Mossy Golem","hp":90)"), std::string::npos) << run.state;
 }
 

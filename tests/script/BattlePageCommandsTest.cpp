@@ -10,6 +10,7 @@
 
 #include "../demo/DemoFixture.h"
 #include "audio/LGD_System.h"
+#include "battle/LGD_BattleScripter.h"
 #include "battle/LGD_Monster.h"
 #include "battle/LS_Battle.h"
 #include "data/LD_Database.h"
@@ -18,7 +19,6 @@
 #include "shell/CommandLine.h"
 #include "shell/GameContext.h"
 #include "shell/GameMain.h"
-#include "battle/LGD_BattleScripter.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan::test {
@@ -35,7 +35,9 @@ TLcfEventScriptLine Line(int32_t code, int32_t indent, std::vector<int32_t> para
   l.Text = std::move(text);
   return l;
 }
-TLcfEventScriptLine SetVariable(int indent, int id, int value) { return Line(10220, indent, {0, id, id, 0, 0, value}); }
+TLcfEventScriptLine SetVariable(int indent, int id, int value) {
+  return Line(10220, indent, {0, id, id, 0, 0, value});
+}
 
 // The demo in this process, fighting the golem's troop as a battle test with no input, so that
 // the battle waits at the party command once its start page has run.
@@ -93,17 +95,25 @@ struct TDemoBattle {
 TEST(BattlePageCommands, ChangeTheMonstersOfTheRunningBattle) {
   TDemoBattle b("monsters");
   b.StartPage({
-      Line(13110, 0, {0, 1, 0, 30, 0}),   // golem loses 30 of its 90 HP
-      Line(13110, 0, {0, 1, 2, 50, 0}),   // then half of what it has
-      Line(13120, 0, {0, 1, 0, 12}),      // and 12 of its 30 SP
-      Line(13130, 0, {0, 0, 3}),          // falls asleep
-      Line(13150, 0, {1}),                // the hidden slime shows itself
-      Line(1006, 0, {2, 2}),              // the other slime flees
+      Line(13110, 0, {0, 1, 0, 30, 0}),  // golem loses 30 of its 90 HP
+      Line(13110, 0, {0, 1, 2, 50, 0}),  // then half of what it has
+      Line(13120, 0, {0, 1, 0, 12}),     // and 12 of its 30 SP
+      Line(13130, 0, {0, 0, 3}),         // falls asleep
+      Line(13150, 0, {1}),               // the hidden slime shows itself
+      Line(1006, 0, {2, 2}),             // the other slime flees
       // A sleeping golem cannot act: the else is taken.
-      Line(13310, 0, {3, 0}), SetVariable(1, 1, 1), Line(10, 1, {}), Line(23310, 0, {}), SetVariable(1, 1, 2),
-      Line(10, 1, {}), Line(23311, 0, {}),
+      Line(13310, 0, {3, 0}),
+      SetVariable(1, 1, 1),
+      Line(10, 1, {}),
+      Line(23310, 0, {}),
+      SetVariable(1, 1, 2),
+      Line(10, 1, {}),
+      Line(23311, 0, {}),
       // Switch 7 is off: the first branch of "switch off" is taken.
-      Line(13310, 0, {0, 7, 1}), SetVariable(1, 2, 1), Line(10, 1, {}), Line(23311, 0, {}),
+      Line(13310, 0, {0, 7, 1}),
+      SetVariable(1, 2, 1),
+      Line(10, 1, {}),
+      Line(23311, 0, {}),
   });
   b.form->Run();
   TBattleCore* battle = b.Battle();

@@ -25,8 +25,10 @@ struct TMapAnimationFixture : TScriptFixture {
   // An autorun event that shows animation 1 on `target`, then sets variable 1 to 1 and erases
   // itself.
   void ShowOn(int32_t target, bool wait) {
-    AddEvent(2, 2, {{kAutorun, {Cmd(11210, 0, {1, target, wait ? 1 : 0, 0}), Cmd(10220, 0, {0, 1, 1, 0, 0, 1}),
-                                Cmd(12320)}}});
+    AddEvent(
+        2, 2,
+        {{kAutorun,
+          {Cmd(11210, 0, {1, target, wait ? 1 : 0, 0}), Cmd(10220, 0, {0, 1, 1, 0, 0, 1}), Cmd(12320)}}});
     Enter();
   }
   TLcfgScreen& Screen() { return *Game().Screen; }
