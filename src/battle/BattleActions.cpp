@@ -7,6 +7,7 @@
 #include "battle/DbAccess.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
+#include "data/LD_CBAData.h"
 #include "data/LD_Item.h"
 #include "data/LD_Skill.h"
 #include "data/LD_Status.h"
@@ -21,6 +22,11 @@ enum : uint8_t { scOneEnemy = 0, scAllEnemies = 1, scSelf = 2, scOneAlly = 3, sc
 bool EnemyScope(uint8_t scope) { return scope <= scAllEnemies; }
 enum : int { ssEscape = 5, ssItemUse = 11 };
 constexpr int32_t kAttackAnimation = 1;
+// Hero poses of an action, and the 25 ticks (two a frame) of a step forward or back.
+enum : uint8_t { kPoseStrikeRight = 1, kPoseStrikeLeft = 2, kPoseSkill = 5, kPoseItem = 6, kPoseForward = 12,
+                 kPoseReturn = 13, kPoseEnd = 15 };
+constexpr int32_t kMoveTicks = 25;
+constexpr int kMoveFrames = 13;
 
 std::string BasicName(int basic) {
   static const char* const kNames[] = {"attack", "double attack", "defend", "observe", "charge up",
@@ -80,7 +86,7 @@ bool TBattleCore::Execute(TLcfgUnitItem& actor) {
       break;
     case TAct::akSkill:
       what = "skill " + std::to_string(act.SkillId);
-      PerformSkill(actor, act.SkillId, true, actor.IsMonster());
+      PerformSkill(actor, act.SkillId, true, true);
       break;
     case TAct::akTransform:
       what = "transform " + std::to_string(act.TransformId);
@@ -208,6 +214,7 @@ void TBattleCore::PerformAttack(TLcfgUnitItem& actor, bool twice) {
       if (m->IsAlive()) targets.push_back(m);
   }
   if (targets.empty()) return;
+  if (actor.IsHero()) return PerformHeroAttack(static_cast<TLcfgPlayerItem&>(actor), targets);
   view_.PlayAnimation(kAttackAnimation, targets);
   for (TLcfgUnitItem* t : targets) {
     for (int strike = 0; strike < (twice ? 2 : 1); ++strike) {
@@ -218,6 +225,63 @@ void TBattleCore::PerformAttack(TLcfgUnitItem& actor, bool twice) {
       (actor.IsHero() ? DamageByHeroes : DamageByMonsters) += before - t->Hp;
     }
   }
+}
+
+void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLcfgUnitItem*>& targets) {
+  auto holdsWeapon = [&](int slot) {
+    const TLcfItemItem* item = FindItemRecord(env_, hero.EquipmentAt(slot));
+    return item && item->IsWeapon();
+  };
+  hero.AttackingHand = !holdsWeapon(0) && holdsWeapon(1) ? 1 : 0;
+  const TLcfCBADataItem* data = hero.StrikeAnimationData();
+  const int movement = data ? data->Movement : 0;
+  hero.MoveX = hero.HomeX;
+  hero.MoveY = hero.HomeY;
+  if (movement == 1 || movement == 2) {
+    hero.MoveX = hero.Mirrored ? hero.HomeX + 24 : hero.HomeX - 24;
+  } else if (movement == 3 && targets.size() == 1 && targets[0]->IsMonster()) {
+    // Up to the side of the monster that faces the hero.
+    const auto& m = static_cast<const TLcfgMonsterItem&>(*targets[0]);
+    hero.MoveX = hero.HomeX > m.X ? m.X + m.PictureWidth / 2 : m.X - m.PictureWidth / 2;
+    hero.MoveY = m.Y;
+  }
+  if (hero.MoveX != hero.HomeX || hero.MoveY != hero.HomeY) {
+    hero.SetPose(kPoseForward);
+    view_.Wait(kMoveFrames, kMoveFrames);
+  }
+  const bool combo = hero.LastCommand != 0 && hero.LastCommand == hero.ComboCommand &&
+                     BattleCommandType(env_, hero.ComboCommand) >= 0 && BattleCommandType(env_, hero.ComboCommand) <= 2;
+  const int multiplier = combo ? std::max(1, hero.StrikeMultiplier) : 1;
+  const int hands = holdsWeapon(0) && holdsWeapon(1) ? 2 : 1;
+  for (int hand = 0; hand < hands; ++hand) {
+    if (hands == 2) hero.AttackingHand = hand;
+    const TLcfCBADataItem* handData = hero.StrikeAnimationData();
+    const int strikes = multiplier * ((handData ? std::max(0, handData->Repeat) : 0) + 1) * (hero.DoubleAttack() ? 2 : 1);
+    const TLcfItemItem* weapon = hero.AttackingWeapon();
+    for (int strike = 0; strike < strikes && !hero.IsDisabled(); ++strike) {
+      std::vector<TLcfgUnitItem*> living;
+      for (TLcfgUnitItem* t : targets)
+        if (t->IsAlive()) living.push_back(t);
+      if (living.empty()) break;
+      hero.SetPose(hero.AttackingHand == 1 ? kPoseStrikeLeft : kPoseStrikeRight);
+      view_.PlayAnimation(weapon ? weapon->AnimationId : kAttackAnimation, living);
+      if (const int32_t cost = hero.WeaponSpCost(); cost > 0) hero.LoseSp(hero.HalfSpCost() ? (cost + 1) / 2 : cost);
+      for (TLcfgUnitItem* t : living) {
+        const int32_t before = t->Hp;
+        rules_->Strike(hero, *t);
+        DamageByHeroes += before - t->Hp;
+      }
+    }
+  }
+  hero.AttackingHand = 0;
+  if (hero.MoveX != hero.HomeX || hero.MoveY != hero.HomeY) {
+    hero.SetPose(kPoseReturn);
+    hero.AnimationFrame = kMoveTicks;
+    view_.Wait(kMoveFrames, kMoveFrames);
+  }
+  hero.X = hero.HomeX;
+  hero.Y = hero.HomeY;
+  if (hero.Hp > 0) hero.SetPose(kPoseEnd);
 }
 
 void TBattleCore::PerformEscapeCommand(TLcfgUnitItem& actor) {
@@ -237,8 +301,10 @@ void TBattleCore::PerformEscapeCommand(TLcfgUnitItem& actor) {
 
 void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp) {
   const TLcfSkillItem& skill = LookupSkillRecord(env_, skillId);
+  if (actor.IsHero() && actor.PoseState != kPoseItem) static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseSkill);
   if (showName) Message(actor.Name() + skill.Message1, 20, 30);
-  if (paySp || actor.IsHero()) actor.LoseSp(actor.SkillSpCost(skillId));
+  // A skill invoked by an item costs no SP, whoever uses it.
+  if (paySp) actor.LoseSp(actor.SkillSpCost(skillId));
   if (skill.Type == 3) {
     if (env_.System) env_.System->SetSwitch(skill.SwitchId, true);
     if (CheckEvents) CheckEvents(&actor, 2);
@@ -248,11 +314,36 @@ void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showN
   const bool revives = !EnemyScope(skill.Scope) && skill.ConditionEffect == 0 && skill.AffectsCondition(1);
   std::vector<TLcfgUnitItem*> targets = Targets(actor, revives);
   view_.PlayAnimation(skill.AnimationId, targets);
+  if (Reflected(actor, targets)) {
+    actionNote_ += " reflected";
+    targets = ReflectedTargets(actor);
+    view_.PlayAnimation(skill.AnimationId, targets);
+  }
   for (TLcfgUnitItem* t : targets) {
     const int32_t before = t->Hp;
     SkillEffect(actor, skill, *t);
     if (t->Hp < before) (actor.IsHero() ? DamageByHeroes : DamageByMonsters) += before - t->Hp;
   }
+}
+
+bool TBattleCore::Reflected(const TLcfgUnitItem& caster, const std::vector<TLcfgUnitItem*>& targets) const {
+  const uint8_t kind = caster.Action.TargetKind;
+  const bool atOtherSide = caster.IsMonster() ? kind == TAct::tgHero || kind == TAct::tgAllHeroes
+                                              : kind == TAct::tgMonster || kind == TAct::tgAllMonsters;
+  if (!atOtherSide) return false;
+  return std::any_of(targets.begin(), targets.end(), [](const TLcfgUnitItem* t) { return t->ReflectsSkills(); });
+}
+
+std::vector<TLcfgUnitItem*> TBattleCore::ReflectedTargets(TLcfgUnitItem& caster) const {
+  const uint8_t kind = caster.Action.TargetKind;
+  if (kind == TAct::tgHero || kind == TAct::tgMonster) return {&caster};
+  std::vector<TLcfgUnitItem*> side;
+  if (caster.IsHero()) {
+    for (int i = 0; i < HeroCount(); ++i) side.push_back(Hero(i));
+  } else {
+    side = env_.Troop;
+  }
+  return side;
 }
 
 bool TBattleCore::SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUnitItem& t) {
@@ -319,6 +410,7 @@ bool TBattleCore::SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUni
 void TBattleCore::PerformItem(TLcfgPlayerItem& hero) {
   const int32_t itemId = hero.Action.ItemId;
   const TLcfItemItem& item = LookupItemRecord(env_, itemId);
+  hero.SetPose(kPoseItem);
   env_.Party->SpendItemUse(itemId);
   const bool invokesSkill = item.ItemType == TLcfItemItem::SkillItem || (item.IsWeapon() || item.IsArmor());
   if (!(invokesSkill && item.InvokesSkill)) Message(item.Name);
@@ -344,6 +436,10 @@ void TBattleCore::PerformItem(TLcfgPlayerItem& hero) {
 void TBattleCore::MedicineEffect(int32_t itemId, TLcfgUnitItem& t) {
   const TLcfItemItem& item = LookupItemRecord(env_, itemId);
   if (item.DeadOnly && t.Hp > 0) return;
+  if (const auto* hero = dynamic_cast<const TLcfgPlayerItem*>(&t);
+      hero && env_.Database.System && SystemRecord(env_).EquipByClass == 0 && !item.UsableByHero(hero->Id) &&
+      !item.UsableByClassIndex(int64_t{hero->ClassId()} + 1))
+    return;
   const bool wasDead = t.Hp == 0;
   const int32_t hp = static_cast<int32_t>(int64_t{t.MaxHp()} * item.HpPercent / 100 + item.HpPoints);
   if (item.HpPercent > 0 || item.HpPoints > 0) rules_->ApplyHeal(t, hp, 100);

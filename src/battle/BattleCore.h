@@ -166,10 +166,16 @@ class TBattleCore : public TBattleEffects {
   void TickAllConditions(TLcfgUnitItem& actor);
   void PerformBasic(TLcfgUnitItem& actor);
   void PerformAttack(TLcfgUnitItem& actor, bool twice);
+  // A hero's strikes: a step forward when its weapon says so, the strikes of each hand, home.
+  void PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLcfgUnitItem*>& targets);
   void PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp);
   void PerformItem(TLcfgPlayerItem& hero);
   void PerformEscapeCommand(TLcfgUnitItem& actor);
   bool SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUnitItem& t);
+  // A skill aimed at the other side comes back when a target reflects skills: onto the caster,
+  // or onto the caster's whole side for a whole-side skill.
+  bool Reflected(const TLcfgUnitItem& caster, const std::vector<TLcfgUnitItem*>& targets) const;
+  std::vector<TLcfgUnitItem*> ReflectedTargets(TLcfgUnitItem& caster) const;
   void MedicineEffect(int32_t itemId, TLcfgUnitItem& t);
   // The targets of an action: a dead single target is replaced by the first living member.
   std::vector<TLcfgUnitItem*> Targets(const TLcfgUnitItem& actor, bool mayBeDead) const;

@@ -15,6 +15,7 @@
 
 namespace veskan {
 
+class TLcfCBADataItem;
 class TLcfJobItem;
 class TLcfItemItem;
 
@@ -138,6 +139,18 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   // away for the back row; `flipped` for mirrored heroes and formations 2 and 4.
   void ApplyRowChange(bool flipped);
   void RefreshPose() override;
+  // A pose state from its first frame.
+  void SetPose(uint8_t state) {
+    PoseState = state;
+    AnimationFrame = 0;
+  }
+  // The damage pose; the pose before it comes back when it ends.
+  void ShowDamagePose();
+  // One frame of a hero's battle presentation after its ticks advanced: row changes, the ends
+  // of timed poses and the steps forward and back of a strike.
+  void UpdateBattlePose(bool flipped);
+  // The battler animation data of the weapon in the attacking hand for this hero; null without.
+  const TLcfCBADataItem* StrikeAnimationData() const;
   void ChooseAction() override;
 
   void Reset() override;

@@ -30,6 +30,8 @@ using TAct = TLcfgUnitActItem;
 enum : int { ssCursor = 0, ssDecision = 1, ssCancel = 2, ssBuzzer = 3 };
 // Battle command types of the database.
 enum : int32_t { ctAttack = 0, ctSkill = 1, ctSkillSubset = 2, ctDefend = 3, ctItem = 4, ctEscape = 5 };
+// The vocabulary's row command, shown as the hero command's last line.
+constexpr int kRowCommandText = 119;
 // The stand-in for a battle animation until they are drawn: a short pause.
 constexpr int kAnimationFrames = 12;
 // Messages wait for the player at most this long in a run without input (about a minute).
@@ -98,6 +100,13 @@ void TBattleStatusWindow::Show(const TBattleCore& core, int layout) {
   Refresh();
 }
 
+void TBattleStatusWindow::ShowAsTarget(const TBattleCore& core, int layout, int slot) {
+  Show(core, layout);
+  SetCursorVisible(true);
+  SetCursorActive(true);
+  SetCursor(std::clamp(slot, 0, std::max(0, ItemCount - 1)));
+}
+
 void TBattleStatusWindow::Redraw(const TBattleCore& core) {
   core_ = &core;
   Refresh();
@@ -136,7 +145,9 @@ TLcfBattleScene::TLcfBattleScene(GameContext& context)
       partyWindow_(context),
       commandWindow_(context),
       targetWindow_(context),
-      statusWindow_(context) {}
+      statusWindow_(context),
+      entryWindow_(context),
+      allyWindow_(context) {}
 
 TLcfBattleScene::~TLcfBattleScene() = default;
 
@@ -146,7 +157,8 @@ void TLcfBattleScene::Reset() {
   choice_ = chNone;
   activeHero_ = -1;
   for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &messageWindow_, &partyWindow_,
-                                                          &commandWindow_, &targetWindow_, &statusWindow_})
+                                                          &commandWindow_, &targetWindow_, &statusWindow_,
+                                                          &entryWindow_, &allyWindow_})
     w->Hide();
 }
 
@@ -236,7 +248,8 @@ void TLcfBattleScene::AfterBattle() {
   const int32_t outcome = core_ ? core_->Outcome : boAborted;
   context.LastBattleResult = outcome;
   for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &messageWindow_, &partyWindow_,
-                                                          &commandWindow_, &targetWindow_, &statusWindow_})
+                                                          &commandWindow_, &targetWindow_, &statusWindow_,
+                                                          &entryWindow_, &allyWindow_})
     w->Hide();
   TLcfgSystem& system = *context.System;
   if (context.Flags.IsBattleTest) {
@@ -363,24 +376,7 @@ void TLcfBattleScene::LoadMonster(TLcfgMonsterItem& monster) {
   monster.PictureHeight = plain->Height();
 }
 
-void TLcfBattleScene::LoadHeroPoses() {
-  heroPoses_.clear();
-  heroPoseRows_.clear();
-  const TLcfDatabaseFile* db = Context().Database;
-  for (int i = 0; i < core_->HeroCount(); ++i) {
-    auto sheet = std::make_unique<TVireonSheet>();
-    int32_t row = 0;
-    const TLcfgPlayerItem& hero = *core_->Hero(i);
-    if (db)
-      if (const auto* set = db->BattlerAnimations.FindById(hero.BattlerSet()))
-        if (const auto* pose = set->Poses.FindById(1)) {
-          if (LoadPicture(Context().Resources, pose->FileName, "BattleCharSet", *sheet)) sheet->Transparent = true;
-          row = pose->Row;
-        }
-    heroPoses_.push_back(std::move(sheet));
-    heroPoseRows_.push_back(row);
-  }
-}
+void TLcfBattleScene::LoadHeroPoses() { sheets_.Clear(); }
 
 void TLcfBattleScene::Draw() {
   TVireonBoard& board = Context().Display->ScreenBoard;
@@ -388,13 +384,18 @@ void TLcfBattleScene::Draw() {
   if (backdrop_.Width() > 0) board.Draw(0, 0, backdrop_.GetBounds(), backdrop_);
   if (!core_ || !core_->Started()) return;
   DrawBattlers(board);
+  DrawPopups(board);
   statusWindow_.Draw(board);
   statusWindow_.DrawGauges(board, Context().System->SystemGraphic());
   partyWindow_.Draw(board);
-  commandWindow_.Draw(board);
+  entryWindow_.Draw(board);
+  allyWindow_.Draw(board);
+  allyWindow_.DrawGauges(board, Context().System->SystemGraphic());
   targetWindow_.Draw(board);
+  commandWindow_.Draw(board);
   lineWindow_.Draw(board);
   messageWindow_.Draw(board);
+  DrawTargetCursor(board);
 }
 
 void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
@@ -426,13 +427,7 @@ void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
       const int bob = m.Flying() ? static_cast<int>(Sin256[static_cast<size_t>(m.BobPhase % 256)] * 4) : 0;
       board.Draw(m.X + m.ShakeOffset - sheet.Width() / 2, m.Y + bob - sheet.Height() / 2, sheet.GetBounds(), sheet);
     } else {
-      if (static_cast<size_t>(o.Index) >= heroPoses_.size()) continue;
-      const TLcfgPlayerItem& h = *core_->Hero(o.Index);
-      TVireonSheet& sheet = *heroPoses_[static_cast<size_t>(o.Index)];
-      if (sheet.Width() == 0) continue;
-      const int frame = (h.AnimationFrame / 16) % 3;
-      const int row = h.Hp > 0 ? heroPoseRows_[static_cast<size_t>(o.Index)] : 4;
-      board.Draw(h.X - 24, h.Y - 24, {48 * frame, 48 * row, 48 * frame + 48, 48 * row + 48}, sheet);
+      DrawHero(board, o.Index);
     }
   }
 }
@@ -441,7 +436,8 @@ void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
 
 void TLcfBattleScene::UpdateWindows() {
   for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &partyWindow_, &commandWindow_,
-                                                          &targetWindow_, &statusWindow_})
+                                                          &targetWindow_, &statusWindow_, &entryWindow_,
+                                                          &allyWindow_})
     w->Update();
   if (Context().System->FrameCount % 8 == 0) statusWindow_.Redraw(*core_);
 }
@@ -489,6 +485,7 @@ void TLcfBattleScene::OpenHeroCommand(int slot) {
   std::vector<std::string> lines;
   std::vector<bool> enabled;
   commandTypes_.clear();
+  commandIds_.clear();
   const TLcfDatabaseFile* db = Context().Database;
   for (int i = 0; i < 6; ++i) {
     const int32_t id = hero.CommandAt(i);
@@ -496,91 +493,18 @@ void TLcfBattleScene::OpenHeroCommand(int slot) {
     const int32_t type = BattleCommandType(env, id);
     const auto* command = db ? db->Battle.Commands.FindById(id) : nullptr;
     lines.push_back(command ? command->Name : std::string());
-    enabled.push_back(type == ctAttack || type == ctDefend || (type == ctEscape && core_->CommandEscapePossible()));
+    enabled.push_back(type != ctEscape || core_->CommandEscapePossible());
     commandTypes_.push_back(type);
+    commandIds_.push_back(id);
   }
+  // The row command closes the list.
+  lines.push_back(Vocabulary(env).Text(kRowCommandText));
+  enabled.push_back(true);
   const int x = Layout() == 0 ? 28 : Layout() == 1 ? 244 : 0;
   commandWindow_.Setup(x, Layout() == 2 ? 80 : 160, false, 80, 76);
   commandWindow_.SetLines(lines, enabled);
   commandWindow_.SetCursorVisible(true);
   commandWindow_.SetCursorActive(true);
-}
-
-void TLcfBattleScene::UpdateHeroCommand() {
-  if (choice_ == chMonster) return UpdateMonsterTarget();
-  if (choice_ != chCommand || activeHero_ < 0) return;
-  TLcfgPlayerItem* hero = core_->Hero(activeHero_);
-  const TMultiInput& input = *Context().Input;
-  if (!hero || !hero->CanAct()) {
-    commandWindow_.Hide();
-    choice_ = chNone;
-    core_->Phase = TBattleCore::phGauges;
-    return;
-  }
-  if (!input.IsPressed(liDecision)) return;
-  const int index = commandWindow_.CursorIndex;
-  if (index < 0 || static_cast<size_t>(index) >= commandTypes_.size() || !commandWindow_.Enabled(index)) {
-    PlaySystemSound(ssBuzzer);
-    return;
-  }
-  PlaySystemSound(ssDecision);
-  hero->Action.Reset();
-  switch (commandTypes_[static_cast<size_t>(index)]) {
-    case ctAttack: {
-      targetSlots_.clear();
-      std::vector<std::string> names;
-      for (const TLcfgMonsterItem& m : core_->Troop())
-        if (m.IsAlive()) {
-          targetSlots_.push_back(m.Id - 1);
-          names.push_back(m.Name());
-        }
-      targetWindow_.Setup(0, 160, false, 80, Layout() == 0 ? 104 : 76);
-      targetWindow_.SetLines(names, {});
-      targetWindow_.SetCursorVisible(true);
-      targetWindow_.SetCursorActive(true);
-      commandWindow_.SetCursorActive(false);
-      choice_ = chMonster;
-      return;
-    }
-    case ctDefend:
-      hero->Action.Kind = TAct::akBasic;
-      hero->Action.Basic = TAct::baDefend;
-      break;
-    case ctEscape:
-      hero->Action.Kind = TAct::akBasic;
-      hero->Action.Basic = TAct::baEscape;
-      hero->PoseState = 15;
-      break;
-    default:
-      break;
-  }
-  commandWindow_.Hide();
-  choice_ = chNone;
-  core_->QueueHero(activeHero_);
-}
-
-void TLcfBattleScene::UpdateMonsterTarget() {
-  const TMultiInput& input = *Context().Input;
-  TLcfgPlayerItem* hero = core_->Hero(activeHero_);
-  if (input.IsPressed(liCancel)) {
-    PlaySystemSound(ssCancel);
-    targetWindow_.Hide();
-    commandWindow_.SetCursorActive(true);
-    choice_ = chCommand;
-    return;
-  }
-  if (!input.IsPressed(liDecision) || !hero) return;
-  const int index = targetWindow_.CursorIndex;
-  if (index < 0 || static_cast<size_t>(index) >= targetSlots_.size()) return;
-  PlaySystemSound(ssDecision);
-  hero->Action.Kind = TAct::akBasic;
-  hero->Action.Basic = TAct::baAttack;
-  hero->Action.TargetKind = TAct::tgMonster;
-  hero->Action.TargetIndex = targetSlots_[static_cast<size_t>(index)];
-  targetWindow_.Hide();
-  commandWindow_.Hide();
-  choice_ = chNone;
-  core_->QueueHero(activeHero_);
 }
 
 }  // namespace veskan

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/BattleCore.h"
+#include "battle/BattleSheets.h"
+#include "battle/BattleWindows.h"
 #include "shell/LS_Base.h"
 #include "ui/GameWindows.h"
 
@@ -33,6 +35,8 @@ class TBattleStatusWindow : public TLcfWindow {
  public:
   using TLcfWindow::TLcfWindow;
   void Show(const TBattleCore& core, int layout);
+  // The same window choosing a hero: the ally target of skills and items.
+  void ShowAsTarget(const TBattleCore& core, int layout, int slot);
   void Redraw(const TBattleCore& core);
   void DrawItem(int x, int y, int index) override;
   void DrawGauges(TVireonBoard& board, TLcfSystemGraphic& skin) const;
@@ -78,7 +82,7 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   bool Busy() const override { return waiting_; }
 
  private:
-  enum TChoice { chNone, chCommand, chMonster };
+  enum TChoice { chNone, chCommand, chMonster, chSkill, chItem, chAlly };
 
   // False when there is no battle to fight.
   bool Setup();
@@ -91,6 +95,21 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   void UpdateHeroCommand();
   void UpdateMonsterTarget();
   void OpenHeroCommand(int slot);
+  // The sub-windows of the hero command (BattleCommandChoice.cpp).
+  void OpenMonsterTarget(TChoice returnTo);
+  void OpenSkillList(int32_t commandId);
+  void OpenItemList();
+  void UpdateEntryChoice();
+  void UpdateAllyTarget();
+  void ChooseRowChange();
+  // The chosen skill or item asks for its target; the action is queued once it has one.
+  void AskTarget(TTargetStep step, TChoice returnTo);
+  void BackTo(TChoice choice);
+  void FinishChoice();
+  // Drawing (BattleDrawing.cpp).
+  void DrawHero(TVireonBoard& board, int slot);
+  void DrawPopups(TVireonBoard& board);
+  void DrawTargetCursor(TVireonBoard& board);
   void LoadBackdrop();
   void LoadHeroPoses();
   void DrawBattlers(TVireonBoard& board);
@@ -104,6 +123,14 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   int activeHero_ = -1;
   std::vector<int32_t> targetSlots_;
   std::vector<int32_t> commandTypes_;
+  std::vector<int32_t> commandIds_;
+  // The action being put together in the sub-windows, and where a cancel goes back to.
+  TLcfgUnitActItem pendingAction_;
+  TChoice targetReturn_ = chCommand;
+  int32_t skillCommand_ = 0;
+  // Remembered cursor and top rows: the skill list per party slot, the item list for all.
+  int skillCursor_[4] = {0, 0, 0, 0}, skillTop_[4] = {0, 0, 0, 0};
+  int itemCursor_ = 0, itemTop_ = 0;
 
   TBattleListWindow lineWindow_;
   TBattleListWindow messageWindow_;
@@ -111,12 +138,14 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   TBattleListWindow commandWindow_;
   TBattleListWindow targetWindow_;
   TBattleStatusWindow statusWindow_;
+  TBattleEntryWindow entryWindow_;
+  TBattleStatusWindow allyWindow_;
   std::string line_;
 
   TVireonSheet backdrop_;
   std::vector<std::unique_ptr<TVireonSheet>> monsterPictures_;  // by troop slot, then mirrored
-  std::vector<std::unique_ptr<TVireonSheet>> heroPoses_;        // by party slot
-  std::vector<int32_t> heroPoseRows_;
+  TBattleSheets sheets_;  // battle character sets and weapons
+  TVireonSheet popupSheet_;
 };
 
 }  // namespace veskan

@@ -1,0 +1,103 @@
+// Drawing the heroes in their poses with their weapons, the number pop-ups over every battler
+// and the cursor on the monster being chosen.
+#include <algorithm>
+
+#include "audio/LGD_System.h"
+#include "battle/LGD_Player.h"
+#include "battle/LS_Battle.h"
+#include "data/LD_BattleMyCharacter.h"
+#include "data/LD_BattleWeapon.h"
+#include "data/LD_Database.h"
+#include "data/LD_Item.h"
+#include "graphics/GR_System.h"
+#include "graphics/VireonBoard.h"
+#include "shell/GameContext.h"
+
+namespace veskan {
+namespace {
+
+constexpr int kPose = 48, kWeapon = 64;
+// The pop-up surface: its top 48 x 16 shows, 18 pixels left of the battler's centre.
+constexpr int kPopupWidth = 48, kPopupHeight = 16, kPopupLeft = 18;
+
+// The frame's source in a strip sheet; a mirrored sheet has its frames in reverse order.
+TRect FrameRect(const TVireonSheet& sheet, int frame, int row, int size, bool mirrored) {
+  const int x = mirrored ? sheet.Width() - size * (frame + 1) : size * frame;
+  return RectXYWH(x, size * row, size, size);
+}
+
+}  // namespace
+
+void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
+  const TLcfDatabaseFile* db = Context().Database;
+  const TLcfgPlayerItem* hero = core_->Hero(slot);
+  if (!db || !hero) return;
+  const TLcfAnimation2Item* set = db->BattlerAnimations.FindById(hero->BattlerSet());
+  if (!set) return;
+  const bool mirrored = hero->Mirrored != 0;
+  const TLcfBattleMyCharacterItem* pose = set->Poses.FindById(hero->PoseIndex() + 1);
+  // A pose shown as a battle animation falls back to the standing frames.
+  if (!pose || pose->Kind != 0) pose = set->Poses.FindById(1);
+  const int x = hero->X + hero->ShakeOffset, y = hero->Y;
+  const int frame = std::clamp(hero->PoseFrame(hero->AnimationFrame, set->Speed), 0, 2);
+
+  TVireonSheet* weaponSheet = nullptr;
+  int weaponRow = 0;
+  const int state = hero->PoseState;
+  if (state == 1 || state == 2) {
+    const TLcfItemItem* weapon = db->Items.FindById(hero->EquipmentAt(state == 1 ? 0 : 1));
+    const TLcfCBADataItem* data = weapon && weapon->IsWeapon() ? weapon->BattlerAnimations.FindById(hero->Id) : nullptr;
+    if (data && data->Kind == 0 && data->WeaponAnimation >= 0)
+      if (const TLcfCBAWeaponItem* w = set->Weapons.FindById(data->WeaponAnimation + 1)) {
+        weaponSheet = sheets_.Get(Context().Resources, "BattleWeapon", w->FileName, mirrored);
+        weaponRow = w->Row;
+      }
+  }
+  auto drawWeapon = [&] {
+    if (weaponSheet)
+      board.Draw(x - kWeapon / 2, y - kWeapon / 2, FrameRect(*weaponSheet, frame, weaponRow, kWeapon, mirrored),
+                 *weaponSheet);
+  };
+  const bool weaponOver = (state == 2 && !mirrored) || (state == 1 && mirrored);
+  if (!weaponOver) drawWeapon();
+  if (pose)
+    if (TVireonSheet* sheet = sheets_.Get(Context().Resources, "BattleCharSet", pose->FileName, mirrored)) {
+      sheet->Opacity = 255;
+      board.Draw(x - kPose / 2, y - kPose / 2, FrameRect(*sheet, frame, pose->Row, kPose, mirrored), *sheet);
+    }
+  if (weaponOver) drawWeapon();
+}
+
+void TLcfBattleScene::DrawPopups(TVireonBoard& board) {
+  TLcfSystemGraphic& skin = Context().System->SystemGraphic();
+  auto draw = [&](const TLcfgUnitItem& unit) {
+    int32_t dy = 0;
+    if (!unit.PopupOffset(dy)) return;
+    if (popupSheet_.Width() != 64) {
+      popupSheet_.SetSize(64, kPopupHeight);
+      popupSheet_.Transparent = true;
+      skin.ApplyPalette(popupSheet_);
+    }
+    popupSheet_.FillArea(popupSheet_.GetBounds(), 0);
+    const std::string text = unit.PopupIsText ? unit.PopupTextRaw : std::to_string(unit.PopupNumber);
+    // Centred on the battler: the shown area starts 18 pixels to its left.
+    const int tx = std::max(0, kPopupLeft - skin.TextWidth(text) / 2);
+    skin.DrawText(popupSheet_, tx, 0, text, unit.PopupIsText ? 0 : unit.PopupColour);
+    board.Draw(unit.X - kPopupLeft, unit.Y + dy, RectXYWH(0, 0, kPopupWidth, kPopupHeight), popupSheet_);
+  };
+  for (const TLcfgMonsterItem& m : core_->Troop())
+    if (m.Present || m.CollapseTimer > 0) draw(m);
+  for (int i = 0; i < core_->HeroCount(); ++i) draw(*core_->Hero(i));
+}
+
+void TLcfBattleScene::DrawTargetCursor(TVireonBoard& board) {
+  if (choice_ != chMonster) return;
+  const int index = targetWindow_.CursorIndex;
+  if (index < 0 || static_cast<size_t>(index) >= targetSlots_.size()) return;
+  const TLcfgMonsterItem* m = core_->Troop().ItemAt(targetSlots_[static_cast<size_t>(index)]);
+  if (!m) return;
+  Context().System->SystemGraphic().DrawBattleCursorA(board, m->X + m->PictureWidth / 2, m->Y - 8,
+                                                       static_cast<int>(Context().System->FrameCount));
+}
+
+}  // namespace veskan
