@@ -101,6 +101,8 @@ bool TBattleCore::Execute(TLcfgUnitItem& actor) {
     default:
       break;
   }
+  // The skill pose lasts as long as the skill; the hero then ends its turn in its own pose.
+  if (actor.IsHero() && actor.PoseState == kPoseSkill) static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseEnd);
   actor.ActState = 0;
   FirstStrike = false;
   if (env_.System) {
@@ -302,7 +304,7 @@ void TBattleCore::PerformEscapeCommand(TLcfgUnitItem& actor) {
 void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp) {
   const TLcfSkillItem& skill = LookupSkillRecord(env_, skillId);
   if (actor.IsHero() && actor.PoseState != kPoseItem) static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseSkill);
-  if (showName) Message(actor.Name() + skill.Message1, 20, 30);
+  if (showName) Message(skill.Name, 20, 30);
   // A skill invoked by an item costs no SP, whoever uses it.
   if (paySp) actor.LoseSp(actor.SkillSpCost(skillId));
   if (skill.Type == 3) {

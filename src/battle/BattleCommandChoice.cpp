@@ -117,8 +117,11 @@ void TLcfBattleScene::BackTo(TChoice choice) {
   allyWindow_.Hide();
   choice_ = choice;
   if (choice == chCommand) {
+    // The command window closed while a sub-window was open: it comes back where it was.
     entryWindow_.Hide();
-    commandWindow_.SetCursorActive(true);
+    const int cursor = commandWindow_.CursorIndex;
+    OpenHeroCommand(activeHero_);
+    commandWindow_.SetCursor(cursor);
   } else {
     entryWindow_.SetCursorActive(true);
   }
@@ -143,7 +146,7 @@ void TLcfBattleScene::OpenMonsterTarget(TChoice returnTo) {
   targetWindow_.SetLines(names, {});
   targetWindow_.SetCursorVisible(true);
   targetWindow_.SetCursorActive(true);
-  commandWindow_.SetCursorActive(false);
+  if (returnTo == chCommand) commandWindow_.SetCursorActive(false);
   entryWindow_.SetCursorActive(false);
   choice_ = chMonster;
 }
@@ -226,7 +229,7 @@ void TLcfBattleScene::OpenSkillList(int32_t commandId) {
   entryWindow_.Open(TBattleEntryWindow::TKind::Skills, hero,
                     BattleSkillEntries(hero, *Context().BattleEnv, commandId), Layout(), skillCursor_[slot],
                     skillTop_[slot]);
-  commandWindow_.SetCursorActive(false);
+  commandWindow_.Hide();
   choice_ = chSkill;
 }
 
@@ -234,7 +237,7 @@ void TLcfBattleScene::OpenItemList() {
   const TLcfgPlayerItem& hero = *core_->Hero(activeHero_);
   entryWindow_.Open(TBattleEntryWindow::TKind::Items, hero, BattleItemEntries(hero), Layout(), itemCursor_,
                     itemTop_);
-  commandWindow_.SetCursorActive(false);
+  commandWindow_.Hide();
   choice_ = chItem;
 }
 

@@ -90,6 +90,67 @@ TEST(DemoBattle, TallGrassEncounterIsFoughtAndReturnsToTheField) {
   EXPECT_NE(TopValue(r.state, "gold"), "0");
 }
 
+// The demo with Mira alone in the party at level 10, so that her turns come in a known order and
+// she outlasts the slimes while the input waits for her.
+fs::path MiraAloneGame(const std::string& name) {
+  const fs::path dir = test::FreshFolder("battle-" + name + "-game");
+  fs::copy(test::BuiltDemo(), dir, fs::copy_options::recursive);
+  std::string text = test::ReadFileBytes(test::DemoSources() / "data/VESKAN.ldb.txt");
+  auto replace = [&](const std::string& from, const std::string& to, size_t after = 0) {
+    const size_t at = text.find(from, after);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return at;
+  };
+  replace("party_count = 3", "party_count = 1");
+  replace("initial_party = [1 2 3]", "initial_party = [2]");
+  replace("initial_level = 1", "initial_level = 10", text.find("name = \"Mira\""));
+  std::ofstream(dir / "ldb.txt") << text;
+  const std::string build = std::string(VESKAN_TOOL) + " build " + Quoted(dir / "ldb.txt") + " -o " +
+                            Quoted(dir / "VESKAN.ldb") + " >/dev/null 2>&1";
+  EXPECT_EQ(test::Run(build), 0);
+  return dir;
+}
+
+// The number after `"key":` at the first place after `from` in the JSON text; -1 when absent.
+int NumberAfter(const std::string& json, const std::string& from, const std::string& key) {
+  const size_t start = json.find(from);
+  if (start == std::string::npos) return -1;
+  const size_t at = json.find("\"" + key + "\":", start);
+  if (at == std::string::npos) return -1;
+  return std::atoi(json.c_str() + at + key.size() + 3);
+}
+
+TEST(DemoBattle, SkillAndItemAreUsedOnAnAllyThroughTheirWindows) {
+  const fs::path game = MiraAloneGame("ally");
+  const std::string options = "--game " + Quoted(game) + " --battle 1 --seed 1 --frames 800";
+  auto play = [&](const std::string& input) {
+    const fs::path dir = test::FreshFolder("battle-ally-run");
+    std::ofstream(dir / "input.txt") << input;
+    const std::string command = std::string(VESKAN_PLAYER) + " --headless " + options + " --input " +
+                                Quoted(dir / "input.txt") + " --dump-state " + Quoted(dir / "state.json") +
+                                " 2>/dev/null";
+    TPlayed r{test::Run(command), test::ReadFileBytes(dir / "state.json")};
+    fs::remove_all(dir);
+    return r;
+  };
+  const TPlayed idle = play("");
+  // First turn: Skill, Heal, Mira herself in the ally window. Second turn, long after: Item,
+  // Potion, Mira again.
+  const TPlayed used = play(
+      "150 press down\n155 press decision\n170 press decision\n185 press decision\n"
+      "600 press down\n605 press down\n610 press down\n615 press decision\n630 press decision\n"
+      "645 press decision\n");
+  fs::remove_all(game);
+  ASSERT_EQ(idle.status, 0);
+  ASSERT_EQ(used.status, 0);
+  EXPECT_EQ(NumberAfter(idle.state, "\"items\":", "1"), 99);
+  EXPECT_EQ(NumberAfter(used.state, "\"items\":", "1"), 98) << "the potion was not used";
+  const int fullSp = NumberAfter(idle.state, "\"party\":", "sp");
+  EXPECT_GT(fullSp, 4);
+  EXPECT_EQ(NumberAfter(used.state, "\"party\":", "sp"), fullSp - 4) << "Heal (4 SP) was not cast";
+  EXPECT_EQ(TopValue(used.state, "outcome"), "null");
+}
+
 // Every troop of the demo, three seeds each, fought without a screen.
 std::string DemoTrace() {
   TLcfDatabaseFile database;
