@@ -44,6 +44,17 @@ void TLcfBattleScene::UpdateHeroCommand() {
     core_->Phase = TBattleCore::phGauges;
     return;
   }
+  if (Layout() != 0 && input.IsPressed(liCancel)) {
+    // Back to picking a hero: layout 2 closes the window, layout 1 leaves it as a preview.
+    PlaySystemSound(ssCancel);
+    if (Layout() == 2)
+      commandWindow_.Hide();
+    else
+      commandWindow_.SetCursorActive(false);
+    choice_ = chNone;
+    core_->Phase = TBattleCore::phGauges;
+    return;
+  }
   if (!input.IsPressed(liDecision)) return;
   const int index = commandWindow_.CursorIndex;
   if (index == static_cast<int>(commandTypes_.size())) return ChooseRowChange();
@@ -140,7 +151,7 @@ void TLcfBattleScene::OpenMonsterTarget(TChoice returnTo) {
     }
   // Layouts 1 and 2 keep the list off screen: the cursor on the monster shows the choice.
   if (Layout() == 0)
-    targetWindow_.Setup(0, 160, false, 80, 104);
+    SetupBattleWindow(targetWindow_, Context(), 0, 160, 80, 104);
   else
     targetWindow_.Setup(0, 256, false, 80, 104);
   targetWindow_.SetLines(names, {});

@@ -26,18 +26,20 @@ std::string Format(const char* format, int32_t value) {
 
 }  // namespace
 
+void SetupBattleWindow(TLcfWindow& window, const GameContext& context, int x, int y, int height, int width) {
+  const bool small = context.Database && context.Database->Battle.WindowSize == 1 && height == 80;
+  window.Setup(x, small ? y + 12 : y, false, small ? 68 : height, width);
+}
+
 void TBattleEntryWindow::Open(TKind kind, const TLcfgPlayerItem& hero, std::vector<TBattleEntry> entries,
                               int layout, int cursor, int topRow) {
   kind_ = kind;
   entries_ = std::move(entries);
-  const TLcfDatabaseFile* db = Context().Database;
-  const bool compact = db && db->Battle.WindowSize == 1;
   // Layout 2 keeps the faces at the bottom in view; the others use the bottom strip.
-  const int top = layout == 2 ? 64 : 160;
-  const int y = top + (compact ? 12 : 0);
   Columns = 2;
   HelpWindow.Setup(0, 0, false, 32, 320);
-  Setup(0, y, false, compact ? 68 : 80, 320);
+  SetupBattleWindow(*this, Context(), 0, layout == 2 ? 64 : 160, 80, 320);
+  const int y = WindowY;
   ItemCount = static_cast<int32_t>(entries_.size());
   SpWindow.Hide();
   if (kind_ == TKind::Skills) {

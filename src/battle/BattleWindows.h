@@ -11,6 +11,10 @@ namespace veskan {
 
 class TLcfgPlayerItem;
 
+// Sets a battle window up at its place; with the battle's small window size an 80-pixel-tall
+// window is 68 tall and 12 pixels lower.
+void SetupBattleWindow(TLcfWindow& window, const GameContext& context, int x, int y, int height, int width);
+
 class TBattleEntryWindow : public TLcfWindow {
  public:
   enum class TKind { Skills, Items };

@@ -30,8 +30,8 @@ using TAct = TLcfgUnitActItem;
 enum : int { ssCursor = 0, ssDecision = 1, ssCancel = 2, ssBuzzer = 3 };
 // Battle command types of the database.
 enum : int32_t { ctAttack = 0, ctSkill = 1, ctSkillSubset = 2, ctDefend = 3, ctItem = 4, ctEscape = 5 };
-// The vocabulary's row command, shown as the hero command's last line.
-constexpr int kRowCommandText = 119;
+// The vocabulary's row command, shown as the hero command's last line, and its HP and SP words.
+constexpr int kRowCommandText = 119, kHpWord = 129, kSpWord = 130;
 // The stand-in for a battle animation until they are drawn: a short pause.
 constexpr int kAnimationFrames = 12;
 // Messages wait for the player at most this long in a run without input (about a minute).
@@ -94,8 +94,10 @@ void TBattleListWindow::DrawItem(int x, int y, int index) {
 void TBattleStatusWindow::Show(const TBattleCore& core, int layout) {
   layout_ = layout;
   core_ = &core;
-  Setup(layout == 0 ? 104 : 76, 160, false, 80, layout == 0 ? 216 : 244);
+  SetupBattleWindow(*this, Context(), layout == 0 ? 104 : 76, 160, 80, layout == 0 ? 216 : 244);
   ItemCount = core.HeroCount();
+  // The small window still shows four members, 15 pixels apart.
+  VisibleRows = std::max(VisibleRows, std::min<int32_t>(ItemCount, 4));
   SetCursorVisible(false);
   Refresh();
 }
@@ -114,25 +116,52 @@ void TBattleStatusWindow::Redraw(const TBattleCore& core) {
 
 void TBattleStatusWindow::DrawItem(int x, int y, int index) {
   const TLcfgPlayerItem* hero = core_ ? core_->Hero(index) : nullptr;
-  if (!hero) return;
+  // Layout 2 shows faces and bars instead of lines (DrawGauges).
+  if (!hero || layout_ == 2) return;
+  // Positions are the window's, less the 8 of the text column.
   DrawText(x, y, false, 0, hero->Name());
   DrawText(x + 76, y, false, hero->TopCondition() ? hero->TopConditionColour() : 0, hero->TopConditionName());
-  char hp[16];
-  std::snprintf(hp, sizeof hp, "%4d", hero->Hp);
-  const int colour = hero->Hp == 0 ? 5 : hero->Hp <= hero->MaxHp() / 4 ? 4 : 0;
-  DrawText(x + (layout_ == 0 ? 132 : 144), y, false, colour, hp);
-  if (layout_ != 0) {
-    std::snprintf(hp, sizeof hp, "/%4d", hero->MaxHp());
-    DrawText(x + 168, y, false, 0, hp);
+  char text[16];
+  std::snprintf(text, sizeof text, "%4d", hero->Hp);
+  const int hpColour = hero->Hp == 0 ? 5 : hero->Hp <= hero->MaxHp() / 4 ? 4 : 0;
+  if (layout_ == 0) {
+    DrawText(x + 132, y, false, hpColour, text);
+    return;
   }
+  const TLcfVocabulary& words = Vocabulary(*Context().BattleEnv);
+  DrawText(x + 132, y, false, 1, words.Text(kHpWord));
+  DrawText(x + 198, y, false, 1, words.Text(kSpWord));
+  DrawText(x + 144, y, false, hpColour, text);
+  std::snprintf(text, sizeof text, "/%4d", hero->MaxHp());
+  DrawText(x + 168, y, false, 0, text);
+  std::snprintf(text, sizeof text, "%3d", hero->Sp);
+  const int spColour = hero->MaxSp() > 0 && hero->Sp <= hero->MaxSp() / 4 ? 4 : 0;
+  DrawText(x + 210, y, false, spColour, text);
 }
 
 void TBattleStatusWindow::DrawGauges(TVireonBoard& board, TLcfSystemGraphic& skin) const {
   if (!IsReady() || !core_) return;
-  for (int i = 0; i < core_->HeroCount() && i < VisibleRows; ++i) {
+  const TLcfDatabaseFile* db = Context().Database;
+  const int style = layout_ == 1 && db && db->Battle.GaugeStyle ? 1 : 0;
+  for (int i = 0; i < core_->HeroCount(); ++i) {
     const TLcfgPlayerItem& hero = *core_->Hero(i);
-    const int x = WindowX + (layout_ == 0 ? 176 : 212);
-    skin.DrawGauge(board, x, WindowY + FirstRowY + RowHeight * i, 0, hero.Gauge / 12000);
+    const int gauge = hero.Gauge / 12000;
+    if (layout_ != 2) {
+      if (i >= VisibleRows) break;
+      const int x = WindowX + (layout_ == 0 ? 176 : 212);
+      skin.DrawGauge(board, x, WindowY + FirstRowY + RowHeight * i, style, gauge);
+      continue;
+    }
+    const int x = WindowX + 80 * i;
+    auto line = [&](int n) { return WindowY + FirstRowY + RowHeight * n; };
+    if (Context().Party) Context().Party->DrawFace(i, x, WindowY + 16, board);
+    skin.DrawGauge(board, x + 48, line(0), 0, hero.MaxHp() > 0 ? hero.Hp * 25 / hero.MaxHp() : 0);
+    skin.DrawGauge(board, x + 48, line(1), 0, hero.MaxSp() > 0 ? hero.Sp * 25 / hero.MaxSp() : 0);
+    skin.DrawGauge(board, x + 48, line(2), 0, gauge);
+    // Right-aligned in the system digits: 8 pixels a digit, ending at x + 72.
+    auto digits = [](int32_t v) { return v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1; };
+    skin.DrawNumber(board, x + 72 - 8 * digits(hero.Hp), line(0), hero.Hp);
+    skin.DrawNumber(board, x + 72 - 8 * digits(hero.Sp), line(1), hero.Sp);
   }
 }
 
@@ -234,7 +263,7 @@ bool TLcfBattleScene::Setup() {
   statusWindow_.Show(*core_, Layout());
   if (Layout() != 0 && core_->Phase == TBattleCore::phPartyCommand) {
     const TLcfVocabulary& words = Vocabulary(*context.BattleEnv);
-    partyWindow_.Setup(0, 160, false, 80, 76);
+    SetupBattleWindow(partyWindow_, context, 0, 160, 80, 76);
     partyWindow_.SetLines({words.Text(101), words.Text(102), words.Text(103)},
                           {true, true, core_->SureEscapePossible()});
     partyWindow_.SetCursorVisible(true);
@@ -396,6 +425,7 @@ void TLcfBattleScene::Draw() {
   lineWindow_.Draw(board);
   messageWindow_.Draw(board);
   DrawTargetCursor(board);
+  DrawStatusSelection(board);
 }
 
 void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
@@ -450,7 +480,7 @@ void TLcfBattleScene::UpdatePartyCommand() {
     case 1:
       PlaySystemSound(ssDecision);
       core_->Fight(partyWindow_.CursorIndex == 1);
-      partyWindow_.Hide();
+      SlideWindows(true);
       break;
     default:
       if (core_->TrySureEscape()) {
@@ -464,6 +494,7 @@ void TLcfBattleScene::UpdatePartyCommand() {
 
 void TLcfBattleScene::UpdateHeroPicking() {
   if (choice_ != chNone) return;
+  if (Layout() != 0) return UpdateStatusPicking();
   const int slot = core_->FirstReadyHero();
   if (slot < 0) return;
   TLcfgPlayerItem& hero = *core_->Hero(slot);
@@ -480,6 +511,10 @@ void TLcfBattleScene::OpenHeroCommand(int slot) {
   activeHero_ = slot;
   choice_ = chCommand;
   core_->Phase = TBattleCore::phHeroCommand;
+  ShowHeroCommands(slot, true);
+}
+
+void TLcfBattleScene::ShowHeroCommands(int slot, bool active) {
   const TLcfgPlayerItem& hero = *core_->Hero(slot);
   const TBattleEnv& env = *Context().BattleEnv;
   std::vector<std::string> lines;
@@ -501,10 +536,10 @@ void TLcfBattleScene::OpenHeroCommand(int slot) {
   lines.push_back(Vocabulary(env).Text(kRowCommandText));
   enabled.push_back(true);
   const int x = Layout() == 0 ? 28 : Layout() == 1 ? 244 : 0;
-  commandWindow_.Setup(x, Layout() == 2 ? 80 : 160, false, 80, 76);
+  SetupBattleWindow(commandWindow_, Context(), x, Layout() == 2 ? 80 : 160, 80, 76);
   commandWindow_.SetLines(lines, enabled);
-  commandWindow_.SetCursorVisible(true);
-  commandWindow_.SetCursorActive(true);
+  commandWindow_.SetCursorVisible(active);
+  commandWindow_.SetCursorActive(active);
 }
 
 }  // namespace veskan

@@ -23,6 +23,7 @@ class TBattleListWindow : public TLcfWindow {
   using TLcfWindow::TLcfWindow;
   void SetLines(std::vector<std::string> raws, std::vector<bool> enabled);
   void DrawItem(int x, int y, int index) override;
+  const std::string& Line(int index) const { return lines_.at(static_cast<size_t>(index)); }
   bool Enabled(int index) const { return index >= 0 && static_cast<size_t>(index) < enabled_.size() && enabled_[index]; }
 
  private:
@@ -95,6 +96,14 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   void UpdateHeroCommand();
   void UpdateMonsterTarget();
   void OpenHeroCommand(int slot);
+  // The hero's commands in the command window; inactive as a preview.
+  void ShowHeroCommands(int slot, bool active);
+  // Layouts 1 and 2 (BattleLayouts.cpp): the windows slide aside for the fight and back for
+  // the party command; heroes are picked in the status window.
+  void SlideWindows(bool away);
+  void UpdateStatusPicking();
+  void SelectStatusHero(int slot);
+  void DrawStatusSelection(TVireonBoard& board);
   // The sub-windows of the hero command (BattleCommandChoice.cpp).
   void OpenMonsterTarget(TChoice returnTo);
   void OpenSkillList(int32_t commandId);
@@ -131,6 +140,9 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   // Remembered cursor and top rows: the skill list per party slot, the item list for all.
   int skillCursor_[4] = {0, 0, 0, 0}, skillTop_[4] = {0, 0, 0, 0};
   int itemCursor_ = 0, itemTop_ = 0;
+  // Layouts 1 and 2: the status window picks heroes while active.
+  bool statusPicking_ = false;
+  int statusFlashTimer_ = 0;
 
   TBattleListWindow lineWindow_;
   TBattleListWindow messageWindow_;
