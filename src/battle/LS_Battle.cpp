@@ -206,6 +206,7 @@ void TLcfBattleScene::Update() {
     if (pending_ || !core_ || core_->EndPhase == TBattleCore::epEnded)
       if (!Setup()) return;
     core_->CommonUpdate();
+    UpdateBackground();
     UpdateWindows();
     switch (core_->Phase) {
       case TBattleCore::phPartyCommand:
@@ -304,6 +305,7 @@ void TLcfBattleScene::RunFrame() {
   ++context.System->FrameCount;
   context.Input->Poll();
   core_->CommonUpdate();
+  UpdateBackground();
   lineWindow_.Update();
   messageWindow_.Update();
   RenderFrame();
@@ -371,6 +373,7 @@ void TLcfBattleScene::HideBattle() { HideScene(Context().System->GetTransition(4
 
 void TLcfBattleScene::LoadBackdrop() {
   backdrop_.Clear();
+  if (LoadTerrainFrames()) return;
   std::string name = request_.Backdrop;
   const TLcfDatabaseFile* db = Context().Database;
   if (name.empty() && db && request_.TerrainId > 0)
@@ -410,7 +413,7 @@ void TLcfBattleScene::LoadHeroPoses() { sheets_.Clear(); }
 void TLcfBattleScene::Draw() {
   TVireonBoard& board = Context().Display->ScreenBoard;
   board.Clear();
-  if (backdrop_.Width() > 0) board.Draw(0, 0, backdrop_.GetBounds(), backdrop_);
+  DrawBackground(board);
   if (!core_ || !core_->Started()) return;
   DrawBattlers(board);
   DrawPopups(board);

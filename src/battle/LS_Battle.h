@@ -9,6 +9,7 @@
 #include "battle/BattleCore.h"
 #include "battle/BattleSheets.h"
 #include "battle/BattleWindows.h"
+#include "graphics/LGD_Panorama.h"
 #include "shell/LS_Base.h"
 #include "ui/GameWindows.h"
 
@@ -115,6 +116,10 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   void AskTarget(TTargetStep step, TChoice returnTo);
   void BackTo(TChoice choice);
   void FinishChoice();
+  // The backdrop or the terrain's frame layers (BattleBackground.cpp).
+  bool LoadTerrainFrames();
+  void UpdateBackground();
+  void DrawBackground(TVireonBoard& board);
   // Drawing (BattleDrawing.cpp).
   void DrawHero(TVireonBoard& board, int slot);
   void DrawPopups(TVireonBoard& board);
@@ -155,6 +160,8 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   std::string line_;
 
   TVireonSheet backdrop_;
+  TLcfgPanorama frames_[2];
+  bool framesShown_ = false;
   std::vector<std::unique_ptr<TVireonSheet>> monsterPictures_;  // by troop slot, then mirrored
   TBattleSheets sheets_;  // battle character sets and weapons
   TVireonSheet popupSheet_;
