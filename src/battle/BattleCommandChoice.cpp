@@ -9,6 +9,7 @@
 #include "battle/LS_Battle.h"
 #include "data/LD_Item.h"
 #include "data/LD_Skill.h"
+#include "data/LD_Status.h"
 #include "input/MultiInput.h"
 #include "shell/GameContext.h"
 
@@ -116,8 +117,10 @@ void TLcfBattleScene::FinishChoice() {
   core_->LastTargetKind = hero.Action.TargetKind;
   core_->LastTargetIndex = hero.Action.TargetIndex;
   core_->ActingBattlerId = hero.Id;
-  for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&commandWindow_, &targetWindow_, &entryWindow_, &allyWindow_})
+  for (TLcfWindow* w :
+       std::initializer_list<TLcfWindow*>{&commandWindow_, &targetWindow_, &entryWindow_, &allyWindow_, &conditionWindow_})
     w->Hide();
+  conditionFor_ = -1;
   choice_ = chNone;
   core_->QueueHero(activeHero_);
   statusWindow_.Redraw(*core_);
@@ -125,6 +128,8 @@ void TLcfBattleScene::FinishChoice() {
 
 void TLcfBattleScene::BackTo(TChoice choice) {
   targetWindow_.Hide();
+  conditionWindow_.Hide();
+  conditionFor_ = -1;
   allyWindow_.Hide();
   choice_ = choice;
   if (choice == chCommand) {
@@ -162,9 +167,31 @@ void TLcfBattleScene::OpenMonsterTarget(TChoice returnTo) {
   choice_ = chMonster;
 }
 
+void TLcfBattleScene::ShowMonsterConditions(int slot) {
+  if (slot == conditionFor_) return;
+  conditionFor_ = slot;
+  conditionWindow_.Hide();
+  TLcfgMonsterItem* m = slot >= 0 ? core_->Troop().ItemAt(slot) : nullptr;
+  if (!m) return;
+  m->TopConditions();
+  if (m->TopConditionIds[0] == 0) return;
+  conditionWindow_.Setup(0, 0, false, 32, 320);
+  int x = 8;
+  for (int32_t id : m->TopConditionIds) {
+    const TLcfStatusItem* c = id > 0 ? FindConditionRecord(*Context().BattleEnv, id) : nullptr;
+    if (!c) continue;
+    conditionWindow_.DrawText(x, 8, true, c->Color, c->Name);
+    x += 62;
+  }
+}
+
 void TLcfBattleScene::UpdateMonsterTarget() {
   const TMultiInput& input = *Context().Input;
   TLcfgPlayerItem* hero = core_->Hero(activeHero_);
+  const int cursor = targetWindow_.CursorIndex;
+  ShowMonsterConditions(cursor >= 0 && static_cast<size_t>(cursor) < targetSlots_.size()
+                            ? targetSlots_[static_cast<size_t>(cursor)]
+                            : -1);
   if (input.IsPressed(liCancel)) {
     PlaySystemSound(ssCancel);
     return BackTo(targetReturn_);

@@ -63,6 +63,7 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
   if (pose)
     if (TVireonSheet* sheet = sheets_.Get(Context().Resources, "BattleCharSet", pose->FileName, mirrored)) {
       sheet->Opacity = 255;
+      ApplyBattlerFlash(*sheet, *hero);
       board.Draw(x - kPose / 2, y - kPose / 2, FrameRect(*sheet, frame, pose->Row, kPose, mirrored), *sheet);
     }
   if (weaponOver) drawWeapon();

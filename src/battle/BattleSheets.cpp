@@ -1,5 +1,9 @@
 #include "battle/BattleSheets.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "battle/LGD_Unit.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/VireonBitmap.h"
 #include "shell/Errors.h"
@@ -28,6 +32,16 @@ bool LoadBattlePicture(const TResourceLocator* locator, const std::string& name,
     sheet.Clear();
     return false;
   }
+}
+
+void ApplyBattlerFlash(TVireonSheet& sheet, const TLcfgUnitItem& b) {
+  const int level = static_cast<int>(std::clamp(std::lround(b.FlashStrength), 0L, 31L));
+  const int r = std::clamp(b.FlashRed, 0, 31), g = std::clamp(b.FlashGreen, 0, 31), bl = std::clamp(b.FlashBlue, 0, 31);
+  const TVireonColorControl& c = sheet.ObjectColor;
+  // Recolouring the palette is only worth it when the flash changed.
+  if (c.FlashLevel() == level && (level == 0 || (c.FlashRed() == r && c.FlashGreen() == g && c.FlashBlue() == bl)))
+    return;
+  sheet.ObjectColor.SetFlash(r, g, bl, level, true);
 }
 
 TVireonSheet* TBattleSheets::Get(const TResourceLocator* locator, std::string_view folder, const std::string& name,

@@ -11,6 +11,10 @@
 namespace veskan {
 
 class TResourceLocator;
+class TLcfgUnitItem;
+
+// Tints the sheet with the battler's fading colour flash (none when it has faded).
+void ApplyBattlerFlash(TVireonSheet& sheet, const TLcfgUnitItem& battler);
 
 class TBattleSheets {
  public:

@@ -176,7 +176,8 @@ TLcfBattleScene::TLcfBattleScene(GameContext& context)
       targetWindow_(context),
       statusWindow_(context),
       entryWindow_(context),
-      allyWindow_(context) {}
+      allyWindow_(context),
+      conditionWindow_(context) {}
 
 TLcfBattleScene::~TLcfBattleScene() = default;
 
@@ -187,7 +188,8 @@ void TLcfBattleScene::Reset() {
   activeHero_ = -1;
   for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &messageWindow_, &partyWindow_,
                                                           &commandWindow_, &targetWindow_, &statusWindow_,
-                                                          &entryWindow_, &allyWindow_})
+                                                          &entryWindow_, &allyWindow_,
+                                                          &conditionWindow_})
     w->Hide();
 }
 
@@ -279,7 +281,8 @@ void TLcfBattleScene::AfterBattle() {
   context.LastBattleResult = outcome;
   for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &messageWindow_, &partyWindow_,
                                                           &commandWindow_, &targetWindow_, &statusWindow_,
-                                                          &entryWindow_, &allyWindow_})
+                                                          &entryWindow_, &allyWindow_,
+                                                          &conditionWindow_})
     w->Hide();
   TLcfgSystem& system = *context.System;
   if (context.Flags.IsBattleTest) {
@@ -425,7 +428,10 @@ void TLcfBattleScene::Draw() {
   allyWindow_.DrawGauges(board, Context().System->SystemGraphic());
   targetWindow_.Draw(board);
   commandWindow_.Draw(board);
-  lineWindow_.Draw(board);
+  if (choice_ == chMonster && conditionWindow_.IsVisible())
+    conditionWindow_.Draw(board);
+  else
+    lineWindow_.Draw(board);
   messageWindow_.Draw(board);
   DrawTargetCursor(board);
   DrawStatusSelection(board);
@@ -457,6 +463,7 @@ void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
       int opacity = m.CollapseTimer > 0 ? m.CollapseTimer * 7 : m.BurstTimer > 0 ? m.BurstTimer * 12 : 255;
       if (m.SemiTransparent()) opacity = opacity * 160 / 255;
       sheet.Opacity = std::min(opacity, 255);
+      ApplyBattlerFlash(sheet, m);
       const int bob = m.Flying() ? static_cast<int>(Sin256[static_cast<size_t>(m.BobPhase % 256)] * 4) : 0;
       board.Draw(m.X + m.ShakeOffset - sheet.Width() / 2, m.Y + bob - sheet.Height() / 2, sheet.GetBounds(), sheet);
     } else {

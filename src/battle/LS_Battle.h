@@ -96,6 +96,7 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   void UpdateHeroPicking();
   void UpdateHeroCommand();
   void UpdateMonsterTarget();
+  void ShowMonsterConditions(int slot);
   void OpenHeroCommand(int slot);
   // The hero's commands in the command window; inactive as a preview.
   void ShowHeroCommands(int slot, bool active);
@@ -157,6 +158,9 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   TBattleStatusWindow statusWindow_;
   TBattleEntryWindow entryWindow_;
   TBattleStatusWindow allyWindow_;
+  // The conditions of the monster being chosen, in place of the battle message line.
+  TLcfWindow conditionWindow_;
+  int conditionFor_ = -1;
   std::string line_;
 
   TVireonSheet backdrop_;
