@@ -23,8 +23,9 @@ bool EnemyScope(uint8_t scope) { return scope <= scAllEnemies; }
 enum : int { ssEscape = 5, ssItemUse = 11 };
 constexpr int32_t kAttackAnimation = 1;
 // Hero poses of an action, and the 25 ticks (two a frame) of a step forward or back.
-enum : uint8_t { kPoseStrikeRight = 1, kPoseStrikeLeft = 2, kPoseSkill = 5, kPoseItem = 6, kPoseForward = 12,
-                 kPoseReturn = 13, kPoseEnd = 15 };
+enum : uint8_t { kPoseStrikeRight = 1, kPoseStrikeLeft = 2, kPoseSkill = 5, kPoseItem = 6, kPoseDefend = 10,
+                 kPoseRowChange = 11, kPoseForward = 12, kPoseReturn = 13, kPoseEnd = 15, kPoseEscape = 16,
+                 kPoseNothing = 17 };
 constexpr int32_t kMoveTicks = 25;
 constexpr int kMoveFrames = 13;
 
@@ -165,7 +166,10 @@ void TBattleCore::PerformBasic(TLcfgUnitItem& actor) {
       PerformAttack(actor, true);
       break;
     case TAct::baDefend:
-      if (actor.IsMonster()) Message("Defend");
+      if (actor.IsMonster())
+        Message("Defend");
+      else
+        static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseDefend);
       break;
     case TAct::baObserve:
       Message("Observe Battle");
@@ -201,7 +205,13 @@ void TBattleCore::PerformBasic(TLcfgUnitItem& actor) {
       }
       break;
     case TAct::baChangeRow:
-      if (actor.IsHero()) actor.RequestedRow = actor.RequestedRow == 0 ? 1 : 0;
+      if (actor.IsHero()) {
+        actor.RequestedRow = actor.RequestedRow == 0 ? 1 : 0;
+        static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseRowChange);
+      }
+      break;
+    case TAct::baNothing:
+      if (actor.IsHero()) static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseNothing);
       break;
     default:
       break;
@@ -236,21 +246,7 @@ void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLc
   };
   hero.AttackingHand = !holdsWeapon(0) && holdsWeapon(1) ? 1 : 0;
   const TLcfCBADataItem* data = hero.StrikeAnimationData();
-  const int movement = data ? data->Movement : 0;
-  hero.MoveX = hero.HomeX;
-  hero.MoveY = hero.HomeY;
-  if (movement == 1 || movement == 2) {
-    hero.MoveX = hero.Mirrored ? hero.HomeX + 24 : hero.HomeX - 24;
-  } else if (movement == 3 && targets.size() == 1 && targets[0]->IsMonster()) {
-    // Up to the side of the monster that faces the hero.
-    const auto& m = static_cast<const TLcfgMonsterItem&>(*targets[0]);
-    hero.MoveX = hero.HomeX > m.X ? m.X + m.PictureWidth / 2 : m.X - m.PictureWidth / 2;
-    hero.MoveY = m.Y;
-  }
-  if (hero.MoveX != hero.HomeX || hero.MoveY != hero.HomeY) {
-    hero.SetPose(kPoseForward);
-    view_.Wait(kMoveFrames, kMoveFrames);
-  }
+  StepForward(hero, data ? data->Movement : 0, targets);
   const bool combo = hero.LastCommand != 0 && hero.LastCommand == hero.ComboCommand &&
                      BattleCommandType(env_, hero.ComboCommand) >= 0 && BattleCommandType(env_, hero.ComboCommand) <= 2;
   const int multiplier = combo ? std::max(1, hero.StrikeMultiplier) : 1;
@@ -276,20 +272,47 @@ void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLc
     }
   }
   hero.AttackingHand = 0;
+  StepHome(hero);
+  if (hero.Hp > 0) hero.SetPose(kPoseEnd);
+}
+
+void TBattleCore::StepForward(TLcfgPlayerItem& hero, int movement, const std::vector<TLcfgUnitItem*>& targets) {
+  hero.MoveX = hero.HomeX;
+  hero.MoveY = hero.HomeY;
+  hero.StrikeMovement = movement;
+  if (movement == 1 || movement == 2) {
+    hero.MoveX = hero.Mirrored ? hero.HomeX + 24 : hero.HomeX - 24;
+  } else if (movement == 3 && targets.size() == 1 && targets[0]->IsMonster()) {
+    // Up to the side of the monster that faces the hero.
+    const auto& m = static_cast<const TLcfgMonsterItem&>(*targets[0]);
+    hero.MoveX = hero.HomeX > m.X ? m.X + m.PictureWidth / 2 : m.X - m.PictureWidth / 2;
+    hero.MoveY = m.Y;
+  }
+  if (hero.MoveX == hero.HomeX && hero.MoveY == hero.HomeY) return;
+  hero.SetPose(kPoseForward);
+  view_.Wait(kMoveFrames, kMoveFrames);
+  hero.X = hero.MoveX;
+  hero.Y = hero.MoveY;
+}
+
+void TBattleCore::StepHome(TLcfgPlayerItem& hero) {
   if (hero.MoveX != hero.HomeX || hero.MoveY != hero.HomeY) {
     hero.SetPose(kPoseReturn);
     hero.AnimationFrame = kMoveTicks;
     view_.Wait(kMoveFrames, kMoveFrames);
   }
-  hero.X = hero.HomeX;
-  hero.Y = hero.HomeY;
-  if (hero.Hp > 0) hero.SetPose(kPoseEnd);
+  hero.X = hero.MoveX = hero.HomeX;
+  hero.Y = hero.MoveY = hero.HomeY;
+  hero.StrikeMovement = 0;
 }
 
 void TBattleCore::PerformEscapeCommand(TLcfgUnitItem& actor) {
   const int32_t r = env_.RandomBelow(100);
   if (r < EscapeChance || FirstStrike) {
-    for (int i = 0; i < HeroCount(); ++i) Hero(i)->Action.Reset();
+    for (int i = 0; i < HeroCount(); ++i) {
+      Hero(i)->Action.Reset();
+      if (!Hero(i)->IsDisabled()) Hero(i)->SetPose(kPoseEscape);
+    }
     actionNote_ += " away";
     view_.PlaySystemSound(ssEscape);
     Phase = phEscaping;
@@ -315,6 +338,14 @@ void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showN
   if (skill.Type == 1 || skill.Type == 2) return;
   const bool revives = !EnemyScope(skill.Scope) && skill.ConditionEffect == 0 && skill.AffectsCondition(1);
   std::vector<TLcfgUnitItem*> targets = Targets(actor, revives);
+  auto* hero = actor.IsHero() && actor.PoseState == kPoseSkill ? static_cast<TLcfgPlayerItem*>(&actor) : nullptr;
+  if (hero) {
+    // Only a skill on one enemy walks up to it.
+    const TLcfCBADataItem* data = skill.BattlerAnimations.FindById(hero->Id);
+    const int movement = data ? data->Movement : 0;
+    StepForward(*hero, movement == 3 && skill.Scope != 0 ? 0 : movement, targets);
+    hero->SetPose(kPoseSkill);
+  }
   view_.PlayAnimation(skill.AnimationId, targets);
   if (Reflected(actor, targets)) {
     actionNote_ += " reflected";
@@ -326,6 +357,7 @@ void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showN
     SkillEffect(actor, skill, *t);
     if (t->Hp < before) (actor.IsHero() ? DamageByHeroes : DamageByMonsters) += before - t->Hp;
   }
+  if (hero) StepHome(*hero);
 }
 
 bool TBattleCore::Reflected(const TLcfgUnitItem& caster, const std::vector<TLcfgUnitItem*>& targets) const {

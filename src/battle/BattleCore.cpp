@@ -31,7 +31,7 @@ enum TBattleText : int {
 // System sounds and music of the battle.
 enum : int { ssEscape = 5, ssItemUse = 11 };
 enum : int { smVictory = 2, smGameOver = 7 };
-constexpr uint8_t kVictoryPose = 14;
+constexpr uint8_t kVictoryPose = 14, kEscapePose = 16;
 
 // Collects the level-up lines that heroes push while they gain experience.
 struct TMessageCollector : IPartyHooks {
@@ -330,6 +330,8 @@ bool TBattleCore::TrySureEscape() {
   if (!SureEscapePossible()) return false;
   view_.PlaySystemSound(ssEscape);
   Phase = phEscaping;
+  for (int i = 0; i < HeroCount(); ++i)
+    if (!Hero(i)->IsDisabled()) Hero(i)->SetPose(kEscapePose);
   return true;
 }
 

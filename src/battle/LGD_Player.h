@@ -151,6 +151,8 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   void UpdateBattlePose(bool flipped);
   // The battler animation data of the weapon in the attacking hand for this hero; null without.
   const TLcfCBADataItem* StrikeAnimationData() const;
+  // The height of a jumping step after `ticks` of its 25.
+  int32_t JumpLift(int32_t ticks) const;
   void ChooseAction() override;
 
   void Reset() override;
@@ -183,6 +185,7 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   int32_t StrikeMultiplier = 1;
   int32_t LastCommand = 0;
   int32_t AttackingHand = 0;  // 0 right (slot 0), 1 left (slot 1)
+  int32_t StrikeMovement = 0;  // how the current action moves: 0 not, 1 step, 2 jump, 3 to the target
   bool AutoThisBattle = false;
 
  protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/LGD_Player.h"
+#include "graphics/VireonSheet.h"
 #include "data/LD_CBAData.h"
 #include "data/LD_Item.h"
 
@@ -27,6 +28,11 @@ constexpr int32_t kTimedPoseTicks = 60;
 constexpr int32_t kMoveTicks = 25;
 
 }  // namespace
+
+int32_t TLcfgPlayerItem::JumpLift(int32_t ticks) const {
+  if (StrikeMovement != 2) return 0;
+  return static_cast<int32_t>(SinByte(int64_t{ticks} * 128 / kMoveTicks) * 16);
+}
 
 void TLcfgPlayerItem::ShowDamagePose() {
   if (PoseState != psDamage) PoseBeforeDamage = PoseState;
@@ -61,14 +67,14 @@ void TLcfgPlayerItem::UpdateBattlePose(bool flipped) {
     case psForward: {
       const int32_t t = std::min(AnimationFrame, kMoveTicks);
       X = HomeX + (MoveX - HomeX) * t / kMoveTicks;
-      Y = HomeY + (MoveY - HomeY) * t / kMoveTicks;
+      Y = HomeY + (MoveY - HomeY) * t / kMoveTicks - JumpLift(t);
       break;
     }
     case psReturn: {
       // The return starts with the tick counter at 25.
       const int32_t t = std::clamp(AnimationFrame - kMoveTicks, 0, kMoveTicks);
       X = MoveX + (HomeX - MoveX) * t / kMoveTicks;
-      Y = MoveY + (HomeY - MoveY) * t / kMoveTicks;
+      Y = MoveY + (HomeY - MoveY) * t / kMoveTicks - JumpLift(t);
       if (t >= kMoveTicks) SetPose(psEnd);
       break;
     }

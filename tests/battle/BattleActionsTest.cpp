@@ -281,3 +281,84 @@ TEST_F(BattleActions, PopupsRiseAndFallInTheirFrames) {
 
 }  // namespace
 }  // namespace veskan::testing
+
+namespace veskan::testing {
+namespace {
+
+// Frames of a hero's pose clock: two ticks, then the pose rules.
+void RunPoseFrames(TLcfgPlayerItem& hero, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    hero.AdvancePoseTicks();
+    hero.UpdateBattlePose(false);
+  }
+}
+
+TEST_F(BattleActions, TimedPosesEndAndResumeWhatWasInterrupted) {
+  struct Case {
+    uint8_t state, before;
+    int frames;
+    uint8_t expected;
+  } cases[] = {
+      {8, 0, 29, 8},   // damage lasts 60 ticks
+      {8, 0, 30, 0},   // then the end state turns into standing
+      {8, 1, 30, 1},   // a strike that was hit goes on
+      {8, 13, 30, 13}, // so does the way home
+      {6, 0, 29, 6},   // the item pose lasts as long
+      {6, 0, 30, 0},
+      {11, 0, 1, 0},   // a row change ends at once
+      {17, 0, 1, 0},   // doing nothing too
+  };
+  TLcfgPlayerItem& hero = H(0);
+  for (const Case& c : cases) {
+    hero.Action.Reset();
+    hero.PoseBeforeDamage = c.before;
+    hero.SetPose(c.state);
+    RunPoseFrames(hero, c.frames);
+    EXPECT_EQ(hero.PoseState, c.expected) << int(c.state) << " from " << int(c.before) << " after " << c.frames;
+  }
+  // A hero hit while defending shows the damage and defends again.
+  hero.Action.Kind = TAct::akBasic;
+  hero.Action.Basic = TAct::baDefend;
+  hero.SetPose(10);
+  hero.ShowDamagePose();
+  RunPoseFrames(hero, 30);
+  EXPECT_EQ(hero.PoseState, 10);
+}
+
+TEST_F(BattleActions, StepsForwardAndHomeAreLinearOverTwentyFiveTicksAndAJumpRises) {
+  TLcfgPlayerItem& hero = H(0);
+  hero.HomeX = hero.X = 200;
+  hero.HomeY = hero.Y = 100;
+  hero.MoveX = 176;
+  hero.MoveY = 100;
+  hero.StrikeMovement = 1;
+  hero.SetPose(12);
+  RunPoseFrames(hero, 5);  // 10 ticks
+  EXPECT_EQ(hero.X, 200 - 24 * 10 / 25);
+  EXPECT_EQ(hero.Y, 100);
+  RunPoseFrames(hero, 8);
+  EXPECT_EQ(hero.X, 176);
+
+  hero.StrikeMovement = 2;
+  hero.SetPose(12);
+  RunPoseFrames(hero, 6);  // 12 ticks: Sin256[12 x 128 / 25 = 61] x 16
+  EXPECT_EQ(hero.Y, 100 - static_cast<int32_t>(SinByte(61) * 16));
+  EXPECT_LT(hero.Y, 100 - 14);
+
+  hero.StrikeMovement = 1;
+  hero.SetPose(13);
+  hero.AnimationFrame = 25;
+  RunPoseFrames(hero, 13);
+  EXPECT_EQ(hero.X, 200);
+  EXPECT_EQ(hero.PoseState, 0) << "home, the hero stands again";
+
+  // A row change takes the hero and its home 24 pixels back.
+  hero.RequestedRow = 1;
+  RunPoseFrames(hero, 1);
+  EXPECT_EQ(hero.Row, 1);
+  EXPECT_EQ(hero.X, 224);
+  EXPECT_EQ(hero.HomeX, 224);
+}
+
+}  // namespace
+}  // namespace veskan::testing
