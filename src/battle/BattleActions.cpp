@@ -246,7 +246,7 @@ void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLc
   };
   hero.AttackingHand = !holdsWeapon(0) && holdsWeapon(1) ? 1 : 0;
   const TLcfCBADataItem* data = hero.StrikeAnimationData();
-  StepForward(hero, data ? data->Movement : 0, targets);
+  StepForward(hero, data ? data->Movement : 0, data && data->AfterImage == 1, targets);
   const bool combo = hero.LastCommand != 0 && hero.LastCommand == hero.ComboCommand &&
                      BattleCommandType(env_, hero.ComboCommand) >= 0 && BattleCommandType(env_, hero.ComboCommand) <= 2;
   const int multiplier = combo ? std::max(1, hero.StrikeMultiplier) : 1;
@@ -276,10 +276,12 @@ void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLc
   if (hero.Hp > 0) hero.SetPose(kPoseEnd);
 }
 
-void TBattleCore::StepForward(TLcfgPlayerItem& hero, int movement, const std::vector<TLcfgUnitItem*>& targets) {
+void TBattleCore::StepForward(TLcfgPlayerItem& hero, int movement, bool afterImages,
+                              const std::vector<TLcfgUnitItem*>& targets) {
   hero.MoveX = hero.HomeX;
   hero.MoveY = hero.HomeY;
   hero.StrikeMovement = movement;
+  hero.StrikeAfterImage = afterImages;
   if (movement == 1 || movement == 2) {
     hero.MoveX = hero.Mirrored ? hero.HomeX + 24 : hero.HomeX - 24;
   } else if (movement == 3 && targets.size() == 1 && targets[0]->IsMonster()) {
@@ -304,6 +306,7 @@ void TBattleCore::StepHome(TLcfgPlayerItem& hero) {
   hero.X = hero.MoveX = hero.HomeX;
   hero.Y = hero.MoveY = hero.HomeY;
   hero.StrikeMovement = 0;
+  hero.StrikeAfterImage = false;
 }
 
 void TBattleCore::PerformEscapeCommand(TLcfgUnitItem& actor) {
@@ -343,7 +346,7 @@ void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showN
     // Only a skill on one enemy walks up to it.
     const TLcfCBADataItem* data = skill.BattlerAnimations.FindById(hero->Id);
     const int movement = data ? data->Movement : 0;
-    StepForward(*hero, movement == 3 && skill.Scope != 0 ? 0 : movement, targets);
+    StepForward(*hero, movement == 3 && skill.Scope != 0 ? 0 : movement, data && data->AfterImage == 1, targets);
     hero->SetPose(kPoseSkill);
   }
   view_.PlayAnimation(skill.AnimationId, targets);

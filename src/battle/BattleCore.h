@@ -169,7 +169,7 @@ class TBattleCore : public TBattleEffects {
   // A hero's strikes: a step forward when its weapon says so, the strikes of each hand, home.
   void PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLcfgUnitItem*>& targets);
   // The steps of a hero's action by its movement (1 step, 2 jump, 3 up to the one monster).
-  void StepForward(TLcfgPlayerItem& hero, int movement, const std::vector<TLcfgUnitItem*>& targets);
+  void StepForward(TLcfgPlayerItem& hero, int movement, bool afterImages, const std::vector<TLcfgUnitItem*>& targets);
   void StepHome(TLcfgPlayerItem& hero);
   void PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp);
   void PerformItem(TLcfgPlayerItem& hero);

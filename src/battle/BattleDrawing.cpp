@@ -62,9 +62,24 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
   if (!weaponOver) drawWeapon();
   if (pose)
     if (TVireonSheet* sheet = sheets_.Get(Context().Resources, "BattleCharSet", pose->FileName, mirrored)) {
-      sheet->Opacity = 255;
       ApplyBattlerFlash(*sheet, *hero);
-      board.Draw(x - kPose / 2, y - kPose / 2, FrameRect(*sheet, frame, pose->Row, kPose, mirrored), *sheet);
+      const TRect source = FrameRect(*sheet, frame, pose->Row, kPose, mirrored);
+      auto& history = afterImages_[static_cast<size_t>(slot) % afterImages_.size()];
+      if (hero->StrikeMovement != 0 && hero->StrikeAfterImage) {
+        // Oldest to newest, each only where it stands apart from the next newer on both axes.
+        static constexpr int kOpacity[3] = {64, 128, 192};
+        for (size_t i = 0; i < history.size(); ++i) {
+          const TPlace next = i + 1 < history.size() ? history[i + 1] : TPlace{hero->X, hero->Y};
+          if (history[i].X == next.X || history[i].Y == next.Y) continue;
+          sheet->Opacity = kOpacity[i];
+          board.Draw(history[i].X + (x - hero->X) - kPose / 2, history[i].Y - kPose / 2, source, *sheet);
+        }
+        history = {history[1], history[2], TPlace{hero->X, hero->Y}};
+      } else {
+        history.fill(TPlace{hero->X, hero->Y});
+      }
+      sheet->Opacity = 255;
+      board.Draw(x - kPose / 2, y - kPose / 2, source, *sheet);
     }
   if (weaponOver) drawWeapon();
 }

@@ -186,6 +186,7 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   int32_t LastCommand = 0;
   int32_t AttackingHand = 0;  // 0 right (slot 0), 1 left (slot 1)
   int32_t StrikeMovement = 0;  // how the current action moves: 0 not, 1 step, 2 jump, 3 to the target
+  bool StrikeAfterImage = false;  // the moving hero leaves after-images
   bool AutoThisBattle = false;
 
  protected:

@@ -2,6 +2,7 @@
 // The battle scene: the side-view battle with time gauges on screen. It drives the battle's
 // rules with the player's commands through its windows and draws the backdrop, the battlers and
 // the windows.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,6 +170,11 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   std::vector<std::unique_ptr<TVireonSheet>> monsterPictures_;  // by troop slot, then mirrored
   TBattleSheets sheets_;  // battle character sets and weapons
   TVireonSheet popupSheet_;
+  // Where each hero (by party slot) was drawn in the last three frames, oldest first.
+  struct TPlace {
+    int32_t X = 0, Y = 0;
+  };
+  std::array<std::array<TPlace, 3>, 4> afterImages_{};
 };
 
 }  // namespace veskan
