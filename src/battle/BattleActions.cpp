@@ -27,6 +27,7 @@ enum : uint8_t { kPoseStrikeRight = 1, kPoseStrikeLeft = 2, kPoseSkill = 5, kPos
                  kPoseRowChange = 11, kPoseForward = 12, kPoseReturn = 13, kPoseEnd = 15, kPoseEscape = 16,
                  kPoseNothing = 17 };
 constexpr int32_t kMoveTicks = 25;
+constexpr int32_t kStrikeTicks = 60;
 constexpr int kMoveFrames = 13;
 
 std::string BasicName(int basic) {
@@ -254,15 +255,33 @@ void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLc
   for (int hand = 0; hand < hands; ++hand) {
     if (hands == 2) hero.AttackingHand = hand;
     const TLcfCBADataItem* handData = hero.StrikeAnimationData();
-    const int strikes = multiplier * ((handData ? std::max(0, handData->Repeat) : 0) + 1) * (hero.DoubleAttack() ? 2 : 1);
     const TLcfItemItem* weapon = hero.AttackingWeapon();
+    // A confused hero's strikes fly no projectile.
+    const bool ranged = weapon && handData && handData->Ranged && !hero.IsConfused();
+    // Modes 1 and 2 (the centre, every monster) belong to weapons that strike them all.
+    int mode = ranged ? weapon->WeaponValue76 : 0;
+    if ((mode == 1 || mode == 2) && !hero.AttackAll()) mode = 0;
+    int strikes = multiplier * ((handData ? std::max(0, handData->Repeat) : 0) + 1) * (hero.DoubleAttack() ? 2 : 1);
+    // Mode 3 aims at one monster per strike in turn.
+    const std::vector<TLcfgUnitItem*>& troop = env_.Troop;
+    if (mode == 3) strikes *= std::max<int>(1, static_cast<int>(troop.size()));
     for (int strike = 0; strike < strikes && !hero.IsDisabled(); ++strike) {
       std::vector<TLcfgUnitItem*> living;
-      for (TLcfgUnitItem* t : targets)
-        if (t->IsAlive()) living.push_back(t);
+      if (mode == 3) {
+        TLcfgUnitItem* t = troop.empty() ? nullptr : troop[static_cast<size_t>(strike) % troop.size()];
+        if (!t || !t->IsAlive()) continue;
+        living.push_back(t);
+      } else {
+        for (TLcfgUnitItem* t : targets)
+          if (t->IsAlive()) living.push_back(t);
+      }
       if (living.empty()) break;
       hero.SetPose(hero.AttackingHand == 1 ? kPoseStrikeLeft : kPoseStrikeRight);
-      view_.PlayAnimation(weapon ? weapon->AnimationId : kAttackAnimation, living);
+      const int32_t animation = weapon ? weapon->AnimationId : kAttackAnimation;
+      if (ranged)
+        FlyProjectile(hero, *weapon, *handData, mode, living, animation);
+      else
+        view_.PlayAnimation(animation, living);
       if (const int32_t cost = hero.WeaponSpCost(); cost > 0) hero.LoseSp(hero.HalfSpCost() ? (cost + 1) / 2 : cost);
       for (TLcfgUnitItem* t : living) {
         const int32_t before = t->Hp;
@@ -274,6 +293,42 @@ void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLc
   hero.AttackingHand = 0;
   StepHome(hero);
   if (hero.Hp > 0) hero.SetPose(kPoseEnd);
+}
+
+void TBattleCore::FlyProjectile(TLcfgPlayerItem& hero, const TLcfItemItem& weapon, const TLcfCBADataItem& data,
+                                int mode, const std::vector<TLcfgUnitItem*>& hit, int32_t animation) {
+  TProjectileFlight& f = hero.Flight;
+  f = TProjectileFlight{};
+  f.From = {hero.X, hero.Y};
+  f.Time = ProjectileTime(data.RangedSpeed);
+  f.Looping = weapon.WeaponValue75 != 0;
+  f.StripId = data.RangedAnimation + 1;
+  if (mode == 1) {
+    // The middle of the present monsters.
+    int64_t sx = 0, sy = 0, n = 0;
+    for (const TLcfgUnitItem* m : env_.Troop)
+      if (m->Present) sx += m->X, sy += m->Y, ++n;
+    if (n > 0) f.Aims.push_back({static_cast<int32_t>(sx / n), static_cast<int32_t>(sy / n)});
+    f.AimSlots.push_back(-1);
+  } else if (mode == 2) {
+    for (size_t i = 0; i < env_.Troop.size(); ++i) {
+      f.Aims.push_back({env_.Troop[i]->X, env_.Troop[i]->Y});
+      f.AimSlots.push_back(static_cast<int32_t>(i));
+    }
+  } else if (!hit.empty()) {
+    f.Aims.push_back({hit[0]->X, hit[0]->Y});
+    f.AimSlots.push_back(hit[0]->IsMonster() ? hit[0]->Id - 1 : -1);
+  }
+  // The strike's animation meets the projectile; the strike lands once it has flown and at
+  // least 60 ticks have passed.
+  const int32_t arrival = f.Looping ? f.Time / 2 : f.Time;
+  const int32_t last = std::max(f.Time, kStrikeTicks);
+  for (int32_t t = 0; t < last; t += 2) {
+    f.Ticks = t;
+    if (t == arrival) view_.PlayAnimation(animation, hit);
+    view_.Wait(1, 1);
+  }
+  f.Ticks = 0;
 }
 
 void TBattleCore::StepForward(TLcfgPlayerItem& hero, int movement, bool afterImages,

@@ -18,6 +18,8 @@ namespace veskan {
 
 class TLcfgPlayerItem;
 class TLcfSkillItem;
+class TLcfItemItem;
+class TLcfCBADataItem;
 class TLcfGround;
 
 // What the caller of a battle asks for.
@@ -171,6 +173,9 @@ class TBattleCore : public TBattleEffects {
   // The steps of a hero's action by its movement (1 step, 2 jump, 3 up to the one monster).
   void StepForward(TLcfgPlayerItem& hero, int movement, bool afterImages, const std::vector<TLcfgUnitItem*>& targets);
   void StepHome(TLcfgPlayerItem& hero);
+  // A ranged strike's flight, with the strike's animation where it meets the target.
+  void FlyProjectile(TLcfgPlayerItem& hero, const TLcfItemItem& weapon, const TLcfCBADataItem& data, int mode,
+                     const std::vector<TLcfgUnitItem*>& hit, int32_t animation);
   void PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp);
   void PerformItem(TLcfgPlayerItem& hero);
   void PerformEscapeCommand(TLcfgUnitItem& actor);

@@ -39,7 +39,9 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
   // A pose shown as a battle animation falls back to the standing frames.
   if (!pose || pose->Kind != 0) pose = set->Poses.FindById(1);
   const int x = hero->X + hero->ShakeOffset, y = hero->Y;
-  const int frame = std::clamp(hero->PoseFrame(hero->AnimationFrame, set->Speed), 0, 2);
+  // In flight the hero and the projectile hold their first frame.
+  const bool flying = hero->Flight.Flying() && (hero->PoseState == 1 || hero->PoseState == 2) && !hero->IsConfused();
+  const int frame = flying ? 0 : std::clamp(hero->PoseFrame(hero->AnimationFrame, set->Speed), 0, 2);
 
   TVireonSheet* weaponSheet = nullptr;
   int weaponRow = 0;
@@ -82,6 +84,19 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
       board.Draw(x - kPose / 2, y - kPose / 2, source, *sheet);
     }
   if (weaponOver) drawWeapon();
+  if (!flying) return;
+  const TProjectileFlight& f = hero->Flight;
+  const TLcfCBAWeaponItem* strip = set->Weapons.FindById(f.StripId);
+  TVireonSheet* sheet = strip ? sheets_.Get(Context().Resources, "BattleWeapon", strip->FileName, mirrored) : nullptr;
+  if (!sheet) return;
+  for (size_t i = 0; i < f.Aims.size(); ++i) {
+    // One projectile per living monster when they all are aimed at.
+    const int32_t slot = i < f.AimSlots.size() ? f.AimSlots[i] : -1;
+    if (f.Aims.size() > 1 && slot >= 0)
+      if (const TLcfgMonsterItem* m = core_->Troop().ItemAt(slot); !m || !m->IsAlive()) continue;
+    const TBattlePoint p = ProjectilePosition(f.From, f.Aims[i], f.Ticks, f.Time, f.Looping);
+    board.Draw(p.X - kWeapon / 2, p.Y - kWeapon / 2, FrameRect(*sheet, 0, strip->Row, kWeapon, mirrored), *sheet);
+  }
 }
 
 void TLcfBattleScene::DrawPopups(TVireonBoard& board) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleProjectile.h"
 #include "battle/LGD_Unit.h"
 #include "data/Catalog.h"
 #include "data/LD_Player.h"
@@ -187,6 +188,7 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   int32_t AttackingHand = 0;  // 0 right (slot 0), 1 left (slot 1)
   int32_t StrikeMovement = 0;  // how the current action moves: 0 not, 1 step, 2 jump, 3 to the target
   bool StrikeAfterImage = false;  // the moving hero leaves after-images
+  TProjectileFlight Flight;       // a ranged strike's projectile
   bool AutoThisBattle = false;
 
  protected:
