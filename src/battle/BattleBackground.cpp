@@ -3,6 +3,7 @@
 #include "battle/LS_Battle.h"
 #include "data/LD_Database.h"
 #include "data/LD_Ground.h"
+#include "graphics/LGD_Screen.h"
 #include "graphics/VireonBoard.h"
 #include "shell/GameContext.h"
 
@@ -43,18 +44,31 @@ bool TLcfBattleScene::LoadTerrainFrames() {
 }
 
 void TLcfBattleScene::UpdateBackground() {
+  // The screen's tone, flash and shake run on in battle as on the map.
+  if (TLcfgScreen* screen = Context().Screen) screen->Update();
   if (!framesShown_) return;
   for (TLcfgPanorama& p : frames_) p.Update();
 }
 
+void TLcfBattleScene::ScreenColour(TVireonSheet& sheet) const {
+  if (const TLcfgScreen* screen = Context().Screen) screen->ApplyScreenColor(sheet);
+}
+
+int TLcfBattleScene::ShakeX() const { return Context().Screen ? Context().Screen->ShakeX : 0; }
+int TLcfBattleScene::ShakeY() const { return Context().Screen ? Context().Screen->ShakeY : 0; }
+
 void TLcfBattleScene::DrawBackground(TVireonBoard& board) {
   if (!framesShown_) {
-    if (backdrop_.Width() > 0) board.Draw(0, 0, backdrop_.GetBounds(), backdrop_);
+    if (backdrop_.Width() == 0) return;
+    ScreenColour(backdrop_);
+    board.Draw(ShakeX(), ShakeY(), backdrop_.GetBounds(), backdrop_);
     return;
   }
-  for (TLcfgPanorama& p : frames_)
+  for (TLcfgPanorama& p : frames_) {
+    ScreenColour(p.Sheet);
     for (int y = 0; y < kCellsY; ++y)
-      for (int x = 0; x < kCellsX; ++x) p.DrawCell(board, 16 * x, 16 * y, 0, 0);
+      for (int x = 0; x < kCellsX; ++x) p.DrawCell(board, 16 * x, 16 * y, ShakeY(), ShakeX());
+  }
 }
 
 }  // namespace veskan

@@ -38,7 +38,7 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
   const TLcfBattleMyCharacterItem* pose = set->Poses.FindById(hero->PoseIndex() + 1);
   // A pose shown as a battle animation falls back to the standing frames.
   if (!pose || pose->Kind != 0) pose = set->Poses.FindById(1);
-  const int x = hero->X + hero->ShakeOffset, y = hero->Y;
+  const int x = hero->X + hero->ShakeOffset + ShakeX(), y = hero->Y + ShakeY();
   // In flight the hero and the projectile hold their first frame.
   const bool flying = hero->Flight.Flying() && (hero->PoseState == 1 || hero->PoseState == 2) && !hero->IsConfused();
   const int frame = flying ? 0 : std::clamp(hero->PoseFrame(hero->AnimationFrame, set->Speed), 0, 2);
@@ -56,6 +56,7 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
       }
   }
   auto drawWeapon = [&] {
+    if (weaponSheet) ScreenColour(*weaponSheet);
     if (weaponSheet)
       board.Draw(x - kWeapon / 2, y - kWeapon / 2, FrameRect(*weaponSheet, frame, weaponRow, kWeapon, mirrored),
                  *weaponSheet);
@@ -65,6 +66,7 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
   if (pose)
     if (TVireonSheet* sheet = sheets_.Get(Context().Resources, "BattleCharSet", pose->FileName, mirrored)) {
       ApplyBattlerFlash(*sheet, *hero);
+      ScreenColour(*sheet);
       const TRect source = FrameRect(*sheet, frame, pose->Row, kPose, mirrored);
       auto& history = afterImages_[static_cast<size_t>(slot) % afterImages_.size()];
       if (hero->StrikeMovement != 0 && hero->StrikeAfterImage) {
@@ -114,7 +116,7 @@ void TLcfBattleScene::DrawPopups(TVireonBoard& board) {
     // Centred on the battler: the shown area starts 18 pixels to its left.
     const int tx = std::max(0, kPopupLeft - skin.TextWidth(text) / 2);
     skin.DrawText(popupSheet_, tx, 0, text, unit.PopupIsText ? 0 : unit.PopupColour);
-    board.Draw(unit.X - kPopupLeft, unit.Y + dy, RectXYWH(0, 0, kPopupWidth, kPopupHeight), popupSheet_);
+    board.Draw(ShakeX() + unit.X - kPopupLeft, ShakeY() + unit.Y + dy, RectXYWH(0, 0, kPopupWidth, kPopupHeight), popupSheet_);
   };
   for (const TLcfgMonsterItem& m : core_->Troop())
     if (m.Present || m.CollapseTimer > 0) draw(m);

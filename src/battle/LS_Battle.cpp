@@ -14,6 +14,7 @@
 #include "data/LD_Monster.h"
 #include "data/LD_Vocabulary.h"
 #include "graphics/GR_System.h"
+#include "graphics/LGD_Screen.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/VireonBitmap.h"
 #include "graphics/VireonDraw.h"
@@ -362,6 +363,7 @@ void TLcfBattleScene::PlaySystemSound(int sound) { Context().System->PlaySystemS
 void TLcfBattleScene::PlaySystemMusic(int slot) { Context().System->PlaySystemMusic(slot); }
 
 void TLcfBattleScene::FlashScreen(int r, int g, int b, int strength, int frames) {
+  if (TLcfgScreen* screen = Context().Screen) return screen->Flash(r, g, b, strength, frames, TLcfgScreen::kFlashOnce);
   if (IPartyHooks* hooks = Context().BattleEnv->Hooks) hooks->FlashScreen(r, g, b, strength, frames);
 }
 
@@ -464,8 +466,10 @@ void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
       if (m.SemiTransparent()) opacity = opacity * 160 / 255;
       sheet.Opacity = std::min(opacity, 255);
       ApplyBattlerFlash(sheet, m);
+      ScreenColour(sheet);
       const int bob = m.Flying() ? static_cast<int>(Sin256[static_cast<size_t>(m.BobPhase % 256)] * 4) : 0;
-      board.Draw(m.X + m.ShakeOffset - sheet.Width() / 2, m.Y + bob - sheet.Height() / 2, sheet.GetBounds(), sheet);
+      board.Draw(ShakeX() + m.X + m.ShakeOffset - sheet.Width() / 2, ShakeY() + m.Y + bob - sheet.Height() / 2,
+                 sheet.GetBounds(), sheet);
     } else {
       DrawHero(board, o.Index);
     }

@@ -122,6 +122,10 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   bool LoadTerrainFrames();
   void UpdateBackground();
   void DrawBackground(TVireonBoard& board);
+  // The screen's tone and flash on a sheet, and its shake.
+  void ScreenColour(TVireonSheet& sheet) const;
+  int ShakeX() const;
+  int ShakeY() const;
   // Drawing (BattleDrawing.cpp).
   void DrawHero(TVireonBoard& board, int slot);
   void DrawPopups(TVireonBoard& board);
