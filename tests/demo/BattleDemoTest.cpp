@@ -179,6 +179,21 @@ TEST(DemoBattle, LayoutOneFightsFromThePartyCommandAndPicksHeroesInTheStatusWind
   EXPECT_EQ(NumberAfter(heroes, "\"name\":\"Arlo\"", "row"), 0);
 }
 
+TEST(DemoBattle, TheLastHeroInTheFrontRowCannotStepBack) {
+  const fs::path game = MiraAloneGame("row");
+  // Mira's commands: Attack, Skill, Defend, Item, then the row command; the buzzer keeps her
+  // in front, and a second try changes nothing either.
+  const TPlayed r = PlayGame(game, 200,
+                             "150 press down\n155 press down\n160 press down\n165 press down\n"
+                             "175 press decision\n185 press decision\n");
+  fs::remove_all(game);
+  ASSERT_EQ(r.status, 0);
+  const size_t battle = r.state.find("\"battle\":");
+  ASSERT_NE(battle, std::string::npos) << r.state;
+  EXPECT_EQ(NumberAfter(r.state.substr(battle), "\"name\":\"Mira\"", "row"), 0);
+  EXPECT_EQ(NumberAfter(r.state, "\"battle\":", "turn"), 0) << "the row command was taken as her turn";
+}
+
 // Every troop of the demo, three seeds each, fought without a screen.
 std::string DemoTrace() {
   TLcfDatabaseFile database;
