@@ -116,11 +116,35 @@ void TLcfBattleScene::DrawPopups(TVireonBoard& board) {
     // Centred on the battler: the shown area starts 18 pixels to its left.
     const int tx = std::max(0, kPopupLeft - skin.TextWidth(text) / 2);
     skin.DrawText(popupSheet_, tx, 0, text, unit.PopupIsText ? 0 : unit.PopupColour);
+    OutlinePopup();
     board.Draw(ShakeX() + unit.X - kPopupLeft, ShakeY() + unit.Y + dy, RectXYWH(0, 0, kPopupWidth, kPopupHeight), popupSheet_);
   };
   for (const TLcfgMonsterItem& m : core_->Troop())
     if (m.Present || m.CollapseTimer > 0) draw(m);
   for (int i = 0; i < core_->HeroCount(); ++i) draw(*core_->Hero(i));
+}
+
+void TLcfBattleScene::OutlinePopup() {
+  // A dark ring keeps the digits readable over any battler; the darkest colour of the skin's
+  // palette draws it.
+  TVireonSheet& s = popupSheet_;
+  int darkest = 1, best = 1 << 30;
+  for (int i = 1; i < 256; ++i) {
+    const auto& p = s.Palette[static_cast<size_t>(i)];
+    const int sum = p.Red + p.Green + p.Blue;
+    if (sum < best) best = sum, darkest = i;
+  }
+  const int w = s.Width(), h = s.Height();
+  popupMask_.assign(static_cast<size_t>(w * h), 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) popupMask_[static_cast<size_t>(y * w + x)] = s.Pixel(x, y) != 0;
+  auto text = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && popupMask_[static_cast<size_t>(y * w + x)]; };
+  for (int y = 0; y < h; ++y) {
+    uint8_t* row = s.ScanLine(y);
+    for (int x = 0; x < w; ++x)
+      if (!text(x, y) && (text(x - 1, y) || text(x + 1, y) || text(x, y - 1) || text(x, y + 1)))
+        row[x] = static_cast<uint8_t>(darkest);
+  }
 }
 
 void TLcfBattleScene::DrawTargetCursor(TVireonBoard& board) {

@@ -129,6 +129,7 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   // Drawing (BattleDrawing.cpp).
   void DrawHero(TVireonBoard& board, int slot);
   void DrawPopups(TVireonBoard& board);
+  void OutlinePopup();
   void DrawTargetCursor(TVireonBoard& board);
   void LoadBackdrop();
   void LoadHeroPoses();
@@ -174,6 +175,7 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   std::vector<std::unique_ptr<TVireonSheet>> monsterPictures_;  // by troop slot, then mirrored
   TBattleSheets sheets_;  // battle character sets and weapons
   TVireonSheet popupSheet_;
+  std::vector<uint8_t> popupMask_;
   // Where each hero (by party slot) was drawn in the last three frames, oldest first.
   struct TPlace {
     int32_t X = 0, Y = 0;
