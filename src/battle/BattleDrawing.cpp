@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/LGD_System.h"
+#include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
 #include "battle/LS_Battle.h"
 #include "data/LD_BattleMyCharacter.h"
@@ -145,6 +146,16 @@ void TLcfBattleScene::OutlinePopup() {
       if (!text(x, y) && (text(x - 1, y) || text(x + 1, y) || text(x, y - 1) || text(x, y + 1)))
         row[x] = static_cast<uint8_t>(darkest);
   }
+}
+
+void TLcfBattleScene::DrawTimers(TVireonBoard& board) {
+  const TLcfgPartyInfo* party = Context().Party;
+  if (!party) return;
+  TLcfSystemGraphic& skin = Context().System->SystemGraphic();
+  const TLcfgPartyInfo::TTimer* timers[2] = {&party->Timer1, &party->Timer2};
+  for (int i = 0; i < 2; ++i)
+    if (timers[i]->Active && timers[i]->Visible && timers[i]->RunsInBattle)
+      skin.DrawTimer(board, i == 0 ? 4 : 276, 140, timers[i]->Frames);
 }
 
 void TLcfBattleScene::DrawTargetCursor(TVireonBoard& board) {

@@ -437,6 +437,7 @@ void TLcfBattleScene::Draw() {
   messageWindow_.Draw(board);
   DrawTargetCursor(board);
   DrawStatusSelection(board);
+  DrawTimers(board);
 }
 
 void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {

@@ -131,6 +131,7 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   void DrawPopups(TVireonBoard& board);
   void OutlinePopup();
   void DrawTargetCursor(TVireonBoard& board);
+  void DrawTimers(TVireonBoard& board);
   void LoadBackdrop();
   void LoadHeroPoses();
   void DrawBattlers(TVireonBoard& board);
