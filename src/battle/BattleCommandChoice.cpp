@@ -234,6 +234,8 @@ void TLcfBattleScene::AskTarget(TTargetStep step, TChoice returnTo) {
       targetReturn_ = returnTo;
       entryWindow_.SetCursorActive(false);
       allyWindow_.ShowAsTarget(*core_, Layout(), activeHero_);
+      // Where the status window stands now (it slides in layouts 1 and 2).
+      allyWindow_.WindowX = statusWindow_.WindowX;
       choice_ = chAlly;
       return;
     default:
