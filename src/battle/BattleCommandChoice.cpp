@@ -64,7 +64,7 @@ void TLcfBattleScene::UpdateHeroCommand() {
     return;
   }
   const int32_t type = commandTypes_[static_cast<size_t>(index)];
-  hero->LastCommand = commandIds_[static_cast<size_t>(index)];
+  chosenCommand_ = commandIds_[static_cast<size_t>(index)];
   PlaySystemSound(ssDecision);
   switch (type) {
     case ctAttack:
@@ -74,7 +74,7 @@ void TLcfBattleScene::UpdateHeroCommand() {
       return OpenMonsterTarget(chCommand);
     case ctSkill:
     case ctSkillSubset:
-      return OpenSkillList(hero->LastCommand);
+      return OpenSkillList(chosenCommand_);
     case ctItem:
       return OpenItemList();
     case ctDefend:
@@ -106,6 +106,7 @@ void TLcfBattleScene::ChooseRowChange() {
     return;
   }
   PlaySystemSound(ssDecision);
+  chosenCommand_ = 0;
   hero.Action.Reset();
   hero.Action.Kind = TAct::akBasic;
   hero.Action.Basic = TAct::baChangeRow;
@@ -114,6 +115,8 @@ void TLcfBattleScene::ChooseRowChange() {
 
 void TLcfBattleScene::FinishChoice() {
   TLcfgPlayerItem& hero = *core_->Hero(activeHero_);
+  // Only a choice that was carried through counts as the hero's last command.
+  hero.LastCommand = chosenCommand_;
   core_->LastTargetKind = hero.Action.TargetKind;
   core_->LastTargetIndex = hero.Action.TargetIndex;
   core_->ActingBattlerId = hero.Id;
@@ -264,7 +267,6 @@ void TLcfBattleScene::AskTarget(TTargetStep step, TChoice returnTo) {
 
 void TLcfBattleScene::OpenSkillList(int32_t commandId) {
   const TLcfgPlayerItem& hero = *core_->Hero(activeHero_);
-  skillCommand_ = commandId;
   const size_t slot = static_cast<size_t>(activeHero_) % 4;
   entryWindow_.Open(TBattleEntryWindow::TKind::Skills, hero,
                     BattleSkillEntries(hero, *Context().BattleEnv, commandId), Layout(), skillCursor_[slot],

@@ -149,7 +149,7 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   // The action being put together in the sub-windows, and where a cancel goes back to.
   TLcfgUnitActItem pendingAction_;
   TChoice targetReturn_ = chCommand;
-  int32_t skillCommand_ = 0;
+  int32_t chosenCommand_ = 0;  // the battle command the sub-windows serve
   // Remembered cursor and top rows: the skill list per party slot, the item list for all.
   int skillCursor_[4] = {0, 0, 0, 0}, skillTop_[4] = {0, 0, 0, 0};
   int itemCursor_ = 0, itemTop_ = 0;
