@@ -18,7 +18,8 @@ constexpr int kCellsX = 21, kCellsY = 17;
 bool TLcfBattleScene::LoadTerrainFrames() {
   framesShown_ = false;
   const TLcfDatabaseFile* db = Context().Database;
-  const TLcfGroundItem* terrain = db && request_.TerrainId > 0 ? db->Terrain.FindById(request_.TerrainId) : nullptr;
+  const TLcfGroundItem* terrain =
+      db && request_.TerrainId > 0 ? db->Terrain.FindById(request_.TerrainId) : nullptr;
   if (!terrain || terrain->BackgroundType != 1) return false;
   struct TLayer {
     const std::string& name;
@@ -27,8 +28,8 @@ bool TLcfBattleScene::LoadTerrainFrames() {
   } layers[2] = {
       {terrain->FrameA, true, terrain->FrameAScrollH, terrain->FrameAScrollV, terrain->FrameASpeedH,
        terrain->FrameASpeedV},
-      {terrain->FrameB, terrain->FrameBUsed, terrain->FrameBScrollH, terrain->FrameBScrollV, terrain->FrameBSpeedH,
-       terrain->FrameBSpeedV},
+      {terrain->FrameB, terrain->FrameBUsed, terrain->FrameBScrollH, terrain->FrameBScrollV,
+       terrain->FrameBSpeedH, terrain->FrameBSpeedV},
   };
   for (int i = 0; i < 2; ++i) {
     const TLayer& l = layers[i];

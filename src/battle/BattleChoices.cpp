@@ -53,8 +53,8 @@ TTargetStep SkillTargetStep(const TLcfSkillItem& skill) {
 TTargetStep ItemTargetStep(const TLcfItemItem& item, const TBattleEnv& env) {
   if (item.ItemType == TLcfItemItem::Medicine)
     return item.Scope == 1 ? TTargetStep::AllAllies : TTargetStep::OneAlly;
-  const bool invokes = item.ItemType == TLcfItemItem::SkillItem ||
-                       ((item.IsWeapon() || item.IsArmor()) && item.InvokesSkill);
+  const bool invokes =
+      item.ItemType == TLcfItemItem::SkillItem || ((item.IsWeapon() || item.IsArmor()) && item.InvokesSkill);
   if (invokes)
     if (const TLcfSkillItem* skill = FindSkillRecord(env, item.SkillId)) return SkillTargetStep(*skill);
   return TTargetStep::None;

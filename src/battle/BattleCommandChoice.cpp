@@ -120,8 +120,8 @@ void TLcfBattleScene::FinishChoice() {
   core_->LastTargetKind = hero.Action.TargetKind;
   core_->LastTargetIndex = hero.Action.TargetIndex;
   core_->ActingBattlerId = hero.Id;
-  for (TLcfWindow* w :
-       std::initializer_list<TLcfWindow*>{&commandWindow_, &targetWindow_, &entryWindow_, &allyWindow_, &conditionWindow_})
+  for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&commandWindow_, &targetWindow_, &entryWindow_,
+                                                          &allyWindow_, &conditionWindow_})
     w->Hide();
   conditionFor_ = -1;
   choice_ = chNone;

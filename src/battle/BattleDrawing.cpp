@@ -41,7 +41,8 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
   if (!pose || pose->Kind != 0) pose = set->Poses.FindById(1);
   const int x = hero->X + hero->ShakeOffset + ShakeX(), y = hero->Y + ShakeY();
   // In flight the hero and the projectile hold their first frame.
-  const bool flying = hero->Flight.Flying() && (hero->PoseState == 1 || hero->PoseState == 2) && !hero->IsConfused();
+  const bool flying =
+      hero->Flight.Flying() && (hero->PoseState == 1 || hero->PoseState == 2) && !hero->IsConfused();
   const int frame = flying ? 0 : std::clamp(hero->PoseFrame(hero->AnimationFrame, set->Speed), 0, 2);
 
   TVireonSheet* weaponSheet = nullptr;
@@ -49,7 +50,8 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
   const int state = hero->PoseState;
   if (state == 1 || state == 2) {
     const TLcfItemItem* weapon = db->Items.FindById(hero->EquipmentAt(state == 1 ? 0 : 1));
-    const TLcfCBADataItem* data = weapon && weapon->IsWeapon() ? weapon->BattlerAnimations.FindById(hero->Id) : nullptr;
+    const TLcfCBADataItem* data =
+        weapon && weapon->IsWeapon() ? weapon->BattlerAnimations.FindById(hero->Id) : nullptr;
     if (data && data->Kind == 0 && data->WeaponAnimation >= 0)
       if (const TLcfCBAWeaponItem* w = set->Weapons.FindById(data->WeaponAnimation + 1)) {
         weaponSheet = sheets_.Get(Context().Resources, "BattleWeapon", w->FileName, mirrored);
@@ -59,8 +61,8 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
   auto drawWeapon = [&] {
     if (weaponSheet) ScreenColour(*weaponSheet);
     if (weaponSheet)
-      board.Draw(x - kWeapon / 2, y - kWeapon / 2, FrameRect(*weaponSheet, frame, weaponRow, kWeapon, mirrored),
-                 *weaponSheet);
+      board.Draw(x - kWeapon / 2, y - kWeapon / 2,
+                 FrameRect(*weaponSheet, frame, weaponRow, kWeapon, mirrored), *weaponSheet);
   };
   const bool weaponOver = (state == 2 && !mirrored) || (state == 1 && mirrored);
   if (!weaponOver) drawWeapon();
@@ -90,7 +92,8 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
   if (!flying) return;
   const TProjectileFlight& f = hero->Flight;
   const TLcfCBAWeaponItem* strip = set->Weapons.FindById(f.StripId);
-  TVireonSheet* sheet = strip ? sheets_.Get(Context().Resources, "BattleWeapon", strip->FileName, mirrored) : nullptr;
+  TVireonSheet* sheet =
+      strip ? sheets_.Get(Context().Resources, "BattleWeapon", strip->FileName, mirrored) : nullptr;
   if (!sheet) return;
   for (size_t i = 0; i < f.Aims.size(); ++i) {
     // One projectile per living monster when they all are aimed at.
@@ -98,7 +101,8 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
     if (f.Aims.size() > 1 && slot >= 0)
       if (const TLcfgMonsterItem* m = core_->Troop().ItemAt(slot); !m || !m->IsAlive()) continue;
     const TBattlePoint p = ProjectilePosition(f.From, f.Aims[i], f.Ticks, f.Time, f.Looping);
-    board.Draw(p.X - kWeapon / 2, p.Y - kWeapon / 2, FrameRect(*sheet, 0, strip->Row, kWeapon, mirrored), *sheet);
+    board.Draw(p.X - kWeapon / 2, p.Y - kWeapon / 2, FrameRect(*sheet, 0, strip->Row, kWeapon, mirrored),
+               *sheet);
   }
 }
 
@@ -118,7 +122,8 @@ void TLcfBattleScene::DrawPopups(TVireonBoard& board) {
     const int tx = std::max(0, kPopupLeft - skin.TextWidth(text) / 2);
     skin.DrawText(popupSheet_, tx, 0, text, unit.PopupIsText ? 0 : unit.PopupColour);
     OutlinePopup();
-    board.Draw(ShakeX() + unit.X - kPopupLeft, ShakeY() + unit.Y + dy, RectXYWH(0, 0, kPopupWidth, kPopupHeight), popupSheet_);
+    board.Draw(ShakeX() + unit.X - kPopupLeft, ShakeY() + unit.Y + dy,
+               RectXYWH(0, 0, kPopupWidth, kPopupHeight), popupSheet_);
   };
   for (const TLcfgMonsterItem& m : core_->Troop())
     if (m.Present || m.CollapseTimer > 0) draw(m);
@@ -139,7 +144,9 @@ void TLcfBattleScene::OutlinePopup() {
   popupMask_.assign(static_cast<size_t>(w * h), 0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) popupMask_[static_cast<size_t>(y * w + x)] = s.Pixel(x, y) != 0;
-  auto text = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && popupMask_[static_cast<size_t>(y * w + x)]; };
+  auto text = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && popupMask_[static_cast<size_t>(y * w + x)];
+  };
   for (int y = 0; y < h; ++y) {
     uint8_t* row = s.ScanLine(y);
     for (int x = 0; x < w; ++x)
@@ -165,7 +172,7 @@ void TLcfBattleScene::DrawTargetCursor(TVireonBoard& board) {
   const TLcfgMonsterItem* m = core_->Troop().ItemAt(targetSlots_[static_cast<size_t>(index)]);
   if (!m) return;
   Context().System->SystemGraphic().DrawBattleCursorA(board, m->X + m->PictureWidth / 2, m->Y - 8,
-                                                       static_cast<int>(Context().System->FrameCount));
+                                                      static_cast<int>(Context().System->FrameCount));
 }
 
 }  // namespace veskan

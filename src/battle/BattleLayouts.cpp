@@ -118,7 +118,7 @@ void TLcfBattleScene::DrawStatusSelection(TVireonBoard& board) {
   const TLcfgPlayerItem* hero = core_->Hero(statusWindow_.CursorIndex);
   if (!hero) return;
   Context().System->SystemGraphic().DrawBattleCursorA(board, hero->X - 8, hero->Y - 40,
-                                                       static_cast<int>(Context().System->FrameCount));
+                                                      static_cast<int>(Context().System->FrameCount));
 }
 
 }  // namespace veskan

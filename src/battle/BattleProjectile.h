@@ -18,7 +18,7 @@ struct TProjectileFlight {
   int32_t Time = 0;                // ticks of the flight: 40, 80 or 120
   int32_t Ticks = 0;               // ticks flown; 0 when nothing flies
   bool Looping = false;
-  int32_t StripId = 0;             // the weapon animation of the hero's set that shows it
+  int32_t StripId = 0;  // the weapon animation of the hero's set that shows it
 
   bool Flying() const { return Ticks > 1 && Ticks < Time; }
 };
@@ -27,6 +27,7 @@ struct TProjectileFlight {
 inline int32_t ProjectileTime(int32_t speed) { return 40 * (speed < 0 ? 1 : speed > 2 ? 3 : speed + 1); }
 
 // The projectile's position after `ticks` of `time` from `from` toward `aim`.
-TBattlePoint ProjectilePosition(TBattlePoint from, TBattlePoint aim, int32_t ticks, int32_t time, bool looping);
+TBattlePoint ProjectilePosition(TBattlePoint from, TBattlePoint aim, int32_t ticks, int32_t time,
+                                bool looping);
 
 }  // namespace veskan

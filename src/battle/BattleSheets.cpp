@@ -36,16 +36,18 @@ bool LoadBattlePicture(const TResourceLocator* locator, const std::string& name,
 
 void ApplyBattlerFlash(TVireonSheet& sheet, const TLcfgUnitItem& b) {
   const int level = static_cast<int>(std::clamp(std::lround(b.FlashStrength), 0L, 31L));
-  const int r = std::clamp(b.FlashRed, 0, 31), g = std::clamp(b.FlashGreen, 0, 31), bl = std::clamp(b.FlashBlue, 0, 31);
+  const int r = std::clamp(b.FlashRed, 0, 31), g = std::clamp(b.FlashGreen, 0, 31),
+            bl = std::clamp(b.FlashBlue, 0, 31);
   const TVireonColorControl& c = sheet.ObjectColor;
   // Recolouring the palette is only worth it when the flash changed.
-  if (c.FlashLevel() == level && (level == 0 || (c.FlashRed() == r && c.FlashGreen() == g && c.FlashBlue() == bl)))
+  if (c.FlashLevel() == level &&
+      (level == 0 || (c.FlashRed() == r && c.FlashGreen() == g && c.FlashBlue() == bl)))
     return;
   sheet.ObjectColor.SetFlash(r, g, bl, level, true);
 }
 
-TVireonSheet* TBattleSheets::Get(const TResourceLocator* locator, std::string_view folder, const std::string& name,
-                                 bool mirrored) {
+TVireonSheet* TBattleSheets::Get(const TResourceLocator* locator, std::string_view folder,
+                                 const std::string& name, bool mirrored) {
   if (name.empty()) return nullptr;
   const std::string key = std::string(folder) + "/" + name + (mirrored ? "|m" : "");
   auto found = sheets_.find(key);

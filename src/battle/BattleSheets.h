@@ -20,7 +20,8 @@ class TBattleSheets {
  public:
   void Clear() { sheets_.clear(); }
   // The picture of the folder, loaded on first use; null when it cannot be had (one warning).
-  TVireonSheet* Get(const TResourceLocator* locator, std::string_view folder, const std::string& name, bool mirrored);
+  TVireonSheet* Get(const TResourceLocator* locator, std::string_view folder, const std::string& name,
+                    bool mirrored);
 
  private:
   std::map<std::string, std::unique_ptr<TVireonSheet>> sheets_;

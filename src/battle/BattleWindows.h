@@ -18,11 +18,12 @@ void SetupBattleWindow(TLcfWindow& window, const GameContext& context, int x, in
 class TBattleEntryWindow : public TLcfWindow {
  public:
   enum class TKind { Skills, Items };
-  explicit TBattleEntryWindow(GameContext& context) : TLcfWindow(context), HelpWindow(context), SpWindow(context) {}
+  explicit TBattleEntryWindow(GameContext& context)
+      : TLcfWindow(context), HelpWindow(context), SpWindow(context) {}
 
   // Opens the list for the hero at the battle layout's place, cursor and top row restored.
-  void Open(TKind kind, const TLcfgPlayerItem& hero, std::vector<TBattleEntry> entries, int layout, int cursor,
-            int topRow);
+  void Open(TKind kind, const TLcfgPlayerItem& hero, std::vector<TBattleEntry> entries, int layout,
+            int cursor, int topRow);
   void DrawItem(int x, int y, int index) override;
   void Update() override;
   void Draw(TVireonBoard& board) override;

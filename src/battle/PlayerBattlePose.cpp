@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/LGD_Player.h"
-#include "graphics/VireonSheet.h"
 #include "data/LD_CBAData.h"
 #include "data/LD_Item.h"
+#include "graphics/VireonSheet.h"
 
 namespace veskan {
 namespace {

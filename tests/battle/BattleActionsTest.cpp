@@ -85,14 +85,40 @@ TEST_F(BattleActions, SkillsAimedAtAReflectingSideTurnBack) {
     std::vector<bool> reflecting;  // heroes 0, 1, monsters 0, 1
     std::vector<int32_t> lost;     // HP lost, same order
   } cases[] = {
-      {"monster at one reflecting hero", true, 1, TAct::tgHero, 1, {false, true, false, false}, {0, 0, 30, 0}},
-      {"monster at all heroes, one reflects", true, 2, TAct::tgAllHeroes, 0, {true, false, false, false},
+      {"monster at one reflecting hero",
+       true,
+       1,
+       TAct::tgHero,
+       1,
+       {false, true, false, false},
+       {0, 0, 30, 0}},
+      {"monster at all heroes, one reflects",
+       true,
+       2,
+       TAct::tgAllHeroes,
+       0,
+       {true, false, false, false},
        {0, 0, 30, 30}},
-      {"monster at a hero who does not reflect", true, 1, TAct::tgHero, 0, {false, true, false, false},
+      {"monster at a hero who does not reflect",
+       true,
+       1,
+       TAct::tgHero,
+       0,
+       {false, true, false, false},
        {30, 0, 0, 0}},
-      {"hero at one reflecting monster", false, 1, TAct::tgMonster, 1, {false, false, false, true},
+      {"hero at one reflecting monster",
+       false,
+       1,
+       TAct::tgMonster,
+       1,
+       {false, false, false, true},
        {30, 0, 0, 0}},
-      {"hero at all monsters, one reflects", false, 2, TAct::tgAllMonsters, 0, {false, false, true, false},
+      {"hero at all monsters, one reflects",
+       false,
+       2,
+       TAct::tgAllMonsters,
+       0,
+       {false, false, true, false},
        {30, 30, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -299,14 +325,13 @@ TEST_F(BattleActions, TimedPosesEndAndResumeWhatWasInterrupted) {
     int frames;
     uint8_t expected;
   } cases[] = {
-      {8, 0, 29, 8},   // damage lasts 60 ticks
-      {8, 0, 30, 0},   // then the end state turns into standing
-      {8, 1, 30, 1},   // a strike that was hit goes on
-      {8, 13, 30, 13}, // so does the way home
-      {6, 0, 29, 6},   // the item pose lasts as long
-      {6, 0, 30, 0},
-      {11, 0, 1, 0},   // a row change ends at once
-      {17, 0, 1, 0},   // doing nothing too
+      {8, 0, 29, 8},                   // damage lasts 60 ticks
+      {8, 0, 30, 0},                   // then the end state turns into standing
+      {8, 1, 30, 1},                   // a strike that was hit goes on
+      {8, 13, 30, 13},                 // so does the way home
+      {6, 0, 29, 6},                   // the item pose lasts as long
+      {6, 0, 30, 0},   {11, 0, 1, 0},  // a row change ends at once
+      {17, 0, 1, 0},                   // doing nothing too
   };
   TLcfgPlayerItem& hero = H(0);
   for (const Case& c : cases) {
@@ -314,7 +339,8 @@ TEST_F(BattleActions, TimedPosesEndAndResumeWhatWasInterrupted) {
     hero.PoseBeforeDamage = c.before;
     hero.SetPose(c.state);
     RunPoseFrames(hero, c.frames);
-    EXPECT_EQ(hero.PoseState, c.expected) << int(c.state) << " from " << int(c.before) << " after " << c.frames;
+    EXPECT_EQ(hero.PoseState, c.expected)
+        << int(c.state) << " from " << int(c.before) << " after " << c.frames;
   }
   // A hero hit while defending shows the damage and defends again.
   hero.Action.Kind = TAct::akBasic;

@@ -69,8 +69,8 @@ TEST_F(BattleChoices, ItemListCountsAndGreysByBattleUse) {
   for (int id = 1; id <= 5; ++id) party.GainItem(id, id);
   hero->SetEquipmentDirect(4, 6);
 
-  const std::vector<TBattleEntry> expected = {{1, 1, true},  {2, 2, false}, {3, 3, false},
-                                              {4, 4, true},  {5, 5, false}, {6, 1, true}};
+  const std::vector<TBattleEntry> expected = {{1, 1, true}, {2, 2, false}, {3, 3, false},
+                                              {4, 4, true}, {5, 5, false}, {6, 1, true}};
   const std::vector<TBattleEntry> got = BattleItemEntries(*hero);
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i) {
@@ -84,8 +84,9 @@ TEST_F(BattleChoices, TargetFollowsTheScope) {
   struct Case {
     uint8_t type, scope;
     TTargetStep step;
-  } skills[] = {{0, 0, TTargetStep::OneMonster}, {0, 1, TTargetStep::AllMonsters}, {0, 2, TTargetStep::Self},
-                {0, 3, TTargetStep::OneAlly},    {0, 4, TTargetStep::AllAllies},   {4, 3, TTargetStep::OneAlly},
+  } skills[] = {{0, 0, TTargetStep::OneMonster}, {0, 1, TTargetStep::AllMonsters},
+                {0, 2, TTargetStep::Self},       {0, 3, TTargetStep::OneAlly},
+                {0, 4, TTargetStep::AllAllies},  {4, 3, TTargetStep::OneAlly},
                 {1, 3, TTargetStep::None},       {3, 0, TTargetStep::None}};
   for (const Case& c : skills) {
     TLcfSkillItem& s = *skillTable.FindById(1);

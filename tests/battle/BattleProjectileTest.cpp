@@ -11,9 +11,14 @@ TEST(BattleProjectile, FliesStraightOrLoopsOutToTheAimAndBack) {
     int32_t ticks;
     TBattlePoint at;
   } cases[] = {
-      {false, 0, {200, 100}},  {false, 10, {175, 90}}, {false, 20, {150, 80}}, {false, 40, {100, 60}},
+      {false, 0, {200, 100}},
+      {false, 10, {175, 90}},
+      {false, 20, {150, 80}},
+      {false, 40, {100, 60}},
       // From (200, 100) to (100, 100): a loop of radius 50 about (150, 100), half as tall.
-      {true, 0, {200, 100}},   {true, 10, {151, 76}},  {true, 20, {101, 100}},
+      {true, 0, {200, 100}},
+      {true, 10, {151, 76}},
+      {true, 20, {101, 100}},
   };
   for (const Case& c : cases) {
     const TBattlePoint aim = c.looping ? TBattlePoint{100, 100} : TBattlePoint{100, 60};
