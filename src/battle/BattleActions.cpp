@@ -7,6 +7,7 @@
 #include "battle/DbAccess.h"
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
+#include "data/LD_CBAData.h"
 #include "data/LD_Item.h"
 #include "data/LD_Skill.h"
 #include "data/LD_Status.h"
@@ -21,6 +22,13 @@ enum : uint8_t { scOneEnemy = 0, scAllEnemies = 1, scSelf = 2, scOneAlly = 3, sc
 bool EnemyScope(uint8_t scope) { return scope <= scAllEnemies; }
 enum : int { ssEscape = 5, ssItemUse = 11 };
 constexpr int32_t kAttackAnimation = 1;
+// Hero poses of an action, and the 25 ticks (two a frame) of a step forward or back.
+enum : uint8_t { kPoseStrikeRight = 1, kPoseStrikeLeft = 2, kPoseSkill = 5, kPoseItem = 6, kPoseDefend = 10,
+                 kPoseRowChange = 11, kPoseForward = 12, kPoseReturn = 13, kPoseEnd = 15, kPoseEscape = 16,
+                 kPoseNothing = 17 };
+constexpr int32_t kMoveTicks = 25;
+constexpr int32_t kStrikeTicks = 60;
+constexpr int kMoveFrames = 13;
 
 std::string BasicName(int basic) {
   static const char* const kNames[] = {"attack", "double attack", "defend", "observe", "charge up",
@@ -80,7 +88,7 @@ bool TBattleCore::Execute(TLcfgUnitItem& actor) {
       break;
     case TAct::akSkill:
       what = "skill " + std::to_string(act.SkillId);
-      PerformSkill(actor, act.SkillId, true, actor.IsMonster());
+      PerformSkill(actor, act.SkillId, true, true);
       break;
     case TAct::akTransform:
       what = "transform " + std::to_string(act.TransformId);
@@ -95,6 +103,8 @@ bool TBattleCore::Execute(TLcfgUnitItem& actor) {
     default:
       break;
   }
+  // The skill pose lasts as long as the skill; the hero then ends its turn in its own pose.
+  if (actor.IsHero() && actor.PoseState == kPoseSkill) static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseEnd);
   actor.ActState = 0;
   FirstStrike = false;
   if (env_.System) {
@@ -157,7 +167,10 @@ void TBattleCore::PerformBasic(TLcfgUnitItem& actor) {
       PerformAttack(actor, true);
       break;
     case TAct::baDefend:
-      if (actor.IsMonster()) Message("Defend");
+      if (actor.IsMonster())
+        Message("Defend");
+      else
+        static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseDefend);
       break;
     case TAct::baObserve:
       Message("Observe Battle");
@@ -193,7 +206,13 @@ void TBattleCore::PerformBasic(TLcfgUnitItem& actor) {
       }
       break;
     case TAct::baChangeRow:
-      if (actor.IsHero()) actor.RequestedRow = actor.RequestedRow == 0 ? 1 : 0;
+      if (actor.IsHero()) {
+        actor.RequestedRow = actor.RequestedRow == 0 ? 1 : 0;
+        static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseRowChange);
+      }
+      break;
+    case TAct::baNothing:
+      if (actor.IsHero()) static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseNothing);
       break;
     default:
       break;
@@ -208,6 +227,7 @@ void TBattleCore::PerformAttack(TLcfgUnitItem& actor, bool twice) {
       if (m->IsAlive()) targets.push_back(m);
   }
   if (targets.empty()) return;
+  if (actor.IsHero()) return PerformHeroAttack(static_cast<TLcfgPlayerItem&>(actor), targets);
   view_.PlayAnimation(kAttackAnimation, targets);
   for (TLcfgUnitItem* t : targets) {
     for (int strike = 0; strike < (twice ? 2 : 1); ++strike) {
@@ -220,10 +240,137 @@ void TBattleCore::PerformAttack(TLcfgUnitItem& actor, bool twice) {
   }
 }
 
+void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLcfgUnitItem*>& targets) {
+  auto holdsWeapon = [&](int slot) {
+    const TLcfItemItem* item = FindItemRecord(env_, hero.EquipmentAt(slot));
+    return item && item->IsWeapon();
+  };
+  hero.AttackingHand = !holdsWeapon(0) && holdsWeapon(1) ? 1 : 0;
+  const TLcfCBADataItem* data = hero.StrikeAnimationData();
+  StepForward(hero, data ? data->Movement : 0, data && data->AfterImage == 1, targets);
+  const bool combo = hero.LastCommand != 0 && hero.LastCommand == hero.ComboCommand &&
+                     BattleCommandType(env_, hero.ComboCommand) >= 0 && BattleCommandType(env_, hero.ComboCommand) <= 2;
+  const int multiplier = combo ? std::max(1, hero.StrikeMultiplier) : 1;
+  const int hands = holdsWeapon(0) && holdsWeapon(1) ? 2 : 1;
+  for (int hand = 0; hand < hands; ++hand) {
+    if (hands == 2) hero.AttackingHand = hand;
+    const TLcfCBADataItem* handData = hero.StrikeAnimationData();
+    const TLcfItemItem* weapon = hero.AttackingWeapon();
+    // A confused hero's strikes fly no projectile.
+    const bool ranged = weapon && handData && handData->Ranged && !hero.IsConfused();
+    // Modes 1 and 2 (the centre, every monster) belong to weapons that strike them all.
+    int mode = ranged ? weapon->WeaponValue76 : 0;
+    if ((mode == 1 || mode == 2) && !hero.AttackAll()) mode = 0;
+    int strikes = multiplier * ((handData ? std::max(0, handData->Repeat) : 0) + 1) * (hero.DoubleAttack() ? 2 : 1);
+    // Mode 3 aims at one monster per strike in turn.
+    const std::vector<TLcfgUnitItem*>& troop = env_.Troop;
+    if (mode == 3) strikes *= std::max<int>(1, static_cast<int>(troop.size()));
+    for (int strike = 0; strike < strikes && !hero.IsDisabled(); ++strike) {
+      std::vector<TLcfgUnitItem*> living;
+      if (mode == 3) {
+        TLcfgUnitItem* t = troop.empty() ? nullptr : troop[static_cast<size_t>(strike) % troop.size()];
+        if (!t || !t->IsAlive()) continue;
+        living.push_back(t);
+      } else {
+        for (TLcfgUnitItem* t : targets)
+          if (t->IsAlive()) living.push_back(t);
+      }
+      if (living.empty()) break;
+      hero.SetPose(hero.AttackingHand == 1 ? kPoseStrikeLeft : kPoseStrikeRight);
+      const int32_t animation = weapon ? weapon->AnimationId : kAttackAnimation;
+      if (ranged)
+        FlyProjectile(hero, *weapon, *handData, mode, living, animation);
+      else
+        view_.PlayAnimation(animation, living);
+      if (const int32_t cost = hero.WeaponSpCost(); cost > 0) hero.LoseSp(hero.HalfSpCost() ? (cost + 1) / 2 : cost);
+      for (TLcfgUnitItem* t : living) {
+        const int32_t before = t->Hp;
+        rules_->Strike(hero, *t);
+        DamageByHeroes += before - t->Hp;
+      }
+    }
+  }
+  hero.AttackingHand = 0;
+  StepHome(hero);
+  if (hero.Hp > 0) hero.SetPose(kPoseEnd);
+}
+
+void TBattleCore::FlyProjectile(TLcfgPlayerItem& hero, const TLcfItemItem& weapon, const TLcfCBADataItem& data,
+                                int mode, const std::vector<TLcfgUnitItem*>& hit, int32_t animation) {
+  TProjectileFlight& f = hero.Flight;
+  f = TProjectileFlight{};
+  f.From = {hero.X, hero.Y};
+  f.Time = ProjectileTime(data.RangedSpeed);
+  f.Looping = weapon.WeaponValue75 != 0;
+  f.StripId = data.RangedAnimation + 1;
+  if (mode == 1) {
+    // The middle of the present monsters.
+    int64_t sx = 0, sy = 0, n = 0;
+    for (const TLcfgUnitItem* m : env_.Troop)
+      if (m->Present) sx += m->X, sy += m->Y, ++n;
+    if (n > 0) f.Aims.push_back({static_cast<int32_t>(sx / n), static_cast<int32_t>(sy / n)});
+    f.AimSlots.push_back(-1);
+  } else if (mode == 2) {
+    for (size_t i = 0; i < env_.Troop.size(); ++i) {
+      f.Aims.push_back({env_.Troop[i]->X, env_.Troop[i]->Y});
+      f.AimSlots.push_back(static_cast<int32_t>(i));
+    }
+  } else if (!hit.empty()) {
+    f.Aims.push_back({hit[0]->X, hit[0]->Y});
+    f.AimSlots.push_back(hit[0]->IsMonster() ? hit[0]->Id - 1 : -1);
+  }
+  // The strike's animation meets the projectile; the strike lands once it has flown and at
+  // least 60 ticks have passed.
+  const int32_t arrival = f.Looping ? f.Time / 2 : f.Time;
+  const int32_t last = std::max(f.Time, kStrikeTicks);
+  for (int32_t t = 0; t < last; t += 2) {
+    f.Ticks = t;
+    if (t == arrival) view_.PlayAnimation(animation, hit);
+    view_.Wait(1, 1);
+  }
+  f.Ticks = 0;
+}
+
+void TBattleCore::StepForward(TLcfgPlayerItem& hero, int movement, bool afterImages,
+                              const std::vector<TLcfgUnitItem*>& targets) {
+  hero.MoveX = hero.HomeX;
+  hero.MoveY = hero.HomeY;
+  hero.StrikeMovement = movement;
+  hero.StrikeAfterImage = afterImages;
+  if (movement == 1 || movement == 2) {
+    hero.MoveX = hero.Mirrored ? hero.HomeX + 24 : hero.HomeX - 24;
+  } else if (movement == 3 && targets.size() == 1 && targets[0]->IsMonster()) {
+    // Up to the side of the monster that faces the hero.
+    const auto& m = static_cast<const TLcfgMonsterItem&>(*targets[0]);
+    hero.MoveX = hero.HomeX > m.X ? m.X + m.PictureWidth / 2 : m.X - m.PictureWidth / 2;
+    hero.MoveY = m.Y;
+  }
+  if (hero.MoveX == hero.HomeX && hero.MoveY == hero.HomeY) return;
+  hero.SetPose(kPoseForward);
+  view_.Wait(kMoveFrames, kMoveFrames);
+  hero.X = hero.MoveX;
+  hero.Y = hero.MoveY;
+}
+
+void TBattleCore::StepHome(TLcfgPlayerItem& hero) {
+  if (hero.MoveX != hero.HomeX || hero.MoveY != hero.HomeY) {
+    hero.SetPose(kPoseReturn);
+    hero.AnimationFrame = kMoveTicks;
+    view_.Wait(kMoveFrames, kMoveFrames);
+  }
+  hero.X = hero.MoveX = hero.HomeX;
+  hero.Y = hero.MoveY = hero.HomeY;
+  hero.StrikeMovement = 0;
+  hero.StrikeAfterImage = false;
+}
+
 void TBattleCore::PerformEscapeCommand(TLcfgUnitItem& actor) {
   const int32_t r = env_.RandomBelow(100);
   if (r < EscapeChance || FirstStrike) {
-    for (int i = 0; i < HeroCount(); ++i) Hero(i)->Action.Reset();
+    for (int i = 0; i < HeroCount(); ++i) {
+      Hero(i)->Action.Reset();
+      if (!Hero(i)->IsDisabled()) Hero(i)->SetPose(kPoseEscape);
+    }
     actionNote_ += " away";
     view_.PlaySystemSound(ssEscape);
     Phase = phEscaping;
@@ -237,8 +384,10 @@ void TBattleCore::PerformEscapeCommand(TLcfgUnitItem& actor) {
 
 void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp) {
   const TLcfSkillItem& skill = LookupSkillRecord(env_, skillId);
-  if (showName) Message(actor.Name() + skill.Message1, 20, 30);
-  if (paySp || actor.IsHero()) actor.LoseSp(actor.SkillSpCost(skillId));
+  if (actor.IsHero() && actor.PoseState != kPoseItem) static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseSkill);
+  if (showName) Message(skill.Name, 20, 30);
+  // A skill invoked by an item costs no SP, whoever uses it.
+  if (paySp) actor.LoseSp(actor.SkillSpCost(skillId));
   if (skill.Type == 3) {
     if (env_.System) env_.System->SetSwitch(skill.SwitchId, true);
     if (CheckEvents) CheckEvents(&actor, 2);
@@ -247,12 +396,46 @@ void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showN
   if (skill.Type == 1 || skill.Type == 2) return;
   const bool revives = !EnemyScope(skill.Scope) && skill.ConditionEffect == 0 && skill.AffectsCondition(1);
   std::vector<TLcfgUnitItem*> targets = Targets(actor, revives);
+  auto* hero = actor.IsHero() && actor.PoseState == kPoseSkill ? static_cast<TLcfgPlayerItem*>(&actor) : nullptr;
+  if (hero) {
+    // Only a skill on one enemy walks up to it.
+    const TLcfCBADataItem* data = skill.BattlerAnimations.FindById(hero->Id);
+    const int movement = data ? data->Movement : 0;
+    StepForward(*hero, movement == 3 && skill.Scope != 0 ? 0 : movement, data && data->AfterImage == 1, targets);
+    hero->SetPose(kPoseSkill);
+  }
   view_.PlayAnimation(skill.AnimationId, targets);
+  if (Reflected(actor, targets)) {
+    actionNote_ += " reflected";
+    targets = ReflectedTargets(actor);
+    view_.PlayAnimation(skill.AnimationId, targets);
+  }
   for (TLcfgUnitItem* t : targets) {
     const int32_t before = t->Hp;
     SkillEffect(actor, skill, *t);
     if (t->Hp < before) (actor.IsHero() ? DamageByHeroes : DamageByMonsters) += before - t->Hp;
   }
+  if (hero) StepHome(*hero);
+}
+
+bool TBattleCore::Reflected(const TLcfgUnitItem& caster, const std::vector<TLcfgUnitItem*>& targets) const {
+  const uint8_t kind = caster.Action.TargetKind;
+  const bool atOtherSide = caster.IsMonster() ? kind == TAct::tgHero || kind == TAct::tgAllHeroes
+                                              : kind == TAct::tgMonster || kind == TAct::tgAllMonsters;
+  if (!atOtherSide) return false;
+  return std::any_of(targets.begin(), targets.end(), [](const TLcfgUnitItem* t) { return t->ReflectsSkills(); });
+}
+
+std::vector<TLcfgUnitItem*> TBattleCore::ReflectedTargets(TLcfgUnitItem& caster) const {
+  const uint8_t kind = caster.Action.TargetKind;
+  if (kind == TAct::tgHero || kind == TAct::tgMonster) return {&caster};
+  std::vector<TLcfgUnitItem*> side;
+  if (caster.IsHero()) {
+    for (int i = 0; i < HeroCount(); ++i) side.push_back(Hero(i));
+  } else {
+    side = env_.Troop;
+  }
+  return side;
 }
 
 bool TBattleCore::SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUnitItem& t) {
@@ -319,6 +502,7 @@ bool TBattleCore::SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUni
 void TBattleCore::PerformItem(TLcfgPlayerItem& hero) {
   const int32_t itemId = hero.Action.ItemId;
   const TLcfItemItem& item = LookupItemRecord(env_, itemId);
+  hero.SetPose(kPoseItem);
   env_.Party->SpendItemUse(itemId);
   const bool invokesSkill = item.ItemType == TLcfItemItem::SkillItem || (item.IsWeapon() || item.IsArmor());
   if (!(invokesSkill && item.InvokesSkill)) Message(item.Name);
@@ -344,6 +528,10 @@ void TBattleCore::PerformItem(TLcfgPlayerItem& hero) {
 void TBattleCore::MedicineEffect(int32_t itemId, TLcfgUnitItem& t) {
   const TLcfItemItem& item = LookupItemRecord(env_, itemId);
   if (item.DeadOnly && t.Hp > 0) return;
+  if (const auto* hero = dynamic_cast<const TLcfgPlayerItem*>(&t);
+      hero && env_.Database.System && SystemRecord(env_).EquipByClass == 0 && !item.UsableByHero(hero->Id) &&
+      !item.UsableByClassIndex(int64_t{hero->ClassId()} + 1))
+    return;
   const bool wasDead = t.Hp == 0;
   const int32_t hp = static_cast<int32_t>(int64_t{t.MaxHp()} * item.HpPercent / 100 + item.HpPoints);
   if (item.HpPercent > 0 || item.HpPoints > 0) rules_->ApplyHeal(t, hp, 100);

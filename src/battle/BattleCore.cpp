@@ -31,6 +31,7 @@ enum TBattleText : int {
 // System sounds and music of the battle.
 enum : int { ssEscape = 5, ssItemUse = 11 };
 enum : int { smVictory = 2, smGameOver = 7 };
+constexpr uint8_t kVictoryPose = 14, kEscapePose = 16;
 
 // Collects the level-up lines that heroes push while they gain experience.
 struct TMessageCollector : IPartyHooks {
@@ -185,6 +186,7 @@ void TBattleCore::CommonUpdate() {
     h.UpdateFlashAndShake();
     h.UpdatePopup();
     h.AdvancePoseTicks();
+    h.UpdateBattlePose(kind_ == 2 || kind_ == 4);
   }
   if (EndPhase == epFighting) {
     if (DefeatPending || VictoryPending) {
@@ -336,6 +338,8 @@ bool TBattleCore::TrySureEscape() {
   if (!SureEscapePossible()) return false;
   view_.PlaySystemSound(ssEscape);
   Phase = phEscaping;
+  for (int i = 0; i < HeroCount(); ++i)
+    if (!Hero(i)->IsDisabled()) Hero(i)->SetPose(kEscapePose);
   return true;
 }
 
@@ -389,6 +393,7 @@ void TBattleCore::Died(TLcfgUnitItem& target) {
 
 void TBattleCore::Damaged(TLcfgUnitItem& target, int32_t amount) {
   if (target.IsMonster()) static_cast<TLcfgMonsterItem&>(target).BlinkTimer = TLcfgMonsterItem::kBlinkFrames;
+  if (target.IsHero() && amount > 0 && target.Hp > 0) static_cast<TLcfgPlayerItem&>(target).ShowDamagePose();
   view_.Damaged(target, amount);
   actionNote_ += " " + target.Name() + " -" + std::to_string(amount);
 }
@@ -408,6 +413,8 @@ void TBattleCore::Message(const std::string& raw, int minimum, int maximum) {
 
 void TBattleCore::DeclareVictory() {
   EndPhase = epVictory;
+  for (int i = 0; i < HeroCount(); ++i)
+    if (Hero(i)->Hp > 0) Hero(i)->SetPose(kVictoryPose);
   view_.PlaySystemMusic(smVictory);
   view_.Wait(30, 30);
   view_.ShowLine("");

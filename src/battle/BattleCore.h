@@ -18,6 +18,8 @@ namespace veskan {
 
 class TLcfgPlayerItem;
 class TLcfSkillItem;
+class TLcfItemItem;
+class TLcfCBADataItem;
 class TLcfGround;
 
 // What the caller of a battle asks for.
@@ -172,10 +174,22 @@ class TBattleCore : public TBattleEffects {
   void TickAllConditions(TLcfgUnitItem& actor);
   void PerformBasic(TLcfgUnitItem& actor);
   void PerformAttack(TLcfgUnitItem& actor, bool twice);
+  // A hero's strikes: a step forward when its weapon says so, the strikes of each hand, home.
+  void PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLcfgUnitItem*>& targets);
+  // The steps of a hero's action by its movement (1 step, 2 jump, 3 up to the one monster).
+  void StepForward(TLcfgPlayerItem& hero, int movement, bool afterImages, const std::vector<TLcfgUnitItem*>& targets);
+  void StepHome(TLcfgPlayerItem& hero);
+  // A ranged strike's flight, with the strike's animation where it meets the target.
+  void FlyProjectile(TLcfgPlayerItem& hero, const TLcfItemItem& weapon, const TLcfCBADataItem& data, int mode,
+                     const std::vector<TLcfgUnitItem*>& hit, int32_t animation);
   void PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp);
   void PerformItem(TLcfgPlayerItem& hero);
   void PerformEscapeCommand(TLcfgUnitItem& actor);
   bool SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUnitItem& t);
+  // A skill aimed at the other side comes back when a target reflects skills: onto the caster,
+  // or onto the caster's whole side for a whole-side skill.
+  bool Reflected(const TLcfgUnitItem& caster, const std::vector<TLcfgUnitItem*>& targets) const;
+  std::vector<TLcfgUnitItem*> ReflectedTargets(TLcfgUnitItem& caster) const;
   void MedicineEffect(int32_t itemId, TLcfgUnitItem& t);
   // The targets of an action: a dead single target is replaced by the first living member.
   std::vector<TLcfgUnitItem*> Targets(const TLcfgUnitItem& actor, bool mayBeDead) const;

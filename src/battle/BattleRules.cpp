@@ -156,7 +156,25 @@ TStrikeResult TBattleRules::Strike(TLcfgUnitItem& a, TLcfgUnitItem& t) {
   d = Vary(Clamp32(d));
   r.Damage = Clamp32(d);
   ApplyDamage(t, r.Damage, 10, 100);
+  if (t.Hp > 0) WeaponConditions(a, t);
   return r;
+}
+
+void TBattleRules::WeaponConditions(const TLcfgUnitItem& a, TLcfgUnitItem& t) {
+  const auto* hero = dynamic_cast<const TLcfgPlayerItem*>(&a);
+  const TLcfItemItem* weapon = hero ? hero->AttackingWeapon() : nullptr;
+  const TLcfStatus* conditions = env_.Database.Conditions;
+  if (!weapon || !conditions) return;
+  // The weapon's cure flag shares the item record's wearer-condition field.
+  const bool cures = weapon->InflictsOnWearer == 1;
+  for (const TLcfStatusItem& c : *conditions) {
+    if (!weapon->HasCondition(c.Id) || weapon->ConditionChance < 1) continue;
+    if (cures) {
+      if (t.HasCondition(c.Id)) CureCondition(t, c.Id, weapon->ConditionChance);
+    } else if (!t.HasCondition(c.Id)) {
+      InflictCondition(t, c.Id, weapon->ConditionChance);
+    }
+  }
 }
 
 bool TBattleRules::ApplyDamage(TLcfgUnitItem& t, int32_t d, int32_t releaseFactor, int32_t chance) {

@@ -52,6 +52,8 @@ class TBattleRules {
   double MissChance(const TLcfgUnitItem& a, const TLcfgUnitItem& t, bool heroStrike) const;
   // One physical strike of a on t, through ApplyDamage; the random draws in their order.
   TStrikeResult Strike(TLcfgUnitItem& a, TLcfgUnitItem& t);
+  // The conditions the attacking hand's weapon inflicts (or cures) on a struck target.
+  void WeaponConditions(const TLcfgUnitItem& a, TLcfgUnitItem& t);
   // Adds variance of ±40 % around the value (D >= 1).
   int32_t Vary(int32_t d) const;
 

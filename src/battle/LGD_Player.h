@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleProjectile.h"
 #include "battle/LGD_Unit.h"
 #include "data/Catalog.h"
 #include "data/LD_Player.h"
 
 namespace veskan {
 
+class TLcfCBADataItem;
 class TLcfJobItem;
 class TLcfItemItem;
 
@@ -138,6 +140,20 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   // away for the back row; `flipped` for mirrored heroes and formations 2 and 4.
   void ApplyRowChange(bool flipped);
   void RefreshPose() override;
+  // A pose state from its first frame.
+  void SetPose(uint8_t state) {
+    PoseState = state;
+    AnimationFrame = 0;
+  }
+  // The damage pose; the pose before it comes back when it ends.
+  void ShowDamagePose();
+  // One frame of a hero's battle presentation after its ticks advanced: row changes, the ends
+  // of timed poses and the steps forward and back of a strike.
+  void UpdateBattlePose(bool flipped);
+  // The battler animation data of the weapon in the attacking hand for this hero; null without.
+  const TLcfCBADataItem* StrikeAnimationData() const;
+  // The height of a jumping step after `ticks` of its 25.
+  int32_t JumpLift(int32_t ticks) const;
   void ChooseAction() override;
 
   void Reset() override;
@@ -170,6 +186,9 @@ class TLcfgPlayerItem : public TLcfgUnitItem {
   int32_t StrikeMultiplier = 1;
   int32_t LastCommand = 0;
   int32_t AttackingHand = 0;  // 0 right (slot 0), 1 left (slot 1)
+  int32_t StrikeMovement = 0;  // how the current action moves: 0 not, 1 step, 2 jump, 3 to the target
+  bool StrikeAfterImage = false;  // the moving hero leaves after-images
+  TProjectileFlight Flight;       // a ranged strike's projectile
   bool AutoThisBattle = false;
 
  protected:

@@ -15,6 +15,7 @@
 #include "data/LD_Monster.h"
 #include "data/LD_Vocabulary.h"
 #include "graphics/GR_System.h"
+#include "graphics/LGD_Screen.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/VireonBitmap.h"
 #include "graphics/VireonDraw.h"
@@ -33,6 +34,8 @@ enum : int { ssCursor = 0, ssDecision = 1, ssCancel = 2, ssBuzzer = 3 };
 enum : int32_t { ctAttack = 0, ctSkill = 1, ctSkillSubset = 2, ctDefend = 3, ctItem = 4, ctEscape = 5 };
 // A battle animation is waited for at most this long (records may claim any frame count).
 constexpr int kMaxAnimationFrames = 2000;
+// The vocabulary's row command, shown as the hero command's last line, and its HP and SP words.
+constexpr int kRowCommandText = 119, kHpWord = 129, kSpWord = 130;
 // Messages wait for the player at most this long in a run without input (about a minute).
 constexpr int kMaxMessageFrames = 3600;
 
@@ -93,10 +96,19 @@ void TBattleListWindow::DrawItem(int x, int y, int index) {
 void TBattleStatusWindow::Show(const TBattleCore& core, int layout) {
   layout_ = layout;
   core_ = &core;
-  Setup(layout == 0 ? 104 : 76, 160, false, 80, layout == 0 ? 216 : 244);
+  SetupBattleWindow(*this, Context(), layout == 0 ? 104 : 76, 160, 80, layout == 0 ? 216 : 244);
   ItemCount = core.HeroCount();
+  // The small window still shows four members, 15 pixels apart.
+  VisibleRows = std::max(VisibleRows, std::min<int32_t>(ItemCount, 4));
   SetCursorVisible(false);
   Refresh();
+}
+
+void TBattleStatusWindow::ShowAsTarget(const TBattleCore& core, int layout, int slot) {
+  Show(core, layout);
+  SetCursorVisible(true);
+  SetCursorActive(true);
+  SetCursor(std::clamp(slot, 0, std::max(0, ItemCount - 1)));
 }
 
 void TBattleStatusWindow::Redraw(const TBattleCore& core) {
@@ -106,25 +118,52 @@ void TBattleStatusWindow::Redraw(const TBattleCore& core) {
 
 void TBattleStatusWindow::DrawItem(int x, int y, int index) {
   const TLcfgPlayerItem* hero = core_ ? core_->Hero(index) : nullptr;
-  if (!hero) return;
+  // Layout 2 shows faces and bars instead of lines (DrawGauges).
+  if (!hero || layout_ == 2) return;
+  // Positions are the window's, less the 8 of the text column.
   DrawText(x, y, false, 0, hero->Name());
   DrawText(x + 76, y, false, hero->TopCondition() ? hero->TopConditionColour() : 0, hero->TopConditionName());
-  char hp[16];
-  std::snprintf(hp, sizeof hp, "%4d", hero->Hp);
-  const int colour = hero->Hp == 0 ? 5 : hero->Hp <= hero->MaxHp() / 4 ? 4 : 0;
-  DrawText(x + (layout_ == 0 ? 132 : 144), y, false, colour, hp);
-  if (layout_ != 0) {
-    std::snprintf(hp, sizeof hp, "/%4d", hero->MaxHp());
-    DrawText(x + 168, y, false, 0, hp);
+  char text[16];
+  std::snprintf(text, sizeof text, "%4d", hero->Hp);
+  const int hpColour = hero->Hp == 0 ? 5 : hero->Hp <= hero->MaxHp() / 4 ? 4 : 0;
+  if (layout_ == 0) {
+    DrawText(x + 132, y, false, hpColour, text);
+    return;
   }
+  const TLcfVocabulary& words = Vocabulary(*Context().BattleEnv);
+  DrawText(x + 132, y, false, 1, words.Text(kHpWord));
+  DrawText(x + 198, y, false, 1, words.Text(kSpWord));
+  DrawText(x + 144, y, false, hpColour, text);
+  std::snprintf(text, sizeof text, "/%4d", hero->MaxHp());
+  DrawText(x + 168, y, false, 0, text);
+  std::snprintf(text, sizeof text, "%3d", hero->Sp);
+  const int spColour = hero->MaxSp() > 0 && hero->Sp <= hero->MaxSp() / 4 ? 4 : 0;
+  DrawText(x + 210, y, false, spColour, text);
 }
 
 void TBattleStatusWindow::DrawGauges(TVireonBoard& board, TLcfSystemGraphic& skin) const {
   if (!IsReady() || !core_) return;
-  for (int i = 0; i < core_->HeroCount() && i < VisibleRows; ++i) {
+  const TLcfDatabaseFile* db = Context().Database;
+  const int style = layout_ == 1 && db && db->Battle.GaugeStyle ? 1 : 0;
+  for (int i = 0; i < core_->HeroCount(); ++i) {
     const TLcfgPlayerItem& hero = *core_->Hero(i);
-    const int x = WindowX + (layout_ == 0 ? 176 : 212);
-    skin.DrawGauge(board, x, WindowY + FirstRowY + RowHeight * i, 0, hero.Gauge / 12000);
+    const int gauge = hero.Gauge / 12000;
+    if (layout_ != 2) {
+      if (i >= VisibleRows) break;
+      const int x = WindowX + (layout_ == 0 ? 176 : 212);
+      skin.DrawGauge(board, x, WindowY + FirstRowY + RowHeight * i, style, gauge);
+      continue;
+    }
+    const int x = WindowX + 80 * i;
+    auto line = [&](int n) { return WindowY + FirstRowY + RowHeight * n; };
+    if (Context().Party) Context().Party->DrawFace(i, x, WindowY + 16, board);
+    skin.DrawGauge(board, x + 48, line(0), 0, hero.MaxHp() > 0 ? hero.Hp * 25 / hero.MaxHp() : 0);
+    skin.DrawGauge(board, x + 48, line(1), 0, hero.MaxSp() > 0 ? hero.Sp * 25 / hero.MaxSp() : 0);
+    skin.DrawGauge(board, x + 48, line(2), 0, gauge);
+    // Right-aligned in the system digits: 8 pixels a digit, ending at x + 72.
+    auto digits = [](int32_t v) { return v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1; };
+    skin.DrawNumber(board, x + 72 - 8 * digits(hero.Hp), line(0), hero.Hp);
+    skin.DrawNumber(board, x + 72 - 8 * digits(hero.Sp), line(1), hero.Sp);
   }
 }
 
@@ -137,7 +176,10 @@ TLcfBattleScene::TLcfBattleScene(GameContext& context)
       partyWindow_(context),
       commandWindow_(context),
       targetWindow_(context),
-      statusWindow_(context) {}
+      statusWindow_(context),
+      entryWindow_(context),
+      allyWindow_(context),
+      conditionWindow_(context) {}
 
 TLcfBattleScene::~TLcfBattleScene() = default;
 
@@ -148,7 +190,9 @@ void TLcfBattleScene::Reset() {
   activeHero_ = -1;
   StopAnimations();
   for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &messageWindow_, &partyWindow_,
-                                                          &commandWindow_, &targetWindow_, &statusWindow_})
+                                                          &commandWindow_, &targetWindow_, &statusWindow_,
+                                                          &entryWindow_, &allyWindow_,
+                                                          &conditionWindow_})
     w->Hide();
 }
 
@@ -167,6 +211,7 @@ void TLcfBattleScene::Update() {
     if (pending_ || !core_ || core_->EndPhase == TBattleCore::epEnded)
       if (!Setup()) return;
     core_->CommonUpdate();
+    UpdateBackground();
     UpdateWindows();
     switch (core_->Phase) {
       case TBattleCore::phPartyCommand:
@@ -225,7 +270,7 @@ bool TLcfBattleScene::Setup() {
   statusWindow_.Show(*core_, Layout());
   if (Layout() != 0 && core_->Phase == TBattleCore::phPartyCommand) {
     const TLcfVocabulary& words = Vocabulary(*context.BattleEnv);
-    partyWindow_.Setup(0, 160, false, 80, 76);
+    SetupBattleWindow(partyWindow_, context, 0, 160, 80, 76);
     partyWindow_.SetLines({words.Text(101), words.Text(102), words.Text(103)},
                           {true, true, core_->SureEscapePossible()});
     partyWindow_.SetCursorVisible(true);
@@ -239,7 +284,9 @@ void TLcfBattleScene::AfterBattle() {
   const int32_t outcome = core_ ? core_->Outcome : boAborted;
   context.LastBattleResult = outcome;
   for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &messageWindow_, &partyWindow_,
-                                                          &commandWindow_, &targetWindow_, &statusWindow_})
+                                                          &commandWindow_, &targetWindow_, &statusWindow_,
+                                                          &entryWindow_, &allyWindow_,
+                                                          &conditionWindow_})
     w->Hide();
   TLcfgSystem& system = *context.System;
   if (context.Flags.IsBattleTest) {
@@ -265,6 +312,7 @@ void TLcfBattleScene::RunFrame() {
   ++context.System->FrameCount;
   context.Input->Poll();
   core_->CommonUpdate();
+  UpdateBackground();
   lineWindow_.Update();
   messageWindow_.Update();
   RenderFrame();
@@ -324,6 +372,7 @@ void TLcfBattleScene::PlaySystemSound(int sound) { Context().System->PlaySystemS
 void TLcfBattleScene::PlaySystemMusic(int slot) { Context().System->PlaySystemMusic(slot); }
 
 void TLcfBattleScene::FlashScreen(int r, int g, int b, int strength, int frames) {
+  if (TLcfgScreen* screen = Context().Screen) return screen->Flash(r, g, b, strength, frames, TLcfgScreen::kFlashOnce);
   if (IPartyHooks* hooks = Context().BattleEnv->Hooks) hooks->FlashScreen(r, g, b, strength, frames);
 }
 
@@ -338,6 +387,7 @@ void TLcfBattleScene::HideBattle() { HideScene(Context().System->GetTransition(4
 
 void TLcfBattleScene::LoadBackdrop() {
   backdrop_.Clear();
+  if (LoadTerrainFrames()) return;
   std::string name = request_.Backdrop;
   const TLcfDatabaseFile* db = Context().Database;
   if (name.empty() && db && request_.TerrainId > 0)
@@ -372,40 +422,33 @@ void TLcfBattleScene::LoadMonster(TLcfgMonsterItem& monster) {
   monster.PictureHeight = plain->Height();
 }
 
-void TLcfBattleScene::LoadHeroPoses() {
-  heroPoses_.clear();
-  heroPoseRows_.clear();
-  const TLcfDatabaseFile* db = Context().Database;
-  for (int i = 0; i < core_->HeroCount(); ++i) {
-    auto sheet = std::make_unique<TVireonSheet>();
-    int32_t row = 0;
-    const TLcfgPlayerItem& hero = *core_->Hero(i);
-    if (db)
-      if (const auto* set = db->BattlerAnimations.FindById(hero.BattlerSet()))
-        if (const auto* pose = set->Poses.FindById(1)) {
-          if (LoadPicture(Context().Resources, pose->FileName, "BattleCharSet", *sheet)) sheet->Transparent = true;
-          row = pose->Row;
-        }
-    heroPoses_.push_back(std::move(sheet));
-    heroPoseRows_.push_back(row);
-  }
-}
+void TLcfBattleScene::LoadHeroPoses() { sheets_.Clear(); }
 
 void TLcfBattleScene::Draw() {
   TVireonBoard& board = Context().Display->ScreenBoard;
   board.Clear();
-  if (backdrop_.Width() > 0) board.Draw(0, 0, backdrop_.GetBounds(), backdrop_);
+  DrawBackground(board);
   if (!core_ || !core_->Started()) return;
   DrawBattlers(board);
   DrawAnimations(board);
+  DrawPopups(board);
   statusWindow_.Draw(board);
   statusWindow_.DrawGauges(board, Context().System->SystemGraphic());
   partyWindow_.Draw(board);
-  commandWindow_.Draw(board);
+  entryWindow_.Draw(board);
+  allyWindow_.Draw(board);
+  allyWindow_.DrawGauges(board, Context().System->SystemGraphic());
   targetWindow_.Draw(board);
-  lineWindow_.Draw(board);
+  commandWindow_.Draw(board);
+  if (choice_ == chMonster && conditionWindow_.IsVisible())
+    conditionWindow_.Draw(board);
+  else
+    lineWindow_.Draw(board);
   messageWindow_.Draw(board);
   DrawEventWindow(board);
+  DrawTargetCursor(board);
+  DrawStatusSelection(board);
+  DrawTimers(board);
 }
 
 void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
@@ -434,16 +477,13 @@ void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
       int opacity = m.CollapseTimer > 0 ? m.CollapseTimer * 7 : m.BurstTimer > 0 ? m.BurstTimer * 12 : 255;
       if (m.SemiTransparent()) opacity = opacity * 160 / 255;
       sheet.Opacity = std::min(opacity, 255);
+      ApplyBattlerFlash(sheet, m);
+      ScreenColour(sheet);
       const int bob = m.Flying() ? static_cast<int>(Sin256[static_cast<size_t>(m.BobPhase % 256)] * 4) : 0;
-      board.Draw(m.X + m.ShakeOffset - sheet.Width() / 2, m.Y + bob - sheet.Height() / 2, sheet.GetBounds(), sheet);
+      board.Draw(ShakeX() + m.X + m.ShakeOffset - sheet.Width() / 2, ShakeY() + m.Y + bob - sheet.Height() / 2,
+                 sheet.GetBounds(), sheet);
     } else {
-      if (static_cast<size_t>(o.Index) >= heroPoses_.size()) continue;
-      const TLcfgPlayerItem& h = *core_->Hero(o.Index);
-      TVireonSheet& sheet = *heroPoses_[static_cast<size_t>(o.Index)];
-      if (sheet.Width() == 0) continue;
-      const int frame = (h.AnimationFrame / 16) % 3;
-      const int row = h.Hp > 0 ? heroPoseRows_[static_cast<size_t>(o.Index)] : 4;
-      board.Draw(h.X - 24, h.Y - 24, {48 * frame, 48 * row, 48 * frame + 48, 48 * row + 48}, sheet);
+      DrawHero(board, o.Index);
     }
   }
 }
@@ -452,7 +492,8 @@ void TLcfBattleScene::DrawBattlers(TVireonBoard& board) {
 
 void TLcfBattleScene::UpdateWindows() {
   for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&lineWindow_, &partyWindow_, &commandWindow_,
-                                                          &targetWindow_, &statusWindow_})
+                                                          &targetWindow_, &statusWindow_, &entryWindow_,
+                                                          &allyWindow_})
     w->Update();
   if (Context().System->FrameCount % 8 == 0) statusWindow_.Redraw(*core_);
 }
@@ -465,7 +506,7 @@ void TLcfBattleScene::UpdatePartyCommand() {
     case 1:
       PlaySystemSound(ssDecision);
       core_->Fight(partyWindow_.CursorIndex == 1);
-      partyWindow_.Hide();
+      SlideWindows(true);
       break;
     default:
       if (core_->TrySureEscape()) {
@@ -479,6 +520,7 @@ void TLcfBattleScene::UpdatePartyCommand() {
 
 void TLcfBattleScene::UpdateHeroPicking() {
   if (choice_ != chNone) return;
+  if (Layout() != 0) return UpdateStatusPicking();
   const int slot = core_->FirstReadyHero();
   if (slot < 0) return;
   TLcfgPlayerItem& hero = *core_->Hero(slot);
@@ -495,11 +537,16 @@ void TLcfBattleScene::OpenHeroCommand(int slot) {
   activeHero_ = slot;
   choice_ = chCommand;
   core_->Phase = TBattleCore::phHeroCommand;
+  ShowHeroCommands(slot, true);
+}
+
+void TLcfBattleScene::ShowHeroCommands(int slot, bool active) {
   const TLcfgPlayerItem& hero = *core_->Hero(slot);
   const TBattleEnv& env = *Context().BattleEnv;
   std::vector<std::string> lines;
   std::vector<bool> enabled;
   commandTypes_.clear();
+  commandIds_.clear();
   const TLcfDatabaseFile* db = Context().Database;
   for (int i = 0; i < 6; ++i) {
     const int32_t id = hero.CommandAt(i);
@@ -507,92 +554,18 @@ void TLcfBattleScene::OpenHeroCommand(int slot) {
     const int32_t type = BattleCommandType(env, id);
     const auto* command = db ? db->Battle.Commands.FindById(id) : nullptr;
     lines.push_back(command ? command->Name : std::string());
-    enabled.push_back(type == ctAttack || type == ctDefend || (type == ctEscape && core_->CommandEscapePossible()));
+    enabled.push_back(type != ctEscape || core_->CommandEscapePossible());
     commandTypes_.push_back(type);
+    commandIds_.push_back(id);
   }
+  // The row command closes the list.
+  lines.push_back(Vocabulary(env).Text(kRowCommandText));
+  enabled.push_back(true);
   const int x = Layout() == 0 ? 28 : Layout() == 1 ? 244 : 0;
-  commandWindow_.Setup(x, Layout() == 2 ? 80 : 160, false, 80, 76);
+  SetupBattleWindow(commandWindow_, Context(), x, Layout() == 2 ? 80 : 160, 80, 76);
   commandWindow_.SetLines(lines, enabled);
-  commandWindow_.SetCursorVisible(true);
-  commandWindow_.SetCursorActive(true);
-}
-
-void TLcfBattleScene::UpdateHeroCommand() {
-  if (choice_ == chMonster) return UpdateMonsterTarget();
-  if (choice_ != chCommand || activeHero_ < 0) return;
-  TLcfgPlayerItem* hero = core_->Hero(activeHero_);
-  const TMultiInput& input = *Context().Input;
-  if (!hero || !hero->CanAct()) {
-    commandWindow_.Hide();
-    choice_ = chNone;
-    core_->Phase = TBattleCore::phGauges;
-    return;
-  }
-  if (!input.IsPressed(liDecision)) return;
-  const int index = commandWindow_.CursorIndex;
-  if (index < 0 || static_cast<size_t>(index) >= commandTypes_.size() || !commandWindow_.Enabled(index)) {
-    PlaySystemSound(ssBuzzer);
-    return;
-  }
-  PlaySystemSound(ssDecision);
-  hero->LastCommand = hero->CommandAt(index);
-  hero->Action.Reset();
-  switch (commandTypes_[static_cast<size_t>(index)]) {
-    case ctAttack: {
-      targetSlots_.clear();
-      std::vector<std::string> names;
-      for (const TLcfgMonsterItem& m : core_->Troop())
-        if (m.IsAlive()) {
-          targetSlots_.push_back(m.Id - 1);
-          names.push_back(m.Name());
-        }
-      targetWindow_.Setup(0, 160, false, 80, Layout() == 0 ? 104 : 76);
-      targetWindow_.SetLines(names, {});
-      targetWindow_.SetCursorVisible(true);
-      targetWindow_.SetCursorActive(true);
-      commandWindow_.SetCursorActive(false);
-      choice_ = chMonster;
-      return;
-    }
-    case ctDefend:
-      hero->Action.Kind = TAct::akBasic;
-      hero->Action.Basic = TAct::baDefend;
-      break;
-    case ctEscape:
-      hero->Action.Kind = TAct::akBasic;
-      hero->Action.Basic = TAct::baEscape;
-      hero->PoseState = 15;
-      break;
-    default:
-      break;
-  }
-  commandWindow_.Hide();
-  choice_ = chNone;
-  core_->QueueHero(activeHero_);
-}
-
-void TLcfBattleScene::UpdateMonsterTarget() {
-  const TMultiInput& input = *Context().Input;
-  TLcfgPlayerItem* hero = core_->Hero(activeHero_);
-  if (input.IsPressed(liCancel)) {
-    PlaySystemSound(ssCancel);
-    targetWindow_.Hide();
-    commandWindow_.SetCursorActive(true);
-    choice_ = chCommand;
-    return;
-  }
-  if (!input.IsPressed(liDecision) || !hero) return;
-  const int index = targetWindow_.CursorIndex;
-  if (index < 0 || static_cast<size_t>(index) >= targetSlots_.size()) return;
-  PlaySystemSound(ssDecision);
-  hero->Action.Kind = TAct::akBasic;
-  hero->Action.Basic = TAct::baAttack;
-  hero->Action.TargetKind = TAct::tgMonster;
-  hero->Action.TargetIndex = targetSlots_[static_cast<size_t>(index)];
-  targetWindow_.Hide();
-  commandWindow_.Hide();
-  choice_ = chNone;
-  core_->QueueHero(activeHero_);
+  commandWindow_.SetCursorVisible(active);
+  commandWindow_.SetCursorActive(active);
 }
 
 }  // namespace veskan

@@ -2,12 +2,16 @@
 // The battle scene: the side-view battle with time gauges on screen. It drives the battle's
 // rules with the player's commands through its windows and draws the backdrop, the battlers and
 // the windows.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/BattleCore.h"
+#include "battle/BattleSheets.h"
+#include "battle/BattleWindows.h"
 #include "graphics/GR_Animation.h"
+#include "graphics/LGD_Panorama.h"
 #include "shell/LS_Base.h"
 #include "ui/GameWindows.h"
 
@@ -24,6 +28,7 @@ class TBattleListWindow : public TLcfWindow {
   using TLcfWindow::TLcfWindow;
   void SetLines(std::vector<std::string> raws, std::vector<bool> enabled);
   void DrawItem(int x, int y, int index) override;
+  const std::string& Line(int index) const { return lines_.at(static_cast<size_t>(index)); }
   bool Enabled(int index) const { return index >= 0 && static_cast<size_t>(index) < enabled_.size() && enabled_[index]; }
 
  private:
@@ -36,6 +41,8 @@ class TBattleStatusWindow : public TLcfWindow {
  public:
   using TLcfWindow::TLcfWindow;
   void Show(const TBattleCore& core, int layout);
+  // The same window choosing a hero: the ally target of skills and items.
+  void ShowAsTarget(const TBattleCore& core, int layout, int slot);
   void Redraw(const TBattleCore& core);
   void DrawItem(int x, int y, int index) override;
   void DrawGauges(TVireonBoard& board, TLcfSystemGraphic& skin) const;
@@ -92,7 +99,7 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   void CheckEvents(TLcfgUnitItem* actor, int kind);
 
  private:
-  enum TChoice { chNone, chCommand, chMonster };
+  enum TChoice { chNone, chCommand, chMonster, chSkill, chItem, chAlly };
 
   // False when there is no battle to fight.
   bool Setup();
@@ -104,7 +111,41 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   void UpdateHeroPicking();
   void UpdateHeroCommand();
   void UpdateMonsterTarget();
+  void ShowMonsterConditions(int slot);
   void OpenHeroCommand(int slot);
+  // The hero's commands in the command window; inactive as a preview.
+  void ShowHeroCommands(int slot, bool active);
+  // Layouts 1 and 2 (BattleLayouts.cpp): the windows slide aside for the fight and back for
+  // the party command; heroes are picked in the status window.
+  void SlideWindows(bool away);
+  void UpdateStatusPicking();
+  void SelectStatusHero(int slot);
+  void DrawStatusSelection(TVireonBoard& board);
+  // The sub-windows of the hero command (BattleCommandChoice.cpp).
+  void OpenMonsterTarget(TChoice returnTo);
+  void OpenSkillList(int32_t commandId);
+  void OpenItemList();
+  void UpdateEntryChoice();
+  void UpdateAllyTarget();
+  void ChooseRowChange();
+  // The chosen skill or item asks for its target; the action is queued once it has one.
+  void AskTarget(TTargetStep step, TChoice returnTo);
+  void BackTo(TChoice choice);
+  void FinishChoice();
+  // The backdrop or the terrain's frame layers (BattleBackground.cpp).
+  bool LoadTerrainFrames();
+  void UpdateBackground();
+  void DrawBackground(TVireonBoard& board);
+  // The screen's tone and flash on a sheet, and its shake.
+  void ScreenColour(TVireonSheet& sheet) const;
+  int ShakeX() const;
+  int ShakeY() const;
+  // Drawing (BattleDrawing.cpp).
+  void DrawHero(TVireonBoard& board, int slot);
+  void DrawPopups(TVireonBoard& board);
+  void OutlinePopup();
+  void DrawTargetCursor(TVireonBoard& board);
+  void DrawTimers(TVireonBoard& board);
   void LoadBackdrop();
   void LoadHeroPoses();
   void DrawBattlers(TVireonBoard& board);
@@ -141,6 +182,17 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   int activeHero_ = -1;
   std::vector<int32_t> targetSlots_;
   std::vector<int32_t> commandTypes_;
+  std::vector<int32_t> commandIds_;
+  // The action being put together in the sub-windows, and where a cancel goes back to.
+  TLcfgUnitActItem pendingAction_;
+  TChoice targetReturn_ = chCommand;
+  int32_t chosenCommand_ = 0;  // the battle command the sub-windows serve
+  // Remembered cursor and top rows: the skill list per party slot, the item list for all.
+  int skillCursor_[4] = {0, 0, 0, 0}, skillTop_[4] = {0, 0, 0, 0};
+  int itemCursor_ = 0, itemTop_ = 0;
+  // Layouts 1 and 2: the status window picks heroes while active.
+  bool statusPicking_ = false;
+  int statusFlashTimer_ = 0;
 
   TBattleListWindow lineWindow_;
   TBattleListWindow messageWindow_;
@@ -148,12 +200,25 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   TBattleListWindow commandWindow_;
   TBattleListWindow targetWindow_;
   TBattleStatusWindow statusWindow_;
+  TBattleEntryWindow entryWindow_;
+  TBattleStatusWindow allyWindow_;
+  // The conditions of the monster being chosen, in place of the battle message line.
+  TLcfWindow conditionWindow_;
+  int conditionFor_ = -1;
   std::string line_;
 
   TVireonSheet backdrop_;
+  TLcfgPanorama frames_[2];
+  bool framesShown_ = false;
   std::vector<std::unique_ptr<TVireonSheet>> monsterPictures_;  // by troop slot, then mirrored
-  std::vector<std::unique_ptr<TVireonSheet>> heroPoses_;        // by party slot
-  std::vector<int32_t> heroPoseRows_;
+  TBattleSheets sheets_;  // battle character sets and weapons
+  TVireonSheet popupSheet_;
+  std::vector<uint8_t> popupMask_;
+  // Where each hero (by party slot) was drawn in the last three frames, oldest first.
+  struct TPlace {
+    int32_t X = 0, Y = 0;
+  };
+  std::array<std::array<TPlace, 3>, 4> afterImages_{};
 };
 
 }  // namespace veskan

@@ -89,6 +89,9 @@ void TLcfgPlayerItem::ApplyRowChange(bool flipped) {
   int32_t step = RequestedRow == 0 ? -24 : 24;
   if (flipped != (Mirrored != 0)) step = -step;
   X += step;
+  // The place the hero returns to after a strike moves with it.
+  HomeX += step;
+  MoveX += step;
   Row = RequestedRow;
 }
 

@@ -42,6 +42,8 @@ void Battler(TJsonWriter& json, const TLcfgUnitItem& unit, const TTextCodec* cod
   json.Int(unit.Sp);
   json.Key("present");
   json.Bool(unit.Present != 0);
+  json.Key("row");
+  json.Int(unit.Row);
   json.Key("conditions");
   json.BeginArray();
   for (size_t i = 0; i < unit.ConditionCounters.size(); ++i)

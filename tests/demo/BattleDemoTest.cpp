@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "DemoFixture.h"
@@ -88,6 +89,109 @@ TEST(DemoBattle, TallGrassEncounterIsFoughtAndReturnsToTheField) {
   EXPECT_EQ(TopValue(r.state, "scene"), std::to_string(scField));
   EXPECT_EQ(TopValue(r.state, "map"), "2");
   EXPECT_NE(TopValue(r.state, "gold"), "0");
+}
+
+// A copy of the built demo whose database text is changed by `edit` and built again.
+fs::path DemoVariant(const std::string& name, const std::function<void(std::string&)>& edit) {
+  const fs::path dir = test::FreshFolder("battle-" + name + "-game");
+  fs::copy(test::BuiltDemo(), dir, fs::copy_options::recursive);
+  std::string text = test::ReadFileBytes(test::DemoSources() / "data/VESKAN.ldb.txt");
+  edit(text);
+  std::ofstream(dir / "ldb.txt") << text;
+  const std::string build = std::string(VESKAN_TOOL) + " build " + Quoted(dir / "ldb.txt") + " -o " +
+                            Quoted(dir / "VESKAN.ldb") + " >/dev/null 2>&1";
+  EXPECT_EQ(test::Run(build), 0);
+  return dir;
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to, size_t after = 0) {
+  const size_t at = text.find(from, after);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+// Mira alone in the party at level 10, so that her turns come in a known order and she
+// outlasts the slimes while the input waits for her.
+fs::path MiraAloneGame(const std::string& name) {
+  return DemoVariant(name, [](std::string& text) {
+    Replace(text, "party_count = 3", "party_count = 1");
+    Replace(text, "initial_party = [1 2 3]", "initial_party = [2]");
+    Replace(text, "initial_level = 1", "initial_level = 10", text.find("name = \"Mira\""));
+  });
+}
+
+// Plays a game folder headless for the battle test of troop 1; its state dump.
+TPlayed PlayGame(const fs::path& game, int frames, const std::string& input) {
+  const fs::path dir = test::FreshFolder("battle-variant-run");
+  std::ofstream(dir / "input.txt") << input;
+  const std::string command = std::string(VESKAN_PLAYER) + " --headless --game " + Quoted(game) +
+                              " --battle 1 --seed 1 --frames " + std::to_string(frames) + " --input " +
+                              Quoted(dir / "input.txt") + " --dump-state " + Quoted(dir / "state.json") +
+                              " 2>/dev/null";
+  TPlayed r{test::Run(command), test::ReadFileBytes(dir / "state.json")};
+  fs::remove_all(dir);
+  return r;
+}
+
+// The number after `"key":` at the first place after `from` in the JSON text; -1 when absent.
+int NumberAfter(const std::string& json, const std::string& from, const std::string& key) {
+  const size_t start = json.find(from);
+  if (start == std::string::npos) return -1;
+  const size_t at = json.find("\"" + key + "\":", start);
+  if (at == std::string::npos) return -1;
+  return std::atoi(json.c_str() + at + key.size() + 3);
+}
+
+TEST(DemoBattle, SkillAndItemAreUsedOnAnAllyThroughTheirWindows) {
+  const fs::path game = MiraAloneGame("ally");
+  auto play = [&](const std::string& input) { return PlayGame(game, 800, input); };
+  const TPlayed idle = play("");
+  // First turn: Skill, Heal, Mira herself in the ally window. Second turn, long after: Item,
+  // Potion, Mira again.
+  const TPlayed used = play(
+      "150 press down\n155 press decision\n170 press decision\n185 press decision\n"
+      "600 press down\n605 press down\n610 press down\n615 press decision\n630 press decision\n"
+      "645 press decision\n");
+  fs::remove_all(game);
+  ASSERT_EQ(idle.status, 0);
+  ASSERT_EQ(used.status, 0);
+  EXPECT_EQ(NumberAfter(idle.state, "\"items\":", "1"), 99);
+  EXPECT_EQ(NumberAfter(used.state, "\"items\":", "1"), 98) << "the potion was not used";
+  const int fullSp = NumberAfter(idle.state, "\"party\":", "sp");
+  EXPECT_GT(fullSp, 4);
+  EXPECT_EQ(NumberAfter(used.state, "\"party\":", "sp"), fullSp - 4) << "Heal (4 SP) was not cast";
+  EXPECT_EQ(TopValue(used.state, "outcome"), "null");
+}
+
+TEST(DemoBattle, LayoutOneFightsFromThePartyCommandAndPicksHeroesInTheStatusWindow) {
+  const fs::path game = DemoVariant("layout1", [](std::string& text) { Replace(text, "battle = {\n", "battle = {\n  layout = 1\n"); });
+  // Fight; Tamsin's gauge fills first and the status window offers her; her commands end with
+  // the row command, four lines down.
+  const TPlayed r = PlayGame(game, 460,
+                             "60 press decision\n200 press decision\n340 press decision\n350 press down\n"
+                             "355 press down\n360 press down\n365 press down\n375 press decision\n");
+  fs::remove_all(game);
+  ASSERT_EQ(r.status, 0);
+  const size_t battle = r.state.find("\"battle\":");
+  ASSERT_NE(battle, std::string::npos) << r.state;
+  const std::string heroes = r.state.substr(battle);
+  EXPECT_EQ(NumberAfter(heroes, "\"name\":\"Tamsin\"", "row"), 1) << "Tamsin did not step back";
+  EXPECT_EQ(NumberAfter(heroes, "\"name\":\"Arlo\"", "row"), 0);
+}
+
+TEST(DemoBattle, TheLastHeroInTheFrontRowCannotStepBack) {
+  const fs::path game = MiraAloneGame("row");
+  // Mira's commands: Attack, Skill, Defend, Item, then the row command; the buzzer keeps her
+  // in front, and a second try changes nothing either.
+  const TPlayed r = PlayGame(game, 200,
+                             "150 press down\n155 press down\n160 press down\n165 press down\n"
+                             "175 press decision\n185 press decision\n");
+  fs::remove_all(game);
+  ASSERT_EQ(r.status, 0);
+  const size_t battle = r.state.find("\"battle\":");
+  ASSERT_NE(battle, std::string::npos) << r.state;
+  EXPECT_EQ(NumberAfter(r.state.substr(battle), "\"name\":\"Mira\"", "row"), 0);
+  EXPECT_EQ(NumberAfter(r.state, "\"battle\":", "turn"), 0) << "the row command was taken as her turn";
 }
 
 // Every troop of the demo, three seeds each, fought without a screen.

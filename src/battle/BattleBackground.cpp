@@ -1,0 +1,75 @@
+// The battle's background: the backdrop picture, or a terrain's two frame layers scrolling as
+// panoramas.
+#include "battle/LS_Battle.h"
+#include "data/LD_Database.h"
+#include "data/LD_Ground.h"
+#include "graphics/LGD_Screen.h"
+#include "graphics/VireonBoard.h"
+#include "shell/GameContext.h"
+
+namespace veskan {
+namespace {
+
+// Cells of 16 pixels that cover the screen with a border for the scroll.
+constexpr int kCellsX = 21, kCellsY = 17;
+
+}  // namespace
+
+bool TLcfBattleScene::LoadTerrainFrames() {
+  framesShown_ = false;
+  const TLcfDatabaseFile* db = Context().Database;
+  const TLcfGroundItem* terrain =
+      db && request_.TerrainId > 0 ? db->Terrain.FindById(request_.TerrainId) : nullptr;
+  if (!terrain || terrain->BackgroundType != 1) return false;
+  struct TLayer {
+    const std::string& name;
+    bool used, scrollH, scrollV;
+    int32_t speedH, speedV;
+  } layers[2] = {
+      {terrain->FrameA, true, terrain->FrameAScrollH, terrain->FrameAScrollV, terrain->FrameASpeedH,
+       terrain->FrameASpeedV},
+      {terrain->FrameB, terrain->FrameBUsed, terrain->FrameBScrollH, terrain->FrameBScrollV,
+       terrain->FrameBSpeedH, terrain->FrameBSpeedV},
+  };
+  for (int i = 0; i < 2; ++i) {
+    const TLayer& l = layers[i];
+    TLcfgPanorama& p = frames_[static_cast<size_t>(i)];
+    p.SetLocator(Context().Resources);
+    // The upper layer shows the lower one through its transparent pixels.
+    p.Configure(l.name, l.used && !l.name.empty(), 15, 20, l.speedV, l.speedH, false, i == 1, true, true,
+                l.scrollV, l.scrollH, l.scrollV, l.scrollH);
+    if (p.Enabled) p.LoadFrameImage(l.name);
+  }
+  framesShown_ = true;
+  return true;
+}
+
+void TLcfBattleScene::UpdateBackground() {
+  // The screen's tone, flash and shake run on in battle as on the map.
+  if (TLcfgScreen* screen = Context().Screen) screen->Update();
+  if (!framesShown_) return;
+  for (TLcfgPanorama& p : frames_) p.Update();
+}
+
+void TLcfBattleScene::ScreenColour(TVireonSheet& sheet) const {
+  if (const TLcfgScreen* screen = Context().Screen) screen->ApplyScreenColor(sheet);
+}
+
+int TLcfBattleScene::ShakeX() const { return Context().Screen ? Context().Screen->ShakeX : 0; }
+int TLcfBattleScene::ShakeY() const { return Context().Screen ? Context().Screen->ShakeY : 0; }
+
+void TLcfBattleScene::DrawBackground(TVireonBoard& board) {
+  if (!framesShown_) {
+    if (backdrop_.Width() == 0) return;
+    ScreenColour(backdrop_);
+    board.Draw(ShakeX(), ShakeY(), backdrop_.GetBounds(), backdrop_);
+    return;
+  }
+  for (TLcfgPanorama& p : frames_) {
+    ScreenColour(p.Sheet);
+    for (int y = 0; y < kCellsY; ++y)
+      for (int x = 0; x < kCellsX; ++x) p.DrawCell(board, 16 * x, 16 * y, ShakeY(), ShakeX());
+  }
+}
+
+}  // namespace veskan

@@ -1,0 +1,66 @@
+#include "battle/BattleSheets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/LGD_Unit.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/VireonBitmap.h"
+#include "shell/Errors.h"
+#include "shell/Log.h"
+#include "shell/ResourceLocator.h"
+
+namespace veskan {
+
+bool LoadBattlePicture(const TResourceLocator* locator, const std::string& name, std::string_view folder,
+                       TVireonSheet& sheet) {
+  if (!locator || name.empty()) return false;
+  const std::optional<std::string> path = locator->FindResourceFile(name, folder, kPictureExtensions);
+  if (!path) {
+    Log::Warn(std::string(folder) + "/" + name + ": picture not found");
+    return false;
+  }
+  try {
+    TVireonBitmap bitmap;
+    LoadImageFile(bitmap, *path);
+    sheet.AutoSize = true;
+    sheet.LoadFromBitmap(bitmap);
+    sheet.UpdateColorTable();
+    return true;
+  } catch (const EVeskanError& e) {
+    Log::Warn(*path + ": " + e.what());
+    sheet.Clear();
+    return false;
+  }
+}
+
+void ApplyBattlerFlash(TVireonSheet& sheet, const TLcfgUnitItem& b) {
+  const int level = static_cast<int>(std::clamp(std::lround(b.FlashStrength), 0L, 31L));
+  const int r = std::clamp(b.FlashRed, 0, 31), g = std::clamp(b.FlashGreen, 0, 31),
+            bl = std::clamp(b.FlashBlue, 0, 31);
+  const TVireonColorControl& c = sheet.ObjectColor;
+  // Recolouring the palette is only worth it when the flash changed.
+  if (c.FlashLevel() == level &&
+      (level == 0 || (c.FlashRed() == r && c.FlashGreen() == g && c.FlashBlue() == bl)))
+    return;
+  sheet.ObjectColor.SetFlash(r, g, bl, level, true);
+}
+
+TVireonSheet* TBattleSheets::Get(const TResourceLocator* locator, std::string_view folder,
+                                 const std::string& name, bool mirrored) {
+  if (name.empty()) return nullptr;
+  const std::string key = std::string(folder) + "/" + name + (mirrored ? "|m" : "");
+  auto found = sheets_.find(key);
+  if (found == sheets_.end()) {
+    auto sheet = std::make_unique<TVireonSheet>();
+    // A missing picture is remembered as empty, so it warns once.
+    if (LoadBattlePicture(locator, name, folder, *sheet)) {
+      sheet->Transparent = true;
+      if (mirrored) sheet->MirrorHorizontal();
+    }
+    found = sheets_.emplace(key, std::move(sheet)).first;
+  }
+  return found->second->Width() > 0 ? found->second.get() : nullptr;
+}
+
+}  // namespace veskan
