@@ -355,6 +355,8 @@ void TBattleCore::ServeQueue() {
   TLcfgUnitItem& head = *Queue.front();
   if (CheckEvents) CheckEvents(&head, 1);
   if (!Execute(head)) return;
+  // The action's line goes with the action, so the after-action check below can start pages.
+  view_.ShowLine("");
   if (CheckEvents && (head.IsMonster() || Struck(head.Action))) CheckEvents(&head, 2);
   if (!(head.Action.Kind == TAct::akBasic && head.Action.Basic == TAct::baDefend)) head.Action.Kind = TAct::akNone;
   head.ActState = 0;

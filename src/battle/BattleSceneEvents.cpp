@@ -47,7 +47,7 @@ void TLcfBattleScene::CheckEvents(TLcfgUnitItem* actor, int kind) {
   if (!troop || troop->Pages.Count() == 0 || !db) return;
   TLcfMessageWindow* window = EventWindow();
   if (kind == TLcfgBattleScripter::ckAfterAction) {
-    if (window && window->IsReady()) return;
+    if (lineWindow_.IsReady() || (window && window->IsReady())) return;
     if (scripter_->IsWaiting() || scripter_->WaitingForAnyKey || scripter_->WaitingForKey) return;
   }
   core_->CheckEnd();

@@ -191,5 +191,30 @@ TEST(BattlePageCommands, AnAfterActionCheckWhileTheMessageWindowIsOpenStartsNoth
   EXPECT_EQ(b.Game().System->GetVariable(1), 1);
 }
 
+TEST(BattlePageCommands, AnAfterActionCheckWaitsUntilTheActionsLineHasGone) {
+  TDemoBattle b("line-open");
+  TLcfBattleEventPageItem& page = b.Troop().Pages.Append();
+  page.Trigger.Flags = TLcfBattleEventTrigger::SwitchA;
+  page.Trigger.Values[0] = 6;
+  page.Commands.Clear();
+  page.Commands.Append(SetVariable(0, 1, 1));
+  page.Commands.Append(Line(0, 0, {}));
+  b.form->Run();
+  auto* scene = dynamic_cast<TLcfBattleScene*>(b.Game().Scene(scBattle));
+  ASSERT_NE(b.Battle(), nullptr);
+  TLcfgMonsterItem& golem = *b.Battle()->Troop().ItemAt(0);
+  b.Game().System->SetSwitch(6, true);
+
+  // The battle's own line (an attack's or a skill's name) is up: nothing starts yet.
+  scene->ShowLine("Ember");
+  scene->CheckEvents(&golem, 2);
+  EXPECT_EQ(b.Game().System->GetVariable(1), 0);
+
+  // The line goes with the end of the action.
+  scene->ShowLine("");
+  scene->CheckEvents(&golem, 2);
+  EXPECT_EQ(b.Game().System->GetVariable(1), 1);
+}
+
 }  // namespace
 }  // namespace veskan::test
