@@ -290,9 +290,11 @@ void TLcfEquipWindow::Update() {
     system.PlaySystemSound(sndCancel);
     Hide();
   } else if ((input.IsPressed(liRight) || input.IsPressed(liLeft)) && c.Party->MemberCount() >= 2) {
+    // Read before the fade: its frames poll the keys again.
+    const int step = input.IsPressed(liRight) ? 1 : -1;
     system.PlaySystemSound(sndCursor);
     if (FadeOut) FadeOut();
-    HeroId = NeighbourMember(c, HeroId, input.IsPressed(liRight) ? 1 : -1);
+    HeroId = NeighbourMember(c, HeroId, step);
     PreviewWindow.Refresh();
     SlotWindow.Refresh();
     Refresh();
@@ -416,9 +418,11 @@ void TLcfStatusViewWindow::Update() {
   const TMultiInput& input = *c.Input;
   TLcfWindow::Update();
   if ((input.IsPressed(liRight) || input.IsPressed(liLeft)) && c.Party->MemberCount() >= 2) {
+    // Read before the fade: its frames poll the keys again.
+    const int step = input.IsPressed(liRight) ? 1 : -1;
     c.System->PlaySystemSound(sndCursor);
     if (FadeOut) FadeOut();
-    SetupFor(NeighbourMember(c, HeroId, input.IsPressed(liRight) ? 1 : -1));
+    SetupFor(NeighbourMember(c, HeroId, step));
     if (FadeIn) FadeIn();
   }
 }

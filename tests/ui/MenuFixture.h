@@ -31,8 +31,8 @@ struct TMenuFolder {
   }
 };
 
-enum : int32_t { kArel = 1, kBryn = 2 };
-enum : int32_t { kDeath = 1, kPoison = 2, kDaze = 3 };
+constexpr int32_t kArel = 1, kBryn = 2;
+constexpr int32_t kDeath = 1, kPoison = 2, kDaze = 3;
 
 struct MenuFixture {
   MenuFixture() : harness(folder.Name), c(harness.form->Context()), db(*c.Database) {
