@@ -79,11 +79,12 @@ void TLcfMenuStatusWindow::SetupStatus() {
 }
 
 TRect TLcfMenuStatusWindow::ItemRect(int index) const {
-  const int width = wide_ ? 164 : 116;
+  // The rows' text from its left edge to the window's inner edge on the right.
+  const int width = wide_ ? 160 : 112;
   if (TargetCursor == TMenuTargetCursor::WholeParty)
-    return RectXYWH(62, 8, width, std::max(kMemberRow * ItemCount - 10, 16));
+    return RectXYWH(64, 8, width, std::max(kMemberRow * ItemCount - 10, 16));
   const int slot = TargetCursor == TMenuTargetCursor::UserOnly ? FixedSlot : index;
-  return RectXYWH(62, kMemberRow * slot + 8, width, 48);
+  return RectXYWH(64, kMemberRow * slot + 8, width, 48);
 }
 
 void TLcfMenuStatusWindow::SetTargetCursor(TMenuTargetCursor cursor, int fixedSlot) {
