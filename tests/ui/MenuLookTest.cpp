@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuGameFolder.h"
 #include "demo/DemoFixture.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/VireonBitmap.h"
@@ -18,64 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFirstLongItem = 11, kLastLongItem = 40;
 // The item window's place in the menu and its two columns.
 constexpr int kListTop = 32, kListHeight = 208, kColumnWidth = 160, kNameX = 8, kCountX = kNameX + 120;
 // Shots across one whole blink of the arrows (on for 20 frames, off for 20).
 constexpr int kFirstShot = 690, kShotStep = 4, kShots = 11;
-
-std::string FileText(const fs::path& path) { return ReadFileBytes(path); }
-
-// Items after the demo's own, with names that cannot fit their column.
-std::string LongItems() {
-  std::string text;
-  for (int id = kFirstLongItem; id <= kLastLongItem; ++id)
-    text += "  item " + std::to_string(id) + " {\n    name = \"Everburning Lanterns Wick No. " + std::to_string(id) +
-            "\"\n    description = \"A wick that never burns down.\"\n    type = [0]\n  }\n";
-  return text;
-}
-
-// An event that runs once when the game starts and gives the party the listed items.
-std::string StockerEvent(const std::vector<int>& items) {
-  std::string commands;
-  for (int id : items) commands += "            10320 @0 \"\" 0 0 " + std::to_string(id) + " 0 3\n";
-  return "    item 90 {\n      name = \"Stocker\"\n      pages = {\n        item 1 {\n          trigger = [3]\n"
-         "          command_data = events {\n" +
-         commands + "            12320 @0 \"\"\n            0 @0 \"\"\n          }\n        }\n      }\n    }\n";
-}
-
-std::string InsertAfter(std::string text, const std::string& marker, const std::string& insert) {
-  const size_t at = text.find(marker);
-  EXPECT_NE(at, std::string::npos) << marker;
-  if (at != std::string::npos) text.insert(at + marker.size(), insert);
-  return text;
-}
-
-std::string InsertBeforeClose(std::string text, const std::string& block, const std::string& insert) {
-  const size_t start = text.find(block);
-  const size_t close = start == std::string::npos ? start : text.find("\n}\n", start);
-  EXPECT_NE(close, std::string::npos) << block;
-  if (close != std::string::npos) text.insert(close + 1, insert);
-  return text;
-}
-
-// The demo, its database and first map rebuilt from text with the stocker and the long items.
-fs::path MakeGame(const fs::path& dir, const std::vector<int>& items) {
-  const fs::path game = dir / "game";
-  fs::create_directories(dir);
-  fs::copy(BuiltDemo(), game, fs::copy_options::recursive);
-  const fs::path sources = DemoSources() / "data";
-  const std::string database = InsertBeforeClose(FileText(sources / "VESKAN.ldb.txt"), "\nitems = {", LongItems());
-  const std::string map = InsertAfter(FileText(sources / "Map0001.lmu.txt"), "  events = {\n", StockerEvent(items));
-  std::ofstream(dir / "VESKAN.ldb.txt") << database;
-  std::ofstream(dir / "Map0001.lmu.txt") << map;
-  for (const char* name : {"VESKAN.ldb", "Map0001.lmu"}) {
-    const std::string command = Quoted(VESKAN_TOOL) + " build " + Quoted(dir / (std::string(name) + ".txt")) + " -o " +
-                                Quoted(game / name) + " > /dev/null 2>&1";
-    EXPECT_EQ(Run(command), 0) << command;
-  }
-  return game;
-}
 
 // New game, the menu, its item list; screenshots across one blink.
 std::vector<TVireonBitmap> ShootItemList(const fs::path& dir, const std::vector<int>& items) {
