@@ -12,6 +12,7 @@
 #include "data/LD_Database.h"
 #include "data/LD_Item.h"
 #include "data/LD_Skill.h"
+#include "data/TextCodec.h"
 #include "graphics/GR_System.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
@@ -21,6 +22,7 @@
 #include "map/LS_Field.h"
 #include "shell/GameContext.h"
 #include "shell/Log.h"
+#include "ui/GameTextChars.h"
 #include "ui/LS_SaveFile.h"
 #include "ui/MenuUse.h"
 
@@ -366,7 +368,9 @@ void TLcfMenuScene::EnterTarget(bool skill) {
   TargetNameWindow.Setup(0, 0, false, 32, 136);
   const std::string& name =
       skill ? c.Database->Skills.LookupById(MenuSkill).Name : c.Database->Items.LookupById(MenuItem).Name;
-  TargetNameWindow.DrawText(8, 8, true, kColorNormal, name);
+  // The name window holds 20 half-width letters inside its frame.
+  const TGameTextChars chars(c.Codec ? c.Codec->CodePage() : "CP932");
+  TargetNameWindow.DrawText(8, 8, true, kColorNormal, chars.Cut(name, 20));
   TargetAmountWindow.Setup(0, 32, false, 32, 136);
   RedrawTargetAmount();
   TargetWindow.SetCursorActive(true);

@@ -107,7 +107,7 @@ void TLcfMenuStatusWindow::DrawMember(int slot) {
   const GameContext& c = Context();
   const TLcfgPlayerItem& hero = *c.Party->Member(slot);
   const int y = kMemberRow * slot;
-  DrawText(64, y + 8, true, kColorNormal, Cut(c, hero.Name(), wide_ ? 14 : 19));
+  DrawText(64, y + 8, true, kColorNormal, Cut(c, hero.Name(), wide_ ? 14 : 18));
   DrawText(64, y + 24, true, kColorSystem, Word(c, kLevelShort));
   DrawText(76, y + 24, true, kColorNormal, Format("%2d", hero.Level));
   if (wide_) {
