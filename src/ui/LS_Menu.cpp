@@ -361,9 +361,14 @@ void TLcfMenuScene::EnterTarget(bool skill) {
   }
   MenuState = skill ? msSkillTarget : msItemTarget;
   TargetWindow.SetupStatus();
-  const int chosenSlot = std::max(c.Party->SlotOf(ChosenHero), 0);
-  TargetWindow.SetTargetCursor(MenuTargetCursor(c, skill ? 0 : MenuItem, MenuSkill),
-                               skill ? chosenSlot : PartyWindow.CursorIndex);
+  // A skill acting on its user marks the one who uses it: the chosen hero, or for an item the
+  // member who will use the item (no hero is chosen on the way to the item list).
+  int userSlot = c.Party->SlotOf(ChosenHero);
+  if (!skill) {
+    const TLcfgPlayerItem* user = SkillItemUser(c, MenuItem);
+    userSlot = user ? c.Party->SlotOf(static_cast<int32_t>(user->Id)) : 0;
+  }
+  TargetWindow.SetTargetCursor(MenuTargetCursor(c, skill ? 0 : MenuItem, MenuSkill), std::max(userSlot, 0));
   TargetWindow.SetCursor(TargetWindow.TargetCursor == TMenuTargetCursor::UserOnly ? TargetWindow.FixedSlot : 0);
   TargetNameWindow.Setup(0, 0, false, 32, 136);
   const std::string& name =

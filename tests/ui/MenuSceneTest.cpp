@@ -147,5 +147,29 @@ TEST_F(MenuScene, ItemUsedOnTheTargetScreenIsSpentOnlyWhenItWorks) {
   EXPECT_EQ(Scene().MenuState, msItemList);
 }
 
+// A scroll whose skill acts on its user: the cursor marks the member who uses it, the one
+// healed, whichever row the party window last stood on.
+TEST_F(MenuScene, SelfSkillItemMarksAndHealsItsUser) {
+  Commands({mcItem});
+  TLcfSkillItem& mend = NewSkill(0, 2, "Mend");
+  mend.Affects[0] = true;
+  mend.BaseEffect = 20;
+  TLcfItemItem& scroll = ItemFor(mend);
+  c.Party->GainItem(scroll.Id, 2);
+  Hero(kBryn).Level = 3;  // the highest level uses it
+  Hero(kArel).Hp = Hero(kBryn).Hp = 50;
+  Open(0);
+  Frame(liDecision);
+  Frame(liDecision);
+  ASSERT_EQ(Scene().MenuState, msItemTarget);
+  EXPECT_EQ(Scene().TargetWindow.TargetCursor, TMenuTargetCursor::UserOnly);
+  EXPECT_EQ(Scene().TargetWindow.CursorIndex, 1);
+  Frame(liDecision);
+  EXPECT_EQ(Hero(kBryn).Hp, 70);
+  EXPECT_EQ(Hero(kArel).Hp, 50);
+  EXPECT_EQ(c.Party->ItemCount(scroll.Id), 1);
+  EXPECT_EQ(Hero(kBryn).Sp, 50) << "an item pays with itself, not with SP";
+}
+
 }  // namespace
 }  // namespace veskan::test
