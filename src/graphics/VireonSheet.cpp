@@ -129,7 +129,10 @@ void TVireonSheet::SetPaletteEntry(int index, uint8_t red, uint8_t green, uint8_
 
 void TVireonSheet::LoadFromBitmap(const TVireonBitmap& bitmap, int originX, int originY) {
   if (bitmap.BitsPerPixel != 8) throw EVeskanError("Inavlid image format");
-  if (AutoSize && originX == 0 && originY == 0) {
+  // The common case, a whole image into a sheet of its size, is copied without first zeroing.
+  const bool whole = bitmap.Width > 0 && bitmap.Height > 0 &&
+                     bitmap.Pixels.size() >= static_cast<size_t>(bitmap.Width) * static_cast<size_t>(bitmap.Height);
+  if (AutoSize && whole && originX == 0 && originY == 0) {
     LoadRowsFromBitmap(bitmap, 0, bitmap.Height);
     return;
   }
