@@ -42,7 +42,9 @@ std::string Experience(const TLcfgPlayerItem& hero) {
   return text;
 }
 
-int HpColor(const TLcfgPlayerItem& hero) { return hero.Hp == 0 ? 5 : hero.Hp <= hero.MaxHp() / 4 ? 4 : kColorNormal; }
+int HpColor(const TLcfgPlayerItem& hero) {
+  return hero.Hp == 0 ? 5 : hero.Hp <= hero.MaxHp() / 4 ? 4 : kColorNormal;
+}
 int SpColor(const TLcfgPlayerItem& hero) {
   return hero.MaxSp() > 0 && hero.Sp <= hero.MaxSp() / 4 ? 4 : kColorNormal;
 }
@@ -159,7 +161,8 @@ void TLcfTeleportWindow::Refresh() {
 void TLcfTeleportWindow::DrawItem(int x, int y, int index) {
   const std::vector<const TLcfgTeleportItem*> targets = Context().Teleports->Targets();
   if (index < 0 || index >= static_cast<int>(targets.size())) return;
-  const TLcfMapInfoItem* map = Context().MapTree ? Context().MapTree->FindById(targets[static_cast<size_t>(index)]->MapId) : nullptr;
+  const TLcfMapInfoItem* map =
+      Context().MapTree ? Context().MapTree->FindById(targets[static_cast<size_t>(index)]->MapId) : nullptr;
   DrawText(x, y, false, kColorNormal, Cut(Context(), map ? map->Name : std::string(), 24));
 }
 
@@ -227,7 +230,8 @@ void TLcfEquipWindow::UpdateHelp() {
 }
 
 void TLcfEquipWindow::PutSavedBack() {
-  for (int slot = 0; slot < 5; ++slot) Hero().SetEquipmentDirect(slot, SavedEquipment[static_cast<size_t>(slot)]);
+  for (int slot = 0; slot < 5; ++slot)
+    Hero().SetEquipmentDirect(slot, SavedEquipment[static_cast<size_t>(slot)]);
 }
 
 void TLcfEquipWindow::RefreshAll() {
@@ -543,7 +547,8 @@ void TLcfSortWindow::Update() {
     system.PlaySystemSound(sndCancel);
     RefreshLists();
     --SortedCount;
-    Unsorted[static_cast<size_t>(SortedFrom[static_cast<size_t>(SortedCount)])] = Sorted[static_cast<size_t>(SortedCount)];
+    Unsorted[static_cast<size_t>(SortedFrom[static_cast<size_t>(SortedCount)])] =
+        Sorted[static_cast<size_t>(SortedCount)];
     Sorted[static_cast<size_t>(SortedCount)] = 0;
     NewOrderWindow.Refresh();
   }

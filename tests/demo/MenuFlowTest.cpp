@@ -27,9 +27,15 @@ struct Screen {
   bool still;  // false where something moves: the map's people, a blinking cursor or arrow
 };
 constexpr Screen kScreens[] = {
-    {"map before the menu", 540, false}, {"commands", 600, true},         {"item list", 650, true},
-    {"potion target", 720, true},        {"gear", 960, true},             {"gear candidates", 1020, true},
-    {"order", 1200, false},              {"order confirm", 1300, true},   {"save list", 1480, false},
+    {"map before the menu", 540, false},
+    {"commands", 600, true},
+    {"item list", 650, true},
+    {"potion target", 720, true},
+    {"gear", 960, true},
+    {"gear candidates", 1020, true},
+    {"order", 1200, false},
+    {"order confirm", 1300, true},
+    {"save list", 1480, false},
     {"end-game question", 1640, true},
 };
 
@@ -50,8 +56,8 @@ MenuRun RunPlayer(const fs::path& game, int frames, const std::string& options) 
   const fs::path dump = work / "state.json", hashes = work / "hashes.txt";
   fs::remove(dump);
   const std::string command = Quoted(VESKAN_PLAYER) + " --headless --frames " + std::to_string(frames) +
-                              " --game " + Quoted(game) + " " + options + " --frame-hashes " + Quoted(hashes) +
-                              " --dump-state " + Quoted(dump) + " > /dev/null 2>&1";
+                              " --game " + Quoted(game) + " " + options + " --frame-hashes " +
+                              Quoted(hashes) + " --dump-state " + Quoted(dump) + " > /dev/null 2>&1";
   EXPECT_EQ(test::Run(command), 0) << command;
   MenuRun run;
   run.state = test::ReadFileBytes(dump);

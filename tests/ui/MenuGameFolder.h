@@ -22,11 +22,13 @@ inline std::string FileText(const std::filesystem::path& path) { return ReadFile
 
 // Items after the demo's own, with names that cannot fit their column.
 inline std::string LongItems() {
-  std::string text = "  item " + std::to_string(kSmokeBall) +
-                     " {\n    name = \"Smoke Ball\"\n    description = \"Back to the way out.\"\n    type = [9]\n"
-                     "    skill = 5\n  }\n";
+  std::string text =
+      "  item " + std::to_string(kSmokeBall) +
+      " {\n    name = \"Smoke Ball\"\n    description = \"Back to the way out.\"\n    type = [9]\n"
+      "    skill = 5\n  }\n";
   for (int id = kFirstLongItem; id <= kLastLongItem; ++id)
-    text += "  item " + std::to_string(id) + " {\n    name = \"Everburning Lanterns Wick No. " + std::to_string(id) +
+    text += "  item " + std::to_string(id) + " {\n    name = \"Everburning Lanterns Wick No. " +
+            std::to_string(id) +
             "\"\n    description = \"A wick that never burns down.\"\n    type = [0]\n  }\n";
   return text;
 }
@@ -39,9 +41,11 @@ inline std::string StockerEvent(const std::vector<int>& items) {
   commands += "            11810 @0 \"\" 0 2 9 8 0 0\n            11810 @0 \"\" 0 3 10 9 0 0\n";
   // The town forbids escaping; the stocker allows it.
   commands += "            11830 @0 \"\" 2 9 8 0 0\n            11840 @0 \"\" 1\n";
-  return "    item 90 {\n      name = \"Stocker\"\n      pages = {\n        item 1 {\n          trigger = [3]\n"
+  return "    item 90 {\n      name = \"Stocker\"\n      pages = {\n        item 1 {\n          trigger = "
+         "[3]\n"
          "          command_data = events {\n" +
-         commands + "            12320 @0 \"\"\n            0 @0 \"\"\n          }\n        }\n      }\n    }\n";
+         commands +
+         "            12320 @0 \"\"\n            0 @0 \"\"\n          }\n        }\n      }\n    }\n";
 }
 
 inline std::string InsertAfter(std::string text, const std::string& marker, const std::string& insert) {
@@ -69,15 +73,17 @@ inline std::filesystem::path MakeGame(const std::filesystem::path& dir, const st
   database = InsertBeforeClose(database, "\nskills = {",
                                "  item 5 {\n    name = \"Flee\"\n    type = [2]\n    sp_cost = 4\n  }\n");
   // Labels the demo leaves empty, so that every screen shows all it can.
-  database = InsertAfter(database, "  level = \"Level\"\n",
-                         "  status_label_124 = \"HP\"\n  status_label_125 = \"SP\"\n  status_label_127 = \"Exp\"\n"
-                         "  skill_screen_label = \"Cost\"\n");
-  const std::string map = InsertAfter(FileText(sources / "Map0001.lmu.txt"), "  events = {\n", StockerEvent(items));
+  database =
+      InsertAfter(database, "  level = \"Level\"\n",
+                  "  status_label_124 = \"HP\"\n  status_label_125 = \"SP\"\n  status_label_127 = \"Exp\"\n"
+                  "  skill_screen_label = \"Cost\"\n");
+  const std::string map =
+      InsertAfter(FileText(sources / "Map0001.lmu.txt"), "  events = {\n", StockerEvent(items));
   std::ofstream(dir / "VESKAN.ldb.txt") << database;
   std::ofstream(dir / "Map0001.lmu.txt") << map;
   for (const char* name : {"VESKAN.ldb", "Map0001.lmu"}) {
-    const std::string command = Quoted(VESKAN_TOOL) + " build " + Quoted(dir / (std::string(name) + ".txt")) + " -o " +
-                                Quoted(game / name) + " > /dev/null 2>&1";
+    const std::string command = Quoted(VESKAN_TOOL) + " build " + Quoted(dir / (std::string(name) + ".txt")) +
+                                " -o " + Quoted(game / name) + " > /dev/null 2>&1";
     EXPECT_EQ(Run(command), 0) << command;
   }
   return game;

@@ -29,11 +29,12 @@ std::vector<TVireonBitmap> ShootItemList(const fs::path& dir, const std::vector<
   const fs::path game = MakeGame(dir, items);
   const fs::path input = dir / "items.input";
   std::ofstream(input) << "300 press decision\n560 press cancel\n620 press decision\n";
-  std::string command = Quoted(VESKAN_PLAYER) + " --headless --game " + Quoted(game) + " --input " + Quoted(input) +
-                        " --frames " + std::to_string(kFirstShot + kShots * kShotStep + 5);
+  std::string command = Quoted(VESKAN_PLAYER) + " --headless --game " + Quoted(game) + " --input " +
+                        Quoted(input) + " --frames " + std::to_string(kFirstShot + kShots * kShotStep + 5);
   for (int i = 0; i < kShots; ++i) {
     const int frame = kFirstShot + i * kShotStep;
-    command += " --screenshot-at " + std::to_string(frame) + ":" + Quoted(dir / (std::to_string(frame) + ".png"));
+    command +=
+        " --screenshot-at " + std::to_string(frame) + ":" + Quoted(dir / (std::to_string(frame) + ".png"));
   }
   EXPECT_EQ(Run(command + " > /dev/null 2>&1"), 0) << command;
   std::vector<TVireonBitmap> shots(kShots);
@@ -56,8 +57,9 @@ class MenuLook : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = FreshFolder("menu-look");
     shortList_ = ShootItemList(dir_ / "short", {1, 2});
-    longList_ = ShootItemList(dir_ / "long", {1, 2, 3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                              26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40});
+    longList_ =
+        ShootItemList(dir_ / "long", {1,  2,  3,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                      24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40});
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
   void SetUp() override {

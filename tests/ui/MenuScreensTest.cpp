@@ -46,7 +46,8 @@ TEST_F(MenuScreens, LeftAndRightWalkThePartyOnTheStatusAndEquipmentScreens) {
     int key;
     int32_t hero;
   };
-  const std::vector<Step> walk = {{liRight, kBryn}, {liRight, kCyd}, {liRight, kArel}, {liLeft, kCyd}, {liLeft, kBryn}};
+  const std::vector<Step> walk = {
+      {liRight, kBryn}, {liRight, kCyd}, {liRight, kArel}, {liLeft, kCyd}, {liLeft, kBryn}};
   TLcfStatusViewWindow& status = Scene().StatusWindow;
   status.SetupFor(kArel);
   for (const Step& s : walk) {

@@ -22,7 +22,8 @@ std::string UseSecondItem(const std::string& name, int item, const std::string& 
   const fs::path game = MakeGame(dir, {1, item});
   const fs::path input = dir / "menu.input", dump = dir / "state.json";
   std::ofstream(input) << "300 press decision\n560 press cancel\n620 press decision\n680 press right\n"
-                          "690 press decision\n760 press right\n770 press " << last << "\n";
+                          "690 press decision\n760 press right\n770 press "
+                       << last << "\n";
   const std::string command = Quoted(VESKAN_PLAYER) + " --headless --game " + Quoted(game) + " --input " +
                               Quoted(input) + " --frames " + std::to_string(frames) + " --dump-state " +
                               Quoted(dump) + " > /dev/null 2>&1";

@@ -91,18 +91,23 @@ TEST_F(MenuUse, ItemKindsDecideUsabilityAndTheNextScreen) {
       {"switch item of battle", battleLever.Id, false, true, Step::SwitchItem, Cursor::OneMember},
       {"common item", NewItem(TLcfItemItem::Common).Id, false, false, Step::Nothing, Cursor::OneMember},
       {"weapon", NewItem(TLcfItemItem::Weapon).Id, false, false, Step::Nothing, Cursor::OneMember},
-      {"weapon invoking a heal", ItemFor(heal, TLcfItemItem::Weapon).Id, true, true, Step::Target, Cursor::OneMember},
-      {"weapon invoking fire", ItemFor(fire, TLcfItemItem::Weapon).Id, false, true, Step::Target, Cursor::OneMember},
+      {"weapon invoking a heal", ItemFor(heal, TLcfItemItem::Weapon).Id, true, true, Step::Target,
+       Cursor::OneMember},
+      {"weapon invoking fire", ItemFor(fire, TLcfItemItem::Weapon).Id, false, true, Step::Target,
+       Cursor::OneMember},
       {"scroll: heal one", ItemFor(heal).Id, true, true, Step::Target, Cursor::OneMember},
       {"scroll: heal all", ItemFor(healAll).Id, true, true, Step::Target, Cursor::WholeParty},
       {"scroll: heal the user", ItemFor(healSelf).Id, true, true, Step::Target, Cursor::UserOnly},
-      {"scroll: heal of a command subset", ItemFor(subsetHeal).Id, true, true, Step::Target, Cursor::OneMember},
+      {"scroll: heal of a command subset", ItemFor(subsetHeal).Id, true, true, Step::Target,
+       Cursor::OneMember},
       {"scroll: fire", ItemFor(fire).Id, false, true, Step::Target, Cursor::OneMember},
       {"scroll: changes nothing", ItemFor(blank).Id, false, true, Step::Target, Cursor::OneMember},
       // Any listed condition will do for an item, even one that ends with the battle.
       {"scroll: cures daze", ItemFor(clearHead).Id, true, true, Step::Target, Cursor::OneMember},
-      {"scroll: switch of the field", ItemFor(fieldSwitch).Id, true, false, Step::SpecialSkill, Cursor::UserOnly},
-      {"scroll: switch of battle", ItemFor(battleSwitch).Id, false, true, Step::SpecialSkill, Cursor::UserOnly},
+      {"scroll: switch of the field", ItemFor(fieldSwitch).Id, true, false, Step::SpecialSkill,
+       Cursor::UserOnly},
+      {"scroll: switch of battle", ItemFor(battleSwitch).Id, false, true, Step::SpecialSkill,
+       Cursor::UserOnly},
   };
   for (const Case& k : cases) {
     c.System->CurrentScene = scMenu;
@@ -348,8 +353,10 @@ TEST_F(MenuUse, SkillEffectsByScope) {
     c.Heroes->Reset();
     for (int32_t id : {kArel, kBryn}) Settle(Hero(id), 100, 50);
     for (auto [id, hp] : {std::pair{kArel, k.arelBefore}, std::pair{kBryn, k.brynBefore}}) {
-      if (hp == 0) Kill(Hero(id));
-      else Hero(id).Hp = hp;
+      if (hp == 0)
+        Kill(Hero(id));
+      else
+        Hero(id).Hp = hp;
     }
     EXPECT_EQ(ApplySkillByScope(c, Hero(kArel), k.skill, k.targetSlot), k.effect) << k.what;
     EXPECT_EQ(Hero(kArel).Hp, k.arelAfter) << k.what;
@@ -378,10 +385,8 @@ TEST_F(MenuUse, SkillCostsChargedAndShown) {
   };
   const Case cases[] = {
       {false, 5, 5, 3, "  5", 110, "  3", 110},  // the odd half rounds up, and shows what it takes
-      {false, 4, 4, 2, "  4", 110, "  2", 110},
-      {false, 0, 0, 0, "  0", 110, "  0", 110},
-      {true, 10, 5, 2, "10%", 110, " 5%", 110},
-      {true, 100, 50, 25, "100%", 104, "50%", 110},
+      {false, 4, 4, 2, "  4", 110, "  2", 110}, {false, 0, 0, 0, "  0", 110, "  0", 110},
+      {true, 10, 5, 2, "10%", 110, " 5%", 110}, {true, 100, 50, 25, "100%", 104, "50%", 110},
       {true, 3, 1, 0, " 3%", 110, " 1%", 110},
   };
   for (const Case& k : cases) {
