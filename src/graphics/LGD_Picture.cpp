@@ -174,16 +174,17 @@ void TLcfgPictureItem::LoadImage(const TResourceLocator* locator, TPictureImageC
 }
 
 void TLcfgPictureItem::LoadBitmap(const TVireonBitmap& bitmap) {
-  for (TVireonSheet* sheet : {&TopSheet, &BottomSheet}) {
-    sheet->AutoSize = true;
-    sheet->Clear();
-    sheet->LoadFromBitmap(bitmap);
-    sheet->Transparent = UseTransparency;
+  TopSheet.AutoSize = BottomSheet.AutoSize = true;
+  TopSheet.Transparent = BottomSheet.Transparent = UseTransparency;
+  if (!UseTransparency) {
+    TopSheet.LoadFromBitmap(bitmap);
+    // Only a picture whose halves have their own transparency draws the second sheet.
+    BottomSheet.FreeImage();
+    return;
   }
-  if (!UseTransparency) return;
-  const int w = TopSheet.Width(), h = TopSheet.Height();
-  TopSheet.FillArea({0, h / 2, w, h}, 0);
-  BottomSheet.FillArea({0, 0, w, h / 2}, 0);
+  const int half = std::max(bitmap.Height, 0) / 2;
+  TopSheet.LoadRowsFromBitmap(bitmap, 0, half);
+  BottomSheet.LoadRowsFromBitmap(bitmap, half, bitmap.Height);
 }
 
 void TLcfgPictureItem::Update() {

@@ -76,10 +76,11 @@ class TLcfgPictureItem : public TCatalogItem {
   int32_t BottomOpacity() const;
   // Brings values read from a save into their ranges.
   void ClampFields();
-  // Loads the named image into both sheets; a missing or broken file is a warning and shows
+  // Loads the named image into the sheets; a missing or broken file is a warning and shows
   // nothing.
   void LoadImage(const TResourceLocator* locator, TPictureImageCache* cache = nullptr);
-  // Both sheets from a decoded image; with UseTransparency each keeps only its half.
+  // The sheets from a decoded image: with UseTransparency each keeps only its half, without
+  // it the top sheet holds the whole picture and the bottom one stays empty.
   void LoadBitmap(const TVireonBitmap& bitmap);
   void Update();
   void Draw(TVireonBoard& board, const TLcfgScreen* screen);

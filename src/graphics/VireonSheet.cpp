@@ -129,6 +129,14 @@ void TVireonSheet::SetPaletteEntry(int index, uint8_t red, uint8_t green, uint8_
 
 void TVireonSheet::LoadFromBitmap(const TVireonBitmap& bitmap, int originX, int originY) {
   if (bitmap.BitsPerPixel != 8) throw EVeskanError("Inavlid image format");
+  // The common case, a whole image into a sheet of its size, is copied without first zeroing.
+  const bool whole =
+      bitmap.Width > 0 && bitmap.Height > 0 &&
+      bitmap.Pixels.size() >= static_cast<size_t>(bitmap.Width) * static_cast<size_t>(bitmap.Height);
+  if (AutoSize && whole && originX == 0 && originY == 0) {
+    LoadRowsFromBitmap(bitmap, 0, bitmap.Height);
+    return;
+  }
   if (AutoSize) SetSize(bitmap.Width, bitmap.Height);
   // A bitmap whose buffer is shorter than its size claims only has the rows it holds.
   int64_t bitmapRows = std::max(bitmap.Height, 0);
@@ -141,6 +149,29 @@ void TVireonSheet::LoadFromBitmap(const TVireonBitmap& bitmap, int originX, int 
       std::memcpy(ScanLine(cy.Dst + k) + cx.Dst, bitmap.Row(cy.Src + k) + cx.Src,
                   static_cast<size_t>(cx.Len));
   }
+  Palette = bitmap.Palette;
+  UpdateColorTable();
+}
+
+void TVireonSheet::LoadRowsFromBitmap(const TVireonBitmap& bitmap, int firstRow, int endRow) {
+  if (bitmap.BitsPerPixel != 8) throw EVeskanError("Inavlid image format");
+  const int width = std::max(bitmap.Width, 0), height = std::max(bitmap.Height, 0);
+  // A bitmap whose buffer is shorter than its size claims only has the rows it holds.
+  int64_t rows = height;
+  if (width > 0) rows = std::min<int64_t>(rows, static_cast<int64_t>(bitmap.Pixels.size()) / width);
+  const int64_t first = std::clamp<int64_t>(firstRow, 0, rows),
+                end = std::clamp<int64_t>(endRow, first, rows);
+  const size_t rowBytes = static_cast<size_t>(width);
+  // Each pixel is written once: zeroing a fresh buffer only to copy over it costs a whole
+  // second pass, which a save full of pictures pays a thousand times.
+  std::vector<uint8_t>().swap(pixels_);
+  pixels_.reserve(rowBytes * static_cast<size_t>(height));
+  pixels_.insert(pixels_.end(), rowBytes * static_cast<size_t>(first), 0);
+  const uint8_t* from = bitmap.Pixels.data() + rowBytes * static_cast<size_t>(first);
+  pixels_.insert(pixels_.end(), from, from + rowBytes * static_cast<size_t>(end - first));
+  pixels_.resize(rowBytes * static_cast<size_t>(height), 0);
+  width_ = width;
+  height_ = height;
   Palette = bitmap.Palette;
   UpdateColorTable();
 }

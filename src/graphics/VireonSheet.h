@@ -91,6 +91,9 @@ class TVireonSheet {
   // Copies an 8-bit bitmap from (originX, originY) into the sheet and takes its palette.
   // Throws EVeskanError "Inavlid image format" for any other depth.
   void LoadFromBitmap(const TVireonBitmap& bitmap, int originX = 0, int originY = 0);
+  // Takes the bitmap's size and palette but only its rows firstRow..endRow - 1; the other
+  // rows are index 0.
+  void LoadRowsFromBitmap(const TVireonBitmap& bitmap, int firstRow, int endRow);
   // Clear, then decode the file (or the embedded XYZ resource) and load it. Failures leave
   // the sheet cleared and are swallowed unless `raiseErrors`.
   void LoadFromFile(const std::string& path, bool raiseErrors);

@@ -113,9 +113,10 @@ void TLcfSkillWindow::RefreshInfo() {
   w.DrawText(194, 8, true, hpColor, Format("%4d", hero.Hp));
   w.DrawText(218, 8, true, kColorNormal, Format("/%4d", hero.MaxHp()));
   const int spColor = hero.MaxSp() > 0 && hero.Sp <= hero.MaxSp() / 4 ? 4 : kColorNormal;
-  w.DrawText(248, 8, true, kColorSystem, words.Text(kSpShort));
-  w.DrawText(260, 8, true, spColor, Format("%3d", hero.Sp));
-  w.DrawText(278, 8, true, kColorNormal, Format("/%3d", hero.MaxSp()));
+  // A letter's gap after the maximum HP; "/%3d" then ends at the window's inner edge.
+  w.DrawText(254, 8, true, kColorSystem, words.Text(kSpShort));
+  w.DrawText(266, 8, true, spColor, Format("%3d", hero.Sp));
+  w.DrawText(284, 8, true, kColorNormal, Format("/%3d", hero.MaxSp()));
 }
 
 void TLcfSkillWindow::Refresh() {

@@ -12,6 +12,7 @@
 #include "data/LD_Database.h"
 #include "data/LD_Item.h"
 #include "data/LD_Skill.h"
+#include "data/TextCodec.h"
 #include "graphics/GR_System.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
@@ -21,6 +22,7 @@
 #include "map/LS_Field.h"
 #include "shell/GameContext.h"
 #include "shell/Log.h"
+#include "ui/GameTextChars.h"
 #include "ui/LS_SaveFile.h"
 #include "ui/MenuUse.h"
 
@@ -359,14 +361,21 @@ void TLcfMenuScene::EnterTarget(bool skill) {
   }
   MenuState = skill ? msSkillTarget : msItemTarget;
   TargetWindow.SetupStatus();
-  const int chosenSlot = std::max(c.Party->SlotOf(ChosenHero), 0);
-  TargetWindow.SetTargetCursor(MenuTargetCursor(c, skill ? 0 : MenuItem, MenuSkill),
-                               skill ? chosenSlot : PartyWindow.CursorIndex);
+  // A skill acting on its user marks the one who uses it: the chosen hero, or for an item the
+  // member who will use the item (no hero is chosen on the way to the item list).
+  int userSlot = c.Party->SlotOf(ChosenHero);
+  if (!skill) {
+    const TLcfgPlayerItem* user = SkillItemUser(c, MenuItem);
+    userSlot = user ? c.Party->SlotOf(static_cast<int32_t>(user->Id)) : 0;
+  }
+  TargetWindow.SetTargetCursor(MenuTargetCursor(c, skill ? 0 : MenuItem, MenuSkill), std::max(userSlot, 0));
   TargetWindow.SetCursor(TargetWindow.TargetCursor == TMenuTargetCursor::UserOnly ? TargetWindow.FixedSlot : 0);
   TargetNameWindow.Setup(0, 0, false, 32, 136);
   const std::string& name =
       skill ? c.Database->Skills.LookupById(MenuSkill).Name : c.Database->Items.LookupById(MenuItem).Name;
-  TargetNameWindow.DrawText(8, 8, true, kColorNormal, name);
+  // The name window holds 20 half-width letters inside its frame.
+  const TGameTextChars chars(c.Codec ? c.Codec->CodePage() : "CP932");
+  TargetNameWindow.DrawText(8, 8, true, kColorNormal, chars.Cut(name, 20));
   TargetAmountWindow.Setup(0, 32, false, 32, 136);
   RedrawTargetAmount();
   TargetWindow.SetCursorActive(true);

@@ -42,7 +42,9 @@ std::string Experience(const TLcfgPlayerItem& hero) {
   return text;
 }
 
-int HpColor(const TLcfgPlayerItem& hero) { return hero.Hp == 0 ? 5 : hero.Hp <= hero.MaxHp() / 4 ? 4 : kColorNormal; }
+int HpColor(const TLcfgPlayerItem& hero) {
+  return hero.Hp == 0 ? 5 : hero.Hp <= hero.MaxHp() / 4 ? 4 : kColorNormal;
+}
 int SpColor(const TLcfgPlayerItem& hero) {
   return hero.MaxSp() > 0 && hero.Sp <= hero.MaxSp() / 4 ? 4 : kColorNormal;
 }
@@ -79,11 +81,12 @@ void TLcfMenuStatusWindow::SetupStatus() {
 }
 
 TRect TLcfMenuStatusWindow::ItemRect(int index) const {
-  const int width = wide_ ? 164 : 116;
+  // The rows' text from its left edge to the window's inner edge on the right.
+  const int width = wide_ ? 160 : 112;
   if (TargetCursor == TMenuTargetCursor::WholeParty)
-    return RectXYWH(62, 8, width, std::max(kMemberRow * ItemCount - 10, 16));
+    return RectXYWH(64, 8, width, std::max(kMemberRow * ItemCount - 10, 16));
   const int slot = TargetCursor == TMenuTargetCursor::UserOnly ? FixedSlot : index;
-  return RectXYWH(62, kMemberRow * slot + 8, width, 48);
+  return RectXYWH(64, kMemberRow * slot + 8, width, 48);
 }
 
 void TLcfMenuStatusWindow::SetTargetCursor(TMenuTargetCursor cursor, int fixedSlot) {
@@ -106,7 +109,7 @@ void TLcfMenuStatusWindow::DrawMember(int slot) {
   const GameContext& c = Context();
   const TLcfgPlayerItem& hero = *c.Party->Member(slot);
   const int y = kMemberRow * slot;
-  DrawText(64, y + 8, true, kColorNormal, Cut(c, hero.Name(), wide_ ? 14 : 19));
+  DrawText(64, y + 8, true, kColorNormal, Cut(c, hero.Name(), wide_ ? 14 : 18));
   DrawText(64, y + 24, true, kColorSystem, Word(c, kLevelShort));
   DrawText(76, y + 24, true, kColorNormal, Format("%2d", hero.Level));
   if (wide_) {
@@ -158,7 +161,8 @@ void TLcfTeleportWindow::Refresh() {
 void TLcfTeleportWindow::DrawItem(int x, int y, int index) {
   const std::vector<const TLcfgTeleportItem*> targets = Context().Teleports->Targets();
   if (index < 0 || index >= static_cast<int>(targets.size())) return;
-  const TLcfMapInfoItem* map = Context().MapTree ? Context().MapTree->FindById(targets[static_cast<size_t>(index)]->MapId) : nullptr;
+  const TLcfMapInfoItem* map =
+      Context().MapTree ? Context().MapTree->FindById(targets[static_cast<size_t>(index)]->MapId) : nullptr;
   DrawText(x, y, false, kColorNormal, Cut(Context(), map ? map->Name : std::string(), 24));
 }
 
@@ -226,7 +230,8 @@ void TLcfEquipWindow::UpdateHelp() {
 }
 
 void TLcfEquipWindow::PutSavedBack() {
-  for (int slot = 0; slot < 5; ++slot) Hero().SetEquipmentDirect(slot, SavedEquipment[static_cast<size_t>(slot)]);
+  for (int slot = 0; slot < 5; ++slot)
+    Hero().SetEquipmentDirect(slot, SavedEquipment[static_cast<size_t>(slot)]);
 }
 
 void TLcfEquipWindow::RefreshAll() {
@@ -290,9 +295,11 @@ void TLcfEquipWindow::Update() {
     system.PlaySystemSound(sndCancel);
     Hide();
   } else if ((input.IsPressed(liRight) || input.IsPressed(liLeft)) && c.Party->MemberCount() >= 2) {
+    // Read before the fade: its frames poll the keys again.
+    const int step = input.IsPressed(liRight) ? 1 : -1;
     system.PlaySystemSound(sndCursor);
     if (FadeOut) FadeOut();
-    HeroId = NeighbourMember(c, HeroId, input.IsPressed(liRight) ? 1 : -1);
+    HeroId = NeighbourMember(c, HeroId, step);
     PreviewWindow.Refresh();
     SlotWindow.Refresh();
     Refresh();
@@ -416,9 +423,11 @@ void TLcfStatusViewWindow::Update() {
   const TMultiInput& input = *c.Input;
   TLcfWindow::Update();
   if ((input.IsPressed(liRight) || input.IsPressed(liLeft)) && c.Party->MemberCount() >= 2) {
+    // Read before the fade: its frames poll the keys again.
+    const int step = input.IsPressed(liRight) ? 1 : -1;
     c.System->PlaySystemSound(sndCursor);
     if (FadeOut) FadeOut();
-    SetupFor(NeighbourMember(c, HeroId, input.IsPressed(liRight) ? 1 : -1));
+    SetupFor(NeighbourMember(c, HeroId, step));
     if (FadeIn) FadeIn();
   }
 }
@@ -538,7 +547,8 @@ void TLcfSortWindow::Update() {
     system.PlaySystemSound(sndCancel);
     RefreshLists();
     --SortedCount;
-    Unsorted[static_cast<size_t>(SortedFrom[static_cast<size_t>(SortedCount)])] = Sorted[static_cast<size_t>(SortedCount)];
+    Unsorted[static_cast<size_t>(SortedFrom[static_cast<size_t>(SortedCount)])] =
+        Sorted[static_cast<size_t>(SortedCount)];
     Sorted[static_cast<size_t>(SortedCount)] = 0;
     NewOrderWindow.Refresh();
   }

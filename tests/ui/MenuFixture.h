@@ -1,0 +1,107 @@
+#pragma once
+// A headless game with two heroes in the party and the main form's own menu scene, for the
+// menu's rules and its screens. Records are made by the tests; the scene is the real one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "audio/LGD_System.h"
+#include "battle/LGD_PartyInfo.h"
+#include "battle/LGD_Player.h"
+#include "data/LD_Item.h"
+#include "data/LD_Skill.h"
+#include "data/LD_Status.h"
+#include "input/MultiInput.h"
+#include "map/LGD_Teleport.h"
+#include "shell/ShellHarness.h"
+#include "ui/LS_Menu.h"
+
+namespace veskan::test {
+
+// Tests run in parallel processes: each gets its own game folder, removed once the player on
+// it is gone (declared before the harness).
+struct TMenuFolder {
+  std::string Name = "menu-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                     "-" + std::to_string(getpid());
+  ~TMenuFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("veskan-test-" + Name), ignored);
+  }
+};
+
+constexpr int32_t kArel = 1, kBryn = 2;
+constexpr int32_t kDeath = 1, kPoison = 2, kDaze = 3;
+
+struct MenuFixture {
+  MenuFixture() : harness(folder.Name), c(harness.form->Context()), db(*c.Database) {
+    db.Conditions.ResetToCount(3);
+    TLcfStatusItem& death = *db.Conditions.FindById(kDeath);
+    death.Name = "Dead";
+    death.Restriction = 1;
+    death.Persistence = 1;
+    db.Conditions.FindById(kPoison)->Name = "Poison";
+    db.Conditions.FindById(kPoison)->Persistence = 1;
+    db.Conditions.FindById(kDaze)->Name = "Daze";  // ends with the battle
+    db.Heroes.ResetToCount(2);
+    db.Heroes.FindById(kArel)->Name = "Arel";
+    db.Heroes.FindById(kBryn)->Name = "Bryn";
+    db.Items.ResetToCount(0);
+    db.Skills.ResetToCount(0);
+    c.Heroes->Reset();
+    c.Party->Reset();
+    c.Party->AddMember(kArel);
+    c.Party->AddMember(kBryn);
+    for (int32_t id : {kArel, kBryn}) Settle(Hero(id), 100, 50);
+    c.System->CurrentScene = scMenu;
+  }
+
+  // Maximum HP and SP made round, both full.
+  static void Settle(TLcfgPlayerItem& hero, int32_t maxHp, int32_t maxSp) {
+    hero.AddBonus(0, maxHp - hero.MaxHp());
+    hero.AddBonus(1, maxSp - hero.MaxSp());
+    hero.Hp = hero.MaxHp();
+    hero.Sp = hero.MaxSp();
+  }
+
+  TLcfgPlayerItem& Hero(int32_t id) { return c.Heroes->LookupById(id); }
+  TLcfItemItem& NewItem(uint8_t type, const std::string& name = "Thing") {
+    TLcfItemItem& item = db.Items.FindOrCreate(static_cast<int32_t>(db.Items.Count()) + 1);
+    item.Name = name;
+    item.ItemType = type;
+    return item;
+  }
+  TLcfSkillItem& NewSkill(uint8_t type, uint8_t scope, const std::string& name = "Art") {
+    TLcfSkillItem& skill = db.Skills.FindOrCreate(static_cast<int32_t>(db.Skills.Count()) + 1);
+    skill.Name = name;
+    skill.Type = type;
+    skill.Scope = scope;
+    // No variance and no parameter share: the effect is the base value.
+    skill.PhysicalRating = skill.MagicalRating = skill.Variance = 0;
+    return skill;
+  }
+  // A skill item (or equipment invoking a skill) for `skill`.
+  TLcfItemItem& ItemFor(const TLcfSkillItem& skill, uint8_t type = TLcfItemItem::SkillItem) {
+    TLcfItemItem& item = NewItem(type, "Scroll of " + skill.Name);
+    item.SkillId = skill.Id;
+    item.InvokesSkill = type != TLcfItemItem::SkillItem;
+    return item;
+  }
+
+  TLcfMenuScene& Scene() { return static_cast<TLcfMenuScene&>(*c.Scene(scMenu)); }
+  // One frame of the menu with `input` newly pressed.
+  void Frame(int input = -1) {
+    c.Input->Pressed = c.Input->Repeat = input >= 0 ? 1u << input : 0u;
+    Scene().Update();
+    Scene().Draw();
+    c.Input->Pressed = c.Input->Repeat = 0;
+  }
+
+  TMenuFolder folder;
+  Harness harness;
+  GameContext& c;
+  TLcfDatabaseFile& db;
+};
+
+}  // namespace veskan::test
