@@ -72,11 +72,6 @@ inline std::filesystem::path MakeGame(const std::filesystem::path& dir, const st
   std::string database = InsertBeforeClose(FileText(sources / "VESKAN.ldb.txt"), "\nitems = {", LongItems());
   database = InsertBeforeClose(database, "\nskills = {",
                                "  item 5 {\n    name = \"Flee\"\n    type = [2]\n    sp_cost = 4\n  }\n");
-  // Labels the demo leaves empty, so that every screen shows all it can.
-  database =
-      InsertAfter(database, "  level = \"Level\"\n",
-                  "  status_label_124 = \"HP\"\n  status_label_125 = \"SP\"\n  status_label_127 = \"Exp\"\n"
-                  "  skill_screen_label = \"Cost\"\n");
   const std::string map =
       InsertAfter(FileText(sources / "Map0001.lmu.txt"), "  events = {\n", StockerEvent(items));
   std::ofstream(dir / "VESKAN.ldb.txt") << database;
