@@ -184,6 +184,7 @@ void TBattleCore::CommonUpdate() {
   for (int i = 0; i < HeroCount(); ++i) {
     TLcfgPlayerItem& h = *Hero(i);
     h.UpdateFlashAndShake();
+    if (view_.EventsWaiting()) continue;
     h.UpdatePopup();
     h.AdvancePoseTicks();
     h.UpdateBattlePose(kind_ == 2 || kind_ == 4);

@@ -66,6 +66,8 @@ class TBattleView : public TBattleEffects {
   virtual void HideBattle() {}
   // True while a wait or animation keeps the gauges still.
   virtual bool Busy() const { return false; }
+  // True while a battle page waits for time or a key: the heroes hold their poses meanwhile.
+  virtual bool EventsWaiting() const { return false; }
 };
 
 class TBattleCore : public TBattleEffects {

@@ -21,6 +21,10 @@ constexpr int kMaxPageFrames = 36000;
 
 bool TLcfBattleScene::EventsRunning() const { return scripter_ && scripter_->IsRunning(); }
 
+bool TLcfBattleScene::EventsWaiting() const {
+  return scripter_ && (scripter_->IsWaiting() || scripter_->WaitingForKey || scripter_->WaitingForAnyKey);
+}
+
 TLcfMessageWindow* TLcfBattleScene::EventWindow() const {
   return dynamic_cast<TLcfMessageWindow*>(Context().Messages);
 }

@@ -91,6 +91,7 @@ class TLcfBattleScene : public TLcfScene, public TBattleView {
   TLcfgBattleScripter* Scripter() const { return scripter_.get(); }
   // A started battle event page holds the interpreter.
   bool EventsRunning() const;
+  bool EventsWaiting() const override;
   // Starts a battle animation on battlers (none: the screen) without waiting for it.
   void StartAnimation(int32_t animationId, const std::vector<TLcfgUnitItem*>& targets);
   bool AnimationPlaying() const;

@@ -12,6 +12,7 @@
 #include "audio/LGD_System.h"
 #include "battle/LGD_BattleScripter.h"
 #include "battle/LGD_Monster.h"
+#include "battle/LGD_Player.h"
 #include "battle/LS_Battle.h"
 #include "data/LD_Database.h"
 #include "data/LD_MonGroup.h"
@@ -214,6 +215,21 @@ TEST(BattlePageCommands, AnAfterActionCheckWaitsUntilTheActionsLineHasGone) {
   scene->ShowLine("");
   scene->CheckEvents(&golem, 2);
   EXPECT_EQ(b.Game().System->GetVariable(1), 1);
+}
+
+TEST(BattlePageCommands, HeroesHoldTheirPosesWhileAPageWaits) {
+  // The same battle twice, its start page waiting three seconds or not at all.
+  auto heroTicks = [](int tenths) {
+    TDemoBattle b("hold-" + std::to_string(tenths));
+    b.StartPage({Line(11410, 0, {tenths})});
+    b.form->Run();
+    TBattleCore* battle = b.Battle();
+    EXPECT_NE(battle, nullptr);
+    return battle ? battle->Hero(0)->AnimationFrame : 0;
+  };
+  const int32_t held = heroTicks(30), free = heroTicks(0);
+  // Three seconds are 180 frames of two ticks each.
+  EXPECT_GE(free - held, 2 * 170);
 }
 
 }  // namespace
