@@ -83,6 +83,18 @@ void ForEachCommand(const DemoGame& game, F visit) {
         for (const TLcfEventScriptLine& line : page.Commands) visit(id, event, page, line);
 }
 
+// The checker a game author runs finds nothing to report in our own game: every switch,
+// variable and record an event names exists.
+TEST(DemoData, TheCheckerFindsNoProblemInTheDemo) {
+  const fs::path dir = test::FreshFolder("demo-check");
+  const std::string command = std::string(VESKAN_TOOL) + " check " + test::Quoted(test::BuiltDemo()) + " > " +
+                              test::Quoted(dir / "out.txt") + " 2>&1";
+  EXPECT_EQ(test::Run(command), 0) << command;
+  const std::string out = test::ReadFileBytes(dir / "out.txt");
+  EXPECT_NE(out.find(" 0 failed, 0 problems, 0 missing"), std::string::npos) << out;
+  fs::remove_all(dir);
+}
+
 TEST(DemoData, EveryResourceTheGameNamesIsInTheGameFolder) {
   DemoGame game;
   struct Need {
