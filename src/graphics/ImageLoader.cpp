@@ -1,5 +1,6 @@
 #include "graphics/ImageLoader.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -117,7 +118,11 @@ void LoadImageFile(TVireonBitmap& bitmap, const std::string& fileName, bool stri
   bitmap = image->Bitmap;
 }
 
-void PrefetchImageFile(const std::string& fileName) { SharedImageCache().Prefetch(fileName, Log::Strict()); }
+void PrefetchImageFile(const std::string& fileName) {
+  // VESKAN_NO_PREFETCH decodes every picture when it is used, to compare the two.
+  static const bool off = std::getenv("VESKAN_NO_PREFETCH") != nullptr;
+  if (!off) SharedImageCache().Prefetch(fileName, Log::Strict());
+}
 
 void LoadImageFile(TVireonBitmap& bitmap, const std::string& fileName) {
   LoadImageFile(bitmap, fileName, Log::Strict());

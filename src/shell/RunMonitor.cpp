@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "graphics/ImageCache.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
 #include "shell/Errors.h"
@@ -113,6 +114,8 @@ std::string TRunMonitor::StatsText() const {
                 updates_ ? updateTotal_ / updates_ : 0.0, updateWorst_, draws_ ? drawTotal_ / draws_ : 0.0,
                 drawWorst_);
   std::string out = text;
+  // Map entries take the pictures decoded while the screen was erased.
+  out += "images decoded ahead and used: " + std::to_string(SharedImageCache().PrefetchHits()) + "\n";
   if (!worst_.empty()) out += "slowest updates:\n";
   for (const TFrameWork& w : worst_) {
     char line[256];
