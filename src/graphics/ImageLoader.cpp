@@ -23,6 +23,22 @@ void NoteConversion(std::string& note, std::string_view name, const char* what) 
 
 std::string ConversionKey(std::string_view name) { return "image-conversion:" + std::string(name); }
 
+// Whether a chunk of `type` may be in the PNG: false only when the chunk list reads cleanly to
+// its end without one.
+bool MayHaveChunk(std::span<const uint8_t> bytes, const char* type) {
+  std::size_t at = 8;  // the signature
+  while (at + 8 <= bytes.size()) {
+    const uint32_t length = uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
+                            uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    const uint8_t* name = bytes.data() + at + 4;
+    if (std::memcmp(name, type, 4) == 0) return true;
+    if (std::memcmp(name, "IEND", 4) == 0) return false;
+    if (length > bytes.size() - at - 8 || bytes.size() - at - 8 - length < 4) return true;
+    at += 8 + std::size_t(length) + 4;
+  }
+  return true;
+}
+
 // Beyond the subset reader: decoded by libpng, truecolour reduced to a palette.
 void DecodeWidePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name,
                    std::string& note) {
@@ -52,6 +68,13 @@ void DecodePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::strin
     return;
   }
   if (strict || bitmap.BitsPerPixel == 8) return;
+  // RGB without a transparent colour: libpng would give these very pixels, all opaque, so the
+  // second decoding (as long as the first) is spared.
+  if (!MayHaveChunk(bytes, "tRNS")) {
+    bitmap = QuantizeToPalette(RgbaFromBitmap(bitmap));
+    NoteConversion(note, name, "truecolour image reduced to 255 colours");
+    return;
+  }
   // RGB: decoded again so that a colour marked transparent becomes index 0.
   try {
     DecodeWidePng(bitmap, bytes, name, note);
