@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "data/BigGame.h"
+#include "data/DataFile.h"
 #include "data/LD_ChipSet.h"
 #include "data/LD_Database.h"
 #include "data/LD_Map.h"
@@ -28,6 +29,7 @@
 #include "map/FieldWorld.h"
 #include "map/LGD_Map.h"
 #include "map/LGD_Party.h"
+#include "shell/CodePageDetect.h"
 #include "shell/Log.h"
 #include "shell/ResourceLocator.h"
 
@@ -256,5 +258,48 @@ void BM_DecodeTruecolourPanoramaFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecodeTruecolourPanoramaFile)->Unit(benchmark::kMillisecond);
+}  // namespace
+}  // namespace veskan
+
+namespace veskan {
+namespace {
+
+// The demo grown to 623 maps and a 2.3 MB database, as the start-up sees it.
+struct TLargeGame {
+  TLargeGame() {
+    folder = fs::temp_directory_path() / ("veskan-bench-large-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    WriteBigGame(VESKAN_BENCH_DEMO, folder.string(), TBigGameOptions{});
+    tree.LoadFromFile((folder / "VESKAN.lmt").string());
+    const std::string path = (folder / kDatabaseFileName).string();
+    db.Parse(ReadDataFile(path, kDatabaseFileLimit, "database"), path);
+  }
+  ~TLargeGame() { fs::remove_all(folder); }
+  fs::path folder;
+  TLcfMapInfoList tree;
+  TLcfDatabaseFile db;
+};
+
+TLargeGame& LargeGame() {
+  static TLargeGame game;
+  return game;
+}
+
+// What start-up reads besides the database: the map tree, and the text that tells the code page.
+void BM_LargeGameCodePageChoice(benchmark::State& state) {
+  TLargeGame& game = LargeGame();
+  for (auto _ : state) {
+    TCodePageChoice choice = ChooseCodePages("", game.db, &game.tree, game.folder, fs::path());
+    benchmark::DoNotOptimize(choice.TextPage.data());
+  }
+}
+BENCHMARK(BM_LargeGameCodePageChoice)->Unit(benchmark::kMillisecond);
+
+void BM_LargeGameTextSample(benchmark::State& state) {
+  TLargeGame& game = LargeGame();
+  for (auto _ : state) benchmark::DoNotOptimize(GatherGameText(game.db, &game.tree, game.folder).Texts.size());
+}
+BENCHMARK(BM_LargeGameTextSample)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace veskan
