@@ -1,5 +1,7 @@
 #include "shell/GameMain.h"
 
+#include "platform/HeapPages.h"
+
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -516,6 +518,7 @@ int RunPlayer(int argc, char** argv) {
 }
 
 int RunPlayer(const std::vector<std::string>& args) {
+  platform::PrepareHeapForLoading();
   TPlayerOptions options;
   try {
     options = ParseCommandLine(args);
