@@ -16,8 +16,8 @@ void CopyPiece(const TIndexImage& target, int x, int y, const TIndexImage& sourc
   for (int i = i0; i < i1; ++i) {
     const uint8_t* from = source.Pixels + static_cast<size_t>(sy + i) * source.Stride + sx;
     uint8_t* to = target.Pixels + static_cast<size_t>(y + i) * target.Stride + x;
-    for (int j = j0; j < j1; ++j)
-      if (const uint8_t v = from[j]) to[j] = v;
+    // Without a branch per pixel, so that the compiler copies several at once.
+    for (int j = j0; j < j1; ++j) to[j] = from[j] ? from[j] : to[j];
   }
 }
 
@@ -27,6 +27,10 @@ void DrawSkinBackground(const TIndexImage& target, int x, int y, int width, int 
   const int j0 = std::max(0, -x), j1 = std::min(width, target.Width - x);
   const int i0 = std::max(0, -y), i1 = std::min(height, target.Height - y);
   if (j0 >= j1 || i0 >= i1) return;
+  // Stretched, source column k covers the target columns [runStart[k], runStart[k + 1]): the
+  // first j with j * 32 / width >= k is k * width / 32 rounded up.
+  std::array<int, 33> runStart;
+  for (int k = 0; k <= 32; ++k) runStart[k] = static_cast<int>((int64_t{k} * width + 31) / 32);
   // Every row is one of the 32 rows of the background cell: each is made once and copied after.
   std::array<int, 32> madeAt;
   madeAt.fill(-1);
@@ -42,18 +46,20 @@ void DrawSkinBackground(const TIndexImage& target, int x, int y, int width, int 
     std::array<uint8_t, 32> cell;
     for (int k = 0; k < 32; ++k) cell[k] = skin.At(k, sy);
     if (tiled) {
-      for (int j = j0; j < j1; ++j) to[j] = cell[j % 32];
+      // The cell once, then the row copied onto itself in doubling steps (each a whole number
+      // of cells from the row's start).
+      int done = std::min(32, j1 - j0);
+      for (int t = 0; t < done; ++t) to[j0 + t] = cell[(j0 + t) % 32];
+      while (j0 + done < j1) {
+        const int n = std::min(done, j1 - j0 - done);
+        std::memcpy(to + j0 + done, to + j0, static_cast<size_t>(n));
+        done += n;
+      }
       continue;
     }
-    // sx = j * 32 / width, stepped without a division per pixel.
-    int sx = static_cast<int>(int64_t{j0} * 32 / width);
-    int64_t next = int64_t{sx + 1} * width;
-    for (int j = j0; j < j1; ++j) {
-      while (int64_t{j} * 32 >= next) {
-        ++sx;
-        next += width;
-      }
-      to[j] = cell[sx];
+    for (int k = 0; k < 32; ++k) {
+      const int from = std::max(runStart[k], j0), to1 = std::min(runStart[k + 1], j1);
+      if (from < to1) std::memset(to + from, cell[k], static_cast<size_t>(to1 - from));
     }
   }
 }
