@@ -35,11 +35,15 @@ TImageCache::~TImageCache() {
 std::string TImageCache::KeyOf(const std::string& path, bool strict) {
   // A file written again during the run is decoded again.
   std::error_code error;
+  std::string key = strict ? "S|" : "L|";
   const auto size = std::filesystem::file_size(path, error);
-  std::string stamp = error ? "?" : std::to_string(size);
+  key += error ? std::string("?") : std::to_string(size);
   const auto time = std::filesystem::last_write_time(path, error);
-  stamp += ":" + (error ? std::string("?") : std::to_string(time.time_since_epoch().count()));
-  return (strict ? "S|" : "L|") + stamp + "|" + path;
+  key += ':';
+  key += error ? std::string("?") : std::to_string(time.time_since_epoch().count());
+  key += '|';
+  key += path;
+  return key;
 }
 
 std::shared_ptr<TDecodedImage> TImageCache::Decode(const std::string& path, bool strict) {
@@ -61,10 +65,18 @@ std::shared_ptr<const TDecodedImage> TImageCache::Load(const std::string& path, 
       it = entries_.end();
     }
     if (it != entries_.end() && it->second.State == TState::Running) {
-      changed_.wait(lock, [&] {
+      // Meanwhile this thread decodes what is still queued: the entry needs those next.
+      auto finished = [&] {
         auto now = entries_.find(key);
         return now == entries_.end() || now->second.State == TState::Done;
-      });
+      };
+      while (!finished()) {
+        if (queue_.empty()) {
+          changed_.wait(lock, [&] { return finished() || !queue_.empty(); });
+          continue;
+        }
+        RunQueued(lock);
+      }
       it = entries_.find(key);
     }
     if (it != entries_.end()) {
@@ -143,34 +155,38 @@ void TImageCache::Evict() {
   }
 }
 
+void TImageCache::RunQueued(std::unique_lock<std::mutex>& lock) {
+  const std::string key = queue_.front();
+  queue_.pop_front();
+  auto found = entries_.find(key);
+  if (found == entries_.end() || found->second.State != TState::Queued) return;
+  TEntry& entry = found->second;
+  entry.State = TState::Running;
+  const std::string path = entry.Path;
+  const bool strict = entry.Strict;
+  ++busy_;
+  lock.unlock();
+  std::shared_ptr<const TDecodedImage> image;
+  try {
+    image = Decode(path, strict);
+  } catch (...) {
+    // The frame that uses it decodes it again and meets the error there.
+  }
+  lock.lock();
+  --busy_;
+  if (image)
+    Store(key, std::move(image), true);
+  else
+    entries_.erase(key);
+  changed_.notify_all();
+}
+
 void TImageCache::WorkerLoop() {
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
-    const std::string key = queue_.front();
-    queue_.pop_front();
-    auto found = entries_.find(key);
-    if (found == entries_.end() || found->second.State != TState::Queued) continue;
-    TEntry& entry = found->second;
-    entry.State = TState::Running;
-    const std::string path = entry.Path;
-    const bool strict = entry.Strict;
-    ++busy_;
-    lock.unlock();
-    std::shared_ptr<const TDecodedImage> image;
-    try {
-      image = Decode(path, strict);
-    } catch (...) {
-      // The frame that uses it decodes it again and meets the error there.
-    }
-    lock.lock();
-    --busy_;
-    if (image)
-      Store(key, std::move(image), true);
-    else
-      entries_.erase(key);
-    changed_.notify_all();
+    RunQueued(lock);
   }
 }
 

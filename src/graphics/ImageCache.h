@@ -63,6 +63,8 @@ class TImageCache {
   static std::shared_ptr<TDecodedImage> Decode(const std::string& path, bool strict);
   void Store(const std::string& key, std::shared_ptr<const TDecodedImage> image, bool fromWorker);
   void Evict();
+  // Decodes the first queued file, the lock released meanwhile.
+  void RunQueued(std::unique_lock<std::mutex>& lock);
   void WorkerLoop();
 
   const std::size_t byteLimit_;

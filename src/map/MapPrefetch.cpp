@@ -27,14 +27,15 @@ void TLcfgMap::PrefetchImages(int32_t mapId, const TLcfCharSetGraphic* loaded) c
     if (name.empty()) return;
     if (auto file = locator_->TryFindResourceFile(name, folder, ExtensionsOfKind(folder))) PrefetchImageFile(*file);
   };
+  // The panorama first: the largest picture, and the one a frame would wait for longest.
+  if (next.PanoramaEnabled) prefetch(next.PanoramaName, kPanoramaFolder);
+  if (!PanoramaName.empty()) prefetch(PanoramaName, kPanoramaFolder);
   if (database_) {
     const TLcfChipSet& sets = database_->Tilesets;
     for (int32_t id : {next.TilesetIdIn(sets), TilesetOverride})
       if (const TLcfChipSetItem* set = id > 0 ? sets.FindById(id) : nullptr)
         if (set->Graphic != chipSet_.GraphicName) prefetch(set->Graphic, kChipSetFolder);
   }
-  if (next.PanoramaEnabled) prefetch(next.PanoramaName, kPanoramaFolder);
-  if (!PanoramaName.empty()) prefetch(PanoramaName, kPanoramaFolder);
   std::unordered_set<std::string> asked;
   for (const TLcfEventItem& e : next.Events)
     for (const TLcfEventPageItem& page : e.Pages) {
