@@ -440,7 +440,12 @@ const std::vector<std::string>& ScoredCodePages() {
 
 std::vector<TPageScore> ScoreCodePages(const std::vector<std::string>& texts) {
   const std::vector<std::string>& pages = ScoredCodePages();
-  LetterModels();  // built once, before the threads read them
+  // What the threads share is made before they start: the letter models, the Thai table, and
+  // the converters' modules, kept loaded by one open converter per page until they are done.
+  LetterModels();
+  ScoreThai({});
+  std::vector<std::unique_ptr<TPairDecoder>> loaded;
+  for (const TDoubleByteModel& m : kDoubleByteModels) loaded.push_back(std::make_unique<TPairDecoder>(m.page));
   auto score = [&](const std::string& page) {
     double best = -1e300;
     bool scored = false;
