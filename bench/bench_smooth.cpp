@@ -50,7 +50,8 @@ TVireonBitmap PaletteBitmap(int w, int h, uint32_t seed) {
     for (int x = 0; x < w; ++x) {
       seed = seed * 1103515245u + 12345u;
       const int base = ((x / 16) * 7 + (y / 16) * 3) % 200;
-      b.Pixels[static_cast<size_t>(y) * w + x] = uint8_t(base + ((seed >> 16) % 4 == 0 ? (seed >> 20) % 50 : 0));
+      b.Pixels[static_cast<size_t>(y) * w + x] =
+          uint8_t(base + ((seed >> 16) % 4 == 0 ? (seed >> 20) % 50 : 0));
     }
   for (int i = 0; i < 256; ++i) b.Palette[i] = {uint8_t(i), uint8_t(i * 3), uint8_t(i * 7), 0};
   return b;
@@ -67,7 +68,8 @@ TVireonBitmap TruecolourPanorama() {
     for (int x = 0; x < b.Width; ++x) {
       noise = noise * 1103515245u + 12345u;
       const int grain = y > 480 ? int(noise >> 27) : 0;
-      b.Pixels.insert(b.Pixels.end(), {uint8_t(250 - y / 4), uint8_t(90 + (x + y) / 20 + grain), uint8_t(40 + y / 5 + grain)});
+      b.Pixels.insert(b.Pixels.end(), {uint8_t(250 - y / 4), uint8_t(90 + (x + y) / 20 + grain),
+                                       uint8_t(40 + y / 5 + grain)});
     }
   return b;
 }
@@ -82,7 +84,8 @@ struct TSmoothGame {
     WritePngFile((folder / "ChipSet" / "Small.png").string(), PaletteBitmap(480, 256, 1));
     WritePngFile((folder / "ChipSet" / "Large.png").string(), PaletteBitmap(480, 256, 2));
     for (int i = 0; i < kCharSets; ++i)
-      WritePngFile((folder / "CharSet" / ("Chara" + std::to_string(i) + ".png")).string(), PaletteBitmap(288, 256, 10 + i));
+      WritePngFile((folder / "CharSet" / ("Chara" + std::to_string(i) + ".png")).string(),
+                   PaletteBitmap(288, 256, 10 + i));
     WritePngFile((folder / "Panorama" / "Dusk.png").string(), TruecolourPanorama());
 
     auto db = std::make_unique<TLcfDatabaseFile>();
@@ -165,7 +168,8 @@ void BM_MapEntry(benchmark::State& state, TEntry how) {
       game.Leave();
     }
     state.ResumeTiming();
-    if (how == TEntry::AskedJustBefore) game.world->Map->PrefetchImages(2, game.world->Characters->CharSets());
+    if (how == TEntry::AskedJustBefore)
+      game.world->Map->PrefetchImages(2, game.world->Characters->CharSets());
     game.Enter(2);
     benchmark::DoNotOptimize(game.world->Map->Panorama().ImageWidth);
   }
@@ -297,7 +301,8 @@ BENCHMARK(BM_LargeGameCodePageChoice)->Unit(benchmark::kMillisecond);
 
 void BM_LargeGameTextSample(benchmark::State& state) {
   TLargeGame& game = LargeGame();
-  for (auto _ : state) benchmark::DoNotOptimize(GatherGameText(game.db, &game.tree, game.folder).Texts.size());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(GatherGameText(game.db, &game.tree, game.folder).Texts.size());
 }
 BENCHMARK(BM_LargeGameTextSample)->Unit(benchmark::kMillisecond);
 

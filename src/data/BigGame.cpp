@@ -32,7 +32,8 @@ void FillCommonEvent(TLcfCommonEventItem& event, int32_t id) {
   event.Trigger = TLcfCommonEventItem::kTriggerCall;
   event.Commands.Clear();
   for (int line = 0; line < 40; ++line) {
-    event.Commands.Append({10110, 0, "\x82\xa0\x82\xa2 line " + std::to_string(line) + " of the village elder's tale", {}});
+    event.Commands.Append(
+        {10110, 0, "\x82\xa0\x82\xa2 line " + std::to_string(line) + " of the village elder's tale", {}});
     event.Commands.Append({20110, 0, "and so the story goes on", {}});
     event.Commands.Append({10220, 0, "", {0, 1, 0, 0, 1, static_cast<int32_t>(line)}});
   }

@@ -25,7 +25,8 @@ void TLcfgMap::PrefetchImages(int32_t mapId, const TLcfCharSetGraphic* loaded) c
   }
   auto prefetch = [&](const std::string& name, std::string_view folder) {
     if (name.empty()) return;
-    if (auto file = locator_->TryFindResourceFile(name, folder, ExtensionsOfKind(folder))) PrefetchImageFile(*file);
+    if (auto file = locator_->TryFindResourceFile(name, folder, ExtensionsOfKind(folder)))
+      PrefetchImageFile(*file);
   };
   // The panorama first: the largest picture, and the one a frame would wait for longest.
   if (next.PanoramaEnabled) prefetch(next.PanoramaName, kPanoramaFolder);

@@ -54,8 +54,8 @@ std::string Load(const TLibraryFiles& files) {
     VESKAN_FFMPEG_FUNCTIONS(VESKAN_FFMPEG_FIELD)
 #undef VESKAN_FFMPEG_FIELD
   } found;
-#define VESKAN_FFMPEG_TAKE(lib, fn)                                                   \
-  found.fn = reinterpret_cast<decltype(&::fn)>(dlsym(handles[lib], #fn));             \
+#define VESKAN_FFMPEG_TAKE(lib, fn)                                       \
+  found.fn = reinterpret_cast<decltype(&::fn)>(dlsym(handles[lib], #fn)); \
   if (!found.fn) return fail(files[lib] + " has no function " #fn " (another FFmpeg version?)");
   VESKAN_FFMPEG_FUNCTIONS(VESKAN_FFMPEG_TAKE)
 #undef VESKAN_FFMPEG_TAKE

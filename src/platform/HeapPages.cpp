@@ -28,7 +28,8 @@ void PrepareHeapForLoading(std::size_t bytes) {
   for (void*& b : blocks) b = std::malloc(each);
   char* after = static_cast<char*>(sbrk(0));
   for (void* b : blocks) std::free(b);
-  if (before == reinterpret_cast<char*>(-1) || after == reinterpret_cast<char*>(-1) || after <= before) return;
+  if (before == reinterpret_cast<char*>(-1) || after == reinterpret_cast<char*>(-1) || after <= before)
+    return;
   const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(before) + page - 1) & ~(page - 1);
   const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(after) & ~(page - 1);

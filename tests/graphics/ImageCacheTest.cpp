@@ -40,7 +40,8 @@ class ImageCacheTest : public ::testing::Test {
     b.Height = height;
     b.BitsPerPixel = bits;
     b.Pixels.resize(static_cast<size_t>(b.RowBytes()) * height);
-    for (size_t i = 0; i < b.Pixels.size(); ++i) b.Pixels[i] = static_cast<uint8_t>((i * 7 + seed * 13 + i / 97) & 0xFF);
+    for (size_t i = 0; i < b.Pixels.size(); ++i)
+      b.Pixels[i] = static_cast<uint8_t>((i * 7 + seed * 13 + i / 97) & 0xFF);
     for (int i = 0; i < 256; ++i) b.Palette[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 5 + seed), 0};
     return b;
   }
@@ -100,7 +101,8 @@ TEST_F(ImageCacheTest, AFinishedPrefetchIsWhatTheLoadTakes) {
   TImageCache cache(8 << 20);
   cache.Prefetch(path, false);
   // Waits until the worker has stored it (Count counts finished images only).
-  for (int i = 0; i < 2000 && cache.Count() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 2000 && cache.Count() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_EQ(cache.Count(), 1u);
   ExpectSame(cache.Load(path, false)->Bitmap, DecodeNow(path));
   EXPECT_EQ(cache.PrefetchHits(), 1u);
@@ -167,7 +169,8 @@ TEST_F(ImageCacheTest, StrictAndLenientDecodesAreKeptApart) {
 
 TEST_F(ImageCacheTest, ManyPrefetchesAndLoadsAtOnceAgreeWithDecodingNow) {
   std::vector<std::string> paths;
-  for (int i = 0; i < 24; ++i) paths.push_back(Write("m" + std::to_string(i) + ".png", Picture(96, 64, i % 2 ? 24 : 8, i)));
+  for (int i = 0; i < 24; ++i)
+    paths.push_back(Write("m" + std::to_string(i) + ".png", Picture(96, 64, i % 2 ? 24 : 8, i)));
   TImageCache cache(64 << 20);
   for (const std::string& p : paths) cache.Prefetch(p, false);
   // Loaded at once, most of them are queued, running or done: every state is met.

@@ -20,15 +20,17 @@ TVireonBitmap Rgb(int w, int h) {
   b.Height = h;
   b.BitsPerPixel = 24;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b.Pixels.insert(b.Pixels.end(), {uint8_t(x * 5), uint8_t(y * 3 + x), uint8_t(200 - y)});
+    for (int x = 0; x < w; ++x)
+      b.Pixels.insert(b.Pixels.end(), {uint8_t(x * 5), uint8_t(y * 3 + x), uint8_t(200 - y)});
   return b;
 }
 
 // The file with a tRNS chunk (the colour key red, green, blue) right after the header.
 std::string WithColourKey(std::string png, uint8_t r, uint8_t g, uint8_t b) {
-  const std::string chunk = std::string("\0\0\0\6tRNS", 8) + std::string{'\0', char(r), '\0', char(g), '\0', char(b)} +
+  const std::string chunk = std::string("\0\0\0\6tRNS", 8) +
+                            std::string{'\0', char(r), '\0', char(g), '\0', char(b)} +
                             std::string(4, '\0');  // neither reader checks the CRC
-  png.insert(8 + 25, chunk);                        // signature, then IHDR's 25 bytes
+  png.insert(8 + 25, chunk);                       // signature, then IHDR's 25 bytes
   return png;
 }
 

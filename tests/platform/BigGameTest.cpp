@@ -47,11 +47,13 @@ TEST(BigGame, GrowsTheDemoToTheAskedSizeAndThePlayerStartsIt) {
     TLcfMap map;
     EXPECT_NO_THROW(map.LoadFromFile((dir / MapFileName(id)).string())) << id;
   }
-  EXPECT_THROW(WriteBigGame((fs::path(VESKAN_TEST_BIN_DIR) / "demo").string(), dir.string(), options), EVeskanError)
+  EXPECT_THROW(WriteBigGame((fs::path(VESKAN_TEST_BIN_DIR) / "demo").string(), dir.string(), options),
+               EVeskanError)
       << "an existing folder is written over";
 
   const std::string command = std::string(VESKAN_PLAYER) + " --headless --frames 30 --start-map 37 --game '" +
-                              dir.string() + "' --dump-state '" + (dir / "state.json").string() + "' 2>/dev/null";
+                              dir.string() + "' --dump-state '" + (dir / "state.json").string() +
+                              "' 2>/dev/null";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
   EXPECT_NE(ReadAll(dir / "state.json").find("\"map\":37"), std::string::npos) << ReadAll(dir / "state.json");

@@ -37,7 +37,8 @@ TEST(FfmpegLibrary, ALibraryWithoutTheFunctionsIsRefused) {
 
 TEST(FfmpegLibrary, TheBuiltWithLibrariesLoadAndAFilmPlays) {
   EXPECT_EQ(ff::Load(ff::DefaultLibraryFiles()), "");
-  const auto path = std::filesystem::temp_directory_path() / ("veskan-ffmpeg-" + std::to_string(getpid()) + ".mpg");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("veskan-ffmpeg-" + std::to_string(getpid()) + ".mpg");
   WriteTestMovie(path.string(), 64, 48, 6, 25, false);
   auto decoder = MovieDecoder::Open(path.string(), 32, 24);
   std::vector<uint16_t> pixels;

@@ -15,7 +15,10 @@ namespace veskan {
 namespace {
 
 struct TMonitorRig {
-  TMonitorRig() : platform(platform::CreateHeadlessPlatform()), display(platform, input), monitor(options, display, input) {
+  TMonitorRig()
+      : platform(platform::CreateHeadlessPlatform()),
+        display(platform, input),
+        monitor(options, display, input) {
     display.OnTick = [this](uint64_t tick) { monitor.OnTick(tick); };
     monitor.Probe = [this] { return TRunMonitor::TFrameState{frame, scene, mapId, lookups}; };
   }

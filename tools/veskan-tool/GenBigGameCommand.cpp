@@ -19,7 +19,8 @@ int PositiveNumber(const std::string& text, const char* what) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != text.size() || value <= 0) throw EUsageError(std::string(what) + ": not a positive number: " + text);
+  if (used != text.size() || value <= 0)
+    throw EUsageError(std::string(what) + ": not a positive number: " + text);
   return value;
 }
 
@@ -27,7 +28,8 @@ int RunGenBigGame(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const bool quiet = TakeFlag(args, "-q");
   TBigGameOptions options;
-  if (std::string maps = TakeOption(args, "--maps"); !maps.empty()) options.Maps = PositiveNumber(maps, "--maps");
+  if (std::string maps = TakeOption(args, "--maps"); !maps.empty())
+    options.Maps = PositiveNumber(maps, "--maps");
   if (std::string kb = TakeOption(args, "--database-kb"); !kb.empty())
     options.DatabaseBytes = static_cast<std::size_t>(PositiveNumber(kb, "--database-kb")) * 1024;
   RejectUnknownOptions(args);
