@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include "data/TextCodec.h"
@@ -437,8 +439,14 @@ const std::vector<std::string>& ScoredCodePages() {
 }
 
 std::vector<TPageScore> ScoreCodePages(const std::vector<std::string>& texts) {
-  std::vector<TPageScore> ranking;
-  for (const std::string& page : ScoredCodePages()) {
+  const std::vector<std::string>& pages = ScoredCodePages();
+  // What the threads share is made before they start: the letter models, the Thai table, and
+  // the converters' modules, kept loaded by one open converter per page until they are done.
+  LetterModels();
+  ScoreThai({});
+  std::vector<std::unique_ptr<TPairDecoder>> loaded;
+  for (const TDoubleByteModel& m : kDoubleByteModels) loaded.push_back(std::make_unique<TPairDecoder>(m.page));
+  auto score = [&](const std::string& page) {
     double best = -1e300;
     bool scored = false;
     for (const TDoubleByteModel& m : kDoubleByteModels)
@@ -447,8 +455,27 @@ std::vector<TPageScore> ScoreCodePages(const std::vector<std::string>& texts) {
     if (!scored)
       for (const TLetterModel& m : LetterModels())
         if (m.page == page) best = std::max(best, ScoreLetters(m, texts));
-    ranking.push_back({page, best});
+    return best;
+  };
+  // The pages are scored side by side: a large game's start-up waits for this. Each score is
+  // the same computation on whichever thread, so the ranking does not change.
+  std::vector<double> scores(pages.size());
+  std::vector<std::thread> helpers;
+  const std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  auto lane = [&](std::size_t first) {
+    for (std::size_t i = first; i < pages.size(); i += lanes) scores[i] = score(pages[i]);
+  };
+  std::size_t started = 1;
+  try {
+    for (; started < lanes; ++started) helpers.emplace_back(lane, started);
+  } catch (const std::system_error&) {
+    // No more threads: this one scores the pages of the lanes that did not start.
   }
+  lane(0);
+  for (std::size_t first = started; first < lanes; ++first) lane(first);
+  for (std::thread& t : helpers) t.join();
+  std::vector<TPageScore> ranking;
+  for (std::size_t i = 0; i < pages.size(); ++i) ranking.push_back({pages[i], scores[i]});
   std::stable_sort(ranking.begin(), ranking.end(),
                    [](const TPageScore& a, const TPageScore& b) { return a.Score > b.Score; });
   return ranking;

@@ -59,6 +59,7 @@ void TLcfBaseEventPageItem::Reset() {
   Commands.Clear();
   Commands.Append(TLcfEventScriptLine{});  // what the four zero bytes decode to
   synced_ = Commands.Encode();
+  syncedKnown_ = true;
 }
 
 void TLcfBaseEventPageItem::BindCommands(uint32_t sizeId, uint32_t dataId, uint32_t id, TCatalogVarData& d) {
@@ -76,10 +77,19 @@ void TLcfBaseEventPageItem::DecodeCommands(const std::string& where) {
   // The buffer's own length decides what is decoded, whatever the size chunk claims.
   std::string_view bytes(reinterpret_cast<const char*>(CommandData.data()), CommandData.size());
   Commands.Decode(bytes, where);
-  synced_ = Commands.Encode();
+  synced_.clear();
+  syncedKnown_ = false;
 }
 
 void TLcfBaseEventPageItem::SyncBytes() const {
+  if (!syncedKnown_) {
+    // CommandData is still the list as read: what it decodes to, encoded.
+    TLcfEventScriptList asRead;
+    asRead.Decode(std::string_view(reinterpret_cast<const char*>(CommandData.data()), CommandData.size()),
+                  "command list");
+    synced_ = asRead.Encode();
+    syncedKnown_ = true;
+  }
   std::string now = Commands.Encode();
   if (now == synced_) return;
   // Writing is logically const: the chunks are a view of Commands.

@@ -61,6 +61,9 @@ class TLcfBaseEventPageItem : public TCatalogItem {
   // The encoding of Commands when CommandData last matched them: while Commands still encode to
   // it, the bytes as read are written back unchanged.
   mutable std::string synced_;
+  // False after a read: the encoding is made when the record is first written, not at load,
+  // where it would cost every start-up of a large game as much as the decoding.
+  mutable bool syncedKnown_ = true;
   void SyncBytes() const;
 };
 

@@ -1,22 +1,65 @@
 #include "graphics/GR_SystemWindow.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace veskan {
 
 void CopyPiece(const TIndexImage& target, int x, int y, const TIndexImage& source, int sx, int sy, int w,
                int h) {
-  for (int i = 0; i < h; ++i)
-    for (int j = 0; j < w; ++j)
-      if (uint8_t v = source.At(sx + j, sy + i)) target.Set(x + j, y + i, v);
+  // Only the part inside both images: reads outside the source are index 0, which is skipped.
+  const int j0 = std::max({0, -sx, -x});
+  const int j1 = std::min({w, source.Width - sx, target.Width - x});
+  const int i0 = std::max({0, -sy, -y});
+  const int i1 = std::min({h, source.Height - sy, target.Height - y});
+  for (int i = i0; i < i1; ++i) {
+    const uint8_t* from = source.Pixels + static_cast<size_t>(sy + i) * source.Stride + sx;
+    uint8_t* to = target.Pixels + static_cast<size_t>(y + i) * target.Stride + x;
+    // Without a branch per pixel, so that the compiler copies several at once.
+    for (int j = j0; j < j1; ++j) to[j] = from[j] ? from[j] : to[j];
+  }
 }
 
 void DrawSkinBackground(const TIndexImage& target, int x, int y, int width, int height,
                         const TIndexImage& skin, bool tiled) {
   if (width <= 0 || height <= 0) return;
-  for (int i = 0; i < height; ++i) {
-    const int sy = tiled ? i % 32 : i * 32 / height;
-    for (int j = 0; j < width; ++j) {
-      const int sx = tiled ? j % 32 : j * 32 / width;
-      target.Set(x + j, y + i, skin.At(sx, sy));
+  const int j0 = std::max(0, -x), j1 = std::min(width, target.Width - x);
+  const int i0 = std::max(0, -y), i1 = std::min(height, target.Height - y);
+  if (j0 >= j1 || i0 >= i1) return;
+  // Stretched, source column k covers the target columns [runStart[k], runStart[k + 1]): the
+  // first j with j * 32 / width >= k is k * width / 32 rounded up.
+  std::array<int, 33> runStart;
+  for (int k = 0; k <= 32; ++k) runStart[k] = static_cast<int>((int64_t{k} * width + 31) / 32);
+  // Every row is one of the 32 rows of the background cell: each is made once and copied after.
+  std::array<int, 32> madeAt;
+  madeAt.fill(-1);
+  for (int i = i0; i < i1; ++i) {
+    const int sy = tiled ? i % 32 : static_cast<int>(int64_t{i} * 32 / height);
+    uint8_t* to = target.Pixels + static_cast<size_t>(y + i) * target.Stride + x;
+    if (madeAt[sy] >= 0) {
+      std::memcpy(to + j0, target.Pixels + static_cast<size_t>(y + madeAt[sy]) * target.Stride + x + j0,
+                  static_cast<size_t>(j1 - j0));
+      continue;
+    }
+    madeAt[sy] = i;
+    std::array<uint8_t, 32> cell;
+    for (int k = 0; k < 32; ++k) cell[k] = skin.At(k, sy);
+    if (tiled) {
+      // The cell once, then the row copied onto itself in doubling steps (each a whole number
+      // of cells from the row's start).
+      int done = std::min(32, j1 - j0);
+      for (int t = 0; t < done; ++t) to[j0 + t] = cell[(j0 + t) % 32];
+      while (j0 + done < j1) {
+        const int n = std::min(done, j1 - j0 - done);
+        std::memcpy(to + j0 + done, to + j0, static_cast<size_t>(n));
+        done += n;
+      }
+      continue;
+    }
+    for (int k = 0; k < 32; ++k) {
+      const int from = std::max(runStart[k], j0), to1 = std::min(runStart[k + 1], j1);
+      if (from < to1) std::memset(to + from, cell[k], static_cast<size_t>(to1 - from));
     }
   }
 }

@@ -1,8 +1,10 @@
 #include "graphics/ImageLoader.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
+#include "graphics/ImageCache.h"
 #include "graphics/ImageQuantize.h"
 #include "graphics/VireonBmp.h"
 #include "graphics/VireonPng.h"
@@ -13,45 +15,73 @@
 namespace veskan {
 namespace {
 
-void NoteConversion(std::string_view name, const char* what) {
-  std::string key = "image-conversion:" + std::string(name);
-  Log::WarnOnce(key, std::string(name) + ": " + what);
+// Decoding may run on a worker, which must not print: the note is handed back and said by the
+// thread that uses the image.
+void NoteConversion(std::string& note, std::string_view name, const char* what) {
+  note = std::string(name) + ": " + what;
+}
+
+std::string ConversionKey(std::string_view name) { return "image-conversion:" + std::string(name); }
+
+// Whether a chunk of `type` may be in the PNG: false only when the chunk list reads cleanly to
+// its end without one.
+bool MayHaveChunk(std::span<const uint8_t> bytes, const char* type) {
+  std::size_t at = 8;  // the signature
+  while (at + 8 <= bytes.size()) {
+    const uint32_t length = uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
+                            uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    const uint8_t* name = bytes.data() + at + 4;
+    if (std::memcmp(name, type, 4) == 0) return true;
+    if (std::memcmp(name, "IEND", 4) == 0) return false;
+    if (length > bytes.size() - at - 8 || bytes.size() - at - 8 - length < 4) return true;
+    at += 8 + std::size_t(length) + 4;
+  }
+  return true;
 }
 
 // Beyond the subset reader: decoded by libpng, truecolour reduced to a palette.
-void DecodeWidePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name) {
+void DecodeWidePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name,
+                   std::string& note) {
   TVireonBitmap palette;
   TRgbaImage rgba;
   TVireonPng::ReadPngAnyKind(bytes, palette, rgba);
   if (!rgba.Empty()) {
     bitmap = QuantizeToPalette(rgba);
-    NoteConversion(name, "truecolour image reduced to 255 colours");
+    NoteConversion(note, name, "truecolour image reduced to 255 colours");
   } else {
     bitmap = std::move(palette);
-    NoteConversion(name, "PNG beyond the 8-bit palette kind, converted");
+    NoteConversion(note, name, "PNG beyond the 8-bit palette kind, converted");
   }
 }
 
-void DecodePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict) {
+void DecodePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict,
+               std::string& note) {
   try {
     TVireonPng::ReadPng(bitmap, bytes);
   } catch (const EVeskanError& e) {
     if (strict || std::strcmp(e.what(), kUnsupportedPngImage) != 0) throw;
     try {
-      DecodeWidePng(bitmap, bytes, name);
+      DecodeWidePng(bitmap, bytes, name, note);
     } catch (const EVeskanError&) {
       throw e;  // libpng refused it too: the subset reader's answer stands
     }
     return;
   }
   if (strict || bitmap.BitsPerPixel == 8) return;
+  // RGB without a transparent colour: libpng would give these very pixels, all opaque, so the
+  // second decoding (as long as the first) is spared.
+  if (!MayHaveChunk(bytes, "tRNS")) {
+    bitmap = QuantizeToPalette(RgbaFromBitmap(bitmap));
+    NoteConversion(note, name, "truecolour image reduced to 255 colours");
+    return;
+  }
   // RGB: decoded again so that a colour marked transparent becomes index 0.
   try {
-    DecodeWidePng(bitmap, bytes, name);
+    DecodeWidePng(bitmap, bytes, name, note);
   } catch (const EVeskanError&) {
     TVireonPng::ReadPng(bitmap, bytes);
     bitmap = QuantizeToPalette(RgbaFromBitmap(bitmap));
-    NoteConversion(name, "truecolour image reduced to 255 colours");
+    NoteConversion(note, name, "truecolour image reduced to 255 colours");
   }
 }
 
@@ -65,9 +95,17 @@ TImageFormat DetectImageFormat(std::span<const uint8_t> head) {
 }
 
 void DecodeImage(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict) {
+  std::string note;
+  DecodeImage(bitmap, bytes, name, strict, note);
+  if (!note.empty()) Log::WarnOnce(ConversionKey(name), note);
+}
+
+void DecodeImage(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict,
+                 std::string& note) {
+  note.clear();
   switch (DetectImageFormat(bytes)) {
     case TImageFormat::Png:
-      DecodePng(bitmap, bytes, name, strict);
+      DecodePng(bitmap, bytes, name, strict, note);
       break;
     case TImageFormat::Xyz:
       TVireonXyz::ReadXyz(bitmap, bytes);
@@ -76,7 +114,7 @@ void DecodeImage(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::str
       TVireonBmp::ReadBmp(bitmap, bytes);
       if (!strict && bitmap.BitsPerPixel != 8 && !bitmap.Empty()) {
         bitmap = QuantizeToPalette(RgbaFromBitmap(bitmap));
-        NoteConversion(name, "truecolour image reduced to 255 colours");
+        NoteConversion(note, name, "truecolour image reduced to 255 colours");
       }
       break;
   }
@@ -98,8 +136,15 @@ std::vector<uint8_t> ReadImageFileBytes(const std::string& fileName) {
 }
 
 void LoadImageFile(TVireonBitmap& bitmap, const std::string& fileName, bool strict) {
-  std::vector<uint8_t> bytes = ReadImageFileBytes(fileName);
-  DecodeImage(bitmap, bytes, fileName, strict);
+  std::shared_ptr<const TDecodedImage> image = SharedImageCache().Load(fileName, strict);
+  if (!image->Note.empty()) Log::WarnOnce(ConversionKey(fileName), image->Note);
+  bitmap = image->Bitmap;
+}
+
+void PrefetchImageFile(const std::string& fileName) {
+  // VESKAN_NO_PREFETCH decodes every picture when it is used, to compare the two.
+  static const bool off = std::getenv("VESKAN_NO_PREFETCH") != nullptr;
+  if (!off) SharedImageCache().Prefetch(fileName, Log::Strict());
 }
 
 void LoadImageFile(TVireonBitmap& bitmap, const std::string& fileName) {

@@ -33,10 +33,16 @@ TImageFormat DetectImageFormat(std::span<const uint8_t> head);
 
 // Decodes image bytes; `name` keys the once-per-file note about a converted image.
 void DecodeImage(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict);
+// The same, silent: the note about a converted image is left in `note` (empty when none).
+void DecodeImage(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict,
+                 std::string& note);
 // Reads and decodes a file, strict as the log is (--strict). Raises "Invalid Bitmap Image." when
-// the result is empty.
+// the result is empty. Decoded files are kept for the run (graphics/ImageCache.h).
 void LoadImageFile(TVireonBitmap& bitmap, const std::string& fileName);
 void LoadImageFile(TVireonBitmap& bitmap, const std::string& fileName, bool strict);
+
+// Starts decoding a file on a worker, for a LoadImageFile soon after; never raises.
+void PrefetchImageFile(const std::string& fileName);
 
 // A whole file, bounded by kMaxImageFileBytes.
 std::vector<uint8_t> ReadImageFileBytes(const std::string& fileName);

@@ -163,12 +163,29 @@ int TTextRenderer::DrawText(const TIndexImage& target, int x, int y, std::string
     const bool fits = x < limit || (x <= limit + 6 && HangsInMargin(ch.Code));
     if (fits) {
       const platform::TGlyph12& glyph = GlyphOf(ch);
-      for (int i = 0; i < 12; ++i)
+      // A glyph wholly inside the target (and its colour cell inside the skin) is written
+      // straight; one at an edge goes through the clipped writes.
+      const bool inside = x >= 0 && y + 2 >= 0 && x + 13 <= target.Width && y + 15 <= target.Height &&
+                          cellX >= 0 && cellY >= 0 && cellX + 12 <= skin.Width && cellY + 12 <= skin.Height;
+      for (int i = 0; i < 12; ++i) {
+        const uint8_t* ink = glyph.Ink[i].data();
+        if (inside) {
+          const uint8_t* colour = skin.Pixels + static_cast<size_t>(cellY + i) * skin.Stride + cellX;
+          uint8_t* row = target.Pixels + static_cast<size_t>(y + i + 2) * target.Stride + x;
+          uint8_t* below = target.Pixels + static_cast<size_t>(y + i + 3) * target.Stride + x + 1;
+          for (int j = 0; j < 12; ++j) {
+            if (!ink[j]) continue;
+            if (shadow != 0) below[j] = shadow;
+            row[j] = colour[j];
+          }
+          continue;
+        }
         for (int j = 0; j < 12; ++j) {
-          if (!glyph.Ink[i][j]) continue;
+          if (!ink[j]) continue;
           if (shadow != 0) target.Set(x + j + 1, y + i + 3, shadow);
           target.Set(x + j, y + i + 2, skin.At(cellX + j, cellY + i));
         }
+      }
     }
     x += 6 * ch.Bytes;
   }

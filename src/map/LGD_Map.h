@@ -19,6 +19,7 @@ class TLcfMapInfoList;
 class TLcfDatabaseFile;
 class TLcfChipSetItem;
 class TLcfgPanorama;
+class TLcfCharSetGraphic;
 class TMapCharacter;
 class TFieldCharacters;
 class TResourceLocator;
@@ -118,6 +119,10 @@ class TLcfgMap : public TCatalogBaseItem {
   void EnterLoadedMap();
   // Builds the layers and tileset from the map unit without touching the party or the view.
   void PrepareUnit();
+  // Starts decoding on worker threads the pictures map `mapId` shows (its tileset, panorama and
+  // the events' character sets that `loaded` lacks), so that entering it soon after finds them
+  // decoded. Silent: a missing file is reported when the map is entered.
+  void PrefetchImages(int32_t mapId, const TLcfCharSetGraphic* loaded) const;
   // One runtime event per map event of the unit (none without characters attached).
   void CreateEvents();
   // Lays both layers out at random, as a map marked for the generator is on every entry.

@@ -440,6 +440,10 @@ void TLcfFieldScene::CheckGameOver() {
 }
 
 void TLcfFieldScene::RequestTeleport(int32_t mapId, int32_t x, int32_t y, int32_t direction) {
+  // The new map's pictures decode while the screen is erased.
+  TFieldCharacters& characters = *world_->Characters;
+  if (mapId != characters.Party->MapId && (!TeleportPending || mapId != TeleportMapId))
+    world_->Map->PrefetchImages(mapId, characters.CharSets());
   TeleportPending = true;
   TeleportMapId = mapId;
   TeleportX = x;

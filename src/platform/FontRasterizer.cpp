@@ -74,6 +74,17 @@ bool IsBlank(char32_t c) {
   return c == 0x20 || c == 0xA0 || c == 0x3000 || (c >= 0x2000 && c <= 0x200F) || c == 0xFEFF;
 }
 
+// A face named at start-up and opened when a glyph first needs it: opening the compressed
+// bitmap faces and the CJK collection is most of a launch's time, and most text needs only the
+// half-width face.
+struct TLazyFace {
+  std::string Path;
+  const char* What = nullptr;
+  bool BestStrike = false;  // a collection: the face with a 12-pixel strike
+  bool Tried = false;
+  FT_Face Face = nullptr;
+};
+
 class FreeTypeRasterizer final : public FontRasterizer {
  public:
   FreeTypeRasterizer(const std::string& halfWidth, const std::string& halfKana, const std::string& gothic,
@@ -84,18 +95,31 @@ class FreeTypeRasterizer final : public FontRasterizer {
       Warn("the font library could not be started; text will not be drawn");
       return;
     }
-    half_ = Open(halfWidth, 0, "half-width 12-pixel font");
-    kana_ = Open(halfKana, 0, "half-width kana 12-pixel font");
-    gothic_ = Open(gothic, 0, "12-pixel gothic font");
-    mincho_ = Open(mincho, 0, "12-pixel mincho font");
-    for (const std::string& path : unicodeFaces)
-      if (FT_Face face = Open(path, 0, "12-pixel Unicode font")) chain_.push_back(face);
-    fallback_ = OpenBestFallback(fallback);
+    // A missing file is said at once; one that does not open, when it is first needed.
+    auto name = [&](TLazyFace& face, const std::string& path, const char* what) {
+      face.Path = path;
+      face.What = what;
+      if (!FileExists(path)) {
+        Warn(std::string("no ") + what + " was found" + (path.empty() ? "" : ": " + path));
+        face.Tried = true;
+      }
+    };
+    name(half_, halfWidth, "half-width 12-pixel font");
+    name(kana_, halfKana, "half-width kana 12-pixel font");
+    name(gothic_, gothic, "12-pixel gothic font");
+    name(mincho_, mincho, "12-pixel mincho font");
+    for (const std::string& path : unicodeFaces) {
+      chain_.emplace_back();
+      name(chain_.back(), path, "12-pixel Unicode font");
+    }
+    name(fallback_, fallback, "CJK fallback font");
+    fallback_.BestStrike = true;
   }
   ~FreeTypeRasterizer() override {
-    for (FT_Face f : chain_) FT_Done_Face(f);
-    for (FT_Face f : {half_, kana_, gothic_, mincho_, fallback_})
-      if (f) FT_Done_Face(f);
+    for (TLazyFace& f : chain_)
+      if (f.Face) FT_Done_Face(f.Face);
+    for (TLazyFace* f : {&half_, &kana_, &gothic_, &mincho_, &fallback_})
+      if (f->Face) FT_Done_Face(f->Face);
     if (library_) FT_Done_FreeType(library_);
   }
 
@@ -109,10 +133,18 @@ class FreeTypeRasterizer final : public FontRasterizer {
     return glyph;
   }
 
-  bool HasBitmapFaces() const override { return half_ && gothic_; }
+  bool HasBitmapFaces() const override { return Get(half_) && Get(gothic_); }
 
  private:
-  FT_Face Open(const std::string& path, int index, const char* what) {
+  FT_Face Get(TLazyFace& face) const {
+    if (!face.Tried) {
+      face.Tried = true;
+      face.Face = face.BestStrike ? OpenBestFallback(face.Path) : Open(face.Path, 0, face.What);
+    }
+    return face.Face;
+  }
+
+  FT_Face Open(const std::string& path, int index, const char* what) const {
     if (!library_) return nullptr;
     if (!FileExists(path)) {
       if (what) Warn(std::string("no ") + what + " was found" + (path.empty() ? "" : ": " + path));
@@ -130,7 +162,7 @@ class FreeTypeRasterizer final : public FontRasterizer {
 
   // In a collection, the face with a 12-pixel bitmap strike draws far cleaner than an outline
   // rendered without anti-aliasing; the first face otherwise.
-  FT_Face OpenBestFallback(const std::string& path) {
+  FT_Face OpenBestFallback(const std::string& path) const {
     FT_Face first = Open(path, 0, "CJK fallback font");
     if (!first) return nullptr;
     const long faces = first->num_faces;
@@ -200,23 +232,24 @@ class FreeTypeRasterizer final : public FontRasterizer {
 
   void Render(char32_t c, TFontFace face, int cellWidth, TGlyph12& glyph) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return;
-    if (c < 0x100 && Blit(half_, c, cellWidth, glyph)) return;
-    if (c >= 0xFF61 && c <= 0xFF9F && Blit(kana_, c - 0xFF61 + 0xA1, cellWidth, glyph)) return;
+    if (c < 0x100 && Blit(Get(half_), c, cellWidth, glyph)) return;
+    if (c >= 0xFF61 && c <= 0xFF9F && Blit(Get(kana_), c - 0xFF61 + 0xA1, cellWidth, glyph)) return;
     // A one-byte character is half-width: the Unicode faces draw Greek and Cyrillic that way,
     // where the Japanese faces have only full-width forms.
     const bool half = cellWidth == 6;
     if (half)
-      for (FT_Face f : chain_)
-        if (Blit(f, c, cellWidth, glyph)) return;
+      for (TLazyFace& f : chain_)
+        if (Blit(Get(f), c, cellWidth, glyph)) return;
     if (unsigned jis = jis_.Map(c)) {
-      FT_Face first = face == TFontFace::Mincho && mincho_ ? mincho_ : gothic_;
-      if (Blit(first, jis, cellWidth, glyph)) return;
-      if (Blit(first == gothic_ ? mincho_ : gothic_, jis, cellWidth, glyph)) return;
+      const bool mincho = face == TFontFace::Mincho && Get(mincho_);
+      TLazyFace& first = mincho ? mincho_ : gothic_;
+      if (Blit(Get(first), jis, cellWidth, glyph)) return;
+      if (Blit(Get(mincho ? gothic_ : mincho_), jis, cellWidth, glyph)) return;
     }
     if (!half)
-      for (FT_Face f : chain_)
-        if (Blit(f, c, cellWidth, glyph)) return;
-    if (Blit(fallback_, c, cellWidth, glyph)) return;
+      for (TLazyFace& f : chain_)
+        if (Blit(Get(f), c, cellWidth, glyph)) return;
+    if (Blit(Get(fallback_), c, cellWidth, glyph)) return;
     if (IsBlank(c)) {
       glyph.Found = true;
       return;
@@ -229,8 +262,9 @@ class FreeTypeRasterizer final : public FontRasterizer {
   }
 
   FT_Library library_ = nullptr;
-  FT_Face half_ = nullptr, kana_ = nullptr, gothic_ = nullptr, mincho_ = nullptr, fallback_ = nullptr;
-  std::vector<FT_Face> chain_;
+  // Mutable: a face opened on first use is still the same rasterizer's.
+  mutable TLazyFace half_, kana_, gothic_, mincho_, fallback_;
+  mutable std::vector<TLazyFace> chain_;
   JisMapper jis_;
   std::unordered_map<uint64_t, TGlyph12> cache_;
 };

@@ -1,30 +1,24 @@
 #include "platform/MovieDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/AudioDevice.h"
+#include "platform/FfmpegLibrary.h"
 
 namespace veskan::platform {
 namespace {
 
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  ff::av_strerror(code, text, sizeof text);
   return text;
 }
 
 struct CodecContextFree {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+  void operator()(AVCodecContext* c) const { ff::avcodec_free_context(&c); }
 };
 using CodecPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
 
@@ -32,27 +26,27 @@ class FfmpegMovieDecoder final : public MovieDecoder {
  public:
   FfmpegMovieDecoder(const std::string& path, int width, int height) : width_(width), height_(height) {
     // A damaged film is reported once by us, not frame by frame on stderr.
-    av_log_set_level(AV_LOG_FATAL);
+    ff::av_log_set_level(AV_LOG_FATAL);
     if (width_ <= 0 || height_ <= 0) throw std::runtime_error("movie: empty rectangle");
     AVDictionary* options = nullptr;
     // Only plain local files, and only containers that cannot name other files or URLs
     // (playlists and concatenation lists could otherwise reach outside the game folder).
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist",
+    ff::av_dict_set(&options, "protocol_whitelist", "file", 0);
+    ff::av_dict_set(&options, "format_whitelist",
                 "avi,mpeg,mpegts,mpegvideo,m4v,mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,asf,ogg,flv,h264,hevc",
                 0);
-    int r = avformat_open_input(&format_, path.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    int r = ff::avformat_open_input(&format_, path.c_str(), nullptr, &options);
+    ff::av_dict_free(&options);
     if (r < 0) throw std::runtime_error(path + ": " + AvError(r));
     try {
-      if ((r = avformat_find_stream_info(format_, nullptr)) < 0)
+      if ((r = ff::avformat_find_stream_info(format_, nullptr)) < 0)
         throw std::runtime_error(path + ": " + AvError(r));
       videoStream_ = OpenStream(AVMEDIA_TYPE_VIDEO, video_);
       audioStream_ = OpenStream(AVMEDIA_TYPE_AUDIO, audio_);
       if (videoStream_ < 0 && audioStream_ < 0) throw std::runtime_error(path + ": no picture and no sound");
       if (audio_) OpenResampler();
-      packet_ = av_packet_alloc();
-      frame_ = av_frame_alloc();
+      packet_ = ff::av_packet_alloc();
+      frame_ = ff::av_frame_alloc();
       if (!packet_ || !frame_) throw std::runtime_error("movie: out of memory");
     } catch (...) {
       Release();
@@ -77,31 +71,31 @@ class FfmpegMovieDecoder final : public MovieDecoder {
         return true;
       }
       if (ended_) return false;
-      int r = av_read_frame(format_, packet_);
+      int r = ff::av_read_frame(format_, packet_);
       if (r < 0) {
         // End of file: drain what the decoders still hold.
-        if (video_) avcodec_send_packet(video_.get(), nullptr);
-        if (audio_) avcodec_send_packet(audio_.get(), nullptr);
+        if (video_) ff::avcodec_send_packet(video_.get(), nullptr);
+        if (audio_) ff::avcodec_send_packet(audio_.get(), nullptr);
         TakeAudioFrames(sink);
         ended_ = true;
         return TakeVideoFrame(pixels, seconds);
       }
       if (packet_->stream_index == videoStream_)
-        avcodec_send_packet(video_.get(), packet_);
+        ff::avcodec_send_packet(video_.get(), packet_);
       else if (packet_->stream_index == audioStream_)
-        avcodec_send_packet(audio_.get(), packet_);
-      av_packet_unref(packet_);
+        ff::avcodec_send_packet(audio_.get(), packet_);
+      ff::av_packet_unref(packet_);
     }
   }
 
  private:
   int OpenStream(AVMediaType type, CodecPtr& context) {
     const AVCodec* codec = nullptr;
-    int index = av_find_best_stream(format_, type, -1, -1, &codec, 0);
+    int index = ff::av_find_best_stream(format_, type, -1, -1, &codec, 0);
     if (index < 0 || !codec) return -1;
-    context.reset(avcodec_alloc_context3(codec));
-    if (!context || avcodec_parameters_to_context(context.get(), format_->streams[index]->codecpar) < 0 ||
-        avcodec_open2(context.get(), codec, nullptr) < 0) {
+    context.reset(ff::avcodec_alloc_context3(codec));
+    if (!context || ff::avcodec_parameters_to_context(context.get(), format_->streams[index]->codecpar) < 0 ||
+        ff::avcodec_open2(context.get(), codec, nullptr) < 0) {
       context.reset();
       return -1;
     }
@@ -112,15 +106,15 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
     AVChannelLayout in{};
     if (audio_->ch_layout.nb_channels > 0)
-      av_channel_layout_copy(&in, &audio_->ch_layout);
+      ff::av_channel_layout_copy(&in, &audio_->ch_layout);
     else
-      av_channel_layout_default(&in, 2);
-    int r = swr_alloc_set_opts2(&resampler_, &out, AV_SAMPLE_FMT_FLT, kAudioRate, &in, audio_->sample_fmt,
+      ff::av_channel_layout_default(&in, 2);
+    int r = ff::swr_alloc_set_opts2(&resampler_, &out, AV_SAMPLE_FMT_FLT, kAudioRate, &in, audio_->sample_fmt,
                                 audio_->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&in);
-    if (r < 0 || swr_init(resampler_) < 0) {
+    ff::av_channel_layout_uninit(&in);
+    if (r < 0 || ff::swr_init(resampler_) < 0) {
       // A film whose sound we cannot convert still shows its picture.
-      swr_free(&resampler_);
+      ff::swr_free(&resampler_);
       audio_.reset();
       audioStream_ = -1;
     }
@@ -128,53 +122,53 @@ class FfmpegMovieDecoder final : public MovieDecoder {
 
   bool TakeVideoFrame(std::vector<uint16_t>& pixels, double& seconds) {
     if (!video_) return false;
-    if (avcodec_receive_frame(video_.get(), frame_) < 0) return false;
-    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height,
+    if (ff::avcodec_receive_frame(video_.get(), frame_) < 0) return false;
+    scaler_ = ff::sws_getCachedContext(scaler_, frame_->width, frame_->height,
                                    static_cast<AVPixelFormat>(frame_->format), width_, height_,
                                    AV_PIX_FMT_RGB565, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) {
-      av_frame_unref(frame_);
+      ff::av_frame_unref(frame_);
       return false;
     }
     pixels.assign(static_cast<size_t>(width_) * height_, 0);
     uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(pixels.data()), nullptr, nullptr, nullptr};
     int strides[4] = {width_ * 2, 0, 0, 0};
-    sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, planes, strides);
+    ff::sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, planes, strides);
     AVRational base = format_->streams[videoStream_]->time_base;
     int64_t pts = frame_->best_effort_timestamp;
     seconds = pts == AV_NOPTS_VALUE ? lastSeconds_ : pts * av_q2d(base);
     lastSeconds_ = seconds;
-    av_frame_unref(frame_);
+    ff::av_frame_unref(frame_);
     return true;
   }
 
   void TakeAudioFrames(const AudioSink& sink) {
     if (!audio_) return;
-    while (avcodec_receive_frame(audio_.get(), frame_) >= 0) {
-      int capacity = swr_get_out_samples(resampler_, frame_->nb_samples);
+    while (ff::avcodec_receive_frame(audio_.get(), frame_) >= 0) {
+      int capacity = ff::swr_get_out_samples(resampler_, frame_->nb_samples);
       if (capacity > 0) {
         converted_.resize(static_cast<size_t>(capacity) * 2);
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(converted_.data())};
-        int n = swr_convert(resampler_, out, capacity, const_cast<const uint8_t**>(frame_->extended_data),
+        int n = ff::swr_convert(resampler_, out, capacity, const_cast<const uint8_t**>(frame_->extended_data),
                             frame_->nb_samples);
         if (n > 0) {
           audioFrames_ += static_cast<uint64_t>(n);
           if (sink) sink(converted_.data(), n);
         }
       }
-      av_frame_unref(frame_);
+      ff::av_frame_unref(frame_);
     }
   }
 
   void Release() {
-    sws_freeContext(scaler_);
+    ff::sws_freeContext(scaler_);
     scaler_ = nullptr;
-    swr_free(&resampler_);
-    av_frame_free(&frame_);
-    av_packet_free(&packet_);
+    ff::swr_free(&resampler_);
+    ff::av_frame_free(&frame_);
+    ff::av_packet_free(&packet_);
     video_.reset();
     audio_.reset();
-    if (format_) avformat_close_input(&format_);
+    if (format_) ff::avformat_close_input(&format_);
   }
 
   int width_, height_;
@@ -194,6 +188,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
 }  // namespace
 
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, int width, int height) {
+  ff::Require();
   return std::make_unique<FfmpegMovieDecoder>(path, width, height);
 }
 
@@ -214,21 +209,21 @@ struct Output {
   AVFrame* frame = nullptr;
   AVPacket* packet = nullptr;
   ~Output() {
-    av_packet_free(&packet);
-    av_frame_free(&frame);
-    avcodec_free_context(&video);
-    avcodec_free_context(&audio);
+    ff::av_packet_free(&packet);
+    ff::av_frame_free(&frame);
+    ff::avcodec_free_context(&video);
+    ff::avcodec_free_context(&audio);
     if (format) {
-      if (format->pb) avio_closep(&format->pb);
-      avformat_free_context(format);
+      if (format->pb) ff::avio_closep(&format->pb);
+      ff::avformat_free_context(format);
     }
   }
   void Write(AVCodecContext* ctx, AVStream* stream, AVFrame* f) {
-    if (avcodec_send_frame(ctx, f) < 0) throw std::runtime_error("movie encoder failed");
-    while (avcodec_receive_packet(ctx, packet) >= 0) {
-      av_packet_rescale_ts(packet, ctx->time_base, stream->time_base);
+    if (ff::avcodec_send_frame(ctx, f) < 0) throw std::runtime_error("movie encoder failed");
+    while (ff::avcodec_receive_packet(ctx, packet) >= 0) {
+      ff::av_packet_rescale_ts(packet, ctx->time_base, stream->time_base);
       packet->stream_index = stream->index;
-      if (av_interleaved_write_frame(format, packet) < 0) throw std::runtime_error("movie cannot be written");
+      if (ff::av_interleaved_write_frame(format, packet) < 0) throw std::runtime_error("movie cannot be written");
     }
   }
 };
@@ -236,15 +231,16 @@ struct Output {
 }  // namespace
 
 void WriteTestMovie(const std::string& path, int width, int height, int frames, int fps, bool withSound) {
-  av_log_set_level(AV_LOG_FATAL);
+  ff::Require();
+  ff::av_log_set_level(AV_LOG_FATAL);
   Output o;
-  if (avformat_alloc_output_context2(&o.format, nullptr, "mpeg", path.c_str()) < 0 || !o.format)
+  if (ff::avformat_alloc_output_context2(&o.format, nullptr, "mpeg", path.c_str()) < 0 || !o.format)
     throw std::runtime_error("movie: no MPEG muxer");
   bool withVideo = width > 0 && height > 0;
   if (withVideo) {
-    const AVCodec* vcodec = avcodec_find_encoder(AV_CODEC_ID_MPEG1VIDEO);
+    const AVCodec* vcodec = ff::avcodec_find_encoder(AV_CODEC_ID_MPEG1VIDEO);
     if (!vcodec) throw std::runtime_error("movie: no MPEG-1 video encoder");
-    o.video = avcodec_alloc_context3(vcodec);
+    o.video = ff::avcodec_alloc_context3(vcodec);
     o.video->width = width;
     o.video->height = height;
     o.video->time_base = AVRational{1, fps};
@@ -252,41 +248,41 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
     o.video->pix_fmt = AV_PIX_FMT_YUV420P;
     o.video->bit_rate = 800000;
     o.video->gop_size = 12;
-    if (avcodec_open2(o.video, vcodec, nullptr) < 0)
+    if (ff::avcodec_open2(o.video, vcodec, nullptr) < 0)
       throw std::runtime_error("movie: video encoder cannot be opened");
-    o.videoStream = avformat_new_stream(o.format, nullptr);
-    avcodec_parameters_from_context(o.videoStream->codecpar, o.video);
+    o.videoStream = ff::avformat_new_stream(o.format, nullptr);
+    ff::avcodec_parameters_from_context(o.videoStream->codecpar, o.video);
     o.videoStream->time_base = o.video->time_base;
   }
   AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
   if (withSound) {
-    const AVCodec* acodec = avcodec_find_encoder(AV_CODEC_ID_MP2);
+    const AVCodec* acodec = ff::avcodec_find_encoder(AV_CODEC_ID_MP2);
     if (!acodec) throw std::runtime_error("movie: no MPEG audio encoder");
-    o.audio = avcodec_alloc_context3(acodec);
+    o.audio = ff::avcodec_alloc_context3(acodec);
     o.audio->sample_fmt = AV_SAMPLE_FMT_S16;
     o.audio->sample_rate = 44100;
     o.audio->bit_rate = 128000;
-    av_channel_layout_copy(&o.audio->ch_layout, &stereo);
+    ff::av_channel_layout_copy(&o.audio->ch_layout, &stereo);
     o.audio->time_base = AVRational{1, 44100};
-    if (avcodec_open2(o.audio, acodec, nullptr) < 0)
+    if (ff::avcodec_open2(o.audio, acodec, nullptr) < 0)
       throw std::runtime_error("movie: audio encoder cannot be opened");
-    o.audioStream = avformat_new_stream(o.format, nullptr);
-    avcodec_parameters_from_context(o.audioStream->codecpar, o.audio);
+    o.audioStream = ff::avformat_new_stream(o.format, nullptr);
+    ff::avcodec_parameters_from_context(o.audioStream->codecpar, o.audio);
     o.audioStream->time_base = o.audio->time_base;
   }
-  if (avio_open(&o.format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0)
+  if (ff::avio_open(&o.format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0)
     throw std::runtime_error(path + ": cannot be created");
-  if (avformat_write_header(o.format, nullptr) < 0)
+  if (ff::avformat_write_header(o.format, nullptr) < 0)
     throw std::runtime_error("movie: header cannot be written");
-  o.frame = av_frame_alloc();
-  o.packet = av_packet_alloc();
+  o.frame = ff::av_frame_alloc();
+  o.packet = ff::av_packet_alloc();
   int64_t audioSamples = 0;
   for (int i = 0; i < frames; ++i) {
     if (withVideo) {
       o.frame->format = AV_PIX_FMT_YUV420P;
       o.frame->width = width;
       o.frame->height = height;
-      av_frame_get_buffer(o.frame, 0);
+      ff::av_frame_get_buffer(o.frame, 0);
       for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
           o.frame->data[0][y * o.frame->linesize[0] + x] = static_cast<uint8_t>(x * 2 + i * 8);
@@ -297,7 +293,7 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
         }
       o.frame->pts = i;
       o.Write(o.video, o.videoStream, o.frame);
-      av_frame_unref(o.frame);
+      ff::av_frame_unref(o.frame);
     }
     // Sound up to the end of this picture, one encoder frame at a time.
     while (o.audio && audioSamples * fps < static_cast<int64_t>(i + 1) * 44100) {
@@ -305,8 +301,8 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
       o.frame->format = AV_SAMPLE_FMT_S16;
       o.frame->nb_samples = n;
       o.frame->sample_rate = 44100;
-      av_channel_layout_copy(&o.frame->ch_layout, &stereo);
-      av_frame_get_buffer(o.frame, 0);
+      ff::av_channel_layout_copy(&o.frame->ch_layout, &stereo);
+      ff::av_frame_get_buffer(o.frame, 0);
       auto* s = reinterpret_cast<int16_t*>(o.frame->data[0]);
       for (int k = 0; k < n; ++k) {
         auto v = static_cast<int16_t>(
@@ -316,12 +312,12 @@ void WriteTestMovie(const std::string& path, int width, int height, int frames, 
       o.frame->pts = audioSamples;
       audioSamples += n;
       o.Write(o.audio, o.audioStream, o.frame);
-      av_frame_unref(o.frame);
+      ff::av_frame_unref(o.frame);
     }
   }
   if (o.video) o.Write(o.video, o.videoStream, nullptr);
   if (o.audio) o.Write(o.audio, o.audioStream, nullptr);
-  av_write_trailer(o.format);
+  ff::av_write_trailer(o.format);
 }
 
 }  // namespace veskan::platform

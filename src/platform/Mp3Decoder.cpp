@@ -2,9 +2,6 @@
 
 #include <mpg123.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
 #include <sys/types.h>
 
 #include <algorithm>
@@ -17,6 +14,7 @@ extern "C" {
 #include <stdexcept>
 
 #include "data/DataFile.h"
+#include "platform/FfmpegLibrary.h"
 
 namespace veskan::platform {
 namespace {
@@ -138,14 +136,14 @@ struct Encoder {
   AVFrame* frame = nullptr;
   AVPacket* packet = nullptr;
   ~Encoder() {
-    av_packet_free(&packet);
-    av_frame_free(&frame);
-    avcodec_free_context(&ctx);
+    ff::av_packet_free(&packet);
+    ff::av_frame_free(&frame);
+    ff::avcodec_free_context(&ctx);
   }
   void Drain(std::vector<uint8_t>& out) {
-    while (avcodec_receive_packet(ctx, packet) >= 0) {
+    while (ff::avcodec_receive_packet(ctx, packet) >= 0) {
       out.insert(out.end(), packet->data, packet->data + packet->size);
-      av_packet_unref(packet);
+      ff::av_packet_unref(packet);
     }
   }
 };
@@ -159,14 +157,15 @@ bool Supports(const AVCodec* codec, AVSampleFormat format) {
 }  // namespace
 
 std::vector<uint8_t> EncodeMp3(const std::vector<float>& stereo, int rate) {
-  av_log_set_level(AV_LOG_FATAL);
-  const AVCodec* codec = avcodec_find_encoder_by_name("libmp3lame");
-  if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MP2);
+  ff::Require();
+  ff::av_log_set_level(AV_LOG_FATAL);
+  const AVCodec* codec = ff::avcodec_find_encoder_by_name("libmp3lame");
+  if (!codec) codec = ff::avcodec_find_encoder(AV_CODEC_ID_MP2);
   if (!codec) throw std::runtime_error("no MPEG audio encoder available");
   Encoder e;
-  e.ctx = avcodec_alloc_context3(codec);
-  e.frame = av_frame_alloc();
-  e.packet = av_packet_alloc();
+  e.ctx = ff::avcodec_alloc_context3(codec);
+  e.frame = ff::av_frame_alloc();
+  e.packet = ff::av_packet_alloc();
   if (!e.ctx || !e.frame || !e.packet) throw std::runtime_error("MPEG audio encoder: out of memory");
   AVSampleFormat format = Supports(codec, AV_SAMPLE_FMT_FLTP) ? AV_SAMPLE_FMT_FLTP : AV_SAMPLE_FMT_S16P;
   if (!Supports(codec, format)) format = AV_SAMPLE_FMT_S16;
@@ -174,8 +173,8 @@ std::vector<uint8_t> EncodeMp3(const std::vector<float>& stereo, int rate) {
   e.ctx->sample_rate = rate;
   e.ctx->bit_rate = 160000;
   AVChannelLayout layout = AV_CHANNEL_LAYOUT_STEREO;
-  av_channel_layout_copy(&e.ctx->ch_layout, &layout);
-  if (avcodec_open2(e.ctx, codec, nullptr) < 0)
+  ff::av_channel_layout_copy(&e.ctx->ch_layout, &layout);
+  if (ff::avcodec_open2(e.ctx, codec, nullptr) < 0)
     throw std::runtime_error("MPEG audio encoder cannot be opened");
   int frameSize = e.ctx->frame_size > 0 ? e.ctx->frame_size : 1152;
   std::vector<uint8_t> out;
@@ -184,8 +183,8 @@ std::vector<uint8_t> EncodeMp3(const std::vector<float>& stereo, int rate) {
     e.frame->nb_samples = frameSize;
     e.frame->format = format;
     e.frame->sample_rate = rate;
-    av_channel_layout_copy(&e.frame->ch_layout, &layout);
-    if (av_frame_get_buffer(e.frame, 0) < 0) throw std::runtime_error("MPEG audio encoder: out of memory");
+    ff::av_channel_layout_copy(&e.frame->ch_layout, &layout);
+    if (ff::av_frame_get_buffer(e.frame, 0) < 0) throw std::runtime_error("MPEG audio encoder: out of memory");
     for (int i = 0; i < frameSize; ++i) {
       size_t f = start + static_cast<size_t>(i);
       float l = f < frames ? stereo[2 * f] : 0.0f, r = f < frames ? stereo[2 * f + 1] : 0.0f;
@@ -201,11 +200,11 @@ std::vector<uint8_t> EncodeMp3(const std::vector<float>& stereo, int rate) {
       }
     }
     e.frame->pts = static_cast<int64_t>(start);
-    if (avcodec_send_frame(e.ctx, e.frame) < 0) throw std::runtime_error("MPEG audio encoder failed");
-    av_frame_unref(e.frame);
+    if (ff::avcodec_send_frame(e.ctx, e.frame) < 0) throw std::runtime_error("MPEG audio encoder failed");
+    ff::av_frame_unref(e.frame);
     e.Drain(out);
   }
-  avcodec_send_frame(e.ctx, nullptr);
+  ff::avcodec_send_frame(e.ctx, nullptr);
   e.Drain(out);
   return out;
 }

@@ -62,11 +62,17 @@ void Collect(const TCatalogBaseItem& record, std::vector<std::string>& out, size
 }
 
 // Keeps every k-th string so that the kept ones fit `budget` bytes and come from all over.
-void AppendEvenly(std::vector<std::string>& out, std::vector<std::string> from, size_t budget) {
+// Views: a large game's command texts are many megabytes, of which a few dozen kilobytes are
+// kept, and only those are copied.
+void AppendEvenly(std::vector<std::string>& out, const std::vector<std::string_view>& from, size_t budget) {
   size_t total = 0;
-  for (const std::string& s : from) total += s.size();
+  for (std::string_view s : from) total += s.size();
   const size_t step = total <= budget ? 1 : (total + budget - 1) / budget;
-  for (size_t i = 0; i < from.size(); i += step) out.push_back(std::move(from[i]));
+  for (size_t i = 0; i < from.size(); i += step) out.emplace_back(from[i]);
+}
+
+void AppendEvenly(std::vector<std::string>& out, const std::vector<std::string>& from, size_t budget) {
+  AppendEvenly(out, std::vector<std::string_view>(from.begin(), from.end()), budget);
 }
 
 void AddName(TGameTextSample& sample, std::set<std::pair<std::string, std::string>>& seen, std::string_view kind,
@@ -76,9 +82,10 @@ void AddName(TGameTextSample& sample, std::set<std::pair<std::string, std::strin
   if (seen.insert(key).second) sample.ResourceNames.push_back(std::move(key));
 }
 
-void CommandTexts(const TLcfEventScriptList& commands, std::vector<std::string>& out) {
+template <typename TText>
+void CommandTexts(const TLcfEventScriptList& commands, std::vector<TText>& out) {
   for (const TLcfEventScriptLine& line : commands)
-    if (HasHighByte(line.Text)) out.push_back(line.Text);
+    if (HasHighByte(line.Text)) out.emplace_back(line.Text);
 }
 
 std::string ReadFile(const std::string& path, size_t limit) {
@@ -121,9 +128,10 @@ std::vector<std::string> CollectTextStrings(const TCatalogBaseItem& record, size
 TGameTextSample GatherGameText(const TLcfDatabaseFile& db, const TLcfMapInfoList* tree, const fs::path& gameFolder) {
   TGameTextSample sample;
   std::set<std::pair<std::string, std::string>> seen;
-  std::vector<std::string> database = CollectTextStrings(db);
+  const std::vector<std::string> strings = CollectTextStrings(db);
+  std::vector<std::string_view> database(strings.begin(), strings.end());
   for (const TLcfCommonEventItem& event : db.CommonEvents) CommandTexts(event.Commands, database);
-  AppendEvenly(sample.Texts, std::move(database), kTextBudget);
+  AppendEvenly(sample.Texts, database, kTextBudget);
 
   AddName(sample, seen, kTitleFolder, db.System.TitlePicture);
   AddName(sample, seen, kSystemFolder, db.System.WindowSkin);
@@ -150,7 +158,7 @@ TGameTextSample GatherGameText(const TLcfDatabaseFile& db, const TLcfMapInfoList
     AddName(sample, seen, kBackdropFolder, entry.BackgroundName);
     if (entry.Id >= 1 && !entry.IsArea()) maps.push_back(entry.Id);
   }
-  AppendEvenly(sample.Texts, std::move(names), kTextBudget);
+  AppendEvenly(sample.Texts, names, kTextBudget);
 
   // Maps spread evenly over the ids: a game's first maps are often its makers' tests.
   std::sort(maps.begin(), maps.end());
@@ -181,7 +189,7 @@ TGameTextSample GatherGameText(const TLcfDatabaseFile& db, const TLcfMapInfoList
       }
     for (size_t i = before; i < events.size(); ++i) textBytes += events[i].size();
   }
-  AppendEvenly(sample.Texts, std::move(events), kTextBudget);
+  AppendEvenly(sample.Texts, events, kTextBudget);
   return sample;
 }
 

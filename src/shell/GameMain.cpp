@@ -1,5 +1,7 @@
 #include "shell/GameMain.h"
 
+#include "platform/HeapPages.h"
+
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -221,6 +223,10 @@ void TFormLcfGameMain::FormShow() {
   std::stable_sort(pendingSaves_.begin(), pendingSaves_.end(),
                    [](const TSaveRequest& a, const TSaveRequest& b) { return a.Frame > b.Frame; });
   monitor_ = std::make_unique<TRunMonitor>(options_, *display_, *input_);
+  monitor_->Probe = [this] {
+    return TRunMonitor::TFrameState{static_cast<uint64_t>(system_->FrameCount), system_->CurrentScene,
+                                    map_ ? map_->Id : 0, resources_ ? resources_->Lookups : 0};
+  };
   display_->OnTick = [this](uint64_t tick) {
     audio_->OnFrame(static_cast<uint32_t>(tick));
     monitor_->OnTick(tick);
@@ -443,20 +449,10 @@ void TFormLcfGameMain::FrameLoop() {
     uint8_t scene = system_->CurrentScene;
     ++system_->FrameCount;
     input_->Poll();
-    auto t0 = std::chrono::steady_clock::now();
-    const double waitedBefore = display_->WaitedMs();
-    TRunMonitor::TFrameWork work;
-    work.Frame = static_cast<uint64_t>(system_->FrameCount);
-    work.SceneFrom = scene;
-    work.MapFrom = map_->Id;
-    const uint64_t lookupsBefore = resources_->Lookups;
+    monitor_->BeginUpdate();
     UpdateScene(scene);
     CarryOutSaveRequests();
-    work.Ms = MsSince(t0) - (display_->WaitedMs() - waitedBefore);
-    work.SceneTo = system_->CurrentScene;
-    work.MapTo = map_->Id;
-    work.ResourceLookups = resources_->Lookups - lookupsBefore;
-    monitor_->AddUpdate(work);
+    monitor_->EndUpdate();
     if (system_->CurrentScene != scene && ++switches < kMaxSwitchesWithoutWait) continue;
     switches = 0;
     if (display_->Lag() < display_->MaxLag() / 2) {
@@ -516,6 +512,7 @@ int RunPlayer(int argc, char** argv) {
 }
 
 int RunPlayer(const std::vector<std::string>& args) {
+  platform::PrepareHeapForLoading();
   TPlayerOptions options;
   try {
     options = ParseCommandLine(args);

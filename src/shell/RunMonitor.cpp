@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "graphics/ImageCache.h"
 #include "graphics/VireonDraw.h"
 #include "input/MultiInput.h"
 #include "shell/Errors.h"
@@ -77,9 +78,44 @@ void TRunMonitor::OnTick(uint64_t tick) {
     frameTimes_ << finished << " " << display_.Elapsed() << "\n";
     lastPresented_ = display_.PresentedFrames();
   }
+  if (segmentOpen_) CloseSegment();
   if (options_.Frames && finished >= *options_.Frames) throw EFrameLimitReached();
   if (!applied && script_ && script_->Apply(runFrame_, input_)) display_.SettingsRequested = true;
   if (random_) random_->Apply(tick, input_);
+  // A frame inside an update: the next one starts here.
+  if (updating_) OpenSegment();
+}
+
+void TRunMonitor::BeginUpdate() {
+  updating_ = true;
+  OpenSegment();
+}
+
+void TRunMonitor::EndUpdate() {
+  if (segmentOpen_) CloseSegment();
+  updating_ = false;
+}
+
+void TRunMonitor::OpenSegment() {
+  segmentOpen_ = true;
+  segmentStart_ = std::chrono::steady_clock::now();
+  segmentWaited_ = display_.WaitedMs();
+  segmentFrom_ = Probe ? Probe() : TFrameState{};
+}
+
+void TRunMonitor::CloseSegment() {
+  segmentOpen_ = false;
+  const TFrameState to = Probe ? Probe() : TFrameState{};
+  TFrameWork work;
+  work.Frame = segmentFrom_.Frame;
+  work.Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - segmentStart_).count() -
+            (display_.WaitedMs() - segmentWaited_);
+  work.SceneFrom = segmentFrom_.Scene;
+  work.SceneTo = to.Scene;
+  work.MapFrom = segmentFrom_.MapId;
+  work.MapTo = to.MapId;
+  work.ResourceLookups = to.ResourceLookups - segmentFrom_.ResourceLookups;
+  AddUpdate(work);
 }
 
 void TRunMonitor::AddUpdateTime(double ms) {
@@ -113,6 +149,8 @@ std::string TRunMonitor::StatsText() const {
                 updates_ ? updateTotal_ / updates_ : 0.0, updateWorst_, draws_ ? drawTotal_ / draws_ : 0.0,
                 drawWorst_);
   std::string out = text;
+  // Map entries take the pictures decoded while the screen was erased.
+  out += "images decoded ahead and used: " + std::to_string(SharedImageCache().PrefetchHits()) + "\n";
   if (!worst_.empty()) out += "slowest updates:\n";
   for (const TFrameWork& w : worst_) {
     char line[256];

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,19 @@ class TRunMonitor {
     uint64_t ResourceLookups = 0;
   };
   static constexpr int kWorstKept = 5;
+  // Where the game is, read at each frame boundary.
+  struct TFrameState {
+    uint64_t Frame = 0;
+    int Scene = 0;
+    int32_t MapId = 0;
+    uint64_t ResourceLookups = 0;
+  };
+  std::function<TFrameState()> Probe;
+  // Around the main loop's update. An update that runs frames of its own (a fade, a screen
+  // transition, a wait) counts as one frame of work per shown frame: a transition of forty
+  // frames is forty frames, each with its own cost, not one slow one.
+  void BeginUpdate();
+  void EndUpdate();
   // Timing of the main loop's update and draw, for --stats.
   void AddUpdateTime(double ms);
   void AddUpdate(const TFrameWork& work);
@@ -70,6 +84,14 @@ class TRunMonitor {
   uint64_t updates_ = 0, draws_ = 0;
   // The slowest updates, slowest first.
   std::vector<TFrameWork> worst_;
+  // The update's frame under way: since when, the display's waiting then, and the game's state.
+  void OpenSegment();
+  void CloseSegment();
+  bool updating_ = false;
+  bool segmentOpen_ = false;
+  std::chrono::steady_clock::time_point segmentStart_;
+  double segmentWaited_ = 0;
+  TFrameState segmentFrom_;
 };
 
 }  // namespace veskan

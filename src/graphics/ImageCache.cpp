@@ -1,0 +1,223 @@
+#include "graphics/ImageCache.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "graphics/ImageLoader.h"
+
+namespace veskan {
+namespace {
+
+// A map needs a few images at once; more workers would take cores from the game's own threads.
+constexpr unsigned kMaxWorkers = 3;
+// Enough for several maps' worth of tilesets, character sets and two large panoramas.
+constexpr std::size_t kSharedByteLimit = std::size_t{48} << 20;
+
+std::size_t PixelBytes(const TDecodedImage& image) {
+  return image.Bitmap.Pixels.size() + sizeof(image.Bitmap.Palette);
+}
+
+}  // namespace
+
+TImageCache::TImageCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
+
+TImageCache::~TImageCache() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  changed_.notify_all();
+  for (std::thread& t : workers_) t.join();
+}
+
+std::string TImageCache::KeyOf(const std::string& path, bool strict) {
+  // A file written again during the run is decoded again.
+  std::error_code error;
+  std::string key = strict ? "S|" : "L|";
+  const auto size = std::filesystem::file_size(path, error);
+  key += error ? std::string("?") : std::to_string(size);
+  const auto time = std::filesystem::last_write_time(path, error);
+  key += ':';
+  key += error ? std::string("?") : std::to_string(time.time_since_epoch().count());
+  key += '|';
+  key += path;
+  return key;
+}
+
+std::shared_ptr<TDecodedImage> TImageCache::Decode(const std::string& path, bool strict) {
+  auto image = std::make_shared<TDecodedImage>();
+  const std::vector<uint8_t> bytes = ReadImageFileBytes(path);
+  DecodeImage(image->Bitmap, bytes, path, strict, image->Note);
+  return image;
+}
+
+std::shared_ptr<const TDecodedImage> TImageCache::Load(const std::string& path, bool strict) {
+  const std::string key = KeyOf(path, strict);
+  {
+    std::unique_lock lock(mutex_);
+    auto it = entries_.find(key);
+    if (it != entries_.end() && it->second.State == TState::Queued) {
+      // Not started: decoding it here is sooner than waiting for a worker to reach it.
+      queue_.erase(std::find(queue_.begin(), queue_.end(), key));
+      entries_.erase(it);
+      it = entries_.end();
+    }
+    if (it != entries_.end() && it->second.State == TState::Running) {
+      // Meanwhile this thread decodes what is still queued: the entry needs those next.
+      auto finished = [&] {
+        auto now = entries_.find(key);
+        return now == entries_.end() || now->second.State == TState::Done;
+      };
+      while (!finished()) {
+        if (queue_.empty()) {
+          changed_.wait(lock, [&] { return finished() || !queue_.empty(); });
+          continue;
+        }
+        RunQueued(lock);
+      }
+      it = entries_.find(key);
+    }
+    if (it != entries_.end()) {
+      TEntry& entry = it->second;
+      recent_.splice(recent_.begin(), recent_, entry.Recent);
+      if (entry.FromWorker) {
+        ++prefetchHits_;
+        entry.FromWorker = false;
+      }
+      return entry.Image;
+    }
+  }
+  // A failed prefetch left nothing: decoding again raises the file's own error here.
+  std::shared_ptr<const TDecodedImage> image = Decode(path, strict);
+  std::lock_guard lock(mutex_);
+  Store(key, image, false);
+  return image;
+}
+
+void TImageCache::Prefetch(const std::string& path, bool strict) {
+  const std::string key = KeyOf(path, strict);
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_ || entries_.count(key)) return;
+    TEntry& entry = entries_[key];
+    entry.Path = path;
+    entry.Strict = strict;
+    queue_.push_back(key);
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t wanted = std::min<std::size_t>({kMaxWorkers, cores - 1, queue_.size() + busy_});
+    try {
+      while (workers_.size() < wanted) workers_.emplace_back([this] { WorkerLoop(); });
+    } catch (const std::exception&) {
+      // No thread to be had: the image is decoded when it is used.
+      if (workers_.empty()) {
+        queue_.pop_back();
+        entries_.erase(key);
+        return;
+      }
+    }
+  }
+  changed_.notify_all();
+}
+
+void TImageCache::Store(const std::string& key, std::shared_ptr<const TDecodedImage> image, bool fromWorker) {
+  const std::size_t size = PixelBytes(*image);
+  if (size > byteLimit_) {
+    entries_.erase(key);
+    return;
+  }
+  TEntry& entry = entries_[key];
+  if (entry.State == TState::Done) {
+    // Two decodes of one file met: the bytes are equal, the first stays.
+    return;
+  }
+  if (entry.State == TState::Queued) {
+    // Asked for again while this decode ran: nothing left for a worker to do.
+    auto queued = std::find(queue_.begin(), queue_.end(), key);
+    if (queued != queue_.end()) queue_.erase(queued);
+  }
+  entry.State = TState::Done;
+  entry.Image = std::move(image);
+  entry.FromWorker = fromWorker;
+  recent_.push_front(key);
+  entry.Recent = recent_.begin();
+  bytes_ += size;
+  Evict();
+}
+
+void TImageCache::Evict() {
+  while (bytes_ > byteLimit_ && !recent_.empty()) {
+    auto it = entries_.find(recent_.back());
+    bytes_ -= PixelBytes(*it->second.Image);
+    entries_.erase(it);
+    recent_.pop_back();
+  }
+}
+
+void TImageCache::RunQueued(std::unique_lock<std::mutex>& lock) {
+  const std::string key = queue_.front();
+  queue_.pop_front();
+  auto found = entries_.find(key);
+  if (found == entries_.end() || found->second.State != TState::Queued) return;
+  TEntry& entry = found->second;
+  entry.State = TState::Running;
+  const std::string path = entry.Path;
+  const bool strict = entry.Strict;
+  ++busy_;
+  lock.unlock();
+  std::shared_ptr<const TDecodedImage> image;
+  try {
+    image = Decode(path, strict);
+  } catch (...) {
+    // The frame that uses it decodes it again and meets the error there.
+  }
+  lock.lock();
+  --busy_;
+  if (image)
+    Store(key, std::move(image), true);
+  else
+    entries_.erase(key);
+  changed_.notify_all();
+}
+
+void TImageCache::WorkerLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    RunQueued(lock);
+  }
+}
+
+std::size_t TImageCache::Bytes() const {
+  std::lock_guard lock(mutex_);
+  return bytes_;
+}
+
+std::size_t TImageCache::Count() const {
+  std::lock_guard lock(mutex_);
+  return recent_.size();
+}
+
+uint64_t TImageCache::PrefetchHits() const {
+  std::lock_guard lock(mutex_);
+  return prefetchHits_;
+}
+
+void TImageCache::Clear() {
+  std::unique_lock lock(mutex_);
+  for (const std::string& key : queue_) entries_.erase(key);
+  queue_.clear();
+  changed_.wait(lock, [&] { return busy_ == 0; });
+  for (const std::string& key : recent_) entries_.erase(key);
+  recent_.clear();
+  bytes_ = 0;
+}
+
+TImageCache& SharedImageCache() {
+  static TImageCache cache(kSharedByteLimit);
+  return cache;
+}
+
+}  // namespace veskan

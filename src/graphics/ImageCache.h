@@ -1,0 +1,86 @@
+#pragma once
+// Decoded image files kept for the run, and decoded ahead on worker threads. A map's tileset,
+// character sets and panorama cost more to decode than one frame may spend; the field asks for
+// them when a teleport is requested, and the frame that enters the map takes the finished
+// pictures. What is used is always the same bytes the file decodes to now: an entry is keyed by
+// the file's path, size and modification time, and a prefetch not yet started is decoded on the
+// spot instead.
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "graphics/VireonBitmap.h"
+
+namespace veskan {
+
+struct TDecodedImage {
+  TVireonBitmap Bitmap;
+  std::string Note;  // the once-per-file note about a converted image, said when it is used
+};
+
+class TImageCache {
+ public:
+  // Pixel bytes kept at most; the least recently used images go first.
+  explicit TImageCache(std::size_t byteLimit);
+  ~TImageCache();
+  TImageCache(const TImageCache&) = delete;
+  TImageCache& operator=(const TImageCache&) = delete;
+
+  // The file decoded: from the cache, from a prefetch (waiting for one under way), or now.
+  // Errors are those of decoding the file now; failures are never kept.
+  std::shared_ptr<const TDecodedImage> Load(const std::string& path, bool strict);
+  // Queues the file for the workers unless it is kept or queued already. Never raises.
+  void Prefetch(const std::string& path, bool strict);
+
+  std::size_t Bytes() const;
+  std::size_t Count() const;
+  std::size_t ByteLimit() const { return byteLimit_; }
+  // Decodes done by a worker that a Load then used: tests see that the prefetch was taken.
+  uint64_t PrefetchHits() const;
+  // Drops every kept image and waits for the workers to go idle.
+  void Clear();
+
+ private:
+  enum class TState { Queued, Running, Done };
+  struct TEntry {
+    TState State = TState::Queued;
+    bool Strict = false;
+    std::string Path;
+    std::shared_ptr<const TDecodedImage> Image;
+    std::list<std::string>::iterator Recent;  // valid when Done
+    bool FromWorker = false;
+  };
+
+  static std::string KeyOf(const std::string& path, bool strict);
+  static std::shared_ptr<TDecodedImage> Decode(const std::string& path, bool strict);
+  void Store(const std::string& key, std::shared_ptr<const TDecodedImage> image, bool fromWorker);
+  void Evict();
+  // Decodes the first queued file, the lock released meanwhile.
+  void RunQueued(std::unique_lock<std::mutex>& lock);
+  void WorkerLoop();
+
+  const std::size_t byteLimit_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::unordered_map<std::string, TEntry> entries_;
+  std::list<std::string> recent_;  // Done keys, most recently used first
+  std::deque<std::string> queue_;  // Queued keys in order
+  std::size_t bytes_ = 0;
+  uint64_t prefetchHits_ = 0;
+  bool stopping_ = false;
+  int busy_ = 0;  // workers decoding now
+  std::vector<std::thread> workers_;
+};
+
+// The run's cache of decoded image files, used by LoadImageFile.
+TImageCache& SharedImageCache();
+
+}  // namespace veskan

@@ -1,0 +1,109 @@
+// A teleport's new map decodes its pictures ahead, while the screen is erased: the run shows
+// exactly the frames and ends in exactly the state of a run that decodes them on entry.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "data/LD_Map.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/PngWriter.h"
+#include "shell/Log.h"
+
+namespace veskan {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+int RunCommand(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct TRun {
+  std::string hashes, state, stats;
+};
+
+class MapEntryPrefetch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetQuiet(true);
+    dir_ = fs::temp_directory_path() / ("veskan-prefetch-" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    game_ = dir_ / "game";
+    fs::copy(fs::path(VESKAN_TEST_BIN_DIR) / "demo", game_, fs::copy_options::recursive);
+    // The meadow the playthrough walks to gets a truecolour panorama: the costliest picture to
+    // decode, reduced to a palette on the way.
+    TVireonBitmap sky;
+    LoadImageFile(sky, (game_ / "Panorama" / "NightSky.png").string(), false);
+    TVireonBitmap rgb;
+    rgb.Width = sky.Width * 2;
+    rgb.Height = sky.Height * 2;
+    rgb.BitsPerPixel = 24;
+    for (int y = 0; y < rgb.Height; ++y)
+      for (int x = 0; x < rgb.Width; ++x) {
+        const TPaletteEntry& e = sky.Palette[sky.Row(y / 2)[x / 2]];
+        rgb.Pixels.insert(rgb.Pixels.end(), {uint8_t(e.Blue ^ (x & 3)), uint8_t(e.Green ^ (y & 3)), e.Red});
+      }
+    WritePngFile((game_ / "Panorama" / "Dusk.png").string(), rgb);
+    TLcfMap meadow;
+    meadow.LoadFromFile((game_ / "Map0002.lmu").string());
+    meadow.PanoramaEnabled = true;
+    meadow.PanoramaName = "Dusk";
+    meadow.SaveToFile((game_ / "Map0002.lmu").string());
+  }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    Log::SetQuiet(false);
+  }
+
+  TRun Play(const std::string& name, bool prefetch) {
+    const fs::path out = dir_ / name;
+    fs::create_directories(out);
+    const std::string command = std::string(prefetch ? "" : "VESKAN_NO_PREFETCH=1 ") + VESKAN_PLAYER +
+                                " --headless --seed 7 --frames 1600 --game " + Quoted(game_) + " --input " +
+                                Quoted(fs::path(VESKAN_SOURCE_DIR) / "demo" / "playthrough.input") +
+                                " --dump-state " + Quoted(out / "state.json") + " --frame-hashes " +
+                                Quoted(out / "hashes.txt") + " --stats 2> " + Quoted(out / "stats.txt");
+    EXPECT_EQ(RunCommand(command), 0) << command;
+    return {ReadAll(out / "hashes.txt"), ReadAll(out / "state.json"), ReadAll(out / "stats.txt")};
+  }
+
+  static long UsedAhead(const std::string& stats) {
+    std::smatch m;
+    static const std::regex line("images decoded ahead and used: ([0-9]+)");
+    return std::regex_search(stats, m, line) ? std::stol(m[1]) : -1;
+  }
+
+  fs::path dir_, game_;
+};
+
+TEST_F(MapEntryPrefetch, ShowsTheFramesOfDecodingOnEntry) {
+  const TRun ahead = Play("ahead", true);
+  const TRun onEntry = Play("on-entry", false);
+  // The run goes to the meadow and back: two map entries after the first.
+  ASSERT_NE(ahead.stats.find("map entry (1 -> 2)"), std::string::npos) << ahead.stats;
+  EXPECT_GT(UsedAhead(ahead.stats), 0) << ahead.stats;
+  EXPECT_EQ(UsedAhead(onEntry.stats), 0) << onEntry.stats;
+  ASSERT_FALSE(ahead.hashes.empty());
+  EXPECT_TRUE(ahead.hashes == onEntry.hashes) << "the frames differ";
+  EXPECT_EQ(ahead.state, onEntry.state);
+}
+
+}  // namespace
+}  // namespace veskan

@@ -1,0 +1,53 @@
+// veskan-tool gen-big-game GAME_DIR OUTDIR: a copy of a game grown to the size of the largest
+// real projects, for timing the start-up and map changes.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "ToolCommand.h"
+#include "data/BigGame.h"
+#include "shell/Errors.h"
+
+namespace veskan::tool {
+namespace {
+
+int PositiveNumber(const std::string& text, const char* what) {
+  std::size_t used = 0;
+  int value = 0;
+  try {
+    value = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || value <= 0)
+    throw EUsageError(std::string(what) + ": not a positive number: " + text);
+  return value;
+}
+
+int RunGenBigGame(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  const bool quiet = TakeFlag(args, "-q");
+  TBigGameOptions options;
+  if (std::string maps = TakeOption(args, "--maps"); !maps.empty())
+    options.Maps = PositiveNumber(maps, "--maps");
+  if (std::string kb = TakeOption(args, "--database-kb"); !kb.empty())
+    options.DatabaseBytes = static_cast<std::size_t>(PositiveNumber(kb, "--database-kb")) * 1024;
+  RejectUnknownOptions(args);
+  if (args.size() != 2)
+    throw EUsageError("usage: veskan-tool gen-big-game [-q] [--maps N] [--database-kb N] GAME_DIR OUTDIR");
+  WriteBigGame(args[0], args[1], options);
+  if (!quiet) {
+    const auto bytes = std::filesystem::file_size(std::filesystem::path(args[1]) / "VESKAN.ldb");
+    std::printf("gen-big-game: %s written: database of %llu bytes, %d maps\n", args[1].c_str(),
+                static_cast<unsigned long long>(bytes), options.Maps);
+  }
+  return 0;
+}
+
+const ToolCommand kGenBigGame{"gen-big-game",
+                              "[-q] [--maps N] [--database-kb N] GAME_DIR OUTDIR   copy a game grown to "
+                              "623 maps and a 2.3 MB database",
+                              RunGenBigGame};
+
+}  // namespace
+}  // namespace veskan::tool
