@@ -94,6 +94,10 @@ void StartNewGameFromTitle(GameContext& context) {
   context.System->CurrentScene = scField;
 }
 
+void PrepareNewGameFromTitle(GameContext& context) {
+  if (TLcfFieldScene* field = FieldSceneOf(context)) PrefetchStartMap(*field);
+}
+
 bool StartFromCommandLine(GameContext& context, const TPlayerOptions& options) {
   const bool testPlayWithoutTitle =
       context.Flags.IsTestPlay && !context.Flags.IsBattleTest && !context.Flags.ShowTitle;

@@ -16,6 +16,8 @@ std::unique_ptr<TLcfFieldScene> CreateFieldScene(GameContext& context);
 TLcfFieldScene* FieldSceneOf(const GameContext& context);
 // The title's new game: the party at the start position and the field as the current scene.
 void StartNewGameFromTitle(GameContext& context);
+// The title's new game was chosen: the start map's pictures decode while the title fades.
+void PrepareNewGameFromTitle(GameContext& context);
 // --start-map / --start-pos, or the editor's TestPlay with HideTitle: a new game begins on the map
 // without the title. True when it did.
 bool StartFromCommandLine(GameContext& context, const TPlayerOptions& options);

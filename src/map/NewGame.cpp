@@ -35,6 +35,13 @@ void CheckOverride(const TFieldWorld& world, int32_t mapId, const TStartOverride
 
 }  // namespace
 
+void PrefetchStartMap(TLcfFieldScene& field) {
+  TFieldWorld& world = field.World();
+  world.EnsureDataLoaded();
+  if (const int32_t mapId = world.MapTree->StartPosition.MapId(0); mapId > 0)
+    world.Map->PrefetchImages(mapId, nullptr);
+}
+
 void StartNewGame(TLcfFieldScene& field, const TStartOverride& start) {
   TFieldWorld& world = field.World();
   world.EnsureDataLoaded();

@@ -18,5 +18,7 @@ struct TStartOverride {
 // Reads the game data if needed; the map tree's start position decides where, unless overridden.
 // A bad override is a usage error naming the option.
 void StartNewGame(TLcfFieldScene& field, const TStartOverride& start = {});
+// Starts decoding the start map's pictures, so that they are ready when the title has faded.
+void PrefetchStartMap(TLcfFieldScene& field);
 
 }  // namespace veskan

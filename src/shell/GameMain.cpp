@@ -242,6 +242,7 @@ void TFormLcfGameMain::FormShow() {
 void TFormLcfGameMain::CreateScenes() {
   TTitleActions actions;
   actions.StartNewGame = [this] { StartNewGame(); };
+  actions.PrepareNewGame = [this] { PrepareNewGameFromTitle(context_); };
   actions.SlotHasGame = [this](int slot) { return SlotHasGame(context_, slot); };
   actions.OpenLoadScreen = [this] { veskan::OpenLoadScreen(context_); };
   SetScene(scTitle, std::make_unique<TLcfTitleScene>(context_, *database_, *system_, std::move(actions)));

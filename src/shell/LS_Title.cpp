@@ -310,6 +310,7 @@ void TLcfTitleScene::Decide(int row) {
   switch (row) {
     case 0: {
       system_.PlaySystemSound(1);
+      if (actions_.PrepareNewGame) actions_.PrepareNewGame();
       system_.FadeOutMusic(800);
       LeaveTitle();
       WaitFrames(48);

@@ -52,6 +52,8 @@ class TLcfCommandWindow {
 struct TTitleActions {
   // Resets the runtime state for a new game and moves the party to the start position.
   std::function<void()> StartNewGame;
+  // Called as soon as New Game is chosen, before the title fades: work that can start early.
+  std::function<void()> PrepareNewGame;
   // Puts the save/load scene in load mode (the title has already set the scene to 5).
   std::function<void()> OpenLoadScreen;
   // Whether save slot 1..15 holds a game; the default reads the save file's header.

@@ -72,11 +72,11 @@ class MapEntryPrefetch : public ::testing::Test {
     Log::SetQuiet(false);
   }
 
-  TRun Play(const std::string& name, bool prefetch) {
+  TRun Play(const std::string& name, bool prefetch, int frames = 1600) {
     const fs::path out = dir_ / name;
     fs::create_directories(out);
     const std::string command = std::string(prefetch ? "" : "VESKAN_NO_PREFETCH=1 ") + VESKAN_PLAYER +
-                                " --headless --seed 7 --frames 1600 --game " + Quoted(game_) + " --input " +
+                                " --headless --seed 7 --frames " + std::to_string(frames) + " --game " + Quoted(game_) + " --input " +
                                 Quoted(fs::path(VESKAN_SOURCE_DIR) / "demo" / "playthrough.input") +
                                 " --dump-state " + Quoted(out / "state.json") + " --frame-hashes " +
                                 Quoted(out / "hashes.txt") + " --stats 2> " + Quoted(out / "stats.txt");
@@ -103,6 +103,15 @@ TEST_F(MapEntryPrefetch, ShowsTheFramesOfDecodingOnEntry) {
   ASSERT_FALSE(ahead.hashes.empty());
   EXPECT_TRUE(ahead.hashes == onEntry.hashes) << "the frames differ";
   EXPECT_EQ(ahead.state, onEntry.state);
+}
+
+TEST_F(MapEntryPrefetch, NewGameShowsTheFramesOfDecodingOnEntry) {
+  // New Game is chosen at frame 300 and the start map decodes while the title fades; the party
+  // stands on the first map by 420, no teleport yet.
+  const TRun ahead = Play("new-game", true, 420);
+  ASSERT_NE(ahead.stats.find("map entry (0 -> 1)"), std::string::npos) << ahead.stats;
+  const TRun onEntry = Play("new-game-on-entry", false, 420);
+  EXPECT_TRUE(ahead.hashes == onEntry.hashes) << "the frames differ";
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ TEST(TitleFlow, NewGameLeavesThroughAFadeAndStartsTheField) {
   EXPECT_FALSE(run.title->IsSetUp());
   EXPECT_FALSE(run.title->FirstEntry());
   EXPECT_NE(run.State().find("\"scene\":0"), std::string::npos) << run.State();
+  // The start map is prepared as New Game is chosen, a whole fade and pause before it starts.
+  EXPECT_GT(run.prepareFrame, 0u);
+  EXPECT_GE(run.newGameFrame, run.prepareFrame + 60);
 }
 
 TEST(TitleFlow, ContinueNeedsASaveWithATimeStamp) {

@@ -112,7 +112,11 @@ struct TitleRun {
     c.System->Connect(services);
 
     TTitleActions actions;
-    actions.StartNewGame = [this] { ++newGames; };
+    actions.StartNewGame = [this] {
+      ++newGames;
+      newGameFrame = form->Display().Tick();
+    };
+    actions.PrepareNewGame = [this] { prepareFrame = form->Display().Tick(); };
     actions.OpenLoadScreen = [this] { ++loadScreens; };
     auto t = std::make_unique<TLcfTitleScene>(c, database, *c.System, actions);
     title = t.get();
@@ -161,6 +165,8 @@ struct TitleRun {
   TPlainScene* field = nullptr;
   TPlainScene* saveLoad = nullptr;
   int newGames = 0;
+  // Display ticks at which the new game was prepared and started; 0 when it was not.
+  uint64_t prepareFrame = 0, newGameFrame = 0;
   int loadScreens = 0;
 };
 
