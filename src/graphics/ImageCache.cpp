@@ -195,6 +195,12 @@ std::size_t TImageCache::Bytes() const {
   return bytes_;
 }
 
+bool TImageCache::Knows(const std::string& path) const {
+  const std::string strict = KeyOf(path, true), lenient = KeyOf(path, false);
+  std::lock_guard lock(mutex_);
+  return entries_.count(strict) > 0 || entries_.count(lenient) > 0;
+}
+
 std::size_t TImageCache::Count() const {
   std::lock_guard lock(mutex_);
   return recent_.size();

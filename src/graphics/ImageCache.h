@@ -42,6 +42,8 @@ class TImageCache {
 
   std::size_t Bytes() const;
   std::size_t Count() const;
+  // Whether the file as it is now is kept, being decoded or queued.
+  bool Knows(const std::string& path) const;
   std::size_t ByteLimit() const { return byteLimit_; }
   // Decodes done by a worker that a Load then used: tests see that the prefetch was taken.
   uint64_t PrefetchHits() const;

@@ -7,6 +7,7 @@
 #include "battle/LGD_PartyInfo.h"
 #include "battle/LGD_Player.h"
 #include "data/LD_Database.h"
+#include "data/LD_Map.h"
 #include "graphics/GR_ChipSet.h"
 #include "graphics/GR_System.h"
 #include "graphics/LGD_Panorama.h"
@@ -148,6 +149,7 @@ void TLcfFieldScene::Update() {
   RunMainInterpreter();
   world_->Panorama->Update();
   PerformTeleport();
+  PrefetchNearbyMap();
   MarkLastClosingFrame();
   if (Context().System->CurrentScene != scField) {
     FadeOut(10);
@@ -464,6 +466,7 @@ void TLcfFieldScene::PerformTeleport() {
     party.StandStill();
     HideScene(system.GetTransition(0));
   }
+  const int32_t mapAtStart = party.MapId;
   // A teleport asked for while the events settle is carried out next frame (see the constant).
   for (int pass = 0; TeleportPending && pass < kMaxTeleportPassesPerFrame; ++pass) {
     TeleportPending = false;
@@ -479,7 +482,34 @@ void TLcfFieldScene::PerformTeleport() {
     SettleEvents();
     Context().Display->ResetTiming();
   }
+  if (party.MapId != mapAtStart) QueueNearbyMaps();
   if (!erased) ShowScene(system.GetTransition(1));
+}
+
+void TLcfFieldScene::QueueNearbyMaps() {
+  // Enough for a town's exits; each costs a read of the map file on some later frame.
+  constexpr size_t kMaxNearbyMaps = 16;
+  constexpr int32_t kTeleportCode = 10810;
+  nearbyMaps_.clear();
+  const int32_t here = world_->Characters->Party->MapId;
+  for (const TLcfEventItem& e : world_->Map->Unit().Events)
+    for (const TLcfEventPageItem& page : e.Pages)
+      for (const TLcfEventScriptLine& line : page.Commands) {
+        if (line.Code != kTeleportCode || line.Params.empty() || nearbyMaps_.size() == kMaxNearbyMaps) continue;
+        const int32_t id = line.Params[0];
+        if (id <= 0 || id == here || std::find(nearbyMaps_.begin(), nearbyMaps_.end(), id) != nearbyMaps_.end())
+          continue;
+        nearbyMaps_.push_back(id);
+      }
+  // Taken from the back: the first exit in the map's order goes first.
+  std::reverse(nearbyMaps_.begin(), nearbyMaps_.end());
+}
+
+void TLcfFieldScene::PrefetchNearbyMap() {
+  if (nearbyMaps_.empty() || TeleportPending) return;
+  const int32_t id = nearbyMaps_.back();
+  nearbyMaps_.pop_back();
+  world_->Map->PrefetchImages(id, world_->Characters->CharSets());
 }
 
 void TLcfFieldScene::LeaveMapEffects() {

@@ -116,6 +116,11 @@ class TLcfFieldScene : public TLcfScene {
   void ApplyScreenColorToMap();
   // A teleport to another map: the flash stops and the pictures and a map animation end.
   void LeaveMapEffects();
+  // The maps this map's events teleport to; their pictures are asked for one map a frame, so
+  // that a teleport without a transition finds them decoded.
+  void QueueNearbyMaps();
+  void PrefetchNearbyMap();
+  std::vector<int32_t> nearbyMaps_;
 
   class TEffectsFollowView;
 

@@ -212,8 +212,10 @@ TEST(DemoPlaythrough, StatsNameTheMapEntriesAmongTheSlowestUpdates) {
   // The two teleports and the new game's first map each load a map: --stats names what the
   // slowest updates did, so a game maker can tell a map entry from anything else.
   fs::path dir = test::FreshFolder("playthrough-stats");
-  // Up to the shop: later the inn's night and the battle are slower than any map entry.
-  std::string command = std::string(VESKAN_PLAYER) + " --headless --seed 7 --frames " +
+  // Up to the shop: later the inn's night and the battle are slower than any map entry. The
+  // pictures decode on entry, as in a game whose maps were not asked for ahead, so that the
+  // entries are the heavy updates they are there.
+  std::string command = std::string("VESKAN_NO_PREFETCH=1 ") + VESKAN_PLAYER + " --headless --seed 7 --frames " +
                         std::to_string(kAfterTheShop) + " --game " + Quoted(test::BuiltDemo()) + " --input " +
                         Quoted(test::DemoSources() / "playthrough.input") + " --stats 2> " + Quoted(dir / "stats.txt");
   EXPECT_EQ(test::Run(command), 0) << command;

@@ -11,8 +11,12 @@
 #include <sstream>
 
 #include "data/LD_Map.h"
+#include "graphics/ImageCache.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/PngWriter.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/CommandLine.h"
+#include "shell/GameMain.h"
 #include "shell/Log.h"
 
 namespace veskan {
@@ -112,6 +116,22 @@ TEST_F(MapEntryPrefetch, NewGameShowsTheFramesOfDecodingOnEntry) {
   ASSERT_NE(ahead.stats.find("map entry (0 -> 1)"), std::string::npos) << ahead.stats;
   const TRun onEntry = Play("new-game-on-entry", false, 420);
   EXPECT_TRUE(ahead.hashes == onEntry.hashes) << "the frames differ";
+}
+
+TEST_F(MapEntryPrefetch, TheMapsAnExitLeadsToAreAskedForSoonAfterEntering) {
+  const std::string dusk = (game_ / "Panorama" / "Dusk.png").string();
+  SharedImageCache().Clear();
+  ASSERT_FALSE(SharedImageCache().Knows(dusk));
+  // Two seconds on the town map, no teleport made: the south gate leads to the meadow, whose
+  // panorama is then already on its way.
+  const TPlayerOptions options =
+      ParseCommandLine({"--headless", "--game", game_.string(), "--start-map", "1", "--frames", "120"});
+  platform::Platform platform = platform::CreateHeadlessPlatform();
+  {
+    TFormLcfGameMain form(options, platform);
+    form.Run();
+  }
+  EXPECT_TRUE(SharedImageCache().Knows(dusk));
 }
 
 }  // namespace
