@@ -15,20 +15,19 @@ namespace veskan {
 bool LoadBattlePicture(const TResourceLocator* locator, const std::string& name, std::string_view folder,
                        TVireonSheet& sheet) {
   if (!locator || name.empty()) return false;
+  // A missing picture is the locator's warning, once per name.
   const std::optional<std::string> path = locator->FindResourceFile(name, folder, kPictureExtensions);
-  if (!path) {
-    Log::Warn(std::string(folder) + "/" + name + ": picture not found");
-    return false;
-  }
+  if (!path) return false;
   try {
     TVireonBitmap bitmap;
     LoadImageFile(bitmap, *path);
+    // A fresh sheet is 0 x 0; without this the picture would be copied into nothing.
     sheet.AutoSize = true;
     sheet.LoadFromBitmap(bitmap);
     sheet.UpdateColorTable();
     return true;
   } catch (const EVeskanError& e) {
-    Log::Warn(*path + ": " + e.what());
+    Log::Lenient(*path, *path + ": " + e.what());
     sheet.Clear();
     return false;
   }

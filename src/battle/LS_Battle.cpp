@@ -53,29 +53,6 @@ std::string PlainText(const std::string& raw) {
   return out;
 }
 
-bool LoadPicture(const TResourceLocator* locator, const std::string& name, std::string_view folder,
-                 TVireonSheet& sheet) {
-  if (!locator || name.empty()) return false;
-  const std::optional<std::string> path = locator->FindResourceFile(name, folder, kPictureExtensions);
-  if (!path) {
-    Log::Warn(std::string(folder) + "/" + name + ": picture not found");
-    return false;
-  }
-  try {
-    TVireonBitmap bitmap;
-    LoadImageFile(bitmap, *path);
-    // A fresh sheet is 0 x 0; without this the picture would be copied into nothing.
-    sheet.AutoSize = true;
-    sheet.LoadFromBitmap(bitmap);
-    sheet.UpdateColorTable();
-    return true;
-  } catch (const EVeskanError& e) {
-    Log::Warn(*path + ": " + e.what());
-    sheet.Clear();
-    return false;
-  }
-}
-
 }  // namespace
 
 // --- Windows
@@ -393,7 +370,7 @@ void TLcfBattleScene::LoadBackdrop() {
   if (name.empty() && db && request_.TerrainId > 0)
     if (const TLcfGroundItem* terrain = db->Terrain.FindById(request_.TerrainId)) name = terrain->Backdrop;
   if (name.empty()) name = Context().System->BattleBackground;
-  LoadPicture(Context().Resources, name, "Backdrop", backdrop_);
+  LoadBattlePicture(Context().Resources, name, "Backdrop", backdrop_);
 }
 
 void TLcfBattleScene::ChangeBackdrop(const std::string& name) {
@@ -410,8 +387,8 @@ void TLcfBattleScene::LoadMonster(TLcfgMonsterItem& monster) {
   plain = std::make_unique<TVireonSheet>();
   mirrored = std::make_unique<TVireonSheet>();
   const TLcfMonsterItem& record = monster.Record();
-  if (LoadPicture(Context().Resources, record.Graphic, "Monster", *plain)) {
-    LoadPicture(Context().Resources, record.Graphic, "Monster", *mirrored);
+  if (LoadBattlePicture(Context().Resources, record.Graphic, "Monster", *plain)) {
+    LoadBattlePicture(Context().Resources, record.Graphic, "Monster", *mirrored);
     for (TVireonSheet* s : {plain.get(), mirrored.get()}) {
       s->Transparent = true;
       s->ShiftHue(record.Hue);

@@ -218,6 +218,26 @@ std::string DemoTrace() {
   return out.str();
 }
 
+TEST(DemoBattle, AMissingMonsterPictureIsOneWarningAndTheBattleIsFought) {
+  // Two slimes, each loaded plain and mirrored: four lookups of the one missing file.
+  const fs::path game = test::FreshFolder("battle-no-slime-game");
+  fs::copy(test::BuiltDemo(), game, fs::copy_options::recursive);
+  fs::remove(game / "Monster" / "Slime.png");
+  const fs::path dir = test::FreshFolder("battle-no-slime");
+  std::ofstream(dir / "input.txt") << PressDecision(20, 4000);
+  const std::string command = std::string(VESKAN_PLAYER) + " --headless --seed 1 --frames 4000 --battle 1 --game " +
+                              Quoted(game) + " --input " + Quoted(dir / "input.txt") + " --dump-state " +
+                              Quoted(dir / "state.json") + " 2> " + Quoted(dir / "err.txt");
+  EXPECT_EQ(test::Run(command), 0) << command;
+  EXPECT_EQ(TopValue(test::ReadFileBytes(dir / "state.json"), "outcome"), "\"victory\"");
+  const std::string err = test::ReadFileBytes(dir / "err.txt");
+  size_t mentions = 0;
+  for (size_t at = err.find("Slime"); at != std::string::npos; at = err.find("Slime", at + 1)) ++mentions;
+  EXPECT_EQ(mentions, 1u) << err;
+  fs::remove_all(dir);
+  fs::remove_all(game);
+}
+
 TEST(DemoBattle, SeededAutoBattlesReplayTheGoldenTrace) {
   const fs::path golden = fs::path(VESKAN_SOURCE_DIR) / "tests/demo/battle-trace.golden";
   const std::string trace = DemoTrace();
