@@ -6,6 +6,7 @@
 #include "graphics/GR_ChipSet.h"
 #include "graphics/LGD_Panorama.h"
 #include "graphics/GR_CharSet.h"
+#include "map/LGD_Event.h"
 #include "map/LGD_Party.h"
 #include "map/LGD_Map.h"
 #include "shell/Random.h"
@@ -80,6 +81,30 @@ void TFieldWorld::UseData(std::unique_ptr<TLcfDatabaseFile> database,
   if (mapTree) MapTree = (ownMapTree_ = std::move(mapTree)).get();
   AttachMap();
   dataLoaded_ = true;
+}
+
+TLcfgEventItem* TFieldWorld::EventById(int32_t id) const {
+  if (!Map) return nullptr;
+  for (const auto& c : Map->Events)
+    if (c->EventId() == id)
+      if (TLcfgEventItem* e = c->AsEvent()) return e;
+  return nullptr;
+}
+
+TLcfgCharacter* TFieldWorld::CharacterByCode(int32_t code) const {
+  if (!Characters) return nullptr;
+  switch (code) {
+    case 10001:
+      return Characters->Party.get();
+    case 10002:
+      return &Characters->Vehicle(TLcfgShip::kBoat);
+    case 10003:
+      return &Characters->Vehicle(TLcfgShip::kShip);
+    case 10004:
+      return &Characters->Vehicle(TLcfgShip::kAirship);
+    default:
+      return EventById(code);
+  }
 }
 
 }  // namespace veskan

@@ -20,6 +20,8 @@ class TMultiInput;
 class TRandom;
 class TLcfgSystem;
 class TLcfgPartyInfo;
+class TLcfgCharacter;
+class TLcfgEventItem;
 
 // The data a world borrows; whatever is null the world makes (and reads) itself.
 struct TFieldData {
@@ -51,6 +53,10 @@ struct TFieldWorld {
   // world's, with the same links to the rest of the game.
   void UseCharacters(std::unique_ptr<TFieldCharacters> characters);
   TRandom& Random() const;
+  // The character an event command names: 10001 the party, 10002-10004 the vehicles, else the
+  // map event of that id; null when there is none.
+  TLcfgCharacter* CharacterByCode(int32_t code) const;
+  TLcfgEventItem* EventById(int32_t id) const;
 
   std::string GameFolder;  // ends in '/'
   const TResourceLocator* Locator;

@@ -24,25 +24,7 @@ constexpr int kPlacementRaise[3] = {24, 12, 0};
 }  // namespace
 
 TLcfgCharacter* TMapAnimation::ResolveTarget(const TFieldWorld& world, int32_t code) {
-  if (!world.Characters) return nullptr;
-  TFieldCharacters& characters = *world.Characters;
-  switch (code) {
-    case 10001:
-      return characters.Party.get();
-    case 10002:
-      return &characters.Vehicle(TLcfgShip::kBoat);
-    case 10003:
-      return &characters.Vehicle(TLcfgShip::kShip);
-    case 10004:
-      return &characters.Vehicle(TLcfgShip::kAirship);
-    default:
-      break;
-  }
-  if (!world.Map) return nullptr;
-  for (const auto& c : world.Map->Events)
-    if (c->EventId() == code)
-      if (TLcfgEventItem* e = c->AsEvent()) return e;
-  return nullptr;
+  return world.CharacterByCode(code);
 }
 
 bool TMapAnimation::RestoreAfterLoad(GameContext& game, const TFieldWorld& world) {

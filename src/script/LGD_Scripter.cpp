@@ -281,11 +281,7 @@ TLcfFieldScene* TLcfgBaseScripter::Field() const {
 
 TLcfgEventItem* TLcfgBaseScripter::FindEvent(int32_t id) const {
   TLcfFieldScene* field = Field();
-  if (!field || !field->World().Map) return nullptr;
-  for (const auto& c : field->World().Map->Events)
-    if (c->EventId() == id)
-      if (TLcfgEventItem* e = c->AsEvent()) return e;
-  return nullptr;
+  return field ? field->World().EventById(id) : nullptr;
 }
 
 int32_t TLcfgBaseScripter::CurrentEventId() const {
@@ -298,28 +294,12 @@ int32_t TLcfgBaseScripter::CurrentEventId() const {
 TLcfgCharacter* TLcfgBaseScripter::ResolveCharacter(int32_t code) const {
   TLcfFieldScene* field = Field();
   if (!field || !field->World().Characters) return nullptr;
-  TFieldCharacters& characters = *field->World().Characters;
-  switch (code) {
-    case 10001:
-      return characters.Party.get();
-    case 10002:
-      return &characters.Vehicle(TLcfgShip::kBoat);
-    case 10003:
-      return &characters.Vehicle(TLcfgShip::kShip);
-    case 10004:
-      return &characters.Vehicle(TLcfgShip::kAirship);
-    case 10005: {
-      const int32_t id = CurrentEventId();
-      if (id <= 0) return nullptr;
-      code = id;
-      break;
-    }
-    default:
-      break;
+  if (code == 10005) {
+    code = CurrentEventId();
+    if (code <= 0) return nullptr;
   }
-  TLcfgEventItem* e = FindEvent(code);
-  if (!e) ThrowMissingRecord(kMissingEvent);
-  return e;
+  if (TLcfgCharacter* c = field->World().CharacterByCode(code)) return c;
+  ThrowMissingRecord(kMissingEvent);
 }
 
 void TLcfgBaseScripter::SkipToSameIndent(const TLcfEventScriptLine& line) {

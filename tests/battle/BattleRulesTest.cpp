@@ -163,7 +163,9 @@ TEST_F(BattleRulesTest, ConditionTicksDrawOnlyPastTheFixedTurnsEvenAtZeroChance)
     t.TickConditions();
     EXPECT_EQ(random.State(), StateAfter(5, k.draws)) << k.turns << " " << k.chance;
     EXPECT_EQ(t.HasCondition(3), k.remains) << k.turns << " " << k.chance;
-    if (k.remains) EXPECT_EQ(t.ConditionTurns(3), k.turns + 1);
+    if (k.remains) {
+      EXPECT_EQ(t.ConditionTurns(3), k.turns + 1);
+    }
   }
 }
 

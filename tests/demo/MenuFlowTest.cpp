@@ -137,7 +137,9 @@ TEST(DemoMenu, QuitReturnsToTheTitle) {
     const std::string& hash = first.hashes.at(s.frame);
     EXPECT_TRUE(seen.emplace(hash, s.name).second) << s.name << " looks like " << seen[hash];
     // The menu's screens hold still while the keys rest; the map behind them would not.
-    if (s.still) EXPECT_EQ(first.hashes.at(s.frame - 1), hash) << s.name << " is still changing";
+    if (s.still) {
+      EXPECT_EQ(first.hashes.at(s.frame - 1), hash) << s.name << " is still changing";
+    }
   }
   // The save went into the game folder; without it the second walk starts as the first did.
   ASSERT_TRUE(fs::exists(game / "Save01.lsd"));

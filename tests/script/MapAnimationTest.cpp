@@ -91,7 +91,9 @@ TEST(MapAnimation, ALoadedSaveKeepsItsAnimationOnlyWhileTheTargetExists) {
     screen.AnimationPlaying = false;
     ASSERT_NO_THROW(f.Game().SaveData->Parse(bytes, "Save01.lsd")) << c.target;
     EXPECT_EQ(f.Game().Screen->AnimationPlaying, c.keeps) << c.target;
-    if (c.keeps) EXPECT_EQ(f.Game().Screen->AnimationCounter, 3);
+    if (c.keeps) {
+      EXPECT_EQ(f.Game().Screen->AnimationCounter, 3);
+    }
     // The game goes on: the kept animation plays to its end.
     f.RunFrames(2 * kFrames);
     EXPECT_FALSE(f.Game().Screen->AnimationPlaying);

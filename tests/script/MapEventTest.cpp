@@ -187,7 +187,9 @@ TEST_P(Trigger, StartsTheEventOnlyAsItShould) {
   f.RunFrames(40);
   const std::string steps = f.Steps();
   EXPECT_EQ(!steps.empty(), c.starts) << c.name << ": " << steps;
-  if (c.starts) EXPECT_EQ(steps.find(":1 ") != std::string::npos, c.byKey) << c.name << ": " << steps;
+  if (c.starts) {
+    EXPECT_EQ(steps.find(":1 ") != std::string::npos, c.byKey) << c.name << ": " << steps;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Trigger, ::testing::ValuesIn(kTriggerCases),

@@ -296,14 +296,6 @@ TEST(MessagePool, LinesOfThePoolShowWithoutAFaceAndAnEmptyLineEndsAPage) {
   EXPECT_EQ(f.Window().PlainText(), "Mira learned Heal.");
 }
 
-// 11610 with the long form of its parameters: variable 1, wait, no direction set, decision,
-// cancel, digits, operators, time variable 2, timing.
-TLcfEventScriptLine KeyInput(bool wait, std::vector<int32_t> extra = {}) {
-  std::vector<int32_t> p = {1, wait ? 1 : 0, 1, 1, 0};
-  p.insert(p.end(), extra.begin(), extra.end());
-  return Cmd(11610, 0, p);
-}
-
 TEST(KeyInput, TimeInTenthsIsTheFramesWaitedPlusOneDivSix) {
   for (int k : {1, 5, 6, 11, 89, 90}) {
     TMessageFixture f("key-timing");

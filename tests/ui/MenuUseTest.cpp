@@ -113,8 +113,9 @@ TEST_F(MenuUse, ItemKindsDecideUsabilityAndTheNextScreen) {
     c.System->CurrentScene = scMenu;
     EXPECT_EQ(c.Party->CanUseItem(k.item), k.menu) << k.what;
     EXPECT_EQ(MenuItemStep(c, k.item), k.step) << k.what;
-    if (k.step == Step::Target)
+    if (k.step == Step::Target) {
       EXPECT_EQ(MenuTargetCursor(c, k.item, MenuItemSkill(c, k.item)), k.cursor) << k.what;
+    }
     c.System->CurrentScene = scBattle;
     EXPECT_EQ(c.Party->CanUseItem(k.item), k.battle) << k.what;
     c.System->CurrentScene = scField;

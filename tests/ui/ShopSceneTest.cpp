@@ -59,7 +59,7 @@ struct ShopFixture {
   }
   TLcfShopScene& Scene() { return static_cast<TLcfShopScene&>(*c.Scene(scShop)); }
   void Open(int32_t kind, std::vector<int32_t> goods, int32_t set = 0) {
-    Scene().Open({kind, set, std::move(goods), &result});
+    Scene().Open({kind, set, std::move(goods), &result, {}});
     c.System->CurrentScene = scShop;
     Frame();
   }
@@ -189,7 +189,7 @@ TEST(ShopScene, CommandsLeadToBothListsAndBackWithTheReturnGreeting) {
 TEST(ShopScene, AMessageSetBeyondTheVocabularySpeaksWithSetZero) {
   for (int32_t set : {0, 1, 2, 3, -1, 1000}) {
     ShopFixture f;
-    f.Scene().Open({skBuyAndSell, set, {}, nullptr});
+    f.Scene().Open({skBuyAndSell, set, {}, nullptr, {}});
     const int32_t expected = set >= 0 && set <= 2 ? set : 0;
     EXPECT_EQ(f.Scene().Messages().Texts[0], "Set" + std::to_string(expected)) << set;
   }
@@ -222,7 +222,7 @@ TEST(ShopScene, IndicatorComparesTheParameterSumAndMarksWhatIsWorn) {
 
 TEST(ShopScene, AnUnknownGoodsIdRaisesTheMissingItemMessage) {
   ShopFixture f;
-  f.Scene().Open({skBuyOnly, 0, {99}, nullptr});
+  f.Scene().Open({skBuyOnly, 0, {99}, nullptr, {}});
   f.c.System->CurrentScene = scShop;
   EXPECT_THROW(f.Frame(), EVeskanError);
 }
