@@ -78,6 +78,18 @@ void DecodePcm(const Format& f, const uint8_t* data, size_t size, TPcmData& out)
   int keep = std::min<int>(f.channels, 2);
   out.samples.resize(frames * static_cast<size_t>(keep));
   float* dst = out.samples.data();
+  if (!isFloat && bytes == 2) {
+    // The common music format, taken straight: a 16-bit sample over 32768 is exactly what the
+    // general path below gives, in a fraction of the time a long piece of music would take.
+    for (size_t i = 0; i < frames; ++i) {
+      const uint8_t* frame = data + i * stride;
+      for (int c = 0; c < keep; ++c) {
+        const auto v = static_cast<int16_t>(frame[2 * c] | (frame[2 * c + 1] << 8));
+        *dst++ = static_cast<float>(v) / 32768.0f;
+      }
+    }
+    return;
+  }
   for (size_t i = 0; i < frames; ++i) {
     const uint8_t* frame = data + i * stride;
     for (int c = 0; c < keep; ++c) {

@@ -48,6 +48,19 @@ std::vector<uint8_t> Pcm16Fmt(int channels = 1, int rate = 22050, int byteRate =
 }
 const std::vector<uint8_t> kFourSamples = {0x00, 0x40, 0x00, 0xC0, 0xFF, 0x7F, 0x00, 0x80};
 
+TEST(RiffWave, SixteenBitSamplesAreExactAndExtraChannelsAreSkipped) {
+  // Three channels of 16 bits: the first two are kept, each sample over 32768 exactly.
+  TRiffBuilder r;
+  r.Chunk("fmt ", FormatChunk(kWaveTagPcm, 3, 22050, 22050 * 6, 6, 16));
+  r.Chunk("data", {0x00, 0x80, 0xFF, 0x7F, 0x34, 0x12,   // -32768, 32767, (dropped)
+                   0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00}); // 1, -1, (dropped)
+  const std::vector<uint8_t> file = r.Bytes();
+  const TPcmData pcm = DecodeWave(file.data(), file.size());
+  EXPECT_EQ(pcm.channels, 2);
+  const std::vector<float> expected = {-1.0f, 32767.0f / 32768.0f, 1.0f / 32768.0f, -1.0f / 32768.0f};
+  EXPECT_EQ(pcm.samples, expected);
+}
+
 struct FileCase {
   const char* what;
   std::function<std::vector<uint8_t>()> build;
