@@ -54,7 +54,12 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   if (ec || size > kMaxAudioFileBytes) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In one read: a piece of wave music is megabytes, taken a character at a time it held up
+  // the frame that started it.
+  bytes.resize(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  // A file that shrank meanwhile gives what it has.
+  bytes.resize(static_cast<size_t>(in.gcount()));
   return true;
 }
 

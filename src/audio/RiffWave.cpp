@@ -200,10 +200,13 @@ TPcmData DecodeWave(const uint8_t* data, size_t size) {
 
 TPcmData LoadWaveFile(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::file_size(path, ec) > kSoundFileLimit && !ec) throw EInvalidWaveFile();
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > kSoundFileLimit) throw EInvalidWaveFile();
   std::ifstream in(path, std::ios::binary);
   if (!in) throw EInvalidWaveFile();
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
   return DecodeWave(bytes.data(), bytes.size());
 }
 

@@ -116,11 +116,15 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::FromMemory(std::vector<uint8_t> data) {
 
 std::unique_ptr<Mp3Decoder> Mp3Decoder::FromFile(const std::string& path) {
   std::error_code ec;
-  if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kSoundFileLimit)
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kSoundFileLimit)
     throw std::runtime_error(path + ": the file is too large (" + std::to_string(size) + " bytes)");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + ": cannot be opened");
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // In one read: music is megabytes, and the frame that starts it waits for this.
+  std::vector<uint8_t> data(ec ? 0 : static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  data.resize(static_cast<size_t>(in.gcount()));
   return FromMemory(std::move(data));
 }
 
