@@ -240,6 +240,12 @@ void TBattleCore::PerformAttack(TLcfgUnitItem& actor, bool twice) {
   }
 }
 
+int TBattleCore::ComboMultiplier(const TLcfgPlayerItem& hero) const {
+  const int32_t type = BattleCommandType(env_, hero.ComboCommand);
+  const bool combo = hero.LastCommand != 0 && hero.LastCommand == hero.ComboCommand && type >= 0 && type <= 2;
+  return combo ? std::max(1, hero.StrikeMultiplier) : 1;
+}
+
 void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLcfgUnitItem*>& targets) {
   auto holdsWeapon = [&](int slot) {
     const TLcfItemItem* item = FindItemRecord(env_, hero.EquipmentAt(slot));
@@ -248,9 +254,7 @@ void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLc
   hero.AttackingHand = !holdsWeapon(0) && holdsWeapon(1) ? 1 : 0;
   const TLcfCBADataItem* data = hero.StrikeAnimationData();
   StepForward(hero, data ? data->Movement : 0, data && data->AfterImage == 1, targets);
-  const bool combo = hero.LastCommand != 0 && hero.LastCommand == hero.ComboCommand &&
-                     BattleCommandType(env_, hero.ComboCommand) >= 0 && BattleCommandType(env_, hero.ComboCommand) <= 2;
-  const int multiplier = combo ? std::max(1, hero.StrikeMultiplier) : 1;
+  const int multiplier = ComboMultiplier(hero);
   const int hands = holdsWeapon(0) && holdsWeapon(1) ? 2 : 1;
   for (int hand = 0; hand < hands; ++hand) {
     if (hands == 2) hero.AttackingHand = hand;
@@ -397,23 +401,36 @@ void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showN
   const bool revives = !EnemyScope(skill.Scope) && skill.ConditionEffect == 0 && skill.AffectsCondition(1);
   std::vector<TLcfgUnitItem*> targets = Targets(actor, revives);
   auto* hero = actor.IsHero() && actor.PoseState == kPoseSkill ? static_cast<TLcfgPlayerItem*>(&actor) : nullptr;
+  int strikes = 1;
   if (hero) {
     // Only a skill on one enemy walks up to it.
     const TLcfCBADataItem* data = skill.BattlerAnimations.FindById(hero->Id);
     const int movement = data ? data->Movement : 0;
     StepForward(*hero, movement == 3 && skill.Scope != 0 ? 0 : movement, data && data->AfterImage == 1, targets);
     hero->SetPose(kPoseSkill);
+    // The effect repeats as often as the hero's data for the skill says, and at least once:
+    // records that leave the count 0 (the default) would otherwise make a skill do nothing.
+    strikes = ComboMultiplier(*hero) * std::max(1, data ? data->Repeat : 1);
   }
-  view_.PlayAnimation(skill.AnimationId, targets);
-  if (Reflected(actor, targets)) {
-    actionNote_ += " reflected";
-    targets = ReflectedTargets(actor);
+  const std::vector<TLcfgUnitItem*> aimed = targets;
+  for (int strike = 0; strike < strikes; ++strike) {
+    if (strike > 0) {
+      // Each further strike pays the cost again, as the first did.
+      if (hero->IsDisabled()) break;
+      if (paySp) actor.LoseSp(actor.SkillSpCost(skillId));
+      targets = aimed;
+    }
     view_.PlayAnimation(skill.AnimationId, targets);
-  }
-  for (TLcfgUnitItem* t : targets) {
-    const int32_t before = t->Hp;
-    SkillEffect(actor, skill, *t);
-    if (t->Hp < before) (actor.IsHero() ? DamageByHeroes : DamageByMonsters) += before - t->Hp;
+    if (Reflected(actor, targets)) {
+      actionNote_ += " reflected";
+      targets = ReflectedTargets(actor);
+      view_.PlayAnimation(skill.AnimationId, targets);
+    }
+    for (TLcfgUnitItem* t : targets) {
+      const int32_t before = t->Hp;
+      SkillEffect(actor, skill, *t);
+      if (t->Hp < before) (actor.IsHero() ? DamageByHeroes : DamageByMonsters) += before - t->Hp;
+    }
   }
   if (hero) StepHome(*hero);
 }

@@ -178,6 +178,9 @@ class TBattleCore : public TBattleEffects {
   void PerformAttack(TLcfgUnitItem& actor, bool twice);
   // A hero's strikes: a step forward when its weapon says so, the strikes of each hand, home.
   void PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLcfgUnitItem*>& targets);
+  // The strike multiplier when the hero's last command is its combo command of an attack or
+  // skill type, else 1.
+  int ComboMultiplier(const TLcfgPlayerItem& hero) const;
   // The steps of a hero's action by its movement (1 step, 2 jump, 3 up to the one monster).
   void StepForward(TLcfgPlayerItem& hero, int movement, bool afterImages, const std::vector<TLcfgUnitItem*>& targets);
   void StepHome(TLcfgPlayerItem& hero);

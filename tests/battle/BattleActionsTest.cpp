@@ -163,6 +163,25 @@ TEST_F(BattleActions, ASkillInvokedByAnItemCostsNoSp) {
   EXPECT_EQ(party.ItemCount(1), 1);
 }
 
+TEST_F(BattleActions, AHerosSkillRepeatsAsItsDataSaysAndAtLeastOnce) {
+  struct Case {
+    int32_t repeat;  // the hero's battler data for the skill; -1: none
+    int strikes;
+  } cases[] = {{-1, 1}, {0, 1}, {1, 1}, {3, 3}};
+  for (const Case& c : cases) {
+    TLcfSkillItem& skill = *skillTable.FindById(1);
+    skill.BattlerAnimations.Clear();
+    if (c.repeat >= 0) skill.BattlerAnimations.FindOrCreate(H(0).Id).Repeat = c.repeat;
+    M(0).Hp = 500;
+    H(0).Sp = H(0).MaxSp();
+    const int32_t sp = H(0).Sp;
+    Cast(H(0), 1, TAct::tgMonster, 0);
+    // Every strike pays the skill's 5 SP and takes 30 HP.
+    EXPECT_EQ(500 - M(0).Hp, 30 * c.strikes) << c.repeat;
+    EXPECT_EQ(sp - H(0).Sp, 5 * c.strikes) << c.repeat;
+  }
+}
+
 TEST_F(BattleActions, MedicineHealsOnlyWhoMayUseItUnlessClassesDecide) {
   TLcfItemItem& herb = Item(1, TLcfItemItem::Medicine);
   herb.HpPoints = 20;
