@@ -25,21 +25,22 @@ void Note(int64_t delta) {
 
 }  // namespace
 
-// Sized allocations carry their size in front, so that a free can be counted.
-void* operator new(std::size_t n) {
+// Sized allocations carry their size in front, so that a free can be counted. Kept out of line:
+// inlined into the library's containers, the compiler mistakes the offset header for a fault.
+[[gnu::noinline]] void* operator new(std::size_t n) {
   auto* p = static_cast<std::size_t*>(std::malloc(n + 16));
   if (!p) throw std::bad_alloc();
   *p = n;
   Note(static_cast<int64_t>(n));
   return reinterpret_cast<char*>(p) + 16;
 }
-void operator delete(void* q) noexcept {
+[[gnu::noinline]] void operator delete(void* q) noexcept {
   if (!q) return;
   auto* p = reinterpret_cast<std::size_t*>(static_cast<char*>(q) - 16);
   Note(-static_cast<int64_t>(*p));
   std::free(p);
 }
-void operator delete(void* q, std::size_t) noexcept { operator delete(q); }
+[[gnu::noinline]] void operator delete(void* q, std::size_t) noexcept { operator delete(q); }
 
 namespace {
 
