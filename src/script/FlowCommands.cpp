@@ -15,8 +15,6 @@
 namespace veskan {
 namespace {
 
-constexpr uint8_t kBranchTaken = 255;
-
 bool EndOfList(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
   s.EndFrame();
   return true;
@@ -30,7 +28,7 @@ bool RunCase(TLcfgBaseScripter& s, const TLcfEventScriptLine& line, int32_t valu
     s.SkipToSameIndent(line);
     return true;
   }
-  selector = kBranchTaken;
+  selector = TLcfgBaseScripter::kBranchTaken;
   return true;
 }
 
@@ -44,13 +42,7 @@ bool FixedCase(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 bool ConditionalBranch(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   const bool holds = EvaluateCondition(s, line);
-  if (!s.IsRunning()) return true;
-  uint8_t& selector = s.TopFrame().Branch(line.Indent);
-  selector = holds ? 0 : 1;
-  if (selector != 0)
-    s.SkipToSameIndent(line);
-  else
-    selector = kBranchTaken;
+  if (s.IsRunning()) s.EnterBranch(line, holds);
   return true;
 }
 

@@ -302,6 +302,16 @@ TLcfgCharacter* TLcfgBaseScripter::ResolveCharacter(int32_t code) const {
   ThrowMissingRecord(kMissingEvent);
 }
 
+void TLcfgBaseScripter::EnterBranch(const TLcfEventScriptLine& line, bool holds) {
+  uint8_t& selector = TopFrame().Branch(line.Indent);
+  if (holds) {
+    selector = kBranchTaken;
+    return;
+  }
+  selector = 1;
+  SkipToSameIndent(line);
+}
+
 void TLcfgBaseScripter::SkipToSameIndent(const TLcfEventScriptLine& line) {
   TLcfgScriptData& frame = TopFrame();
   const int32_t n = static_cast<int32_t>(frame.Commands.Count());

@@ -137,6 +137,11 @@ class TLcfgBaseScripter : public TCatalogBaseItem {
   int32_t CurrentEventId() const;
   // Pc moves to the next command at the same indent as `line` (the command just executed).
   void SkipToSameIndent(const TLcfEventScriptLine& line);
+  // The selector of a construct whose branch has been entered: every later case of it skips.
+  static constexpr uint8_t kBranchTaken = 255;
+  // A two-way branch (`line` just executed): into its first body when `holds`, else on to the
+  // next command at its indent (its else or its end).
+  void EnterBranch(const TLcfEventScriptLine& line, bool holds);
   // Every runtime event chooses its page again.
   void RefreshPages() const;
   // Makes the command just executed run again next frame.

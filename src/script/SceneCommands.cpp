@@ -35,7 +35,6 @@ namespace {
 constexpr int kCurrencyText = 95;
 constexpr int kGameOverMusic = 7;
 constexpr int kEscapeSound = 5;
-constexpr uint8_t kBranchTaken = 255;
 
 int32_t Variable(const TLcfgBaseScripter& s, int32_t id) {
   return s.Game().System ? s.Game().System->GetVariable(id) : 0;
@@ -450,13 +449,7 @@ bool BattleCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 bool BattleBranch(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   const bool holds = BattleCondition(s, line);
-  if (!s.IsRunning()) return true;
-  uint8_t& selector = s.TopFrame().Branch(line.Indent);
-  selector = holds ? 0 : 1;
-  if (selector != 0)
-    s.SkipToSameIndent(line);
-  else
-    selector = kBranchTaken;
+  if (s.IsRunning()) s.EnterBranch(line, holds);
   return true;
 }
 
