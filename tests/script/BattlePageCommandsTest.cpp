@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -162,59 +163,50 @@ TEST(BattlePageCommands, EndBattleAndGameOverEndTheBattleAtOnce) {
   }
 }
 
-TEST(BattlePageCommands, AnAfterActionCheckWhileTheMessageWindowIsOpenStartsNothing) {
-  TDemoBattle b("window-open");
-  // An after-action page on switch 6 that sets variable 1.
-  TLcfBattleEventPageItem& page = b.Troop().Pages.Append();
-  page.Trigger.Flags = TLcfBattleEventTrigger::SwitchA;
-  page.Trigger.Values[0] = 6;
-  page.Commands.Clear();
-  page.Commands.Append(SetVariable(0, 1, 1));
-  page.Commands.Append(Line(0, 0, {}));
-  b.form->Run();
-  auto* scene = dynamic_cast<TLcfBattleScene*>(b.Game().Scene(scBattle));
-  ASSERT_NE(b.Battle(), nullptr);
-  TLcfgMonsterItem& golem = *b.Battle()->Troop().ItemAt(0);
-  // The battle waits at the party command; now the page's switch goes on.
-  ASSERT_EQ(b.Game().System->GetVariable(1), 0);
-  b.Game().System->SetSwitch(6, true);
+TEST(BattlePageCommands, AnAfterActionCheckStartsNothingWhileAWindowIsFullyOpen) {
+  // Either window open: the event message window, or the battle's own line (an attack's or a
+  // skill's name, which goes with the end of the action).
+  struct Case {
+    const char* name;
+    std::function<void(TLcfBattleScene&, TLcfMessageWindow&)> open, close;
+  } cases[] = {
+      {"message-window",
+       [](TLcfBattleScene&, TLcfMessageWindow& window) {
+         window.StartBattlePage();
+         window.AddLine("A line that stays");
+         for (int i = 0; i < 20 && !window.IsReady(); ++i) window.Update();
+         ASSERT_TRUE(window.IsReady());
+       },
+       [](TLcfBattleScene&, TLcfMessageWindow& window) { window.Hide(); }},
+      {"battle-line", [](TLcfBattleScene& scene, TLcfMessageWindow&) { scene.ShowLine("Ember"); },
+       [](TLcfBattleScene& scene, TLcfMessageWindow&) { scene.ShowLine(""); }},
+  };
+  for (const Case& c : cases) {
+    TDemoBattle b(c.name);
+    // An after-action page on switch 6 that sets variable 1.
+    TLcfBattleEventPageItem& page = b.Troop().Pages.Append();
+    page.Trigger.Flags = TLcfBattleEventTrigger::SwitchA;
+    page.Trigger.Values[0] = 6;
+    page.Commands.Clear();
+    page.Commands.Append(SetVariable(0, 1, 1));
+    page.Commands.Append(Line(0, 0, {}));
+    b.form->Run();
+    auto* scene = dynamic_cast<TLcfBattleScene*>(b.Game().Scene(scBattle));
+    ASSERT_NE(b.Battle(), nullptr) << c.name;
+    TLcfgMonsterItem& golem = *b.Battle()->Troop().ItemAt(0);
+    // The battle waits at the party command; now the page's switch goes on.
+    ASSERT_EQ(b.Game().System->GetVariable(1), 0) << c.name;
+    b.Game().System->SetSwitch(6, true);
+    auto& window = *dynamic_cast<TLcfMessageWindow*>(b.Game().Messages);
 
-  auto& window = *dynamic_cast<TLcfMessageWindow*>(b.Game().Messages);
-  window.StartBattlePage();
-  window.AddLine("A line that stays");
-  for (int i = 0; i < 20 && !window.IsReady(); ++i) window.Update();
-  ASSERT_TRUE(window.IsReady());
-  scene->CheckEvents(&golem, 2);
-  EXPECT_EQ(b.Game().System->GetVariable(1), 0);
+    c.open(*scene, window);
+    scene->CheckEvents(&golem, 2);
+    EXPECT_EQ(b.Game().System->GetVariable(1), 0) << c.name;
 
-  window.Hide();
-  scene->CheckEvents(&golem, 2);
-  EXPECT_EQ(b.Game().System->GetVariable(1), 1);
-}
-
-TEST(BattlePageCommands, AnAfterActionCheckWaitsUntilTheActionsLineHasGone) {
-  TDemoBattle b("line-open");
-  TLcfBattleEventPageItem& page = b.Troop().Pages.Append();
-  page.Trigger.Flags = TLcfBattleEventTrigger::SwitchA;
-  page.Trigger.Values[0] = 6;
-  page.Commands.Clear();
-  page.Commands.Append(SetVariable(0, 1, 1));
-  page.Commands.Append(Line(0, 0, {}));
-  b.form->Run();
-  auto* scene = dynamic_cast<TLcfBattleScene*>(b.Game().Scene(scBattle));
-  ASSERT_NE(b.Battle(), nullptr);
-  TLcfgMonsterItem& golem = *b.Battle()->Troop().ItemAt(0);
-  b.Game().System->SetSwitch(6, true);
-
-  // The battle's own line (an attack's or a skill's name) is up: nothing starts yet.
-  scene->ShowLine("Ember");
-  scene->CheckEvents(&golem, 2);
-  EXPECT_EQ(b.Game().System->GetVariable(1), 0);
-
-  // The line goes with the end of the action.
-  scene->ShowLine("");
-  scene->CheckEvents(&golem, 2);
-  EXPECT_EQ(b.Game().System->GetVariable(1), 1);
+    c.close(*scene, window);
+    scene->CheckEvents(&golem, 2);
+    EXPECT_EQ(b.Game().System->GetVariable(1), 1) << c.name;
+  }
 }
 
 TEST(BattlePageCommands, HeroesHoldTheirPosesWhileAPageWaits) {
