@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,23 @@ inline int Run(const std::string& commandLine) {
 inline std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
 // The demo game as the build made it.
+// The player's exit status and what it wrote to stderr (stdout is dropped).
+struct TPlayerRun {
+  int status = -1;
+  std::string err;
+};
+inline TPlayerRun RunPlayerWith(const std::string& args) {
+  TPlayerRun run;
+  FILE* p = ::popen((std::string(VESKAN_PLAYER) + " " + args + " 2>&1 >/dev/null").c_str(), "r");
+  if (!p) return run;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.err.append(buf, n);
+  const int st = ::pclose(p);
+  run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return run;
+}
+
 inline std::filesystem::path BuiltDemo() { return std::filesystem::path(VESKAN_TEST_BIN_DIR) / "demo"; }
 inline std::filesystem::path DemoSources() { return std::filesystem::path(VESKAN_SOURCE_DIR) / "demo"; }
 

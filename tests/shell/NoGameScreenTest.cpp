@@ -163,22 +163,8 @@ TEST(ShellNoGameScreen, ClosedByDecisionCancelOrTheWindowOnly) {
   EXPECT_EQ(FramesUntilClosed({{2, KeyEvent(T::KeyDown, Key::A)}, {15, quit}}), 15);
 }
 
-struct TPlayerRun {
-  int status = -1;
-  std::string err;
-};
-
-TPlayerRun RunPlayerWith(const std::string& args) {
-  TPlayerRun run;
-  FILE* p = ::popen((std::string(VESKAN_PLAYER) + " " + args + " 2>&1 >/dev/null").c_str(), "r");
-  if (!p) return run;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.err.append(buf, n);
-  const int st = ::pclose(p);
-  run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return run;
-}
+using test::RunPlayerWith;
+using test::TPlayerRun;
 
 TEST(ShellNoGameScreen, HeadlessSaysOneLineAndExitsWithStatusTwo) {
   const fs::path dir = test::FreshFolder("nogame-headless");

@@ -16,22 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TPlayerRun {
-  int status = -1;
-  std::string err;
-};
+using test::TPlayerRun;
 
-TPlayerRun RunPlayerWith(const std::string& args) {
-  TPlayerRun run;
-  FILE* p = ::popen((std::string(VESKAN_PLAYER) + " --headless " + args + " 2>&1 >/dev/null").c_str(), "r");
-  if (!p) return run;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.err.append(buf, n);
-  const int st = ::pclose(p);
-  run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return run;
-}
+// Every run here is headless.
+TPlayerRun RunPlayerWith(const std::string& args) { return test::RunPlayerWith("--headless " + args); }
 
 TEST(PlayerMessages, WrongOptionsAreRefusedBeforeTheFirstFrame) {
   const fs::path root = test::FreshFolder("player-messages");
