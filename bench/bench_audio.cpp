@@ -17,7 +17,7 @@ namespace {
 
 using namespace veskan;
 
-class SynthOut final : public TMidiOutput {
+class SynthOut final : public MidiOutput {
  public:
   explicit SynthOut(platform::Synth& s) : synth_(s) {}
   void ShortMessage(uint32_t m) override { synth_.ShortMessage(m); }
@@ -33,7 +33,7 @@ class SynthOut final : public TMidiOutput {
 };
 
 std::vector<uint8_t> BusySong() {
-  TSmfWriter w(480);
+  SmfWriter w(480);
   int t = w.AddTrack();
   w.Tempo(t, 0, 400'000);
   w.Program(t, 0, 0, 48);
@@ -61,9 +61,9 @@ void BM_MixEightWavesAndMidi(benchmark::State& state) {
   }
   auto synth = platform::Synth::Create(kMixRate, font);
   SynthOut out(*synth);
-  TMixer mixer;
-  TMidiPlayer midi(mixer.Clock(), &out);
-  TWavePlayer waves(mixer.Clock());
+  Mixer mixer;
+  MidiPlayer midi(mixer.Clock(), &out);
+  WavePlayer waves(mixer.Clock());
   mixer.AddSource(&midi);
   mixer.AddSource(&waves);
   std::vector<uint8_t> song = BusySong();
@@ -71,7 +71,7 @@ void BM_MixEightWavesAndMidi(benchmark::State& state) {
   midi.Play();
   waves.SetChannelCount(16);
   for (int i = 0; i < 8; ++i) {
-    auto pcm = std::make_shared<TPcmData>();
+    auto pcm = std::make_shared<PcmData>();
     pcm->rate = i % 2 ? 22050 : 44100;
     pcm->channels = 1 + i % 2;
     for (int k = 0; k < pcm->rate * pcm->channels; ++k)
@@ -90,12 +90,12 @@ void BM_MixEightWavesAndMidi(benchmark::State& state) {
 BENCHMARK(BM_MixEightWavesAndMidi)->Unit(benchmark::kMillisecond);
 
 void BM_MixEightWavesOnly(benchmark::State& state) {
-  TMixer mixer;
-  TWavePlayer waves(mixer.Clock());
+  Mixer mixer;
+  WavePlayer waves(mixer.Clock());
   mixer.AddSource(&waves);
   waves.SetChannelCount(16);
   for (int i = 0; i < 8; ++i) {
-    auto pcm = std::make_shared<TPcmData>();
+    auto pcm = std::make_shared<PcmData>();
     pcm->rate = 22050;
     pcm->channels = 1;
     pcm->samples.assign(22050, 0.1f);

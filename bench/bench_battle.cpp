@@ -7,18 +7,18 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "battle/BattleCore.h"
-#include "battle/DbAccess.h"
+#include "game/DbAccess.h"
 #include "battle/HeadlessBattle.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Database.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/Database.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "shell/CommandLine.h"
-#include "shell/GameContext.h"
-#include "shell/GameMain.h"
-#include "shell/LS_Base.h"
+#include "app/CommandLine.h"
+#include "game/GameContext.h"
+#include "app/GameMain.h"
+#include "game/Scene.h"
 
 namespace veskan {
 namespace {
@@ -34,18 +34,18 @@ std::string DemoFile(const std::string& name) {
 
 // 1,000 battles of the demo's first troop per iteration, each with its own seed.
 void BM_SeededBattles(benchmark::State& state) {
-  TLcfDatabaseFile database;
+  Database database;
   database.Parse(DemoFile("VESKAN.ldb"), "VESKAN.ldb");
-  THeadlessBattle battle(database);
-  TBattleEnv& env = battle.Env;
-  TBattleView& view = battle.View;
-  TBattleRequest request;
+  HeadlessBattle battle(database);
+  BattleEnv& env = battle.Env;
+  BattleView& view = battle.View;
+  BattleRequest request;
   request.TroopId = 1;
   int64_t battles = 0;
   for (auto _ : state) {
     for (uint32_t seed = 1; seed <= 1000; ++seed) {
       battle.Restart(seed);
-      TBattleCore core(env, view);
+      BattleCore core(env, view);
       core.SetTerrains(&database.Terrain);
       benchmark::DoNotOptimize(RunAutoBattle(core, request, 200000));
       ++battles;
@@ -58,11 +58,11 @@ BENCHMARK(BM_SeededBattles)->Unit(benchmark::kMillisecond);
 // One frame's drawing of the demo's first troop on screen: backdrop, battlers and windows.
 void BM_BattleFrameDraw(benchmark::State& state) {
   platform::Platform platform = platform::CreateHeadlessPlatform();
-  const TPlayerOptions options =
+  const PlayerOptions options =
       ParseCommandLine({"--headless", "--game", VESKAN_BENCH_DEMO, "--battle", "1", "--frames", "120"});
-  TFormLcfGameMain form(options, platform);
+  GameMain form(options, platform);
   form.Run();
-  TLcfScene* scene = form.Context().Scene(scBattle);
+  Scene* scene = form.Context().Scene(scBattle);
   if (!scene) {
     state.SkipWithError("no battle scene");
     return;

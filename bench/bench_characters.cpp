@@ -6,33 +6,33 @@
 #include <memory>
 #include <vector>
 
-#include "data/LD_ChipSet.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "graphics/GR_CharSet.h"
-#include "graphics/GR_ChipSet.h"
-#include "graphics/LGD_Panorama.h"
-#include "graphics/VireonBitmap.h"
-#include "graphics/VireonBoard.h"
-#include "map/LGD_Map.h"
-#include "map/LGD_Party.h"
-#include "shell/Log.h"
-#include "shell/Random.h"
+#include "data/ChipSetRecord.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "graphics/CharSetGraphic.h"
+#include "graphics/ChipSetGraphic.h"
+#include "graphics/Panorama.h"
+#include "graphics/DecodedImage.h"
+#include "graphics/ScreenBoard.h"
+#include "map/GameMap.h"
+#include "map/PartyCharacter.h"
+#include "base/Log.h"
+#include "base/Random.h"
 
 namespace veskan {
 namespace {
 
-class TWalker : public TLcfgCharacter {
+class Walker : public Character {
  public:
-  TWalker(TCharacterHost& host, int32_t id) : TLcfgCharacter(host) { Id = id; }
+  Walker(CharacterHost& host, int32_t id) : Character(host) { Id = id; }
   void DecideMove() override { RunRoute(Route, RouteIndex, false); }
-  TLcfMoveRoute Route;
+  MoveRoute Route;
   int32_t RouteIndex = 0;
 };
 
-TVireonBitmap Sheet(int w, int h) {
-  TVireonBitmap b;
+DecodedImage Sheet(int w, int h) {
+  DecodedImage b;
   b.Width = w;
   b.Height = h;
   b.BitsPerPixel = 8;
@@ -43,21 +43,21 @@ TVireonBitmap Sheet(int w, int h) {
   return b;
 }
 
-struct TBenchWorld {
-  TLcfDatabaseFile Db;
-  TLcfMapInfoList Tree;
-  TLcfMap Unit;
-  TLcfChipSetGraphic ChipSet;
-  TLcfgPanorama Panorama;
-  std::unique_ptr<TLcfgMap> Map;
-  TRandom Random{2024};
-  std::unique_ptr<TFieldCharacters> Field;
-  TVireonBoard Board{320, 240};
-  std::vector<TLcfgCharacter*> Drawn;
+struct BenchWorld {
+  Database Db;
+  MapTree Tree;
+  MapRecord Unit;
+  ChipSetGraphic ChipSet;
+  veskan::Panorama Panorama;
+  std::unique_ptr<GameMap> Map;
+  veskan::Random Random{2024};
+  std::unique_ptr<FieldCharacters> Field;
+  ScreenBoard Board{320, 240};
+  std::vector<Character*> Drawn;
 
-  TBenchWorld() {
+  BenchWorld() {
     Log::SetQuiet(true);
-    TLcfChipSetItem& ts = Db.Tilesets.FindOrCreate(1);
+    ChipSetRecord& ts = Db.Tilesets.FindOrCreate(1);
     ts.LowerFlags.fill(0x0F);
     ts.UpperFlags.fill(0x1F);
     ts.Terrain.fill(1);
@@ -67,15 +67,15 @@ struct TBenchWorld {
     for (size_t i = 0; i < Unit.LowerLayer.size(); ++i)
       Unit.LowerLayer[i] = static_cast<uint16_t>(5000 + i % 7);
     std::fill(Unit.UpperLayer.begin(), Unit.UpperLayer.end(), uint16_t{10000});
-    Map = std::make_unique<TLcfgMap>(Unit, ChipSet, Panorama);
+    Map = std::make_unique<GameMap>(Unit, ChipSet, Panorama);
     Map->Attach(&Db, &Tree, nullptr, "");
     Map->PrepareUnit();
-    ChipSet.LoadBitmap("Tiles", Sheet(TLcfChipSetGraphic::kSheetWidth, TLcfChipSetGraphic::kSheetHeight));
-    Field = std::make_unique<TFieldCharacters>(*Map, Random);
+    ChipSet.LoadBitmap("Tiles", Sheet(ChipSetGraphic::kSheetWidth, ChipSetGraphic::kSheetHeight));
+    Field = std::make_unique<FieldCharacters>(*Map, Random);
     Field->Data = &Db;
     Field->MapTree = &Tree;
     Field->CharSets()->LoadBitmap("People",
-                                  Sheet(TLcfCharSetGraphic::kSheetWidth, TLcfCharSetGraphic::kSheetHeight));
+                                  Sheet(CharSetGraphic::kSheetWidth, CharSetGraphic::kSheetHeight));
     Field->CharSets()->Transparent = true;
     Field->ResetAll();
     // Placed directly: the map is already in memory, not loaded from a file.
@@ -84,7 +84,7 @@ struct TBenchWorld {
     Map->SetViewX(50 * 256 - 2304);
     Map->SetViewY(50 * 256 - 1792);
     for (int32_t id = 1; id <= 50; ++id) {
-      auto w = std::make_unique<TWalker>(*Field, id);
+      auto w = std::make_unique<Walker>(*Field, id);
       w->MapId = 1;
       // Around the party, so that most of them are on screen and meet each other.
       w->X = 40 + id % 20;
@@ -93,7 +93,7 @@ struct TBenchWorld {
       w->SpriteIndex = id % 8;
       w->Frequency = 8;
       w->Speed = 4;
-      TLcfMoveRouteItem random;
+      MoveCommand random;
       random.Code = 8;
       w->Route.Commands.assign(4, random);
       w->Route.Repeat = true;
@@ -105,7 +105,7 @@ struct TBenchWorld {
     const int32_t n = Field->CharacterCount();
     for (int32_t i = 0; i < n; ++i) Field->CharacterAt(i)->UpdatedThisFrame = false;
     for (int32_t i = 0; i < n; ++i)
-      if (TLcfgCharacter* c = Field->CharacterAt(i); !c->UpdatedThisFrame) c->Update();
+      if (Character* c = Field->CharacterAt(i); !c->UpdatedThisFrame) c->Update();
   }
 
   void Draw() {
@@ -118,21 +118,21 @@ struct TBenchWorld {
       }
     Drawn.clear();
     for (int32_t i = 0, n = Field->CharacterCount(); i < n; ++i)
-      if (TLcfgCharacter* c = Field->CharacterAt(i); c->IsVisibleOnScreen()) Drawn.push_back(c);
+      if (Character* c = Field->CharacterAt(i); c->IsVisibleOnScreen()) Drawn.push_back(c);
     std::sort(Drawn.begin(), Drawn.end(),
-              [](const TLcfgCharacter* a, const TLcfgCharacter* b) { return a->ScreenY() < b->ScreenY(); });
-    for (TLcfgCharacter* c : Drawn) c->Draw(Board);
+              [](const Character* a, const Character* b) { return a->ScreenY() < b->ScreenY(); });
+    for (Character* c : Drawn) c->Draw(Board);
   }
 };
 
 void BM_FiftyWalkersUpdate(benchmark::State& state) {
-  TBenchWorld world;
+  BenchWorld world;
   for (auto _ : state) world.Update();
 }
 BENCHMARK(BM_FiftyWalkersUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_FiftyWalkersUpdateAndDrawWithTiles(benchmark::State& state) {
-  TBenchWorld world;
+  BenchWorld world;
   for (auto _ : state) {
     world.Update();
     world.Draw();

@@ -7,24 +7,24 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "data/TextCodec.h"
-#include "shell/CodePageDetect.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "base/TextCodec.h"
+#include "data/CodePageDetect.h"
 
 namespace veskan {
 namespace {
 namespace fs = std::filesystem;
 
-struct TBigGame {
+struct BigGame {
   fs::path dir = fs::temp_directory_path() / ("veskan_bench_codepage_" + std::to_string(::getpid()));
-  TLcfDatabaseFile db;
-  TLcfMapInfoList tree;
+  Database db;
+  MapTree tree;
 
-  TBigGame() {
+  BigGame() {
     fs::create_directories(dir);
-    const TTextCodec codec("CP1250");
+    const TextCodec codec("CP1250");
     std::string line, name;
     codec.FromUtf8("Üdvözöllek, hős! Találtál egy gyűrűt a kastélyban.", line);
     codec.FromUtf8("Erő", name);
@@ -32,16 +32,16 @@ struct TBigGame {
     for (int i = 1; i <= 50000; ++i) db.Heroes.FindOrCreate(i).Title = i % 2 ? line : name;
     tree.FindOrCreate(0).Name = "Game";
     tree.TreeOrder = {0};
-    TLcfMap map;
+    MapRecord map;
     map.Resize(40, 30);
-    TLcfEventPageItem& page = map.Events.FindOrCreate(1).Pages.FindOrCreate(1);
+    EventPageRecord& page = map.Events.FindOrCreate(1).Pages.FindOrCreate(1);
     for (int k = 0; k < 40; ++k) {
-      TLcfEventScriptLine command;
+      EventCommand command;
       command.Code = 10110;
       command.Text = line;
       page.Commands.Append(command);
     }
-    page.Commands.Append(TLcfEventScriptLine{});
+    page.Commands.Append(EventCommand{});
     const std::string bytes = map.WriteFile();
     for (int id = 1; id <= 600; ++id) {
       tree.FindOrCreate(id).Name = name + std::to_string(id);
@@ -49,13 +49,13 @@ struct TBigGame {
       std::ofstream(dir / MapFileName(id), std::ios::binary) << bytes;
     }
   }
-  ~TBigGame() { fs::remove_all(dir); }
+  ~BigGame() { fs::remove_all(dir); }
 };
 
 void BM_DetectCodePageOfLargeGame(benchmark::State& state) {
-  static TBigGame game;
+  static BigGame game;
   for (auto _ : state) {
-    TCodePageChoice choice = DetectCodePages(GatherGameText(game.db, &game.tree, game.dir), game.dir, {});
+    CodePageChoice choice = DetectCodePages(GatherGameText(game.db, &game.tree, game.dir), game.dir, {});
     benchmark::DoNotOptimize(choice);
   }
 }

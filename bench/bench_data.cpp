@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/DbSample.h"
-#include "data/LD_Database.h"
+#include "data/Database.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ const std::string& SampleDatabaseBytes() {
 void BM_ParseDatabase(benchmark::State& state) {
   const std::string& bytes = SampleDatabaseBytes();
   for (auto _ : state) {
-    TLcfDatabaseFile db;
+    Database db;
     db.Parse(bytes, "VESKAN.ldb");
     benchmark::DoNotOptimize(db.Heroes.Count());
   }
@@ -26,7 +26,7 @@ void BM_ParseDatabase(benchmark::State& state) {
 BENCHMARK(BM_ParseDatabase)->Unit(benchmark::kMillisecond);
 
 void BM_WriteDatabase(benchmark::State& state) {
-  TLcfDatabaseFile db;
+  Database db;
   db.Parse(SampleDatabaseBytes(), "VESKAN.ldb");
   for (auto _ : state) benchmark::DoNotOptimize(db.Serialize());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *

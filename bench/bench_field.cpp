@@ -4,23 +4,23 @@
 
 #include <memory>
 
-#include "audio/LGD_System.h"
-#include "data/LD_ChipSet.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "graphics/GR_ChipSet.h"
-#include "graphics/LGD_Panorama.h"
-#include "graphics/VireonBitmap.h"
-#include "graphics/VireonDraw.h"
+#include "game/SystemState.h"
+#include "data/ChipSetRecord.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "graphics/ChipSetGraphic.h"
+#include "graphics/Panorama.h"
+#include "graphics/DecodedImage.h"
+#include "graphics/Display.h"
 #include "input/MultiInput.h"
-#include "map/LGD_Party.h"
+#include "map/PartyCharacter.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Map.h"
-#include "map/LS_Field.h"
+#include "map/GameMap.h"
+#include "map/FieldScene.h"
 #include "platform/Platform.h"
-#include "shell/GameContext.h"
-#include "shell/ResourceLocator.h"
+#include "game/GameContext.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {
@@ -28,8 +28,8 @@ namespace {
 constexpr int kMapSide = 100;
 
 // Pixels with transparent runs, as real tiles have.
-TVireonBitmap NoisyBitmap(int w, int h, uint32_t seed, bool holes) {
-  TVireonBitmap b;
+DecodedImage NoisyBitmap(int w, int h, uint32_t seed, bool holes) {
+  DecodedImage b;
   b.Width = w;
   b.Height = h;
   b.Pixels.resize(static_cast<size_t>(w) * h);
@@ -42,26 +42,26 @@ TVireonBitmap NoisyBitmap(int w, int h, uint32_t seed, bool holes) {
   return b;
 }
 
-struct TFieldBench {
-  TFieldBench() {
+struct FieldBench {
+  FieldBench() {
     platform = platform::CreateHeadlessPlatform();
-    input = std::make_unique<TMultiInput>();
-    display = std::make_unique<TVireonDraw>(platform, *input);
-    system = std::make_unique<TLcfgSystem>();
+    input = std::make_unique<MultiInput>();
+    display = std::make_unique<Display>(platform, *input);
+    system = std::make_unique<SystemState>();
     context.Platform = &platform;
     context.Display = display.get();
     context.Input = input.get();
     context.System = system.get();
 
-    auto world = std::make_unique<TFieldWorld>("/nonexistent/", TFieldData{}, input.get());
-    auto db = std::make_unique<TLcfDatabaseFile>();
-    TLcfChipSetItem& set = db->Tilesets.FindOrCreate(1);
+    auto world = std::make_unique<FieldWorld>("/nonexistent/", FieldData{}, input.get());
+    auto db = std::make_unique<Database>();
+    ChipSetRecord& set = db->Tilesets.FindOrCreate(1);
     set.Graphic = "bench";
     for (int i = 0; i < 144; i += 7) set.UpperFlags[static_cast<size_t>(i)] |= 0x10;
-    world->UseData(std::move(db), std::make_unique<TLcfMapInfoList>());
-    TLcfMap& unit = *world->MapUnit;
+    world->UseData(std::move(db), std::make_unique<MapTree>());
+    MapRecord& unit = *world->MapUnit;
     unit.Width = unit.Height = kMapSide;
-    unit.ScrollType = TLcfMap::kLoopBoth;
+    unit.ScrollType = MapRecord::kLoopBoth;
     unit.LowerLayer.resize(kMapSide * kMapSide);
     unit.UpperLayer.resize(kMapSide * kMapSide);
     for (int i = 0; i < kMapSide * kMapSide; ++i) {
@@ -86,27 +86,27 @@ struct TFieldBench {
     unit.PanoramaScrollH = unit.PanoramaAutoH = true;
     unit.PanoramaSpeedH = -2;
     world->ChipSet->LoadBitmap("bench", NoisyBitmap(480, 256, 7, true));
-    TFieldWorld& w = *world;
+    FieldWorld& w = *world;
     w.Characters->Party->MapId = 1;
     w.Characters->Party->X = w.Characters->Party->Y = 50;
     w.Map->EnterLoadedMap();
     w.Panorama->LoadBitmap(NoisyBitmap(640, 480, 11, false));
-    field = std::make_unique<TLcfFieldScene>(context, std::move(world));
+    field = std::make_unique<FieldScene>(context, std::move(world));
     field->Started = true;
     system->CurrentScene = scField;
   }
 
   platform::Platform platform;
-  std::unique_ptr<TMultiInput> input;
-  std::unique_ptr<TVireonDraw> display;
-  std::unique_ptr<TLcfgSystem> system;
+  std::unique_ptr<MultiInput> input;
+  std::unique_ptr<Display> display;
+  std::unique_ptr<SystemState> system;
   GameContext context;
-  std::unique_ptr<TLcfFieldScene> field;
+  std::unique_ptr<FieldScene> field;
 };
 
 void BM_FieldFrame(benchmark::State& state) {
-  TFieldBench bench;
-  TLcfgMap& map = *bench.field->World().Map;
+  FieldBench bench;
+  GameMap& map = *bench.field->World().Map;
   for (auto _ : state) {
     ++bench.system->FrameCount;
     bench.field->Update();

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/VireonBoard.h"
-#include "graphics/VireonSheet.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 namespace {
@@ -14,8 +14,8 @@ constexpr int kScreenW = 320, kScreenH = 240;
 
 // Random indices; with `holes`, index 0 comes in runs of 1..16 pixels between runs of colour,
 // as in tiles and characters, so that the transparency test is not predictable.
-std::unique_ptr<TVireonSheet> MakeScreenSheet(uint32_t seed, bool holes = false) {
-  auto sheet = std::make_unique<TVireonSheet>(kScreenW, kScreenH);
+std::unique_ptr<Sheet> MakeScreenSheet(uint32_t seed, bool holes = false) {
+  auto sheet = std::make_unique<Sheet>(kScreenW, kScreenH);
   int run = 0;
   bool hole = false;
   for (int y = 0; y < kScreenH; ++y)
@@ -39,7 +39,7 @@ void BM_FullScreenBlit(benchmark::State& state, bool transparent, int opacity) {
   sheet->ObjectColor.SetTone(120, 80, 100, 60, true);
   sheet->Transparent = transparent;
   sheet->Opacity = opacity;
-  TVireonBoard board(kScreenW, kScreenH);
+  ScreenBoard board(kScreenW, kScreenH);
   for (auto _ : state) {
     board.Draw(0, 0, sheet->GetBounds(), *sheet);
     benchmark::DoNotOptimize(board.ScanLine(0));
@@ -55,7 +55,7 @@ BENCHMARK_CAPTURE(BM_FullScreenBlit, ToneBlendedTransparent, true, 160)->Unit(be
 // A frame of eight full-screen layers: a panorama, tile layers, characters and pictures, some
 // transparent and some blended.
 void BM_EightLayerFrame(benchmark::State& state) {
-  std::vector<std::unique_ptr<TVireonSheet>> layers;
+  std::vector<std::unique_ptr<Sheet>> layers;
   for (int i = 0; i < 8; ++i) {
     auto sheet = MakeScreenSheet(static_cast<uint32_t>(i + 1), i > 0);
     sheet->Transparent = i > 0;
@@ -63,7 +63,7 @@ void BM_EightLayerFrame(benchmark::State& state) {
     sheet->ScreenColor.SetTone(90, 100, 110, 100, true);
     layers.push_back(std::move(sheet));
   }
-  TVireonBoard board(kScreenW, kScreenH);
+  ScreenBoard board(kScreenW, kScreenH);
   for (auto _ : state) {
     board.Clear();
     for (auto& layer : layers) board.Draw(0, 0, layer->GetBounds(), *layer);
@@ -76,7 +76,7 @@ BENCHMARK(BM_EightLayerFrame)->Unit(benchmark::kMicrosecond);
 void BM_StretchDouble(benchmark::State& state) {
   auto sheet = MakeScreenSheet(3);
   sheet->Opacity = 200;
-  TVireonBoard board(kScreenW, kScreenH);
+  ScreenBoard board(kScreenW, kScreenH);
   for (auto _ : state) {
     board.StretchDraw({0, 0, kScreenW, kScreenH}, *sheet, {0, 0, kScreenW / 2, kScreenH / 2});
     benchmark::ClobberMemory();
@@ -87,7 +87,7 @@ BENCHMARK(BM_StretchDouble)->Unit(benchmark::kMicrosecond);
 void BM_RotatedPicture(benchmark::State& state) {
   auto sheet = MakeScreenSheet(4, true);
   sheet->Transparent = true;
-  TVireonBoard board(kScreenW, kScreenH);
+  ScreenBoard board(kScreenW, kScreenH);
   uint8_t angle = 0;
   for (auto _ : state) {
     board.DrawRotated(160, 120, 1.0, angle++, 120, 160, sheet->GetBounds(), *sheet);
@@ -99,7 +99,7 @@ BENCHMARK(BM_RotatedPicture)->Unit(benchmark::kMicrosecond);
 void BM_WaverPicture(benchmark::State& state) {
   auto sheet = MakeScreenSheet(5);
   sheet->Opacity = 180;
-  TVireonBoard board(kScreenW, kScreenH);
+  ScreenBoard board(kScreenW, kScreenH);
   int phase = 0;
   for (auto _ : state) {
     board.DrawWaver(160, 120, 1.0, phase++, 32, 8, 120, 160, sheet->GetBounds(), *sheet);

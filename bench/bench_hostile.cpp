@@ -7,8 +7,8 @@
 #include <new>
 
 #include "data/HostileLayouts.h"
-#include "data/LD_Database.h"
-#include "shell/Errors.h"
+#include "data/Database.h"
+#include "base/Errors.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ namespace {
 using namespace veskan;
 
 void BM_ReadHostileLayout(benchmark::State& state) {
-  const hostile::TLayout& layout = hostile::Layouts()[static_cast<size_t>(state.range(0))];
+  const hostile::Layout& layout = hostile::Layouts()[static_cast<size_t>(state.range(0))];
   const std::string bytes = layout.Make(1 << 20);
   state.SetLabel(layout.Name);
   int64_t peak = 0;
@@ -57,10 +57,10 @@ void BM_ReadHostileLayout(benchmark::State& state) {
     gPeak = 0;
     gCounting = true;
     {
-      TLcfDatabaseFile db;
+      Database db;
       try {
         db.Parse(bytes, "hostile.ldb");
-      } catch (const EReadError&) {
+      } catch (const ReadError&) {
         refused = true;
       }
       benchmark::DoNotOptimize(db.Switches.Count());

@@ -9,9 +9,9 @@
 #include "graphics/ImageLoader.h"
 #include "graphics/ImageQuantize.h"
 #include "graphics/PngWriter.h"
-#include "graphics/VireonPng.h"
-#include "shell/Log.h"
-#include "shell/ResourceLocator.h"
+#include "graphics/PngImage.h"
+#include "base/Log.h"
+#include "data/ResourceLocator.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // Tile-like content: flat runs with detail, as chip sets and panoramas have.
 std::string PalettePng(int width, int height) {
-  TVireonBitmap bitmap;
+  DecodedImage bitmap;
   bitmap.Width = width;
   bitmap.Height = height;
   uint32_t noise = 12345;
@@ -31,7 +31,7 @@ std::string PalettePng(int width, int height) {
       bitmap.Pixels.push_back(uint8_t(base + ((noise >> 16) % 4 == 0 ? (noise >> 20) % 50 : 0)));
     }
   for (int i = 0; i < 256; ++i)
-    bitmap.Palette[i] = TPaletteEntry{uint8_t(i), uint8_t(i * 3), uint8_t(i * 7), 0};
+    bitmap.Palette[i] = PaletteEntry{uint8_t(i), uint8_t(i * 3), uint8_t(i * 7), 0};
   return EncodePng(bitmap);
 }
 
@@ -39,7 +39,7 @@ void BM_DecodePalettePng(benchmark::State& state) {
   int width = int(state.range(0)), height = int(state.range(1));
   std::string file = PalettePng(width, height);
   std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
-  TVireonBitmap bitmap;
+  DecodedImage bitmap;
   for (auto _ : state) {
     DecodeImage(bitmap, bytes, "bench.png", false);
     benchmark::DoNotOptimize(bitmap.Pixels.data());
@@ -50,7 +50,7 @@ BENCHMARK(BM_DecodePalettePng)->Args({480, 256})->Args({640, 480});
 
 // A truecolour panorama of the size real games ship, with smooth skies and detailed ground.
 void BM_QuantizePanorama(benchmark::State& state) {
-  TRgbaImage image;
+  RgbaImage image;
   image.Width = 1280;
   image.Height = 960;
   uint32_t noise = 99;
@@ -68,23 +68,23 @@ void BM_QuantizePanorama(benchmark::State& state) {
 BENCHMARK(BM_QuantizePanorama)->Unit(benchmark::kMillisecond);
 
 // A game folder with 5,000 pictures; names asked for in other letter cases, some missing.
-struct TLookupFolder {
+struct LookupFolder {
   fs::path root = fs::temp_directory_path() / ("veskan_bench_lookup_" + std::to_string(::getpid()));
   std::vector<std::string> names;
-  TLookupFolder() {
+  LookupFolder() {
     fs::create_directories(root / "Picture");
     for (int i = 0; i < 5000; ++i) {
       std::ofstream(root / "Picture" / ("Picture_" + std::to_string(i) + ".png")) << "x";
       names.push_back((i % 3 == 0 ? "PICTURE_" : "picture_") + std::to_string((i * 7919) % 5200));
     }
   }
-  ~TLookupFolder() { fs::remove_all(root); }
+  ~LookupFolder() { fs::remove_all(root); }
 };
 
 void BM_TenThousandLookups(benchmark::State& state) {
-  static TLookupFolder folder;
+  static LookupFolder folder;
   Log::SetQuiet(true);
-  TResourceLocator locator(folder.root, "");
+  ResourceLocator locator(folder.root, "");
   for (auto _ : state) {
     int found = 0;
     for (int i = 0; i < 10000; ++i)
@@ -99,10 +99,10 @@ BENCHMARK(BM_TenThousandLookups)->Unit(benchmark::kMillisecond);
 
 // The same with a new locator each time: the folder scans and every first answer included.
 void BM_TenThousandLookupsCold(benchmark::State& state) {
-  static TLookupFolder folder;
+  static LookupFolder folder;
   Log::SetQuiet(true);
   for (auto _ : state) {
-    TResourceLocator locator(folder.root, "");
+    ResourceLocator locator(folder.root, "");
     int found = 0;
     for (int i = 0; i < 10000; ++i)
       found +=

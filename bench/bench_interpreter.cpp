@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../tests/script/ScriptFixture.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
@@ -15,17 +15,17 @@ using test::Cmd;
 
 constexpr int kEvents = 100;
 
-std::unique_ptr<test::TScriptFixture> MakeField(std::vector<TLcfEventScriptLine> lines) {
+std::unique_ptr<test::ScriptFixture> MakeField(std::vector<EventCommand> lines) {
   Log::SetQuiet(true);
-  auto f = std::make_unique<test::TScriptFixture>("bench-interpreter");
+  auto f = std::make_unique<test::ScriptFixture>("bench-interpreter");
   f->Game().Trace = nullptr;
   for (int i = 0; i < kEvents; ++i)
-    f->AddEvent(i % 20, i / 20, {{TLcfEventPageItem::kTriggerParallel, lines}});
+    f->AddEvent(i % 20, i / 20, {{EventPageRecord::kTriggerParallel, lines}});
   f->Enter();
   return f;
 }
 
-uint64_t CommandsRun(test::TScriptFixture& f) {
+uint64_t CommandsRun(test::ScriptFixture& f) {
   uint64_t n = 0;
   for (const auto& c : f.world->Map->Events) n += c->AsEvent()->Interpreter()->CommandsRun;
   return n;
@@ -45,10 +45,10 @@ BENCHMARK(BM_ParallelTightLoops)->Unit(benchmark::kMillisecond);
 void BM_IdleParallelEvents(benchmark::State& state) {
   auto f = MakeField({Cmd(11410, 0, {1000000})});
   f->RunFrames(1);
-  std::vector<TLcfgRegularScripter*> interpreters;
+  std::vector<ParallelInterpreter*> interpreters;
   for (const auto& c : f->world->Map->Events) interpreters.push_back(c->AsEvent()->Interpreter());
   for (auto _ : state)
-    for (TLcfgRegularScripter* s : interpreters) s->RunParallelFrame();
+    for (ParallelInterpreter* s : interpreters) s->RunParallelFrame();
 }
 BENCHMARK(BM_IdleParallelEvents)->Unit(benchmark::kMicrosecond);
 

@@ -3,25 +3,25 @@
 
 #include <string>
 
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
 
 namespace veskan {
 namespace {
 
 std::string BigMapFile() {
-  TLcfMap map;
+  MapRecord map;
   map.Resize(500, 500);
   for (size_t i = 0; i < map.LowerLayer.size(); ++i) {
     map.LowerLayer[i] = static_cast<uint16_t>(i * 2654435761u >> 20);
     map.UpperLayer[i] = static_cast<uint16_t>(10000 + (i % 144));
   }
   for (int32_t id = 1; id <= 200; ++id) {
-    TLcfEventItem& e = map.Events.FindOrCreate(id);
+    EventRecord& e = map.Events.FindOrCreate(id);
     e.Name = "EV" + std::to_string(id);
     e.X = id;
     e.Y = id * 2 % 500;
-    TLcfEventPageItem& p = e.Pages.LookupById(1);
+    EventPageRecord& p = e.Pages.LookupById(1);
     p.SpriteName = "People1";
     p.Commands.Clear();
     for (int i = 0; i < 20; ++i) p.Commands.Append({10110, 0, "A line of message text", {}});
@@ -33,7 +33,7 @@ std::string BigMapFile() {
 void BM_ParseMap500x500(benchmark::State& state) {
   const std::string file = BigMapFile();
   for (auto _ : state) {
-    TLcfMap map;
+    MapRecord map;
     map.ReadFile(file, "Map0001.lmu");
     benchmark::DoNotOptimize(map.LowerLayer.data());
   }
@@ -42,16 +42,16 @@ void BM_ParseMap500x500(benchmark::State& state) {
 BENCHMARK(BM_ParseMap500x500)->Unit(benchmark::kMillisecond);
 
 void BM_WriteMap500x500(benchmark::State& state) {
-  TLcfMap map;
+  MapRecord map;
   map.ReadFile(BigMapFile(), "Map0001.lmu");
   for (auto _ : state) benchmark::DoNotOptimize(map.WriteFile());
 }
 BENCHMARK(BM_WriteMap500x500)->Unit(benchmark::kMillisecond);
 
 void BM_ParseMapTree2000(benchmark::State& state) {
-  TLcfMapInfoList tree;
+  MapTree tree;
   for (int32_t id = 0; id <= 2000; ++id) {
-    TLcfMapInfoItem& e = tree.FindOrCreate(id);
+    MapInfo& e = tree.FindOrCreate(id);
     e.Name = "Map name " + std::to_string(id);
     e.ParentId = id / 4;
     e.Encounters.FindOrCreate(1).TroopId = id % 50 + 1;
@@ -59,7 +59,7 @@ void BM_ParseMapTree2000(benchmark::State& state) {
   }
   const std::string file = tree.WriteFile();
   for (auto _ : state) {
-    TLcfMapInfoList back;
+    MapTree back;
     back.ReadFile(file, "VESKAN.lmt");
     benchmark::DoNotOptimize(back.Count());
   }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../tests/script/ScriptFixture.h"
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "graphics/PngWriter.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan {
@@ -24,7 +24,7 @@ const std::string kLines[] = {
 };
 
 void WriteFaceSet(const std::string& gameDir) {
-  TVireonBitmap set;
+  DecodedImage set;
   set.Width = set.Height = 192;
   set.Pixels.resize(192 * 192);
   for (int i = 0; i < 192 * 192; ++i) set.Pixels[static_cast<size_t>(i)] = static_cast<uint8_t>(1 + i % 7);
@@ -34,17 +34,17 @@ void WriteFaceSet(const std::string& gameDir) {
 
 void BM_MessagePageFrameWithFace(benchmark::State& state) {
   Log::SetQuiet(true);
-  test::TScriptFixture f("bench-message");
+  test::ScriptFixture f("bench-message");
   f.Game().Trace = nullptr;
   WriteFaceSet(f.harness.options.GameDir);
-  TLcfgSystem& system = *f.Game().System;
+  SystemState& system = *f.Game().System;
   system.FaceName = "heroes";
   system.FaceIndex = 2;
   system.FaceShown = true;
   system.LoadFace();
   system.SetVariable(1, 4500);
-  auto& window = *dynamic_cast<TLcfMessageWindow*>(f.Game().Messages);
-  TVireonBoard& board = f.harness.Screen();
+  auto& window = *dynamic_cast<MessageWindow*>(f.Game().Messages);
+  ScreenBoard& board = f.harness.Screen();
   auto page = [&] {
     window.StartPage();
     for (const std::string& line : kLines) window.AddLine(line);

@@ -2,16 +2,16 @@
 // the map has already filled (the map's own drawing is measured in bench_field).
 #include <benchmark/benchmark.h>
 
-#include "graphics/LGD_Picture.h"
-#include "graphics/LGD_Screen.h"
-#include "graphics/VireonBitmap.h"
-#include "graphics/VireonBoard.h"
+#include "graphics/Picture.h"
+#include "graphics/ScreenEffects.h"
+#include "graphics/DecodedImage.h"
+#include "graphics/ScreenBoard.h"
 
 namespace veskan {
 namespace {
 
-TVireonBitmap PictureBitmap(int w, int h) {
-  TVireonBitmap b;
+DecodedImage PictureBitmap(int w, int h) {
+  DecodedImage b;
   b.Width = w;
   b.Height = h;
   b.Pixels.resize(static_cast<size_t>(w) * h);
@@ -21,10 +21,10 @@ TVireonBitmap PictureBitmap(int w, int h) {
   return b;
 }
 
-void ShowAll(TLcfgPicture& pictures, int count, int size, int effectEvery) {
-  const TVireonBitmap bitmap = PictureBitmap(size, size);
+void ShowAll(Pictures& pictures, int count, int size, int effectEvery) {
+  const DecodedImage bitmap = PictureBitmap(size, size);
   for (int id = 1; id <= count; ++id) {
-    TPictureValues v;
+    PictureValues v;
     v.X = 16 + (id * 37) % 288;
     v.Y = 16 + (id * 53) % 208;
     v.TopTransparency = id % 3 == 0 ? 30 : 0;
@@ -36,13 +36,13 @@ void ShowAll(TLcfgPicture& pictures, int count, int size, int effectEvery) {
 }
 
 void BM_RotatingAndWaveringPicturesInHeavyRain(benchmark::State& state) {
-  TLcfgScreen screen(1);
-  screen.SetWeather(TLcfgScreen::kRain, 2);
+  ScreenEffects screen(1);
+  screen.SetWeather(ScreenEffects::kRain, 2);
   screen.Shake(2, 4, 1 << 20, 0);
-  TLcfgPicture pictures;
+  Pictures pictures;
   pictures.SetScreen(&screen);
   ShowAll(pictures, 50, 48, 2);
-  TVireonBoard board(320, 240);
+  ScreenBoard board(320, 240);
   for (auto _ : state) {
     screen.Update();
     pictures.UpdateAll();
@@ -54,11 +54,11 @@ void BM_RotatingAndWaveringPicturesInHeavyRain(benchmark::State& state) {
 BENCHMARK(BM_RotatingAndWaveringPicturesInHeavyRain)->Unit(benchmark::kMicrosecond);
 
 void BM_ThousandStaticPictures(benchmark::State& state) {
-  TLcfgScreen screen(1);
-  TLcfgPicture pictures;
+  ScreenEffects screen(1);
+  Pictures pictures;
   pictures.SetScreen(&screen);
   ShowAll(pictures, 1000, 16, 0);
-  TVireonBoard board(320, 240);
+  ScreenBoard board(320, 240);
   for (auto _ : state) {
     screen.Update();
     pictures.UpdateAll();
@@ -69,9 +69,9 @@ void BM_ThousandStaticPictures(benchmark::State& state) {
 BENCHMARK(BM_ThousandStaticPictures)->Unit(benchmark::kMicrosecond);
 
 void BM_FogAndSandstorm(benchmark::State& state) {
-  TLcfgScreen screen(1);
-  screen.SetWeather(TLcfgScreen::kSandstorm, 2);
-  TVireonBoard board(320, 240);
+  ScreenEffects screen(1);
+  screen.SetWeather(ScreenEffects::kSandstorm, 2);
+  ScreenBoard board(320, 240);
   for (auto _ : state) {
     screen.Update();
     screen.DrawWeather(board);

@@ -4,15 +4,15 @@
 
 #include <filesystem>
 
-#include "data/LD_Event.h"
-#include "data/LD_Map.h"
-#include "graphics/LGD_Picture.h"
+#include "data/EventRecord.h"
+#include "data/MapRecord.h"
+#include "graphics/Picture.h"
 #include "map/FieldSetup.h"
 #include "platform/Platform.h"
-#include "save/SaveData.h"
-#include "shell/CommandLine.h"
-#include "shell/GameContext.h"
-#include "shell/GameMain.h"
+#include "save/SaveFile.h"
+#include "app/CommandLine.h"
+#include "game/GameContext.h"
+#include "app/GameMain.h"
 
 namespace veskan {
 namespace {
@@ -23,16 +23,16 @@ namespace fs = std::filesystem;
 struct BusyGame {
   fs::path game = fs::temp_directory_path() / ("veskan-bench-save-" + std::to_string(getpid()));
   platform::Platform platform = platform::CreateHeadlessPlatform();
-  TPlayerOptions options;
-  std::unique_ptr<TFormLcfGameMain> form;
+  PlayerOptions options;
+  std::unique_ptr<GameMain> form;
 
   BusyGame() {
     fs::remove_all(game);
     fs::copy(VESKAN_BENCH_DEMO, game, fs::copy_options::recursive);
-    TLcfMap map;
+    MapRecord map;
     map.LoadFromFile((game / "Map0001.lmu").string());
     for (int32_t id = static_cast<int32_t>(map.Events.Count()) + 1; map.Events.Count() < 200; ++id) {
-      TLcfEventItem& e = map.Events.FindOrCreate(id);
+      EventRecord& e = map.Events.FindOrCreate(id);
       e.Assign(*map.Events.ItemAt(0));
       e.Id = id;
       e.X = id % 40;
@@ -40,11 +40,11 @@ struct BusyGame {
     }
     map.SaveToFile((game / "Map0001.lmu").string());
     options = ParseCommandLine({"--headless", "--game", game.string()});
-    form = std::make_unique<TFormLcfGameMain>(options, platform);
+    form = std::make_unique<GameMain>(options, platform);
     GameContext& context = form->Context();
     StartNewGameFromTitle(context);
-    for (int32_t id = 1; id <= TLcfgPicture::kMaxId; ++id) {
-      TPictureValues v;
+    for (int32_t id = 1; id <= Pictures::kMaxId; ++id) {
+      PictureValues v;
       v.X = id % 320;
       v.Y = id % 240;
       context.Pictures->Show(id, "Greenfield", v, id % 2 == 0, id % 3 == 0);
@@ -54,7 +54,7 @@ struct BusyGame {
     form.reset();
     fs::remove_all(game);
   }
-  TLcfgSaveData& Save() { return *form->Context().SaveData; }
+  SaveFile& Save() { return *form->Context().SaveData; }
 };
 
 BusyGame& Game() {
@@ -63,13 +63,13 @@ BusyGame& Game() {
 }
 
 void BM_SaveThousandPicturesAndTwoHundredEvents(benchmark::State& state) {
-  TLcfgSaveData& save = Game().Save();
+  SaveFile& save = Game().Save();
   for (auto _ : state) benchmark::DoNotOptimize(save.Encode(45000.5));
 }
 BENCHMARK(BM_SaveThousandPicturesAndTwoHundredEvents)->Unit(benchmark::kMillisecond);
 
 void BM_LoadThousandPicturesAndTwoHundredEvents(benchmark::State& state) {
-  TLcfgSaveData& save = Game().Save();
+  SaveFile& save = Game().Save();
   const std::string bytes = save.Encode(45000.5);
   for (auto _ : state) save.Parse(bytes, "Save01.lsd");
 }

@@ -12,26 +12,26 @@
 #include <thread>
 
 #include "data/BigGame.h"
-#include "data/DataFile.h"
-#include "data/LD_ChipSet.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "graphics/GR_CharSet.h"
-#include "graphics/GR_ChipSet.h"
-#include "graphics/GR_System.h"
+#include "base/DataFile.h"
+#include "data/ChipSetRecord.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "graphics/CharSetGraphic.h"
+#include "graphics/ChipSetGraphic.h"
+#include "graphics/SystemGraphic.h"
 #include "graphics/ImageCache.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/ImageQuantize.h"
-#include "graphics/LGD_Panorama.h"
+#include "graphics/Panorama.h"
 #include "graphics/PngWriter.h"
-#include "graphics/VireonBoard.h"
+#include "graphics/ScreenBoard.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Map.h"
-#include "map/LGD_Party.h"
-#include "shell/CodePageDetect.h"
-#include "shell/Log.h"
-#include "shell/ResourceLocator.h"
+#include "map/GameMap.h"
+#include "map/PartyCharacter.h"
+#include "data/CodePageDetect.h"
+#include "base/Log.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {
@@ -41,8 +41,8 @@ namespace fs = std::filesystem;
 constexpr int kCharSets = 20;
 
 // Flat runs with detail, as drawn tiles and sprites have; index 0 left for the see-through parts.
-TVireonBitmap PaletteBitmap(int w, int h, uint32_t seed) {
-  TVireonBitmap b;
+DecodedImage PaletteBitmap(int w, int h, uint32_t seed) {
+  DecodedImage b;
   b.Width = w;
   b.Height = h;
   b.Pixels.resize(static_cast<size_t>(w) * h);
@@ -58,8 +58,8 @@ TVireonBitmap PaletteBitmap(int w, int h, uint32_t seed) {
 }
 
 // A sky over detailed ground, in far more than 255 colours (BGR rows).
-TVireonBitmap TruecolourPanorama() {
-  TVireonBitmap b;
+DecodedImage TruecolourPanorama() {
+  DecodedImage b;
   b.Width = 1280;
   b.Height = 960;
   b.BitsPerPixel = 24;
@@ -75,8 +75,8 @@ TVireonBitmap TruecolourPanorama() {
 }
 
 // A game folder of two maps: the second has the large pictures.
-struct TSmoothGame {
-  TSmoothGame() {
+struct SmoothGame {
+  SmoothGame() {
     Log::SetQuiet(true);
     folder = fs::temp_directory_path() / ("veskan-bench-smooth-" + std::to_string(getpid()));
     fs::remove_all(folder);
@@ -88,23 +88,23 @@ struct TSmoothGame {
                    PaletteBitmap(288, 256, 10 + i));
     WritePngFile((folder / "Panorama" / "Dusk.png").string(), TruecolourPanorama());
 
-    auto db = std::make_unique<TLcfDatabaseFile>();
+    auto db = std::make_unique<Database>();
     db->Tilesets.FindOrCreate(1).Graphic = "Small";
     db->Tilesets.FindOrCreate(2).Graphic = "Large";
-    auto tree = std::make_unique<TLcfMapInfoList>();
+    auto tree = std::make_unique<MapTree>();
     for (int32_t id : {0, 1, 2}) {
       tree->FindOrCreate(id).Name = "Map " + std::to_string(id);
       tree->TreeOrder.push_back(id);
     }
     for (int32_t id : {1, 2}) {
-      TLcfMap map;
+      MapRecord map;
       map.Resize(40, 30);
       map.ChipSetId = id;
       if (id == 2) {
         map.PanoramaEnabled = true;
         map.PanoramaName = "Dusk";
         for (int32_t e = 1; e <= kCharSets; ++e) {
-          TLcfEventItem& event = map.Events.FindOrCreate(e);
+          EventRecord& event = map.Events.FindOrCreate(e);
           event.X = e;
           event.Y = e % 30;
           event.Pages.LookupById(1).SpriteName = "Chara" + std::to_string(e - 1);
@@ -112,14 +112,14 @@ struct TSmoothGame {
       }
       map.SaveToFile((folder / MapFileName(id)).string());
     }
-    locator = std::make_unique<TResourceLocator>(folder, fs::path());
-    TFieldData data;
+    locator = std::make_unique<ResourceLocator>(folder, fs::path());
+    FieldData data;
     data.Locator = locator.get();
-    world = std::make_unique<TFieldWorld>(folder.string(), data, nullptr);
+    world = std::make_unique<FieldWorld>(folder.string(), data, nullptr);
     world->UseData(std::move(db), std::move(tree));
     Enter(1);
   }
-  ~TSmoothGame() {
+  ~SmoothGame() {
     world.reset();
     fs::remove_all(folder);
   }
@@ -137,12 +137,12 @@ struct TSmoothGame {
   }
 
   fs::path folder;
-  std::unique_ptr<TResourceLocator> locator;
-  std::unique_ptr<TFieldWorld> world;
+  std::unique_ptr<ResourceLocator> locator;
+  std::unique_ptr<FieldWorld> world;
 };
 
-TSmoothGame& Game() {
-  static TSmoothGame game;
+SmoothGame& Game() {
+  static SmoothGame game;
   return game;
 }
 
@@ -150,38 +150,38 @@ void WaitForWorkers(std::size_t images) {
   while (SharedImageCache().Count() < images) std::this_thread::sleep_for(std::chrono::microseconds(50));
 }
 
-enum class TEntry { Cold, Prefetched, AskedJustBefore, Kept };
+enum class Entry { Cold, Prefetched, AskedJustBefore, Kept };
 
-void BM_MapEntry(benchmark::State& state, TEntry how) {
-  TSmoothGame& game = Game();
+void BM_MapEntry(benchmark::State& state, Entry how) {
+  SmoothGame& game = Game();
   for (auto _ : state) {
     state.PauseTiming();
     game.Leave();
-    if (how != TEntry::Kept) SharedImageCache().Clear();
-    if (how == TEntry::Prefetched) {
+    if (how != Entry::Kept) SharedImageCache().Clear();
+    if (how == Entry::Prefetched) {
       // As the teleport request does; the screen's erasing gives the workers their time.
       game.world->Map->PrefetchImages(2, game.world->Characters->CharSets());
       WaitForWorkers(2 + kCharSets);
     }
-    if (how == TEntry::Kept) {
+    if (how == Entry::Kept) {
       game.Enter(2);
       game.Leave();
     }
     state.ResumeTiming();
-    if (how == TEntry::AskedJustBefore)
+    if (how == Entry::AskedJustBefore)
       game.world->Map->PrefetchImages(2, game.world->Characters->CharSets());
     game.Enter(2);
     benchmark::DoNotOptimize(game.world->Map->Panorama().ImageWidth);
   }
 }
-BENCHMARK_CAPTURE(BM_MapEntry, DecodedOnEntry, TEntry::Cold)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MapEntry, DecodedAhead, TEntry::Prefetched)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MapEntry, DecodedOnEntry, Entry::Cold)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MapEntry, DecodedAhead, Entry::Prefetched)->Unit(benchmark::kMillisecond);
 // A teleport without an erased screen: the workers and the entry decode side by side.
-BENCHMARK_CAPTURE(BM_MapEntry, AskedJustBefore, TEntry::AskedJustBefore)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MapEntry, KeptFromAnEarlierVisit, TEntry::Kept)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MapEntry, AskedJustBefore, Entry::AskedJustBefore)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MapEntry, KeptFromAnEarlierVisit, Entry::Kept)->Unit(benchmark::kMillisecond);
 
 void BM_QuantizeGeneratedPanorama(benchmark::State& state) {
-  const TRgbaImage rgba = RgbaFromBitmap(TruecolourPanorama());
+  const RgbaImage rgba = RgbaFromBitmap(TruecolourPanorama());
   for (auto _ : state) benchmark::DoNotOptimize(QuantizeToPalette(rgba).Pixels.data());
   state.SetItemsProcessed(int64_t(state.iterations()) * rgba.Width * rgba.Height);
 }
@@ -190,7 +190,7 @@ BENCHMARK(BM_QuantizeGeneratedPanorama)->Unit(benchmark::kMillisecond);
 // The same panorama file loaded again in the run: the reduced picture is kept.
 void BM_LoadKeptTruecolourPanorama(benchmark::State& state) {
   const std::string path = (Game().folder / "Panorama" / "Dusk.png").string();
-  TVireonBitmap bitmap;
+  DecodedImage bitmap;
   LoadImageFile(bitmap, path, false);
   for (auto _ : state) {
     LoadImageFile(bitmap, path, false);
@@ -201,10 +201,10 @@ BENCHMARK(BM_LoadKeptTruecolourPanorama)->Unit(benchmark::kMicrosecond);
 
 // A menu window as wide as the screen: background, frame, a row cursor, then onto the screen.
 void BM_WindowWithCursor(benchmark::State& state) {
-  TLcfSystemGraphic skin(nullptr, nullptr);
-  TVireonSheet window(320, 240);
+  SystemGraphic skin(nullptr, nullptr);
+  Sheet window(320, 240);
   skin.ApplyPalette(window);
-  TVireonBoard board(320, 240);
+  ScreenBoard board(320, 240);
   int frame = 0;
   for (auto _ : state) {
     skin.DrawWindow(window, 0, 0, 320, 240);
@@ -218,8 +218,8 @@ BENCHMARK(BM_WindowWithCursor)->Unit(benchmark::kMicrosecond);
 
 // For comparison: the whole screen copied once.
 void BM_WholeScreenBlit(benchmark::State& state) {
-  TVireonSheet sheet(320, 240);
-  TVireonBoard board(320, 240);
+  Sheet sheet(320, 240);
+  ScreenBoard board(320, 240);
   for (auto _ : state) {
     board.Draw(0, 0, sheet.GetBounds(), sheet);
     benchmark::DoNotOptimize(board.ScanLine(0));
@@ -229,11 +229,11 @@ BENCHMARK(BM_WholeScreenBlit)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadLargeDatabase(benchmark::State& state) {
   static const std::string bytes = [] {
-    TLcfDatabaseFile seed;
+    Database seed;
     return EnlargeDatabase(seed, 2300 * 1024);
   }();
   for (auto _ : state) {
-    auto db = std::make_unique<TLcfDatabaseFile>();
+    auto db = std::make_unique<Database>();
     db->Parse(bytes, "VESKAN.ldb");
     benchmark::DoNotOptimize(db->CommonEvents.Count());
     // The player reads the database once and keeps it: freeing it is no part of reading.
@@ -254,7 +254,7 @@ namespace {
 void BM_DecodeTruecolourPanoramaFile(benchmark::State& state) {
   const std::string path = (Game().folder / "Panorama" / "Dusk.png").string();
   const std::vector<uint8_t> bytes = ReadImageFileBytes(path);
-  TVireonBitmap bitmap;
+  DecodedImage bitmap;
   std::string note;
   for (auto _ : state) {
     DecodeImage(bitmap, bytes, path, false, note);
@@ -269,38 +269,38 @@ namespace veskan {
 namespace {
 
 // The demo grown to 623 maps and a 2.3 MB database, as the start-up sees it.
-struct TLargeGame {
-  TLargeGame() {
+struct LargeGame {
+  LargeGame() {
     folder = fs::temp_directory_path() / ("veskan-bench-large-" + std::to_string(getpid()));
     fs::remove_all(folder);
-    WriteBigGame(VESKAN_BENCH_DEMO, folder.string(), TBigGameOptions{});
+    WriteBigGame(VESKAN_BENCH_DEMO, folder.string(), BigGameOptions{});
     tree.LoadFromFile((folder / "VESKAN.lmt").string());
     const std::string path = (folder / kDatabaseFileName).string();
     db.Parse(ReadDataFile(path, kDatabaseFileLimit, "database"), path);
   }
-  ~TLargeGame() { fs::remove_all(folder); }
+  ~LargeGame() { fs::remove_all(folder); }
   fs::path folder;
-  TLcfMapInfoList tree;
-  TLcfDatabaseFile db;
+  MapTree tree;
+  Database db;
 };
 
-TLargeGame& LargeGame() {
-  static TLargeGame game;
+veskan::LargeGame& TheLargeGame() {
+  static veskan::LargeGame game;
   return game;
 }
 
 // What start-up reads besides the database: the map tree, and the text that tells the code page.
 void BM_LargeGameCodePageChoice(benchmark::State& state) {
-  TLargeGame& game = LargeGame();
+  veskan::LargeGame& game = TheLargeGame();
   for (auto _ : state) {
-    TCodePageChoice choice = ChooseCodePages("", game.db, &game.tree, game.folder, fs::path());
+    CodePageChoice choice = ChooseCodePages("", game.db, &game.tree, game.folder, fs::path());
     benchmark::DoNotOptimize(choice.TextPage.data());
   }
 }
 BENCHMARK(BM_LargeGameCodePageChoice)->Unit(benchmark::kMillisecond);
 
 void BM_LargeGameTextSample(benchmark::State& state) {
-  TLargeGame& game = LargeGame();
+  veskan::LargeGame& game = TheLargeGame();
   for (auto _ : state)
     benchmark::DoNotOptimize(GatherGameText(game.db, &game.tree, game.folder).Texts.size());
 }

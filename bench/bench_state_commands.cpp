@@ -5,36 +5,36 @@
 
 #include <memory>
 
-#include "audio/LGD_System.h"
-#include "battle/BattleEnv.h"
-#include "battle/DbAccess.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Database.h"
-#include "data/LD_Item.h"
-#include "data/LD_Player.h"
-#include "script/LGD_Scripter.h"
-#include "shell/GameContext.h"
+#include "game/SystemState.h"
+#include "game/BattleEnv.h"
+#include "game/DbAccess.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/Database.h"
+#include "data/ItemRecord.h"
+#include "data/HeroRecord.h"
+#include "script/Interpreter.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
 
-TLcfEventScriptLine Line(int32_t code, std::vector<int32_t> params) {
-  TLcfEventScriptLine line;
+EventCommand Line(int32_t code, std::vector<int32_t> params) {
+  EventCommand line;
   line.Code = code;
   line.Params = std::move(params);
   return line;
 }
 
 // The game state the commands touch, without a map: pages have nothing to refresh.
-struct TStateBench {
-  TStateBench() {
-    TLcfPlayerItem& hero = database.Heroes.FindOrCreate(1);
+struct StateBench {
+  StateBench() {
+    HeroRecord& hero = database.Heroes.FindOrCreate(1);
     hero.Name = "Bench";
     for (int level = 1; level <= 99; ++level)
       for (int p = 0; p < 6; ++p) hero.Curves.Set(p, level, static_cast<uint16_t>(10 * level + p));
-    database.Items.FindOrCreate(1).ItemType = TLcfItemItem::Medicine;
-    database.Items.FindOrCreate(2).ItemType = TLcfItemItem::Weapon;
+    database.Items.FindOrCreate(1).ItemType = ItemRecord::Medicine;
+    database.Items.FindOrCreate(2).ItemType = ItemRecord::Weapon;
     database.System.InitialParty = {1};
     database.System.PartyCount = 1;
     env.Database = BattleTablesOf(database);
@@ -60,20 +60,20 @@ struct TStateBench {
     for (int i = 0; i < count; ++i) interpreter.Step();
   }
 
-  TLcfDatabaseFile database;
-  TLcfgSystem system;
-  TBattleEnv env;
-  TLcfgPartyInfo party{&env};
-  TLcfgPlayer heroes{&env};
+  Database database;
+  SystemState system;
+  BattleEnv env;
+  Party party{&env};
+  Heroes heroes{&env};
   GameContext game;
-  TLcfgScripter interpreter{game};
+  MainInterpreter interpreter{game};
 };
 
 constexpr int kCommands = 10000;
 
-void RunCommands(benchmark::State& state, const std::vector<TLcfEventScriptLine>& pattern) {
-  TStateBench bench;
-  TLcfEventScriptList list;
+void RunCommands(benchmark::State& state, const std::vector<EventCommand>& pattern) {
+  StateBench bench;
+  EventCommandList list;
   for (int i = 0; i < kCommands; ++i) list.Append(pattern[static_cast<size_t>(i) % pattern.size()]);
   list.Append(Line(0, {}));
   bench.interpreter.StartList(0, list);
@@ -97,8 +97,8 @@ BENCHMARK(BM_ItemAndHeroOperandCommands);
 
 // variables 1..100000 += variable 7 (inside the range)
 void BM_VariableRange100k(benchmark::State& state) {
-  TStateBench bench;
-  TLcfEventScriptList list;
+  StateBench bench;
+  EventCommandList list;
   list.Append(Line(10220, {1, 1, 100000, 1, 1, 7}));
   list.Append(Line(0, {}));
   bench.interpreter.StartList(0, list);

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "graphics/GR_System.h"
+#include "graphics/SystemGraphic.h"
 #include "platform/FontRasterizer.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
@@ -24,8 +24,8 @@ platform::FontRasterizer* Fonts() {
 const std::string kLine = "Hero found \x82\xa0\x82\xa2\x8a\xbf\x8e\x9a $A and 120 gold\x81\x42 ok!";
 
 void BM_DrawMessagePage(benchmark::State& state) {
-  TLcfSystemGraphic skin(Fonts(), nullptr);
-  TVireonSheet sheet(320, 96);
+  SystemGraphic skin(Fonts(), nullptr);
+  Sheet sheet(320, 96);
   for (auto _ : state) {
     for (int line = 0; line < 4; ++line) skin.DrawText(sheet, 8, 8 + 16 * line, kLine, line);
     benchmark::DoNotOptimize(sheet.ScanLine(0));
@@ -35,8 +35,8 @@ void BM_DrawMessagePage(benchmark::State& state) {
 BENCHMARK(BM_DrawMessagePage);
 
 void BM_DrawWindowWithCursor(benchmark::State& state) {
-  TLcfSystemGraphic skin(Fonts(), nullptr);
-  TVireonSheet sheet(320, 240);
+  SystemGraphic skin(Fonts(), nullptr);
+  Sheet sheet(320, 240);
   for (auto _ : state) {
     skin.DrawWindow(sheet, 0, 0, 320, 240);
     skin.DrawCursor(sheet, RectXYWH(4, 8, 312, 16), 0);

@@ -5,14 +5,14 @@
 
 #include "FuzzSeeds.h"
 #include "data/DbSample.h"
-#include "data/LD_Database.h"
+#include "data/Database.h"
 #include "data/TextForm.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;
   std::vector<std::string> seeds;
-  seeds.push_back(TLcfDatabaseFile().Serialize());
+  seeds.push_back(Database().Serialize());
   for (uint32_t seed = 1; seed <= 3; ++seed)
     seeds.push_back(MakeSampleDatabase(1, seed, {2, 2})->Serialize());
   return seeds;
@@ -21,10 +21,10 @@ std::vector<std::string> VeskanFuzzSeeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace veskan;
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  TLcfDatabaseFile db;
+  Database db;
   try {
     db.Parse(bytes, "fuzz.ldb");
-  } catch (const EReadError&) {
+  } catch (const ReadError&) {
     return 0;
   }
   // Overlong numbers at the outer level are the one form not kept.
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
   if (size < 64 * 1024) {
-    const TDataFileKind& kind = *FindDataFileKind("database");
-    TBuiltFile built = ParseText(DumpText(kind, db), "fuzz.txt");
+    const DataFileKind& kind = *FindDataFileKind("database");
+    BuiltFile built = ParseText(DumpText(kind, db), "fuzz.txt");
     if (kind.Write(*built.Root) != bytes) {
       std::fprintf(stderr, "a database that loads does not come back through its text form\n");
       std::abort();

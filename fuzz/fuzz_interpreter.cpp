@@ -7,8 +7,8 @@
 
 #include "../tests/script/ScriptFixture.h"
 #include "FuzzSeeds.h"
-#include "shell/Errors.h"
-#include "shell/Log.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 
 using namespace veskan;
 using veskan::test::Cmd;
@@ -17,13 +17,13 @@ namespace {
 
 constexpr int kFrames = 200;
 
-void CheckBudget(const TLcfgBaseScripter& s, uint64_t& before) {
-  if (s.CommandsRun - before > static_cast<uint64_t>(TLcfgBaseScripter::kCommandsPerFrame)) std::abort();
+void CheckBudget(const Interpreter& s, uint64_t& before) {
+  if (s.CommandsRun - before > static_cast<uint64_t>(Interpreter::kCommandsPerFrame)) std::abort();
   before = s.CommandsRun;
 }
 
-std::string Encoded(std::initializer_list<TLcfEventScriptLine> lines) {
-  TLcfEventScriptList list;
+std::string Encoded(std::initializer_list<EventCommand> lines) {
+  EventCommandList list;
   veskan::test::FillList(list, lines);
   return list.Encode();
 }
@@ -32,28 +32,28 @@ std::string Encoded(std::initializer_list<TLcfEventScriptLine> lines) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::SetQuiet(true);
-  TLcfEventScriptList list;
+  EventCommandList list;
   try {
     list.Decode(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
     return 0;
   }
-  test::TScriptFixture f("fuzz-interpreter");
+  test::ScriptFixture f("fuzz-interpreter");
   f.Game().Trace = nullptr;
   auto page = [&](uint8_t trigger) {
-    TLcfEventItem& e = f.AddEvent(3 + trigger, 4, {{trigger, {}}});
+    EventRecord& e = f.AddEvent(3 + trigger, 4, {{trigger, {}}});
     e.Pages.LookupById(1).Commands = list;  // as it is: perhaps without its end command
   };
-  page(TLcfEventPageItem::kTriggerAutorun);
-  page(TLcfEventPageItem::kTriggerParallel);
-  page(TLcfEventPageItem::kTriggerAction);
-  f.AddCommonEvent(1, TLcfCommonEventItem::kTriggerParallel, {}).Commands = list;
-  f.AddCommonEvent(2, TLcfCommonEventItem::kTriggerCall, {}).Commands = list;
+  page(EventPageRecord::kTriggerAutorun);
+  page(EventPageRecord::kTriggerParallel);
+  page(EventPageRecord::kTriggerAction);
+  f.AddCommonEvent(1, CommonEventRecord::kTriggerParallel, {}).Commands = list;
+  f.AddCommonEvent(2, CommonEventRecord::kTriggerCall, {}).Commands = list;
   f.Enter();
-  std::vector<TLcfgBaseScripter*> interpreters = {f.Game().Interpreter};
+  std::vector<Interpreter*> interpreters = {f.Game().Interpreter};
   for (const auto& c : f.world->Map->Events)
-    if (TLcfgEventItem* e = c->AsEvent(); e && e->Interpreter()) interpreters.push_back(e->Interpreter());
-  for (TLcfgCommonEventItem& item : *f.Game().CommonEvents) interpreters.push_back(&item.Interpreter());
+    if (MapEvent* e = c->AsEvent(); e && e->Interpreter()) interpreters.push_back(e->Interpreter());
+  for (CommonEvent& item : *f.Game().CommonEvents) interpreters.push_back(&item.Interpreter());
   std::vector<uint64_t> counts(interpreters.size());
   for (size_t i = 0; i < interpreters.size(); ++i) counts[i] = interpreters[i]->CommandsRun;
   try {
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       f.RunFrames(1);
       for (size_t i = 0; i < interpreters.size(); ++i) CheckBudget(*interpreters[i], counts[i]);
     }
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
     // A game error (a missing event, the call stack limit) ends the game with its message.
   }
   return 0;

@@ -5,44 +5,44 @@
 #include <vector>
 
 #include "FuzzSeeds.h"
-#include "data/LD_ChipSet.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "graphics/GR_ChipSet.h"
-#include "graphics/LGD_Panorama.h"
-#include "graphics/VireonBoard.h"
+#include "data/ChipSetRecord.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "graphics/ChipSetGraphic.h"
+#include "graphics/Panorama.h"
+#include "graphics/ScreenBoard.h"
 #include "input/MultiInput.h"
-#include "map/LGD_Map.h"
-#include "map/LGD_Party.h"
-#include "shell/Errors.h"
-#include "shell/Log.h"
-#include "shell/Random.h"
+#include "map/GameMap.h"
+#include "map/PartyCharacter.h"
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "base/Random.h"
 
 using namespace veskan;
 
 namespace {
 
 // The map is in memory: arriving anywhere loads nothing.
-class TFuzzField : public TFieldCharacters {
+class FuzzField : public FieldCharacters {
  public:
-  using TFieldCharacters::TFieldCharacters;
+  using FieldCharacters::FieldCharacters;
   void LoadCurrentMap() override {}
 };
 
-struct TFuzzWorld {
-  TLcfDatabaseFile Db;
-  TLcfMapInfoList Tree;
-  TLcfMap Unit;
-  TLcfChipSetGraphic ChipSet;
-  TLcfgPanorama Panorama;
-  std::unique_ptr<TLcfgMap> Map;
-  TRandom Random{7};
-  TMultiInput Input;
-  std::unique_ptr<TFuzzField> Field;
+struct FuzzWorld {
+  Database Db;
+  MapTree Tree;
+  MapRecord Unit;
+  ChipSetGraphic ChipSet;
+  veskan::Panorama Panorama;
+  std::unique_ptr<GameMap> Map;
+  veskan::Random Random{7};
+  MultiInput Input;
+  std::unique_ptr<FuzzField> Field;
 
-  explicit TFuzzWorld(uint8_t loop) {
-    TLcfChipSetItem& ts = Db.Tilesets.FindOrCreate(1);
+  explicit FuzzWorld(uint8_t loop) {
+    ChipSetRecord& ts = Db.Tilesets.FindOrCreate(1);
     ts.LowerFlags.fill(0x0F);
     ts.UpperFlags.fill(0x1F);
     ts.UpperFlags[1] = 0;
@@ -60,18 +60,18 @@ struct TFuzzWorld {
       Unit.LowerLayer[i] = static_cast<uint16_t>(i % 5 ? 5000 : 0);
     for (size_t i = 0; i < Unit.UpperLayer.size(); ++i)
       Unit.UpperLayer[i] = static_cast<uint16_t>(i % 7 ? 10000 : 10001);
-    Map = std::make_unique<TLcfgMap>(Unit, ChipSet, Panorama);
+    Map = std::make_unique<GameMap>(Unit, ChipSet, Panorama);
     Map->Attach(&Db, &Tree, nullptr, "");
     Map->PrepareUnit();
-    Field = std::make_unique<TFuzzField>(*Map, Random);
+    Field = std::make_unique<FuzzField>(*Map, Random);
     Field->Input = &Input;
     Field->Data = &Db;
     Field->MapTree = &Tree;
   }
 };
 
-std::string PartyBytes(const TLcfgParty& party) {
-  TCatalogWriter out;
+std::string PartyBytes(const PartyCharacter& party) {
+  CatalogWriter out;
   party.WriteToStream(out);
   return out.Bytes();
 }
@@ -81,26 +81,26 @@ std::string PartyBytes(const TLcfgParty& party) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::SetQuiet(true);
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  TFuzzWorld w(size % 4);
-  TLcfgParty& party = *w.Field->Party;
+  FuzzWorld w(size % 4);
+  PartyCharacter& party = *w.Field->Party;
   try {
-    TCatalogReader in(bytes, "fuzz.lsd");
+    CatalogReader in(bytes, "fuzz.lsd");
     party.ReadFromStream(in);
     if (!in.AtEnd()) w.Field->Vehicle(1 + static_cast<int32_t>(size % 3)).ReadFromStream(in);
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
     return 0;
   }
-  TVireonBoard board(320, 240);
+  ScreenBoard board(320, 240);
   static constexpr int32_t kDirections[5] = {0, 2, 4, 6, 8};
   for (int frame = 0; frame < 120; ++frame) {
     w.Input.Direction = kDirections[(frame / 9 + size) % 5];
     w.Input.Pressed = frame % 13 == 0 ? 1u << liDecision : 0;
     for (int32_t i = 0, n = w.Field->CharacterCount(); i < n; ++i)
-      if (TLcfgCharacter* c = w.Field->CharacterAt(i)) c->UpdatedThisFrame = false;
+      if (Character* c = w.Field->CharacterAt(i)) c->UpdatedThisFrame = false;
     for (int32_t i = 0; i < w.Field->CharacterCount(); ++i)
-      if (TLcfgCharacter* c = w.Field->CharacterAt(i); c && !c->UpdatedThisFrame) c->Update();
+      if (Character* c = w.Field->CharacterAt(i); c && !c->UpdatedThisFrame) c->Update();
     for (int32_t i = 0; i < w.Field->CharacterCount(); ++i)
-      if (TLcfgCharacter* c = w.Field->CharacterAt(i); c && c->IsVisibleOnScreen()) c->Draw(board);
+      if (Character* c = w.Field->CharacterAt(i); c && c->IsVisibleOnScreen()) c->Draw(board);
     party.PanFramesLeft();
   }
   return 0;
@@ -108,17 +108,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 std::vector<std::string> VeskanFuzzSeeds() {
   std::vector<std::string> seeds;
-  TFuzzWorld w(0);
-  TLcfgParty& party = *w.Field->Party;
+  FuzzWorld w(0);
+  PartyCharacter& party = *w.Field->Party;
   party.MapId = 1;
   party.X = 4;
   party.Y = 3;
   seeds.push_back(PartyBytes(party));
 
   // A forced route with every command, jumps included, repeating.
-  std::vector<TLcfMoveRouteItem> route;
+  std::vector<MoveCommand> route;
   for (int32_t code = 0; code <= 42; ++code) {
-    TLcfMoveRouteItem item;
+    MoveCommand item;
     item.Code = code;
     item.SwitchId = code;
     item.SpriteName = code == 34 ? "Hero" : "";
@@ -127,11 +127,11 @@ std::vector<std::string> VeskanFuzzSeeds() {
   }
   const std::vector<int32_t> jump = {24, 1, 1, 5, 25, 24, 3, 3, 3, 3, 3, 3, 25};
   for (int32_t code : jump) {
-    TLcfMoveRouteItem item;
+    MoveCommand item;
     item.Code = code;
     route.push_back(item);
   }
-  TLcfMoveRoute moves;
+  MoveRoute moves;
   moves.SetCommands(EncodeMoveRoute(route));
   moves.Repeat = true;
   party.StartForcedRoute(moves, 8);
@@ -140,17 +140,17 @@ std::vector<std::string> VeskanFuzzSeeds() {
 
   // Aboard the airship in mid-flight, panned and about to meet a battle.
   party.EndForcedRoute();
-  party.Vehicle = TLcfgShip::kAirship;
+  party.Vehicle = Vehicle::kAirship;
   party.Aboard = party.Flying = true;
   party.PanTargetX = -100000;
   party.PanSpeed = 3;
   party.EncounterProgress = 100000;
   std::string flying = PartyBytes(party);
-  TLcfgShip& airship = w.Field->Vehicle(TLcfgShip::kAirship);
+  Vehicle& airship = w.Field->Vehicle(Vehicle::kAirship);
   airship.MapId = 1;
   airship.Flying = true;
   airship.DescentCount = 64;
-  TCatalogWriter out;
+  CatalogWriter out;
   airship.WriteToStream(out);
   seeds.push_back(flying + out.Bytes());
   // Found by fuzzing: a saved facing outside the four directions reached the boarding tables.

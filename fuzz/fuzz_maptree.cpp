@@ -4,30 +4,30 @@
 #include <vector>
 
 #include "FuzzSeeds.h"
-#include "data/LD_MapTree.h"
-#include "shell/Errors.h"
+#include "data/MapTree.h"
+#include "base/Errors.h"
 
 using namespace veskan;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  TLcfMapInfoList tree;
+  MapTree tree;
   try {
     tree.ReadFile(bytes, "fuzz.lmt");
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
     return 0;
   }
   // The walks over parents must end whatever the file says.
-  for (const TLcfMapInfoItem& e : tree) {
+  for (const MapInfo& e : tree) {
     tree.MusicEntry(e.Id);
     tree.EncounterCandidates(e.Id, 0, 0);
   }
   const std::string once = tree.WriteFile();
-  TLcfMapInfoList again;
+  MapTree again;
   // What was read writes back into a file that reads again and writes the same bytes.
   try {
     again.ReadFile(once, "again.lmt");
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
     std::abort();
   }
   if (again.WriteFile() != once) std::abort();
@@ -36,12 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 std::vector<std::string> VeskanFuzzSeeds() {
   std::vector<std::string> seeds;
-  TLcfMapInfoList tree;
+  MapTree tree;
   seeds.push_back(tree.WriteFile());
 
   tree.FindOrCreate(0).Name = "Game";
   for (int32_t id = 1; id <= 6; ++id) {
-    TLcfMapInfoItem& e = tree.FindOrCreate(id);
+    MapInfo& e = tree.FindOrCreate(id);
     e.Name = "Map" + std::to_string(id);
     e.ParentId = id / 2;
     e.MusicMode = static_cast<uint8_t>(id % 3);
@@ -51,9 +51,9 @@ std::vector<std::string> VeskanFuzzSeeds() {
     e.EncounterSteps = 10 * id;
     for (int32_t t = 1; t <= id % 3; ++t) e.Encounters.FindOrCreate(t).TroopId = t + id;
   }
-  TLcfMapInfoItem& area = tree.FindOrCreate(7);
+  MapInfo& area = tree.FindOrCreate(7);
   area.ParentId = 2;
-  area.EntryKind = TLcfMapInfoItem::kKindArea;
+  area.EntryKind = MapInfo::kKindArea;
   area.AreaRect = {1, 2, 8, 9};
   area.Encounters.FindOrCreate(1).TroopId = 4;
   tree.TreeOrder = {0, 1, 2, 7, 4, 5, 3, 6};

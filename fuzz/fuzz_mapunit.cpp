@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "FuzzSeeds.h"
-#include "data/LD_Map.h"
-#include "shell/Errors.h"
+#include "data/MapRecord.h"
+#include "base/Errors.h"
 
 using namespace veskan;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  TLcfMap map;
+  MapRecord map;
   try {
     map.ReadFile(bytes, "fuzz.lmu");
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
     return 0;
   }
   // Layers always match the size once read.
@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (map.LowerLayer.size() != cells || map.UpperLayer.size() != cells) std::abort();
   map.LowerTile(-1, map.Height);
   const std::string once = map.WriteFile();
-  TLcfMap again;
+  MapRecord again;
   // What was read writes back into a file that reads again and writes the same bytes.
   try {
     again.ReadFile(once, "again.lmu");
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
     std::abort();
   }
   if (again.WriteFile() != once) std::abort();
@@ -35,26 +35,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 std::vector<std::string> VeskanFuzzSeeds() {
   std::vector<std::string> seeds;
-  TLcfMap map;
+  MapRecord map;
   seeds.push_back(map.WriteFile());
 
   map.Resize(6, 4);
-  map.ScrollType = TLcfMap::kLoopBoth;
+  map.ScrollType = MapRecord::kLoopBoth;
   map.PanoramaEnabled = true;
   map.PanoramaName = "Sky";
   map.GeneratorEnabled = true;
   map.GeneratorTilesFrom19[3] = 5000;
   for (size_t i = 0; i < map.LowerLayer.size(); ++i) map.LowerLayer[i] = static_cast<uint16_t>(1000 + i);
   for (int32_t id = 1; id <= 3; ++id) {
-    TLcfEventItem& e = map.Events.FindOrCreate(id);
+    EventRecord& e = map.Events.FindOrCreate(id);
     e.Name = "EV000" + std::to_string(id);
     e.X = id;
     e.Y = id % 4;
-    TLcfEventPageItem& p = e.Pages.FindOrCreate(id);
+    EventPageRecord& p = e.Pages.FindOrCreate(id);
     p.SpriteName = "People";
-    p.Condition.Flags = TLcfEventCondition::kSwitchA;
+    p.Condition.Flags = EventPageCondition::kSwitchA;
     p.Condition.SwitchA = id;
-    p.MoveType = TLcfEventPageItem::kMoveCustom;
+    p.MoveType = EventPageRecord::kMoveCustom;
     std::string route;
     for (int b : {32, 3, 34, 4, int{'B'}, int{'o'}, int{'a'}, int{'t'}, 1, 35, 0, 100, 100, 50, 2}) route.push_back(static_cast<char>(b));
     p.MoveRoute.SetCommands(route);

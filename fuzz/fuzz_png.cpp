@@ -4,22 +4,22 @@
 #include "FuzzSeeds.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/PngWriter.h"
-#include "graphics/VireonPng.h"
-#include "shell/Errors.h"
-#include "shell/Log.h"
+#include "graphics/PngImage.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;
   std::vector<std::string> seeds;
-  TVireonBitmap palette;
+  DecodedImage palette;
   palette.Width = 5;
   palette.Height = 4;
   for (int i = 0; i < 20; ++i) palette.Pixels.push_back(uint8_t(i * 13));
   for (int i = 0; i < 256; ++i)
-    palette.Palette[i] = TPaletteEntry{uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0};
+    palette.Palette[i] = PaletteEntry{uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0};
   seeds.push_back(EncodePng(palette));
   seeds.push_back(EncodePng(palette, 7));  // image data split over many chunks
-  TVireonBitmap rgb;
+  DecodedImage rgb;
   rgb.Width = 3;
   rgb.Height = 3;
   rgb.BitsPerPixel = 24;
@@ -34,16 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::span<const uint8_t> bytes(data, size);
   for (bool strict : {false, true}) {
     try {
-      TVireonBitmap bitmap;
+      DecodedImage bitmap;
       DecodeImage(bitmap, bytes, "fuzz.png", strict);
-    } catch (const EVeskanError&) {
+    } catch (const GameError&) {
     }
   }
   try {
-    TVireonBitmap palette;
-    TRgbaImage rgba;
-    TVireonPng::ReadPngAnyKind(bytes, palette, rgba);
-  } catch (const EVeskanError&) {
+    DecodedImage palette;
+    RgbaImage rgba;
+    PngImage::ReadPngAnyKind(bytes, palette, rgba);
+  } catch (const GameError&) {
   }
   return 0;
 }

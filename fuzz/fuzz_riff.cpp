@@ -9,7 +9,7 @@
 #include "audio/RiffWave.h"
 #include "audio/WavePlayer.h"
 #include "audio/WaveWriter.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::vector<std::string> VeskanFuzzSeeds() {
       AsString(ImaAdpcmWave(Tone(600, 1), 1, 22050, 256)),
       AsString(ImaAdpcmWave(Tone(300, 2), 2, 22050, 512)),
   };
-  TRiffBuilder odd;
+  RiffBuilder odd;
   odd.Chunk("LIST", {'I', 'N', 'F', 'O', 'x'});
   odd.Chunk("fmt ", FormatChunk(kWaveTagPcm, 1, 8000, 0, 2, 16));
   odd.Chunk("data", {1, 2, 3, 4, 5});
@@ -56,19 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out.clear();
     DecodeImaAdpcmBlock(data + 1, size - 1, channels, 4096, out);
   }
-  std::shared_ptr<const TPcmData> pcm;
+  std::shared_ptr<const PcmData> pcm;
   try {
-    pcm = std::make_shared<const TPcmData>(DecodeWave(data, size));
-  } catch (const EInvalidWaveFile&) {
+    pcm = std::make_shared<const PcmData>(DecodeWave(data, size));
+  } catch (const InvalidWaveFile&) {
     return 0;
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
     return 0;  // strict mode turns a lenient read into an error
   }
-  TAudioClock clock;
-  TWaveBuffer buffer(clock);
+  AudioClock clock;
+  WaveBuffer buffer(clock);
   try {
     buffer.LoadDecoded(pcm, "fuzz");
-  } catch (const EInvalidWaveFile&) {
+  } catch (const InvalidWaveFile&) {
     return 0;
   }
   buffer.Play(100, static_cast<int32_t>(1 + size % 10000), static_cast<int32_t>(size % 101), size % 2 == 0);

@@ -5,27 +5,27 @@
 #include "FuzzSeeds.h"
 #include "data/Catalog.h"
 #include "save/SaveCheck.h"
-#include "save/SaveData.h"
+#include "save/SaveFile.h"
 #include "save/SaveFileRoot.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;
-  TSaveFileRoot root;
+  SaveFileRoot root;
   std::string file = root.WriteFile();  // a new game's blocks
-  TCatalogWriter frame;
+  CatalogWriter frame;
   frame.WriteByte(11);  // pc 1 of an empty list: damaged
   frame.WriteByte(1);
   frame.WriteByte(1);
   frame.WriteByte(0);
-  TCatalogWriter main;
+  CatalogWriter main;
   main.WriteByte(1);
   main.WriteByte(static_cast<uint8_t>(frame.Size() + 2));
   main.WriteByte(1);
   main.WriteByte(1);
   main.WriteBytes(frame.Bytes());
   main.WriteByte(0);
-  TCatalogWriter damaged;
+  CatalogWriter damaged;
   damaged.WritePackedString(kSaveFileHeader);
   damaged.WritePackedInt(113);
   damaged.WritePackedInt(static_cast<uint32_t>(main.Size()));
@@ -36,19 +36,19 @@ std::vector<std::string> VeskanFuzzSeeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace veskan;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  TLcfgSaveHeader header;
-  TLcfgSaveData::ParseHeader(bytes, "fuzz.lsd", header);
+  SaveHeader header;
+  SaveFile::ParseHeader(bytes, "fuzz.lsd", header);
   try {
     SummarizeSave(bytes, "fuzz.lsd");
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
   }
   try {
-    TSaveFileRoot root;
+    SaveFileRoot root;
     root.ReadFile(bytes, "fuzz.lsd");
     const std::string written = root.WriteFile();
-    TSaveFileRoot again;
+    SaveFileRoot again;
     again.ReadFile(written, "fuzz-again.lsd");
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
   }
   return 0;
 }

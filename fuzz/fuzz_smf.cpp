@@ -10,7 +10,7 @@
 
 namespace {
 
-class NullOutput final : public veskan::TMidiOutput {
+class NullOutput final : public veskan::MidiOutput {
  public:
   void ShortMessage(uint32_t) override {}
   void SysEx(const std::vector<uint8_t>&) override {}
@@ -21,10 +21,10 @@ std::string AsString(const std::vector<uint8_t>& b) { return std::string(b.begin
 }  // namespace
 
 std::vector<std::string> VeskanFuzzSeeds() {
-  using veskan::TSmfWriter;
+  using veskan::SmfWriter;
   std::vector<std::string> seeds;
   {
-    TSmfWriter w(480);
+    SmfWriter w(480);
     int t = w.AddTrack();
     w.Tempo(t, 0, 400'000);
     w.Program(t, 0, 0, 5);
@@ -34,7 +34,7 @@ std::vector<std::string> VeskanFuzzSeeds() {
     seeds.push_back(AsString(w.Bytes()));
   }
   {
-    TSmfWriter w(96);
+    SmfWriter w(96);
     int a = w.AddTrack(), b = w.AddTrack();
     w.Raw(a, 0, {0x90, 60, 100});
     w.Raw(a, 10, {62, 0});
@@ -47,7 +47,7 @@ std::vector<std::string> VeskanFuzzSeeds() {
     seeds.push_back(AsString(w.Bytes()));
   }
   {
-    TSmfWriter w(1);
+    SmfWriter w(1);
     int t = w.AddTrack();
     w.Controller(t, 0, 0, 111, 0);
     w.Controller(t, 0, 0, 7, 127);
@@ -58,15 +58,15 @@ std::vector<std::string> VeskanFuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  veskan::TSmfSong song;
+  veskan::SmfSong song;
   try {
     song = veskan::ReadSmf(data, size);
-  } catch (const veskan::EInvalidMidiFile&) {
+  } catch (const veskan::InvalidMidiFile&) {
     return 0;
   }
-  veskan::TAudioClock clock;
+  veskan::AudioClock clock;
   NullOutput out;
-  veskan::TMidiPlayer player(clock, &out);
+  veskan::MidiPlayer player(clock, &out);
   player.LoadSong(std::move(song), "fuzz");
   player.Play();
   player.SetTempo(static_cast<int32_t>(size % 3 == 0 ? 10000 : 100));

@@ -4,11 +4,11 @@
 
 #include "FuzzSeeds.h"
 #include "data/Catalog.h"
-#include "shell/LS_Title.h"
+#include "app/TitleScene.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;
-  TCatalogWriter record;
+  CatalogWriter record;
   record.WriteByte(1);
   record.WriteByte(8);
   double stamp = 46000.25;
@@ -16,7 +16,7 @@ std::vector<std::string> VeskanFuzzSeeds() {
   std::memcpy(raw, &stamp, 8);
   record.WriteBytes(std::string_view(raw, 8));
   record.WriteByte(0);
-  TCatalogWriter file;
+  CatalogWriter file;
   file.WritePackedString("LcfSaveData");
   file.WritePackedInt(101);  // a block before the header is skipped
   file.WritePackedInt(2);

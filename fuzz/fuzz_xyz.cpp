@@ -3,19 +3,19 @@
 
 #include "FuzzSeeds.h"
 #include "graphics/ImageLoader.h"
-#include "graphics/VireonXyz.h"
-#include "shell/Errors.h"
+#include "graphics/XyzImage.h"
+#include "base/Errors.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;
   std::vector<std::string> seeds;
   for (int side : {1, 4, 17}) {
-    TVireonBitmap bitmap;
+    DecodedImage bitmap;
     bitmap.Width = side;
     bitmap.Height = side;
     for (int i = 0; i < side * side; ++i) bitmap.Pixels.push_back(uint8_t(i * 7));
-    for (int i = 0; i < 256; ++i) bitmap.Palette[i] = TPaletteEntry{uint8_t(i), 3, uint8_t(i ^ 0x33), 0};
-    seeds.push_back(TVireonXyz::WriteXyz(bitmap));
+    for (int i = 0; i < 256; ++i) bitmap.Palette[i] = PaletteEntry{uint8_t(i), 3, uint8_t(i ^ 0x33), 0};
+    seeds.push_back(XyzImage::WriteXyz(bitmap));
   }
   return seeds;
 }
@@ -23,9 +23,9 @@ std::vector<std::string> VeskanFuzzSeeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace veskan;
   try {
-    TVireonBitmap bitmap;
+    DecodedImage bitmap;
     DecodeImage(bitmap, std::span<const uint8_t>(data, size), "fuzz.xyz", true);
-  } catch (const EVeskanError&) {
+  } catch (const GameError&) {
   }
   return 0;
 }

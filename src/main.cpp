@@ -1,4 +1,4 @@
 // The player's entry point: everything else is in the engine library.
-#include "shell/GameMain.h"
+#include "app/GameMain.h"
 
 int main(int argc, char** argv) { return veskan::RunPlayer(argc, argv); }

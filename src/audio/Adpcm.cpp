@@ -58,8 +58,8 @@ struct ImaState {
 
 }  // namespace
 
-const std::vector<TMsAdpcmCoef>& StandardMsAdpcmCoefs() {
-  static const std::vector<TMsAdpcmCoef> coefs = {{256, 0}, {512, -256}, {0, 0},     {192, 64},
+const std::vector<MsAdpcmCoef>& StandardMsAdpcmCoefs() {
+  static const std::vector<MsAdpcmCoef> coefs = {{256, 0}, {512, -256}, {0, 0},     {192, 64},
                                                   {240, 0}, {460, -208}, {392, -232}};
   return coefs;
 }
@@ -75,7 +75,7 @@ int ImaAdpcmFramesPerBlock(int blockAlign, int channels) {
 }
 
 bool DecodeMsAdpcmBlock(const uint8_t* block, size_t size, int channels,
-                        const std::vector<TMsAdpcmCoef>& coefs, int maxFrames, std::vector<int16_t>& out) {
+                        const std::vector<MsAdpcmCoef>& coefs, int maxFrames, std::vector<int16_t>& out) {
   size_t header = static_cast<size_t>(7 * channels);
   if (channels < 1 || channels > 2 || size < header || maxFrames <= 0) return false;
   MsState state[2];

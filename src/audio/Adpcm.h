@@ -7,11 +7,11 @@
 
 namespace veskan {
 
-struct TMsAdpcmCoef {
+struct MsAdpcmCoef {
   int16_t c1, c2;
 };
 // The seven predictor pairs every encoder writes.
-const std::vector<TMsAdpcmCoef>& StandardMsAdpcmCoefs();
+const std::vector<MsAdpcmCoef>& StandardMsAdpcmCoefs();
 
 // Frames in one full block of `blockAlign` bytes; 0 when the block cannot hold its header.
 int MsAdpcmFramesPerBlock(int blockAlign, int channels);
@@ -21,7 +21,7 @@ int ImaAdpcmFramesPerBlock(int blockAlign, int channels);
 // Returns false when the block is malformed (a header cut short, a predictor index outside
 // the coefficient table).
 bool DecodeMsAdpcmBlock(const uint8_t* block, size_t size, int channels,
-                        const std::vector<TMsAdpcmCoef>& coefs, int maxFrames, std::vector<int16_t>& out);
+                        const std::vector<MsAdpcmCoef>& coefs, int maxFrames, std::vector<int16_t>& out);
 bool DecodeImaAdpcmBlock(const uint8_t* block, size_t size, int channels, int maxFrames,
                          std::vector<int16_t>& out);
 

@@ -1,6 +1,6 @@
 #include "audio/AudioLog.h"
 
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
@@ -25,17 +25,17 @@ std::string Quote(const std::string& value) {
 
 }  // namespace
 
-TAudioLog::TAudioLog(const std::string& path, bool keepLines) : keep_(keepLines) {
+AudioLog::AudioLog(const std::string& path, bool keepLines) : keep_(keepLines) {
   if (path.empty()) return;
   file_ = std::fopen(path.c_str(), "w");
   if (!file_) Log::Warn(path + ": audio log cannot be created");
 }
 
-TAudioLog::~TAudioLog() {
+AudioLog::~AudioLog() {
   if (file_) std::fclose(file_);
 }
 
-void TAudioLog::Write(std::string_view kind, std::initializer_list<Field> fields) {
+void AudioLog::Write(std::string_view kind, std::initializer_list<Field> fields) {
   if (!Active()) return;
   std::string line = std::to_string(frame_) + " " + std::string(kind);
   for (const Field& f : fields) {

@@ -10,15 +10,15 @@
 
 namespace veskan {
 
-class TAudioLog {
+class AudioLog {
  public:
   using Field = std::pair<std::string_view, std::string>;
 
   // An empty path writes no file; keepLines keeps the lines in memory as well (tests).
-  TAudioLog(const std::string& path, bool keepLines);
-  ~TAudioLog();
-  TAudioLog(const TAudioLog&) = delete;
-  TAudioLog& operator=(const TAudioLog&) = delete;
+  AudioLog(const std::string& path, bool keepLines);
+  ~AudioLog();
+  AudioLog(const AudioLog&) = delete;
+  AudioLog& operator=(const AudioLog&) = delete;
 
   void SetFrame(uint32_t frame) { frame_ = frame; }
   void Write(std::string_view kind, std::initializer_list<Field> fields);

@@ -15,15 +15,15 @@
 #include "platform/AudioDevice.h"
 #include "platform/Mp3Decoder.h"
 #include "platform/Synth.h"
-#include "shell/Errors.h"
-#include "shell/Log.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 
 namespace veskan {
 
 // The sequencer's output into FluidSynth, mixed like any other source.
-class TSynthOutput final : public TMidiOutput {
+class SynthOutput final : public MidiOutput {
  public:
-  explicit TSynthOutput(platform::Synth& synth) : synth_(synth) {}
+  explicit SynthOutput(platform::Synth& synth) : synth_(synth) {}
   void ShortMessage(uint32_t message) override { synth_.ShortMessage(message); }
   void SysEx(const std::vector<uint8_t>& message) override { synth_.SysEx(message.data(), message.size()); }
   void Render(float* out, int frames) override {
@@ -74,22 +74,22 @@ std::string Str(int32_t v) { return std::to_string(v); }
 
 }  // namespace
 
-TAudioSystem::TAudioSystem(TAudioOptions options) : options_(std::move(options)) {
-  log_ = std::make_unique<TAudioLog>(options_.logPath, options_.keepLogLines);
+AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
+  log_ = std::make_unique<AudioLog>(options_.logPath, options_.keepLogLines);
   bool wantSound = !options_.headless || !options_.outPath.empty();
   if (wantSound) {
     try {
       synth_ = platform::Synth::Create(kMixRate, platform::Synth::FindSoundFont());
-      synthOutput_ = std::make_unique<TSynthOutput>(*synth_);
+      synthOutput_ = std::make_unique<SynthOutput>(*synth_);
     } catch (const std::exception& e) {
       Log::Warn(std::string(e.what()) + "; MIDI music stays silent");
     }
   }
   InitMidi();
   InitWave();
-  mp3_ = std::make_unique<TMP3Player>(mixer_.Clock());
-  mixer_.AddSource(mp3_.get(), TMixGroup::Music);
-  movie_ = std::make_unique<TMovieSound>();
+  mp3_ = std::make_unique<MP3Player>(mixer_.Clock());
+  mixer_.AddSource(mp3_.get(), MixGroup::Music);
+  movie_ = std::make_unique<MovieSound>();
   mixer_.AddSource(movie_.get());
 
   // Set before the device starts calling; settled under its lock once we know what opened.
@@ -108,7 +108,7 @@ TAudioSystem::TAudioSystem(TAudioOptions options) : options_(std::move(options))
       device_ = platform::OpenHeadlessAudio(render, options_.headless ? options_.outPath : std::string());
     } catch (const std::exception& e) {
       // A wave file that was asked for and cannot be written is an error, as a screenshot is.
-      if (options_.headless && !options_.outPath.empty()) throw EUsageError(e.what());
+      if (options_.headless && !options_.outPath.empty()) throw UsageError(e.what());
       Log::Warn(e.what());
       device_ = platform::OpenHeadlessAudio(render, std::string());
     }
@@ -117,12 +117,12 @@ TAudioSystem::TAudioSystem(TAudioOptions options) : options_(std::move(options))
   audible_ = device_->Audible();
 }
 
-TAudioSystem::~TAudioSystem() {
+AudioSystem::~AudioSystem() {
   // The device goes first so that no render runs while the players are freed.
   device_.reset();
 }
 
-void TAudioSystem::Render(float* out, int frames) {
+void AudioSystem::Render(float* out, int frames) {
   if (audible_) {
     mixer_.Render(out, frames);
     return;
@@ -131,29 +131,29 @@ void TAudioSystem::Render(float* out, int frames) {
   mixer_.Render(nullptr, frames);
 }
 
-void TAudioSystem::OnFrame(uint32_t frame) {
+void AudioSystem::OnFrame(uint32_t frame) {
   log_->SetFrame(frame);
   device_->RenderVideoFrame();
 }
 
-bool TAudioSystem::InitMidi() {
+bool AudioSystem::InitMidi() {
   if (midi_) return true;
-  midi_ = std::make_unique<TMidiPlayer>(mixer_.Clock(), synthOutput_.get());
-  mixer_.AddSource(midi_.get(), TMixGroup::Music);
+  midi_ = std::make_unique<veskan::MidiPlayer>(mixer_.Clock(), synthOutput_.get());
+  mixer_.AddSource(midi_.get(), MixGroup::Music);
   return true;
 }
 
-bool TAudioSystem::InitWave() {
+bool AudioSystem::InitWave() {
   platform::AudioLock lock(device_.get());
   if (!wave_) {
-    wave_ = std::make_unique<TWavePlayer>(mixer_.Clock());
-    mixer_.AddSource(wave_.get(), TMixGroup::Sound);
+    wave_ = std::make_unique<veskan::WavePlayer>(mixer_.Clock());
+    mixer_.AddSource(wave_.get(), MixGroup::Sound);
   }
   wave_->SetChannelCount(kSoundChannels);
   return true;
 }
 
-void TAudioSystem::FreeWave() {
+void AudioSystem::FreeWave() {
   platform::AudioLock lock(device_.get());
   if (!wave_) return;
   mixer_.RemoveSource(wave_.get());
@@ -161,17 +161,17 @@ void TAudioSystem::FreeWave() {
   locked_.fill(false);
 }
 
-void TAudioSystem::SetPlayerVolumes(int musicPercent, int soundPercent, bool ducked) {
+void AudioSystem::SetPlayerVolumes(int musicPercent, int soundPercent, bool ducked) {
   // Ducked under the settings screen: the music goes on, quieter, so the volume can be judged.
   constexpr float kDuck = 0.35f;
   auto gain = [](int percent) { return static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f; };
-  mixer_.SetGroupGain(TMixGroup::Music, gain(musicPercent) * (ducked ? kDuck : 1.0f));
-  mixer_.SetGroupGain(TMixGroup::Sound, gain(soundPercent));
+  mixer_.SetGroupGain(MixGroup::Music, gain(musicPercent) * (ducked ? kDuck : 1.0f));
+  mixer_.SetGroupGain(MixGroup::Sound, gain(soundPercent));
 }
 
-bool TAudioSystem::HasSynthSoundFont() const { return synth_ && synth_->HasSoundFont(); }
+bool AudioSystem::HasSynthSoundFont() const { return synth_ && synth_->HasSoundFont(); }
 
-std::optional<std::string> TAudioSystem::Resolve(std::string_view name, std::string_view folder) {
+std::optional<std::string> AudioSystem::Resolve(std::string_view name, std::string_view folder) {
   std::optional<std::string> path;
   if (options_.resolve) {
     try {
@@ -186,7 +186,7 @@ std::optional<std::string> TAudioSystem::Resolve(std::string_view name, std::str
   return path;
 }
 
-bool TAudioSystem::PlayMusic(std::string_view name, int32_t fadeInMs, int32_t volume, int32_t tempo,
+bool AudioSystem::PlayMusic(std::string_view name, int32_t fadeInMs, int32_t volume, int32_t tempo,
                              int32_t balance) {
   bool ok = true;
   std::string kind = "music-off";
@@ -212,14 +212,14 @@ bool TAudioSystem::PlayMusic(std::string_view name, int32_t fadeInMs, int32_t vo
   return ok;
 }
 
-bool TAudioSystem::PlayMusicFile(const std::string& path) {
+bool AudioSystem::PlayMusicFile(const std::string& path) {
   std::string kind;
   bool ok = StartMusicFile(path, kind);
   log_->Write(kind, {{"name", BaseName(path)}});
   return ok;
 }
 
-bool TAudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
+bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
   kind = "music-fail";
   try {
     {
@@ -234,7 +234,7 @@ bool TAudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
       return false;
     }
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "MThd", 4) == 0 && midi_) {
-      TSmfSong song = ReadSmf(bytes.data(), bytes.size());
+      SmfSong song = ReadSmf(bytes.data(), bytes.size());
       if (!song.MergeError.empty()) Log::WarnOnce(path, path + ": " + song.MergeError);
       size_t events = song.Events.size();
       platform::AudioLock lock(device_.get());
@@ -244,7 +244,7 @@ bool TAudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
       return true;
     }
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && wave_) {
-      auto pcm = std::make_shared<const TPcmData>(DecodeWave(bytes.data(), bytes.size()));
+      auto pcm = std::make_shared<const PcmData>(DecodeWave(bytes.data(), bytes.size()));
       platform::AudioLock lock(device_.get());
       wave_->Music().LoadDecoded(pcm, path);
       wave_->Music().Play(100, 100, 50, true);
@@ -256,7 +256,7 @@ bool TAudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
       try {
         decoder = platform::Mp3Decoder::FromMemory(std::move(bytes));
       } catch (const std::exception&) {
-        throw EDirectShowError("DirectShow Error\r(VFW_E_UNSUPPORTED_STREAM)");
+        throw MovieError("DirectShow Error\r(VFW_E_UNSUPPORTED_STREAM)");
       }
       platform::AudioLock lock(device_.get());
       mp3_->PlayDecoder(std::move(decoder));
@@ -271,7 +271,7 @@ bool TAudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
   }
 }
 
-void TAudioSystem::StopMusic() {
+void AudioSystem::StopMusic() {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->Stop();
   if (wave_) wave_->Music().Stop();
@@ -279,7 +279,7 @@ void TAudioSystem::StopMusic() {
   if (!quiet_) log_->Write("music-stop", {});
 }
 
-void TAudioSystem::FadeInMusic(int32_t ms) {
+void AudioSystem::FadeInMusic(int32_t ms) {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->FadeIn(ms);
   if (wave_) wave_->Music().FadeIn(ms);
@@ -287,7 +287,7 @@ void TAudioSystem::FadeInMusic(int32_t ms) {
   if (!quiet_) log_->Write("music-fade-in", {{"ms", Str(ms)}});
 }
 
-void TAudioSystem::FadeOutMusic(int32_t ms) {
+void AudioSystem::FadeOutMusic(int32_t ms) {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->FadeOut(ms);
   if (wave_) wave_->Music().FadeOut(ms);
@@ -295,7 +295,7 @@ void TAudioSystem::FadeOutMusic(int32_t ms) {
   if (!quiet_) log_->Write("music-fade-out", {{"ms", Str(ms)}});
 }
 
-void TAudioSystem::SetMusicVolume(int32_t percent) {
+void AudioSystem::SetMusicVolume(int32_t percent) {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->SetVolume(percent);
   if (wave_) wave_->Music().SetVolume(-1, percent);
@@ -303,7 +303,7 @@ void TAudioSystem::SetMusicVolume(int32_t percent) {
   if (!quiet_) log_->Write("music-volume", {{"value", Str(percent)}});
 }
 
-void TAudioSystem::SetMusicTempo(int32_t percent) {
+void AudioSystem::SetMusicTempo(int32_t percent) {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->SetTempo(percent);
   if (wave_) wave_->Music().SetTempo(-1, percent);
@@ -311,7 +311,7 @@ void TAudioSystem::SetMusicTempo(int32_t percent) {
   if (!quiet_) log_->Write("music-tempo", {{"value", Str(percent)}});
 }
 
-void TAudioSystem::SetMusicBalance(int32_t percent) {
+void AudioSystem::SetMusicBalance(int32_t percent) {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->SetBalance(percent);
   if (wave_) wave_->Music().SetPan(-1, percent);
@@ -319,17 +319,17 @@ void TAudioSystem::SetMusicBalance(int32_t percent) {
   if (!quiet_) log_->Write("music-balance", {{"value", Str(percent)}});
 }
 
-bool TAudioSystem::IsMusicPlaying() {
+bool AudioSystem::IsMusicPlaying() {
   platform::AudioLock lock(device_.get());
   return (mp3_ && mp3_->Playing()) || (wave_ && wave_->Music().IsPlaying()) || (midi_ && midi_->Playing());
 }
 
-bool TAudioSystem::MusicLooped() {
+bool AudioSystem::MusicLooped() {
   platform::AudioLock lock(device_.get());
   return (mp3_ && mp3_->Looped()) || (midi_ && midi_->Looped());
 }
 
-int32_t TAudioSystem::MusicPosition() {
+int32_t AudioSystem::MusicPosition() {
   platform::AudioLock lock(device_.get());
   if (midi_ && midi_->Playing()) return midi_->Position();
   if (wave_ && wave_->Music().IsPlaying()) return static_cast<int32_t>(wave_->Music().PositionSeconds());
@@ -337,20 +337,20 @@ int32_t TAudioSystem::MusicPosition() {
   return 0;
 }
 
-int TAudioSystem::FreeChannel() {
+int AudioSystem::FreeChannel() {
   for (int i = 0; i < kSoundChannels; ++i)
     if (!locked_[static_cast<size_t>(i)] && !wave_->Channel(i).IsPlaying()) return lastChannel_ = i;
   lastChannel_ = (lastChannel_ + 1) % kSoundChannels;
   return lastChannel_;
 }
 
-std::shared_ptr<const TPcmData> TAudioSystem::DecodeSound(const std::string& path) {
+std::shared_ptr<const PcmData> AudioSystem::DecodeSound(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) throw EInvalidWaveFile();
-  return std::make_shared<const TPcmData>(DecodeWave(bytes.data(), bytes.size()));
+  if (!ReadWholeFile(path, bytes)) throw InvalidWaveFile();
+  return std::make_shared<const PcmData>(DecodeWave(bytes.data(), bytes.size()));
 }
 
-bool TAudioSystem::PlaySound(std::string_view name, int32_t volume, int32_t tempo, int32_t balance) {
+bool AudioSystem::PlaySound(std::string_view name, int32_t volume, int32_t tempo, int32_t balance) {
   if (name == "(OFF)") return true;
   std::optional<std::string> path = Resolve(name, "Sound");
   if (!path) {
@@ -360,7 +360,7 @@ bool TAudioSystem::PlaySound(std::string_view name, int32_t volume, int32_t temp
   return PlaySoundFile(*path, volume, tempo, balance);
 }
 
-bool TAudioSystem::PlaySoundFile(const std::string& path, int32_t volume, int32_t tempo, int32_t balance) {
+bool AudioSystem::PlaySoundFile(const std::string& path, int32_t volume, int32_t tempo, int32_t balance) {
   std::string name = BaseName(path);
   try {
     auto play = [&](int channel) {
@@ -398,14 +398,14 @@ bool TAudioSystem::PlaySoundFile(const std::string& path, int32_t volume, int32_
   }
 }
 
-void TAudioSystem::StopAllSounds() {
+void AudioSystem::StopAllSounds() {
   platform::AudioLock lock(device_.get());
   if (wave_)
     for (int i = 0; i < wave_->ChannelCount(); ++i) wave_->Channel(i).Stop();
   log_->Write("sound-stop-all", {});
 }
 
-bool TAudioSystem::PreloadSound(std::string_view name) {
+bool AudioSystem::PreloadSound(std::string_view name) {
   std::optional<std::string> path = Resolve(name, "Sound");
   if (!path) return false;
   try {
@@ -424,7 +424,7 @@ bool TAudioSystem::PreloadSound(std::string_view name) {
   }
 }
 
-bool TAudioSystem::UnlockSound(std::string_view name) {
+bool AudioSystem::UnlockSound(std::string_view name) {
   std::optional<std::string> path = Resolve(name, "Sound");
   if (!path) return false;
   platform::AudioLock lock(device_.get());
@@ -438,16 +438,16 @@ bool TAudioSystem::UnlockSound(std::string_view name) {
   return false;
 }
 
-int TAudioSystem::LockedChannelCount() const {
+int AudioSystem::LockedChannelCount() const {
   return static_cast<int>(std::count(locked_.begin(), locked_.end(), true));
 }
 
-void TAudioSystem::PushMovieAudio(const float* interleaved, int frames) {
+void AudioSystem::PushMovieAudio(const float* interleaved, int frames) {
   platform::AudioLock lock(device_.get());
   movie_->Push(interleaved, frames);
 }
 
-void TAudioSystem::EndMovieAudio() {
+void AudioSystem::EndMovieAudio() {
   platform::AudioLock lock(device_.get());
   movie_->Clear();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TAudioSystem: the one owner of the audio device, the mixer and the three players (MIDI,
+// AudioSystem: the one owner of the audio device, the mixer and the three players (MIDI,
 // wave with its sixteen sound-effect channels, MP3). It picks the player for a music file by
 // its contents and fans the game's music and sound commands out to them. Nothing here throws
 // to the caller: a missing file, a broken file or a failing device is a warning and silence.
@@ -21,36 +21,36 @@ namespace platform {
 class AudioDevice;
 class Synth;
 }  // namespace platform
-class TMidiPlayer;
-class TWavePlayer;
-class TMP3Player;
-class TMovieSound;
-class TSynthOutput;
-struct TPcmData;
+class MidiPlayer;
+class WavePlayer;
+class MP3Player;
+class MovieSound;
+class SynthOutput;
+struct PcmData;
 
 // Turns a resource base name and its kind folder ("Music", "Sound") into a real file path.
-using TResourceResolver =
+using ResourceResolver =
     std::function<std::optional<std::string>(std::string_view name, std::string_view folder)>;
 
-struct TAudioOptions {
+struct AudioOptions {
   bool headless = true;
   std::string logPath;  // --audio-log
   std::string outPath;  // --audio-out (headless only)
-  TResourceResolver resolve;
+  ResourceResolver resolve;
   bool keepLogLines = false;  // tests read the log from memory
 };
 
-class TAudioSystem {
+class AudioSystem {
  public:
   static constexpr int kSoundChannels = 16;
 
-  explicit TAudioSystem(TAudioOptions options);
-  TAudioSystem(bool headless, std::string logPath, std::string outPath, TResourceResolver resolve)
-      : TAudioSystem(
-            TAudioOptions{headless, std::move(logPath), std::move(outPath), std::move(resolve), false}) {}
-  ~TAudioSystem();
-  TAudioSystem(const TAudioSystem&) = delete;
-  TAudioSystem& operator=(const TAudioSystem&) = delete;
+  explicit AudioSystem(AudioOptions options);
+  AudioSystem(bool headless, std::string logPath, std::string outPath, ResourceResolver resolve)
+      : AudioSystem(
+            AudioOptions{headless, std::move(logPath), std::move(outPath), std::move(resolve), false}) {}
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
 
   // Once per game frame. Headless: renders exactly one frame of audio (800 frames at 48 kHz).
   void OnFrame(uint32_t frame);
@@ -91,13 +91,13 @@ class TAudioSystem {
   // music follows the sound volume, as it shares the sound player.
   void SetPlayerVolumes(int musicPercent, int soundPercent, bool ducked);
 
-  TAudioLog& Log() { return *log_; }
+  AudioLog& Log() { return *log_; }
   bool HasSynthSoundFont() const;
   // For tests and benchmarks: the mixer as the device drives it, and the players.
-  TMixer& Mixer() { return mixer_; }
-  TWavePlayer* WavePlayer() { return wave_.get(); }
-  TMidiPlayer* MidiPlayer() { return midi_.get(); }
-  TMP3Player* Mp3Player() { return mp3_.get(); }
+  veskan::Mixer& Mixer() { return mixer_; }
+  veskan::WavePlayer* WavePlayer() { return wave_.get(); }
+  veskan::MidiPlayer* MidiPlayer() { return midi_.get(); }
+  MP3Player* Mp3Player() { return mp3_.get(); }
   int LockedChannelCount() const;
 
  private:
@@ -107,18 +107,18 @@ class TAudioSystem {
   bool StartMusicFile(const std::string& path, std::string& kind);
   std::optional<std::string> Resolve(std::string_view name, std::string_view folder);
   int FreeChannel();
-  std::shared_ptr<const TPcmData> DecodeSound(const std::string& path);
+  std::shared_ptr<const PcmData> DecodeSound(const std::string& path);
 
-  TAudioOptions options_;
-  std::unique_ptr<TAudioLog> log_;
-  TMixer mixer_;
+  AudioOptions options_;
+  std::unique_ptr<AudioLog> log_;
+  veskan::Mixer mixer_;
   bool audible_ = false;
   std::unique_ptr<platform::Synth> synth_;
-  std::unique_ptr<TSynthOutput> synthOutput_;
-  std::unique_ptr<TMidiPlayer> midi_;
-  std::unique_ptr<TWavePlayer> wave_;
-  std::unique_ptr<TMP3Player> mp3_;
-  std::unique_ptr<TMovieSound> movie_;
+  std::unique_ptr<SynthOutput> synthOutput_;
+  std::unique_ptr<veskan::MidiPlayer> midi_;
+  std::unique_ptr<veskan::WavePlayer> wave_;
+  std::unique_ptr<MP3Player> mp3_;
+  std::unique_ptr<MovieSound> movie_;
   std::array<bool, kSoundChannels> locked_{};
   int lastChannel_ = 0;
   bool quiet_ = false;  // one log line for a whole music record, not one per setting

@@ -7,22 +7,22 @@
 
 namespace veskan {
 
-TMP3Player::TMP3Player(const TAudioClock& clock) : clock_(clock) {}
+MP3Player::MP3Player(const AudioClock& clock) : clock_(clock) {}
 
-TMP3Player::~TMP3Player() = default;
+MP3Player::~MP3Player() = default;
 
-void TMP3Player::Play(const std::string& fileName) {
+void MP3Player::Play(const std::string& fileName) {
   Stop();
   std::unique_ptr<platform::Mp3Decoder> decoder;
   try {
     decoder = platform::Mp3Decoder::FromFile(fileName);
   } catch (const std::exception&) {
-    throw EDirectShowError("DirectShow Error\r(VFW_E_UNSUPPORTED_STREAM)");
+    throw MovieError("DirectShow Error\r(VFW_E_UNSUPPORTED_STREAM)");
   }
   PlayDecoder(std::move(decoder));
 }
 
-void TMP3Player::PlayDecoder(std::unique_ptr<platform::Mp3Decoder> decoder) {
+void MP3Player::PlayDecoder(std::unique_ptr<platform::Mp3Decoder> decoder) {
   Stop();
   decoder_ = std::move(decoder);
   if (!decoder_) return;
@@ -34,14 +34,14 @@ void TMP3Player::PlayDecoder(std::unique_ptr<platform::Mp3Decoder> decoder) {
   playing_ = true;
 }
 
-void TMP3Player::Stop() {
+void MP3Player::Stop() {
   decoder_.reset();
   resampler_.Reset();
   playing_ = false;
   looped_ = false;
 }
 
-void TMP3Player::FadeIn(int32_t ms) {
+void MP3Player::FadeIn(int32_t ms) {
   if (fadingIn_) return;
   fadingIn_ = true;
   fadingOut_ = false;
@@ -55,7 +55,7 @@ void TMP3Player::FadeIn(int32_t ms) {
   Update();
 }
 
-void TMP3Player::FadeOut(int32_t ms) {
+void MP3Player::FadeOut(int32_t ms) {
   if (fadingOut_) return;
   fadingIn_ = false;
   fadingOut_ = true;
@@ -69,22 +69,22 @@ void TMP3Player::FadeOut(int32_t ms) {
   Update();
 }
 
-void TMP3Player::SetBalance(int32_t percent) {
+void MP3Player::SetBalance(int32_t percent) {
   balance_ = std::clamp(percent, 0, 100);
   ApplyGain();
 }
 
-void TMP3Player::SetVolume(int32_t percent) {
+void MP3Player::SetVolume(int32_t percent) {
   volume_ = std::clamp(percent, 0, 100);
   Update();
 }
 
-void TMP3Player::SetTempo(int32_t percent) {
+void MP3Player::SetTempo(int32_t percent) {
   tempoPercent_ = std::clamp(percent, 1, 10000);
   ApplyRate();
 }
 
-void TMP3Player::Update() {
+void MP3Player::Update() {
   if (fadingIn_ || fadingOut_) {
     int64_t elapsed = static_cast<int64_t>(clock_.NowMs() - fadeStart_);
     int64_t quotient = fadeTime_ > 0 ? std::llround(static_cast<double>(elapsed) * 100.0 / fadeTime_) : 100;
@@ -104,25 +104,25 @@ void TMP3Player::Update() {
   }
 }
 
-void TMP3Player::ApplyGain() {
+void MP3Player::ApplyGain() {
   float l, r;
   PanGains(BalanceCentibels(), l, r);
   float g = GainFromCentibels(volumeCb_);
   gain_.Set(g * l, g * r);
 }
 
-void TMP3Player::ApplyRate() {
+void MP3Player::ApplyRate() {
   if (decoder_) step_ = ResampleStep(decoder_->Rate(), std::max(1, tempoPercent_) / 100.0);
 }
 
-double TMP3Player::Position() const {
+double MP3Player::Position() const {
   if (!decoder_) return 0;
   uint64_t ahead = resampler_.FramesAhead();
   uint64_t played = decodedSinceRewind_ > ahead ? decodedSinceRewind_ - ahead : 0;
   return static_cast<double>(played) / decoder_->Rate();
 }
 
-int TMP3Player::Pull(float* out, int frames) {
+int MP3Player::Pull(float* out, int frames) {
   int got = decoder_->Read(out, frames);
   if (got == 0) {
     // The end of the stream: back to the start, seamlessly.
@@ -135,7 +135,7 @@ int TMP3Player::Pull(float* out, int frames) {
   return got;
 }
 
-void TMP3Player::Mix(float* out, int frames) {
+void MP3Player::Mix(float* out, int frames) {
   if (!playing_ || !decoder_) return;
   if (!resampler_.Mix([this](float* o, int n) { return Pull(o, n); }, step_, gain_, out, frames)) {
     // Nothing decodes even from the start: the file is silent from here on.

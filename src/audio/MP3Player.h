@@ -1,5 +1,5 @@
 #pragma once
-// TMP3Player: one compressed music file at a time, repeated without end, with volume, balance,
+// MP3Player: one compressed music file at a time, repeated without end, with volume, balance,
 // tempo (the playback rate) and linear fades in the same percent terms as the other players.
 #include <cstdint>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include "audio/Mixer.h"
 #include "audio/Resampler.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 
@@ -16,17 +16,17 @@ class Mp3Decoder;
 }
 
 // Movie and compressed-music failures; the message names what failed.
-class EDirectShowError : public EVeskanError {
+class MovieError : public GameError {
  public:
-  using EVeskanError::EVeskanError;
+  using GameError::GameError;
 };
 
-class TMP3Player final : public TMixerSource {
+class MP3Player final : public MixerSource {
  public:
-  explicit TMP3Player(const TAudioClock& clock);
-  ~TMP3Player() override;
+  explicit MP3Player(const AudioClock& clock);
+  ~MP3Player() override;
 
-  // Throws EDirectShowError when the file cannot be decoded; nothing plays then.
+  // Throws MovieError when the file cannot be decoded; nothing plays then.
   void Play(const std::string& fileName);
   void PlayDecoder(std::unique_ptr<platform::Mp3Decoder> decoder);
   void Stop();
@@ -55,11 +55,11 @@ class TMP3Player final : public TMixerSource {
   void ApplyGain();
   void ApplyRate();
 
-  const TAudioClock& clock_;
+  const AudioClock& clock_;
   std::unique_ptr<platform::Mp3Decoder> decoder_;
-  TStreamResampler resampler_;
+  StreamResampler resampler_;
   uint64_t step_ = 0;
-  TGainRamp gain_;
+  GainRamp gain_;
   uint64_t decodedSinceRewind_ = 0;
   bool playing_ = false;
   bool looped_ = false;

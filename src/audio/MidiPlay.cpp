@@ -6,7 +6,7 @@
 #include <iterator>
 #include <limits>
 
-#include "data/DataFile.h"
+#include "base/DataFile.h"
 
 namespace veskan {
 namespace {
@@ -17,17 +17,17 @@ int32_t ClampPercent(int32_t v, int32_t lo, int32_t hi) { return std::clamp(v, l
 
 }  // namespace
 
-TMidiPlayer::TMidiPlayer(const TAudioClock& clock, TMidiOutput* output) : clock_(clock), output_(output) {
+MidiPlayer::MidiPlayer(const AudioClock& clock, MidiOutput* output) : clock_(clock), output_(output) {
   channelVolume_.fill(100);
   channelPan_.fill(64);
 }
 
-TMidiPlayer::~TMidiPlayer() {
+MidiPlayer::~MidiPlayer() {
   Stop();
   for (int c = 0; c < kChannels; ++c) SendController(c, 121, 0);
 }
 
-int32_t TMidiPlayer::ComputeEffectiveMicros(int32_t tempo, int32_t tempoPercent) {
+int32_t MidiPlayer::ComputeEffectiveMicros(int32_t tempo, int32_t tempoPercent) {
   int64_t e = static_cast<int64_t>(tempo) * 100 / std::max(1, tempoPercent);
   int64_t bestD = 0, bestRemainder = 0;
   for (int64_t d = 1; d <= 128; ++d) {
@@ -43,17 +43,17 @@ int32_t TMidiPlayer::ComputeEffectiveMicros(int32_t tempo, int32_t tempoPercent)
   return static_cast<int32_t>(std::clamp<int64_t>(e, 1, std::numeric_limits<int32_t>::max()));
 }
 
-void TMidiPlayer::Load(const std::string& fileName) {
+void MidiPlayer::Load(const std::string& fileName) {
   Stop();
   std::error_code ec;
-  if (std::filesystem::file_size(fileName, ec) > kMidiFileLimit && !ec) throw EInvalidMidiFile();
+  if (std::filesystem::file_size(fileName, ec) > kMidiFileLimit && !ec) throw InvalidMidiFile();
   std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EInvalidMidiFile();
+  if (!in) throw InvalidMidiFile();
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   LoadSong(ReadSmf(bytes.data(), bytes.size()), fileName);
 }
 
-void TMidiPlayer::LoadSong(TSmfSong song, const std::string& fileName) {
+void MidiPlayer::LoadSong(SmfSong song, const std::string& fileName) {
   Stop();
   song_ = std::move(song);
   fileName_.clear();
@@ -62,7 +62,7 @@ void TMidiPlayer::LoadSong(TSmfSong song, const std::string& fileName) {
   fileName_ = fileName;
 }
 
-void TMidiPlayer::Play() {
+void MidiPlayer::Play() {
   Stop();
   if (song_.Events.empty()) return;
   nextEvent_ = 0;
@@ -75,7 +75,7 @@ void TMidiPlayer::Play() {
   fadeLevel_ = 100;
   resetSent_ = resetDone_ = rangeSent_ = volumesSent_ = pansSent_ = false;
   tempo_ = 500'000;
-  for (const TMidiEvent& e : song_.Events)
+  for (const MidiEvent& e : song_.Events)
     if (e.IsTempo() && e.Tempo > 0) {
       tempo_ = e.Tempo;
       break;
@@ -83,7 +83,7 @@ void TMidiPlayer::Play() {
   effectiveMicros_ = ComputeEffectiveMicros(tempo_, tempoPercent_);
   // Start half a beat before the first sound, so that set-up events ahead of it are sent at
   // once and a long silent lead-in is skipped.
-  for (const TMidiEvent& e : song_.Events) {
+  for (const MidiEvent& e : song_.Events) {
     uint32_t status = e.Message & 0xF0;
     bool loopMarker = status == 0xB0 && ((e.Message >> 8) & 0x7F) == kLoopController;
     if (status == 0x90 || loopMarker || e.SysExIndex >= 0) {
@@ -98,7 +98,7 @@ void TMidiPlayer::Play() {
   playing_ = true;
 }
 
-void TMidiPlayer::Stop() {
+void MidiPlayer::Stop() {
   if (!playing_) return;
   playing_ = false;
   looped_ = false;
@@ -108,7 +108,7 @@ void TMidiPlayer::Stop() {
   }
 }
 
-void TMidiPlayer::FadeIn(int32_t ms) {
+void MidiPlayer::FadeIn(int32_t ms) {
   fadingIn_ = true;
   fadingOut_ = false;
   fadeTime_ = ms;
@@ -122,7 +122,7 @@ void TMidiPlayer::FadeIn(int32_t ms) {
   if (volumesSent_) ApplyVolumes();
 }
 
-void TMidiPlayer::FadeOut(int32_t ms) {
+void MidiPlayer::FadeOut(int32_t ms) {
   fadingOut_ = true;
   fadingIn_ = false;
   fadeStartLevel_ = fadeLevel_;
@@ -136,38 +136,38 @@ void TMidiPlayer::FadeOut(int32_t ms) {
   if (volumesSent_) ApplyVolumes();
 }
 
-void TMidiPlayer::SetBalance(int32_t percent) {
+void MidiPlayer::SetBalance(int32_t percent) {
   balance_ = ClampPercent(percent, 0, 100);
   if (pansSent_) ApplyPans();
 }
 
-void TMidiPlayer::SetVolume(int32_t percent) {
+void MidiPlayer::SetVolume(int32_t percent) {
   volume_ = ClampPercent(percent, 0, 100);
   if (volumesSent_) ApplyVolumes();
 }
 
-void TMidiPlayer::SetTempo(int32_t percent) {
+void MidiPlayer::SetTempo(int32_t percent) {
   tempoPercent_ = ClampPercent(percent, 1, 10000);
   SetSongTempo(tempo_);
 }
 
-void TMidiPlayer::SetSongTempo(int32_t tempo) {
+void MidiPlayer::SetSongTempo(int32_t tempo) {
   // A tempo of 0 has no meaning (and would stop time); the song keeps its last tempo.
   if (tempo <= 0) return;
   tempo_ = tempo;
   effectiveMicros_ = ComputeEffectiveMicros(tempo_, tempoPercent_);
 }
 
-void TMidiPlayer::Send(uint32_t message) {
+void MidiPlayer::Send(uint32_t message) {
   if (output_) output_->ShortMessage(message);
 }
 
-void TMidiPlayer::SendController(int channel, int controller, int value) {
+void MidiPlayer::SendController(int channel, int controller, int value) {
   Send(static_cast<uint32_t>(0xB0 | channel) | (static_cast<uint32_t>(controller) << 8) |
        (static_cast<uint32_t>(value) << 16));
 }
 
-void TMidiPlayer::SendSysEx(size_t index) {
+void MidiPlayer::SendSysEx(size_t index) {
   if (index >= song_.SysExList.size()) return;
   if (output_) output_->SysEx(song_.SysExList[index]);
   if (index == 0) {
@@ -177,15 +177,15 @@ void TMidiPlayer::SendSysEx(size_t index) {
   }
 }
 
-int32_t TMidiPlayer::ScaledVolume(int channel) const {
+int32_t MidiPlayer::ScaledVolume(int channel) const {
   return std::clamp(channelVolume_[static_cast<size_t>(channel)] * volume_ / 100 * fadeLevel_ / 100, 0, 127);
 }
 
-int32_t TMidiPlayer::ScaledPan(int channel) const {
+int32_t MidiPlayer::ScaledPan(int channel) const {
   return std::clamp(channelPan_[static_cast<size_t>(channel)] + 2 * balance_ - 100, 0, 127);
 }
 
-void TMidiPlayer::ApplyVolumes() {
+void MidiPlayer::ApplyVolumes() {
   uint32_t now = clock_.NowMs();
   int64_t elapsed = static_cast<int64_t>(now - fadeStart_);
   if (fadingIn_ && fadeTime_ > 0) {
@@ -201,11 +201,11 @@ void TMidiPlayer::ApplyVolumes() {
   lastVolumeUpdate_ = now;
 }
 
-void TMidiPlayer::ApplyPans() {
+void MidiPlayer::ApplyPans() {
   for (int c = 0; c < kChannels; ++c) SendController(c, 10, ScaledPan(c));
 }
 
-void TMidiPlayer::OnMillisecond() {
+void MidiPlayer::OnMillisecond() {
   if (!playing_) return;
   uint32_t now = clock_.NowMs();
   if (!resetSent_ && now >= startTime_ + 50) {
@@ -257,7 +257,7 @@ void TMidiPlayer::OnMillisecond() {
       position_ = events[nextEvent_].Time;
       fraction_ = 0;
     }
-    const TMidiEvent& e = events[nextEvent_];
+    const MidiEvent& e = events[nextEvent_];
     if (e.Time > position_) return;
     ++nextEvent_;
     if (e.IsShort()) {
@@ -284,7 +284,7 @@ void TMidiPlayer::OnMillisecond() {
   looped_ = true;
 }
 
-void TMidiPlayer::Mix(float* out, int frames) {
+void MidiPlayer::Mix(float* out, int frames) {
   if (out && output_) output_->Render(out, frames);
 }
 

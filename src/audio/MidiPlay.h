@@ -1,5 +1,5 @@
 #pragma once
-// TMidiPlayer: our own sequencer over a merged Standard MIDI File. It steps once per
+// MidiPlayer: our own sequencer over a merged Standard MIDI File. It steps once per
 // millisecond of rendered audio (the mixer's clock) and sends to a MIDI output; volume,
 // balance, tempo and fades work by rewriting the song's channel volume and pan controllers.
 #include <array>
@@ -12,31 +12,31 @@
 
 namespace veskan {
 
-class EMidiError : public EVeskanError {
+class MidiError : public GameError {
  public:
-  using EVeskanError::EVeskanError;
+  using GameError::GameError;
 };
 
 // Where the sequencer's messages go: the synthesizer, or a test's recorder.
-class TMidiOutput {
+class MidiOutput {
  public:
-  virtual ~TMidiOutput() = default;
+  virtual ~MidiOutput() = default;
   virtual void ShortMessage(uint32_t message) = 0;
   virtual void SysEx(const std::vector<uint8_t>& message) = 0;
   // Adds the output's sound for `frames` frames (the synthesizer); nothing for a recorder.
   virtual void Render(float* /*out*/, int /*frames*/) {}
 };
 
-class TMidiPlayer final : public TMixerSource {
+class MidiPlayer final : public MixerSource {
  public:
   static constexpr int32_t kPeriodMicros = 1000;
 
-  TMidiPlayer(const TAudioClock& clock, TMidiOutput* output);
-  ~TMidiPlayer() override;
+  MidiPlayer(const AudioClock& clock, MidiOutput* output);
+  ~MidiPlayer() override;
 
-  // Throws EInvalidMidiFile for a broken header or track chunk.
+  // Throws InvalidMidiFile for a broken header or track chunk.
   void Load(const std::string& fileName);
-  void LoadSong(TSmfSong song, const std::string& fileName);
+  void LoadSong(SmfSong song, const std::string& fileName);
   void Play();
   void Stop();
   void FadeIn(int32_t ms);
@@ -71,10 +71,10 @@ class TMidiPlayer final : public TMixerSource {
   int32_t ScaledVolume(int channel) const;
   int32_t ScaledPan(int channel) const;
 
-  const TAudioClock& clock_;
-  TMidiOutput* output_;
+  const AudioClock& clock_;
+  MidiOutput* output_;
   std::string fileName_;
-  TSmfSong song_;
+  SmfSong song_;
   bool playing_ = false;
   bool looped_ = false;
   int32_t tickStep_ = 0;

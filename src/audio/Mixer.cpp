@@ -6,13 +6,13 @@
 
 namespace veskan {
 
-void TMixer::AddSource(TMixerSource* source, TMixGroup group) {
+void Mixer::AddSource(MixerSource* source, MixGroup group) {
   if (std::find(sources_.begin(), sources_.end(), source) != sources_.end()) return;
   sources_.push_back(source);
   groups_.push_back(group);
 }
 
-void TMixer::RemoveSource(TMixerSource* source) {
+void Mixer::RemoveSource(MixerSource* source) {
   for (size_t i = 0; i < sources_.size(); ++i) {
     if (sources_[i] != source) continue;
     sources_.erase(sources_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -21,9 +21,9 @@ void TMixer::RemoveSource(TMixerSource* source) {
   }
 }
 
-void TMixer::NextBlock(bool audible) {
+void Mixer::NextBlock(bool audible) {
   clock_.Advance();
-  for (TMixerSource* s : sources_) s->OnMillisecond();
+  for (MixerSource* s : sources_) s->OnMillisecond();
   block_.fill(0.0f);
   for (size_t i = 0; i < sources_.size(); ++i) {
     const float gain = gains_[static_cast<size_t>(groups_[i])];
@@ -50,7 +50,7 @@ void TMixer::NextBlock(bool audible) {
   blockPos_ = 0;
 }
 
-void TMixer::Render(float* out, int frames) {
+void Mixer::Render(float* out, int frames) {
   bool audible = out != nullptr;
   while (frames > 0) {
     if (blockPos_ == kMixBlock) NextBlock(audible);

@@ -13,7 +13,7 @@ inline constexpr int kMixRate = 48000;
 inline constexpr int kMixBlock = kMixRate / 1000;  // frames per millisecond
 
 // Milliseconds of rendered audio: the clock of every fade and of the sequencer.
-class TAudioClock {
+class AudioClock {
  public:
   uint32_t NowMs() const { return ms_; }
   void Advance() { ++ms_; }
@@ -22,9 +22,9 @@ class TAudioClock {
   uint32_t ms_ = 0;
 };
 
-class TMixerSource {
+class MixerSource {
  public:
-  virtual ~TMixerSource() = default;
+  virtual ~MixerSource() = default;
   // Called at the start of each millisecond, before that millisecond is mixed.
   virtual void OnMillisecond() {}
   // Adds `frames` stereo frames into `out`; with `out` null only advances its state.
@@ -32,28 +32,28 @@ class TMixerSource {
 };
 
 // The player's own volumes scale whole groups of sources.
-enum class TMixGroup : uint8_t { Other, Music, Sound, Count };
+enum class MixGroup : uint8_t { Other, Music, Sound, Count };
 
-class TMixer {
+class Mixer {
  public:
-  void AddSource(TMixerSource* source, TMixGroup group = TMixGroup::Other);
+  void AddSource(MixerSource* source, MixGroup group = MixGroup::Other);
   // 0..1; read by the device's thread, so it may be set at any time.
-  void SetGroupGain(TMixGroup group, float gain) { gains_[static_cast<size_t>(group)] = gain; }
-  float GroupGain(TMixGroup group) const { return gains_[static_cast<size_t>(group)]; }
-  void RemoveSource(TMixerSource* source);
+  void SetGroupGain(MixGroup group, float gain) { gains_[static_cast<size_t>(group)] = gain; }
+  float GroupGain(MixGroup group) const { return gains_[static_cast<size_t>(group)]; }
+  void RemoveSource(MixerSource* source);
   // The device's render function: writes `frames` interleaved stereo frames. With `out` null
   // (headless without a listener) the sources advance but nothing is mixed.
   void Render(float* out, int frames);
-  const TAudioClock& Clock() const { return clock_; }
+  const AudioClock& Clock() const { return clock_; }
   uint64_t FramesRendered() const { return frames_; }
 
  private:
   void NextBlock(bool audible);
 
-  TAudioClock clock_;
-  std::vector<TMixerSource*> sources_;
-  std::vector<TMixGroup> groups_;
-  std::array<std::atomic<float>, static_cast<size_t>(TMixGroup::Count)> gains_{1.0f, 1.0f, 1.0f};
+  AudioClock clock_;
+  std::vector<MixerSource*> sources_;
+  std::vector<MixGroup> groups_;
+  std::array<std::atomic<float>, static_cast<size_t>(MixGroup::Count)> gains_{1.0f, 1.0f, 1.0f};
   std::array<float, kMixBlock * 2> block_{};
   std::array<float, kMixBlock * 2> scratch_{};
   int blockPos_ = kMixBlock;
@@ -61,7 +61,7 @@ class TMixer {
 };
 
 // Gains that glide to their target over one block, so volume steps never click.
-struct TGainRamp {
+struct GainRamp {
   float left = 0, right = 0;
   float targetLeft = 0, targetRight = 0;
   void Set(float l, float r) { targetLeft = l, targetRight = r; }

@@ -6,7 +6,7 @@
 #include "audio/AudioSystem.h"
 #include "audio/MP3Player.h"
 #include "platform/MovieDecoder.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
@@ -17,21 +17,21 @@ constexpr double kMaxWaitSeconds = 5.0;
 
 }  // namespace
 
-TMovieResult PlayMovie(TAudioSystem* audio, const std::string& path, int width, int height,
-                       const TMovieCallbacks& callbacks) {
+MovieResult PlayMovie(AudioSystem* audio, const std::string& path, int width, int height,
+                       const MovieCallbacks& callbacks) {
   std::unique_ptr<platform::MovieDecoder> decoder;
   try {
     decoder = platform::MovieDecoder::Open(path, width, height);
   } catch (const std::exception& e) {
     Log::Warn(e.what());
-    throw EDirectShowError("DirectShow Error\r(VFW_E_CANNOT_RENDER)");
+    throw MovieError("DirectShow Error\r(VFW_E_CANNOT_RENDER)");
   }
   std::string name = std::filesystem::path(path).stem().string();
   if (audio)
     audio->Log().Write(
         "movie-play", {{"name", name}, {"width", std::to_string(width)}, {"height", std::to_string(height)}});
 
-  TMovieResult result;
+  MovieResult result;
   auto skip = [&] { return callbacks.skipRequested && callbacks.skipRequested(); };
   auto wait = [&] {
     if (callbacks.waitFrame) callbacks.waitFrame();

@@ -8,9 +8,9 @@
 
 namespace veskan {
 
-class TAudioSystem;
+class AudioSystem;
 
-struct TMovieCallbacks {
+struct MovieCallbacks {
   // Rows of 5-6-5 words, width x height, to be shown at the movie's rectangle.
   std::function<void(const uint16_t* pixels, int width, int height)> present;
   // Waits for the next game frame (1/60 s) and keeps the program responsive meanwhile.
@@ -19,14 +19,14 @@ struct TMovieCallbacks {
   std::function<bool()> skipRequested;
 };
 
-struct TMovieResult {
+struct MovieResult {
   int framesShown = 0;
   bool skipped = false;
 };
 
-// Throws EDirectShowError "DirectShow Error\r(...)" when the file cannot be played. `audio`
+// Throws MovieError "DirectShow Error\r(...)" when the file cannot be played. `audio`
 // may be null: the film is then silent.
-TMovieResult PlayMovie(TAudioSystem* audio, const std::string& path, int width, int height,
-                       const TMovieCallbacks& callbacks);
+MovieResult PlayMovie(AudioSystem* audio, const std::string& path, int width, int height,
+                       const MovieCallbacks& callbacks);
 
 }  // namespace veskan

@@ -2,9 +2,9 @@
 
 namespace veskan {
 
-TMovieSound::TMovieSound() : ring_(kCapacityFrames * 2, 0.0f) {}
+MovieSound::MovieSound() : ring_(kCapacityFrames * 2, 0.0f) {}
 
-void TMovieSound::Push(const float* interleaved, int frames) {
+void MovieSound::Push(const float* interleaved, int frames) {
   for (int i = 0; i < frames && count_ < kCapacityFrames; ++i) {
     size_t slot = (head_ + count_) % kCapacityFrames;
     ring_[slot * 2] = interleaved[2 * i];
@@ -13,12 +13,12 @@ void TMovieSound::Push(const float* interleaved, int frames) {
   }
 }
 
-void TMovieSound::Clear() {
+void MovieSound::Clear() {
   head_ = 0;
   count_ = 0;
 }
 
-void TMovieSound::Mix(float* out, int frames) {
+void MovieSound::Mix(float* out, int frames) {
   for (int i = 0; i < frames && count_ > 0; ++i) {
     if (out) {
       out[2 * i] += ring_[head_ * 2];

@@ -8,12 +8,12 @@
 
 namespace veskan {
 
-class TMovieSound final : public TMixerSource {
+class MovieSound final : public MixerSource {
  public:
   // Two seconds: a film's sound runs at most that far ahead of its picture.
   static constexpr size_t kCapacityFrames = 2 * kMixRate;
 
-  TMovieSound();
+  MovieSound();
   // Frames beyond the capacity are dropped rather than held without bound.
   void Push(const float* interleaved, int frames);
   void Clear();

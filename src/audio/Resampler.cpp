@@ -20,7 +20,7 @@ inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
-bool MixPcm(const TPcmView& pcm, bool loop, uint64_t& position, uint64_t step, TGainRamp& gain, float* out,
+bool MixPcm(const PcmView& pcm, bool loop, uint64_t& position, uint64_t step, GainRamp& gain, float* out,
             int frames) {
   if (pcm.frames == 0 || step == 0) return false;
   const uint64_t end = static_cast<uint64_t>(pcm.frames) << 32;
@@ -61,14 +61,14 @@ bool MixPcm(const TPcmView& pcm, bool loop, uint64_t& position, uint64_t step, T
   return true;
 }
 
-void TStreamResampler::Reset() {
+void StreamResampler::Reset() {
   buffer_.clear();
   position_ = 0;
   consumed_ = 0;
   ended_ = false;
 }
 
-bool TStreamResampler::Fill(const Pull& pull, size_t needFrames) {
+bool StreamResampler::Fill(const Pull& pull, size_t needFrames) {
   // Drop what has been passed, then decode until the interpolation has both neighbours.
   size_t passed = static_cast<size_t>(position_ >> 32);
   if (passed > 0) {
@@ -88,7 +88,7 @@ bool TStreamResampler::Fill(const Pull& pull, size_t needFrames) {
   return buffer_.size() / 2 >= needFrames;
 }
 
-bool TStreamResampler::Mix(const Pull& pull, uint64_t step, TGainRamp& gain, float* out, int frames) {
+bool StreamResampler::Mix(const Pull& pull, uint64_t step, GainRamp& gain, float* out, int frames) {
   if (step == 0) return !ended_;
   // Enough source for this whole call: the last position it reaches, plus one neighbour.
   size_t need = static_cast<size_t>(((position_ + step * static_cast<uint64_t>(frames)) >> 32) + 2);

@@ -15,7 +15,7 @@ namespace veskan {
 uint64_t ResampleStep(double sourceRate, double speed = 1.0);
 
 // Samples held in memory (a decoded wave): mono or stereo, interleaved.
-struct TPcmView {
+struct PcmView {
   const float* samples = nullptr;
   int channels = 1;
   size_t frames = 0;
@@ -24,17 +24,17 @@ struct TPcmView {
 // Adds up to `frames` output frames of `pcm` from `position` into `out` (may be null: advance
 // only), gains gliding over the call. Looping wraps at the end; otherwise the voice stops there.
 // Returns false when a non-looping voice has reached its end.
-bool MixPcm(const TPcmView& pcm, bool loop, uint64_t& position, uint64_t step, TGainRamp& gain, float* out,
+bool MixPcm(const PcmView& pcm, bool loop, uint64_t& position, uint64_t step, GainRamp& gain, float* out,
             int frames);
 
 // A decoded stream (an MP3) resampled on the fly. `pull` decodes up to n stereo frames and
 // returns how many it wrote; 0 means the stream has ended.
-class TStreamResampler {
+class StreamResampler {
  public:
   using Pull = std::function<int(float* interleaved, int frames)>;
   void Reset();
   // Returns false once the stream has ended and every frame has been mixed.
-  bool Mix(const Pull& pull, uint64_t step, TGainRamp& gain, float* out, int frames);
+  bool Mix(const Pull& pull, uint64_t step, GainRamp& gain, float* out, int frames);
   // Source frames consumed since the last Reset.
   uint64_t SourceFramesPlayed() const { return consumed_ + (position_ >> 32); }
   // Decoded frames not yet played.

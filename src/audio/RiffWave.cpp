@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "audio/Adpcm.h"
-#include "data/DataFile.h"
-#include "shell/Log.h"
+#include "base/DataFile.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
@@ -30,11 +30,11 @@ bool LooksLikeChunkId(const uint8_t* p, const uint8_t* end) {
 struct Format {
   uint16_t tag = 0, channels = 0, blockAlign = 0, bits = 0;
   uint32_t rate = 0;
-  std::vector<TMsAdpcmCoef> coefs;
+  std::vector<MsAdpcmCoef> coefs;
 };
 
 Format ReadFormat(const uint8_t* p, size_t size) {
-  if (size < 14) throw EInvalidWaveFile();
+  if (size < 14) throw InvalidWaveFile();
   Format f;
   f.tag = Le16(p);
   f.channels = Le16(p + 2);
@@ -46,7 +46,7 @@ Format ReadFormat(const uint8_t* p, size_t size) {
   size_t extra = size >= 18 ? std::min<size_t>(Le16(p + 16), size - 18) : 0;
   const uint8_t* ext = p + 18;
   if (f.tag == kWaveTagExtensible) {
-    if (extra < 22) throw EInvalidWaveFile();
+    if (extra < 22) throw InvalidWaveFile();
     f.tag = Le16(ext + 6);  // the first two bytes of the sub-format GUID are the plain tag
   }
   if (f.tag == kWaveTagMsAdpcm) {
@@ -67,10 +67,10 @@ float ClampSample(float v) {
   return std::clamp(v, -1.0f, 1.0f);
 }
 
-void DecodePcm(const Format& f, const uint8_t* data, size_t size, TPcmData& out) {
+void DecodePcm(const Format& f, const uint8_t* data, size_t size, PcmData& out) {
   int bytes = (f.bits + 7) / 8;
   bool isFloat = f.tag == kWaveTagFloat;
-  if (isFloat ? (f.bits != 32 && f.bits != 64) : (bytes < 1 || bytes > 4)) throw EInvalidWaveFile();
+  if (isFloat ? (f.bits != 32 && f.bits != 64) : (bytes < 1 || bytes > 4)) throw InvalidWaveFile();
   size_t frameBytes = static_cast<size_t>(bytes) * f.channels;
   // Some writers leave the block align 0 or too small; the sample size decides then.
   size_t stride = f.blockAlign >= frameBytes ? f.blockAlign : frameBytes;
@@ -116,12 +116,12 @@ void DecodePcm(const Format& f, const uint8_t* data, size_t size, TPcmData& out)
   }
 }
 
-void DecodeAdpcm(const Format& f, const uint8_t* data, size_t size, TPcmData& out) {
-  if (f.channels > 2 || f.blockAlign == 0) throw EInvalidWaveFile();
+void DecodeAdpcm(const Format& f, const uint8_t* data, size_t size, PcmData& out) {
+  if (f.channels > 2 || f.blockAlign == 0) throw InvalidWaveFile();
   bool ms = f.tag == kWaveTagMsAdpcm;
   int perBlock =
       ms ? MsAdpcmFramesPerBlock(f.blockAlign, f.channels) : ImaAdpcmFramesPerBlock(f.blockAlign, f.channels);
-  if (perBlock <= 0) throw EInvalidWaveFile();
+  if (perBlock <= 0) throw InvalidWaveFile();
   std::vector<int16_t> pcm;
   pcm.reserve((size / f.blockAlign + 1) * static_cast<size_t>(perBlock) * f.channels);
   for (size_t offset = 0; offset < size; offset += f.blockAlign) {
@@ -130,7 +130,7 @@ void DecodeAdpcm(const Format& f, const uint8_t* data, size_t size, TPcmData& ou
     bool ok = ms ? DecodeMsAdpcmBlock(data + offset, n, f.channels, f.coefs, perBlock, pcm)
                  : DecodeImaAdpcmBlock(data + offset, n, f.channels, perBlock, pcm);
     if (!ok) {
-      if (offset + n < size) throw EInvalidWaveFile();
+      if (offset + n < size) throw InvalidWaveFile();
       break;  // a cut-off last header only loses that block
     }
   }
@@ -140,9 +140,9 @@ void DecodeAdpcm(const Format& f, const uint8_t* data, size_t size, TPcmData& ou
 
 }  // namespace
 
-TPcmData DecodeWave(const uint8_t* data, size_t size) {
+PcmData DecodeWave(const uint8_t* data, size_t size) {
   if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
-    throw EInvalidWaveFile();
+    throw InvalidWaveFile();
   const uint8_t* end = data + size;
   const uint8_t* p = data + 12;
   const uint8_t* fmt = nullptr;
@@ -162,7 +162,7 @@ TPcmData DecodeWave(const uint8_t* data, size_t size) {
         sampleBytes = available;
       }
     } else if (std::memcmp(p, "fmt ", 4) == 0 && !fmt) {
-      if (chunkSize > available) throw EInvalidWaveFile();
+      if (chunkSize > available) throw InvalidWaveFile();
       fmt = body;
       fmtSize = chunkSize;
     }
@@ -174,10 +174,10 @@ TPcmData DecodeWave(const uint8_t* data, size_t size) {
       ++next;
     p = next;
   }
-  if (!fmt || !samples) throw EInvalidWaveFile();
+  if (!fmt || !samples) throw InvalidWaveFile();
   Format f = ReadFormat(fmt, fmtSize);
-  if (f.channels == 0 || f.rate == 0 || f.rate > 1'000'000) throw EInvalidWaveFile();
-  TPcmData out;
+  if (f.channels == 0 || f.rate == 0 || f.rate > 1'000'000) throw InvalidWaveFile();
+  PcmData out;
   out.rate = static_cast<int>(f.rate);
   out.sourceTag = f.tag;
   out.sourceBits = f.bits;
@@ -193,17 +193,17 @@ TPcmData DecodeWave(const uint8_t* data, size_t size) {
       out.channels = f.channels;
       break;
     default:
-      throw EInvalidWaveFile();
+      throw InvalidWaveFile();
   }
   return out;
 }
 
-TPcmData LoadWaveFile(const std::string& path) {
+PcmData LoadWaveFile(const std::string& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kSoundFileLimit) throw EInvalidWaveFile();
+  if (ec || size > kSoundFileLimit) throw InvalidWaveFile();
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw EInvalidWaveFile();
+  if (!in) throw InvalidWaveFile();
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<size_t>(in.gcount()));

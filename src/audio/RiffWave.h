@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 
-class EInvalidWaveFile : public EVeskanError {
+class InvalidWaveFile : public GameError {
  public:
-  EInvalidWaveFile() : EVeskanError("Invalid wave file") {}
+  InvalidWaveFile() : GameError("Invalid wave file") {}
 };
 
 enum : uint16_t {
@@ -24,7 +24,7 @@ enum : uint16_t {
   kWaveTagExtensible = 0xFFFE,
 };
 
-struct TPcmData {
+struct PcmData {
   int rate = 0;
   int channels = 0;            // 1 or 2 (more are cut to the first two)
   std::vector<float> samples;  // interleaved
@@ -33,9 +33,9 @@ struct TPcmData {
   size_t Frames() const { return channels ? samples.size() / static_cast<size_t>(channels) : 0; }
 };
 
-// Throws EInvalidWaveFile for anything that is not a wave file we can play.
-TPcmData DecodeWave(const uint8_t* data, size_t size);
-// Also throws EInvalidWaveFile when the file cannot be read.
-TPcmData LoadWaveFile(const std::string& path);
+// Throws InvalidWaveFile for anything that is not a wave file we can play.
+PcmData DecodeWave(const uint8_t* data, size_t size);
+// Also throws InvalidWaveFile when the file cannot be read.
+PcmData LoadWaveFile(const std::string& path);
 
 }  // namespace veskan

@@ -22,7 +22,7 @@ struct Track {
   int64_t nextTime = 0;
 
   uint8_t Byte() {
-    if (remaining == 0) throw EInvalidMidiFile();
+    if (remaining == 0) throw InvalidMidiFile();
     --remaining;
     return *bytes++;
   }
@@ -34,16 +34,16 @@ struct Track {
       v = (v << 7) | (b & 0x7F);
       if (!(b & 0x80)) return v;
     }
-    throw EInvalidMidiFile();
+    throw InvalidMidiFile();
   }
   void AdvanceTime() {
     nextTime += Quantity();
     // Event times are 32-bit; a song longer than that is not a song.
-    if (nextTime > std::numeric_limits<int32_t>::max()) throw EInvalidMidiFile();
+    if (nextTime > std::numeric_limits<int32_t>::max()) throw InvalidMidiFile();
   }
   std::vector<uint8_t> Take(uint32_t length) {
     // A length from the file is checked against what the track holds before anything is made.
-    if (length > remaining) throw EInvalidMidiFile();
+    if (length > remaining) throw InvalidMidiFile();
     std::vector<uint8_t> out(bytes, bytes + length);
     bytes += length;
     remaining -= length;
@@ -51,8 +51,8 @@ struct Track {
   }
 };
 
-TMidiEvent ReadEvent(Track& track) {
-  TMidiEvent e;
+MidiEvent ReadEvent(Track& track) {
+  MidiEvent e;
   e.Time = static_cast<int32_t>(track.nextTime);
   uint8_t s = track.Byte();
   if (s >= 0xF0) {
@@ -63,7 +63,7 @@ TMidiEvent ReadEvent(Track& track) {
       e.Data = {0xFF, type};
       e.Data.insert(e.Data.end(), body.begin(), body.end());
       if (type == 0x51) {
-        if (length != 3) throw EInvalidMidiFile();
+        if (length != 3) throw InvalidMidiFile();
         e.Tempo = (body[0] << 16) | (body[1] << 8) | body[2];
       }
     } else {
@@ -80,7 +80,7 @@ TMidiEvent ReadEvent(Track& track) {
       status = s;
       first = track.Byte();
     } else {
-      if (track.runningStatus == 0) throw EInvalidMidiFile();
+      if (track.runningStatus == 0) throw InvalidMidiFile();
       status = track.runningStatus;
       first = s;
     }
@@ -91,14 +91,14 @@ TMidiEvent ReadEvent(Track& track) {
   return e;
 }
 
-void Merge(std::vector<Track>& tracks, TSmfSong& song) {
+void Merge(std::vector<Track>& tracks, SmfSong& song) {
   while (true) {
     Track* next = nullptr;
     for (Track& t : tracks)
       if (t.remaining > 0 && (!next || t.nextTime < next->nextTime)) next = &t;
     if (!next) break;
-    if (song.Events.size() >= kMaxMidiEvents) throw EInvalidMidiFile();
-    TMidiEvent e = ReadEvent(*next);
+    if (song.Events.size() >= kMaxMidiEvents) throw InvalidMidiFile();
+    MidiEvent e = ReadEvent(*next);
     if ((e.Message & 0xF0) == 0xB0 && ((e.Message >> 8) & 0x7F) == kLoopController) {
       song.LoopTime = e.Time;
       size_t index = song.Events.size();
@@ -111,27 +111,27 @@ void Merge(std::vector<Track>& tracks, TSmfSong& song) {
     }
     song.Events.push_back(std::move(e));
   }
-  if (song.Events.empty()) throw EInvalidMidiFile();
+  if (song.Events.empty()) throw InvalidMidiFile();
   song.EndTime = song.Events.back().Time;
 }
 
 }  // namespace
 
-TSmfSong ReadSmf(const uint8_t* data, size_t size) {
-  TSmfSong song;
-  if (size < 14 || std::memcmp(data, "MThd", 4) != 0 || Be32(data + 4) != 6) throw EInvalidMidiFile();
+SmfSong ReadSmf(const uint8_t* data, size_t size) {
+  SmfSong song;
+  if (size < 14 || std::memcmp(data, "MThd", 4) != 0 || Be32(data + 4) != 6) throw InvalidMidiFile();
   uint16_t trackCount = Be16(data + 10);
   uint16_t division = Be16(data + 12);
   // Time codes (the high bit) and a zero division give no musical time to play by.
-  if (division == 0 || (division & 0x8000)) throw EInvalidMidiFile();
+  if (division == 0 || (division & 0x8000)) throw InvalidMidiFile();
   song.Division = division;
   std::vector<Track> tracks;
   size_t pos = 14;
   for (uint16_t i = 0; i < trackCount; ++i) {
-    if (size - pos < 8 || std::memcmp(data + pos, "MTrk", 4) != 0) throw EInvalidMidiFile();
+    if (size - pos < 8 || std::memcmp(data + pos, "MTrk", 4) != 0) throw InvalidMidiFile();
     uint32_t length = Be32(data + pos + 4);
     pos += 8;
-    if (length > size - pos) throw EInvalidMidiFile();
+    if (length > size - pos) throw InvalidMidiFile();
     Track t;
     t.bytes = data + pos;
     t.remaining = length;
@@ -144,7 +144,7 @@ TSmfSong ReadSmf(const uint8_t* data, size_t size) {
     for (Track& t : tracks)
       if (t.remaining > 0) t.AdvanceTime();
     Merge(tracks, song);
-  } catch (const EInvalidMidiFile& e) {
+  } catch (const InvalidMidiFile& e) {
     song.Events.clear();
     song.SysExList.clear();
     song.EndTime = song.LoopTime = song.LoopIndex = 0;

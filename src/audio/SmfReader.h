@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 
-class EInvalidMidiFile : public EVeskanError {
+class InvalidMidiFile : public GameError {
  public:
-  EInvalidMidiFile() : EVeskanError("Invalid MIDI File") {}
+  InvalidMidiFile() : GameError("Invalid MIDI File") {}
 };
 
-struct TMidiEvent {
+struct MidiEvent {
   int32_t Time = 0;      // ticks from the song start
   uint32_t Message = 0;  // short message: status, data 1, data 2 from the low byte; 0 otherwise
   int32_t Tempo = 0;     // microseconds per quarter note, for tempo events
@@ -29,9 +29,9 @@ struct TMidiEvent {
 inline constexpr size_t kMaxMidiEvents = 100'000;
 inline constexpr int kLoopController = 111;
 
-struct TSmfSong {
+struct SmfSong {
   int32_t Division = 0;  // ticks per quarter note
-  std::vector<TMidiEvent> Events;
+  std::vector<MidiEvent> Events;
   // Entry 0 is the General MIDI on message, then the song's own messages in order.
   std::vector<std::vector<uint8_t>> SysExList;
   int32_t EndTime = 0;
@@ -41,8 +41,8 @@ struct TSmfSong {
   std::string MergeError;
 };
 
-// Throws EInvalidMidiFile for a file whose header or track chunks are wrong or cut short.
+// Throws InvalidMidiFile for a file whose header or track chunks are wrong or cut short.
 // Faults inside the tracks' events leave an empty song with MergeError set instead.
-TSmfSong ReadSmf(const uint8_t* data, size_t size);
+SmfSong ReadSmf(const uint8_t* data, size_t size);
 
 }  // namespace veskan

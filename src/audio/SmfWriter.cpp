@@ -4,58 +4,58 @@
 
 namespace veskan {
 
-int TSmfWriter::AddTrack() {
+int SmfWriter::AddTrack() {
   tracks_.emplace_back();
   return static_cast<int>(tracks_.size()) - 1;
 }
 
-void TSmfWriter::Raw(int track, int32_t tick, std::vector<uint8_t> bytes) {
+void SmfWriter::Raw(int track, int32_t tick, std::vector<uint8_t> bytes) {
   tracks_.at(static_cast<size_t>(track)).push_back({tick, std::move(bytes)});
 }
 
-void TSmfWriter::NoteOn(int track, int32_t tick, int channel, int key, int velocity) {
+void SmfWriter::NoteOn(int track, int32_t tick, int channel, int key, int velocity) {
   Raw(track, tick,
       {static_cast<uint8_t>(0x90 | channel), static_cast<uint8_t>(key), static_cast<uint8_t>(velocity)});
 }
 
-void TSmfWriter::NoteOff(int track, int32_t tick, int channel, int key) {
+void SmfWriter::NoteOff(int track, int32_t tick, int channel, int key) {
   Raw(track, tick, {static_cast<uint8_t>(0x80 | channel), static_cast<uint8_t>(key), 64});
 }
 
-void TSmfWriter::Note(int track, int32_t tick, int32_t length, int channel, int key, int velocity) {
+void SmfWriter::Note(int track, int32_t tick, int32_t length, int channel, int key, int velocity) {
   NoteOn(track, tick, channel, key, velocity);
   NoteOff(track, tick + length, channel, key);
 }
 
-void TSmfWriter::Controller(int track, int32_t tick, int channel, int controller, int value) {
+void SmfWriter::Controller(int track, int32_t tick, int channel, int controller, int value) {
   Raw(track, tick,
       {static_cast<uint8_t>(0xB0 | channel), static_cast<uint8_t>(controller), static_cast<uint8_t>(value)});
 }
 
-void TSmfWriter::Program(int track, int32_t tick, int channel, int program) {
+void SmfWriter::Program(int track, int32_t tick, int channel, int program) {
   Raw(track, tick, {static_cast<uint8_t>(0xC0 | channel), static_cast<uint8_t>(program)});
 }
 
-void TSmfWriter::Tempo(int track, int32_t tick, int32_t micros) {
+void SmfWriter::Tempo(int track, int32_t tick, int32_t micros) {
   Meta(track, tick, 0x51,
        {static_cast<uint8_t>(micros >> 16), static_cast<uint8_t>(micros >> 8), static_cast<uint8_t>(micros)});
 }
 
-void TSmfWriter::Meta(int track, int32_t tick, uint8_t type, const std::vector<uint8_t>& data) {
+void SmfWriter::Meta(int track, int32_t tick, uint8_t type, const std::vector<uint8_t>& data) {
   std::vector<uint8_t> bytes = {0xFF, type};
   PutQuantity(bytes, static_cast<uint32_t>(data.size()));
   bytes.insert(bytes.end(), data.begin(), data.end());
   Raw(track, tick, std::move(bytes));
 }
 
-void TSmfWriter::SysEx(int track, int32_t tick, const std::vector<uint8_t>& body) {
+void SmfWriter::SysEx(int track, int32_t tick, const std::vector<uint8_t>& body) {
   std::vector<uint8_t> bytes = {0xF0};
   PutQuantity(bytes, static_cast<uint32_t>(body.size()));
   bytes.insert(bytes.end(), body.begin(), body.end());
   Raw(track, tick, std::move(bytes));
 }
 
-void TSmfWriter::PutQuantity(std::vector<uint8_t>& out, uint32_t value) {
+void SmfWriter::PutQuantity(std::vector<uint8_t>& out, uint32_t value) {
   uint8_t groups[5];
   int n = 0;
   do {
@@ -65,7 +65,7 @@ void TSmfWriter::PutQuantity(std::vector<uint8_t>& out, uint32_t value) {
   while (n-- > 0) out.push_back(static_cast<uint8_t>(groups[n] | (n ? 0x80 : 0)));
 }
 
-std::vector<uint8_t> TSmfWriter::Bytes() const {
+std::vector<uint8_t> SmfWriter::Bytes() const {
   auto put16 = [](std::vector<uint8_t>& o, int v) {
     o.push_back(static_cast<uint8_t>(v >> 8));
     o.push_back(static_cast<uint8_t>(v));

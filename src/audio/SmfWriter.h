@@ -6,9 +6,9 @@
 
 namespace veskan {
 
-class TSmfWriter {
+class SmfWriter {
  public:
-  explicit TSmfWriter(int division, int format = 1) : division_(division), format_(format) {}
+  explicit SmfWriter(int division, int format = 1) : division_(division), format_(format) {}
   int AddTrack();
   // Raw bytes as they go into the track after the delta time (so running status and odd
   // events can be written on purpose).

@@ -6,16 +6,16 @@
 
 namespace veskan {
 
-TWaveBuffer::TWaveBuffer(const TAudioClock& clock) : clock_(clock) {}
+WaveBuffer::WaveBuffer(const AudioClock& clock) : clock_(clock) {}
 
-void TWaveBuffer::Load(const std::string& fileName) {
+void WaveBuffer::Load(const std::string& fileName) {
   Unload();
-  LoadDecoded(std::make_shared<const TPcmData>(LoadWaveFile(fileName)), fileName);
+  LoadDecoded(std::make_shared<const PcmData>(LoadWaveFile(fileName)), fileName);
 }
 
-void TWaveBuffer::LoadDecoded(std::shared_ptr<const TPcmData> pcm, const std::string& fileName) {
+void WaveBuffer::LoadDecoded(std::shared_ptr<const PcmData> pcm, const std::string& fileName) {
   Unload();
-  if (!pcm || pcm->Frames() == 0 || pcm->rate <= 0) throw EInvalidWaveFile();
+  if (!pcm || pcm->Frames() == 0 || pcm->rate <= 0) throw InvalidWaveFile();
   pcm_ = std::move(pcm);
   for (Copy& c : copies_) {
     c = Copy{};
@@ -25,14 +25,14 @@ void TWaveBuffer::LoadDecoded(std::shared_ptr<const TPcmData> pcm, const std::st
   fileName_ = fileName;
 }
 
-void TWaveBuffer::Unload() {
+void WaveBuffer::Unload() {
   Stop();
   pcm_.reset();
   fileName_.clear();
   nextBuffer_ = 0;
 }
 
-void TWaveBuffer::Play(int32_t volume, int32_t tempo, int32_t balance, bool loop) {
+void WaveBuffer::Play(int32_t volume, int32_t tempo, int32_t balance, bool loop) {
   if (!pcm_) return;
   int k = nextBuffer_;
   Copy& c = copies_[static_cast<size_t>(k)];
@@ -48,11 +48,11 @@ void TWaveBuffer::Play(int32_t volume, int32_t tempo, int32_t balance, bool loop
   nextBuffer_ = (k + 1) % kCopies;
 }
 
-void TWaveBuffer::Stop() {
+void WaveBuffer::Stop() {
   for (Copy& c : copies_) c.playing = false;
 }
 
-void TWaveBuffer::FadeIn(int32_t ms) {
+void WaveBuffer::FadeIn(int32_t ms) {
   if (copies_[0].fadingIn) return;
   uint32_t now = clock_.NowMs();
   for (Copy& c : copies_) {
@@ -65,7 +65,7 @@ void TWaveBuffer::FadeIn(int32_t ms) {
   Update();
 }
 
-void TWaveBuffer::FadeOut(int32_t ms) {
+void WaveBuffer::FadeOut(int32_t ms) {
   if (copies_[0].fadingOut) return;
   uint32_t now = clock_.NowMs();
   for (Copy& c : copies_) {
@@ -78,7 +78,7 @@ void TWaveBuffer::FadeOut(int32_t ms) {
   Update();
 }
 
-void TWaveBuffer::SetPan(int copy, int32_t value) {
+void WaveBuffer::SetPan(int copy, int32_t value) {
   value = std::clamp(value, 0, 100);
   for (int k = 0; k < kCopies; ++k) {
     if (copy >= 0 && k != copy) continue;
@@ -87,14 +87,14 @@ void TWaveBuffer::SetPan(int copy, int32_t value) {
   }
 }
 
-void TWaveBuffer::SetVolume(int copy, int32_t value) {
+void WaveBuffer::SetVolume(int copy, int32_t value) {
   value = std::clamp(value, 0, 100);
   for (int k = 0; k < kCopies; ++k)
     if (copy < 0 || k == copy) copies_[static_cast<size_t>(k)].volume = value;
   Update();
 }
 
-void TWaveBuffer::SetTempo(int copy, int32_t value) {
+void WaveBuffer::SetTempo(int copy, int32_t value) {
   value = std::clamp(value, 1, 10000);
   for (int k = 0; k < kCopies; ++k) {
     if (copy >= 0 && k != copy) continue;
@@ -103,30 +103,30 @@ void TWaveBuffer::SetTempo(int copy, int32_t value) {
   }
 }
 
-int32_t TWaveBuffer::FrequencyHz(int copy) const {
+int32_t WaveBuffer::FrequencyHz(int copy) const {
   if (!pcm_) return 0;
   int64_t f = static_cast<int64_t>(copies_[Index(copy)].tempo) * pcm_->rate / 100;
   return static_cast<int32_t>(std::clamp<int64_t>(f, 100, 100000));
 }
 
-void TWaveBuffer::ApplyTempo(Copy& c) {
+void WaveBuffer::ApplyTempo(Copy& c) {
   if (!pcm_) return;
   int64_t f = static_cast<int64_t>(c.tempo) * pcm_->rate / 100;
   c.step = ResampleStep(static_cast<double>(std::clamp<int64_t>(f, 100, 100000)));
 }
 
-void TWaveBuffer::ApplyGain(Copy& c) {
+void WaveBuffer::ApplyGain(Copy& c) {
   float l, r;
   PanGains(c.pan * 60 - 3000, l, r);
   float g = GainFromCentibels(c.volumeCb);
   c.gain.Set(g * l, g * r);
 }
 
-bool TWaveBuffer::IsPlaying() const {
+bool WaveBuffer::IsPlaying() const {
   return std::any_of(copies_.begin(), copies_.end(), [](const Copy& c) { return c.playing; });
 }
 
-void TWaveBuffer::Update() {
+void WaveBuffer::Update() {
   if (!pcm_) return;
   uint32_t now = clock_.NowMs();
   for (Copy& c : copies_) {
@@ -149,37 +149,37 @@ void TWaveBuffer::Update() {
   }
 }
 
-double TWaveBuffer::PositionSeconds() const {
+double WaveBuffer::PositionSeconds() const {
   if (!pcm_) return 0;
   for (const Copy& c : copies_)
     if (c.playing) return static_cast<double>(c.position >> 32) / pcm_->rate;
   return 0;
 }
 
-void TWaveBuffer::Mix(float* out, int frames) {
+void WaveBuffer::Mix(float* out, int frames) {
   if (!pcm_) return;
-  TPcmView view{pcm_->samples.data(), pcm_->channels, pcm_->Frames()};
+  PcmView view{pcm_->samples.data(), pcm_->channels, pcm_->Frames()};
   for (Copy& c : copies_)
     if (c.playing && !MixPcm(view, c.loop, c.position, c.step, c.gain, out, frames)) c.playing = false;
 }
 
-TWavePlayer::TWavePlayer(const TAudioClock& clock)
-    : clock_(clock), music_(std::make_unique<TWaveBuffer>(clock)) {}
+WavePlayer::WavePlayer(const AudioClock& clock)
+    : clock_(clock), music_(std::make_unique<WaveBuffer>(clock)) {}
 
-void TWavePlayer::SetChannelCount(int count) {
+void WavePlayer::SetChannelCount(int count) {
   count = std::max(count, 0);
   while (static_cast<int>(channels_.size()) > count) channels_.pop_back();
   while (static_cast<int>(channels_.size()) < count)
-    channels_.push_back(std::make_unique<TWaveBuffer>(clock_));
+    channels_.push_back(std::make_unique<WaveBuffer>(clock_));
 }
 
-void TWavePlayer::OnMillisecond() {
+void WavePlayer::OnMillisecond() {
   // The fades follow the same curve as a 50 ms timer would, in finer steps.
   music_->Update();
   for (auto& c : channels_) c->Update();
 }
 
-void TWavePlayer::Mix(float* out, int frames) {
+void WavePlayer::Mix(float* out, int frames) {
   music_->Mix(out, frames);
   for (auto& c : channels_) c->Mix(out, frames);
 }

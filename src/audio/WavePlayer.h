@@ -1,6 +1,6 @@
 #pragma once
-// TWavePlayer: one looping music channel and a set of sound-effect channels. Each channel
-// (TWaveBuffer) holds one decoded file in four playable copies, so a sound can start again
+// WavePlayer: one looping music channel and a set of sound-effect channels. Each channel
+// (WaveBuffer) holds one decoded file in four playable copies, so a sound can start again
 // while it still plays; volume, balance, tempo and fades are per copy.
 #include <array>
 #include <cstdint>
@@ -13,15 +13,15 @@
 
 namespace veskan {
 
-class TWaveBuffer {
+class WaveBuffer {
  public:
   static constexpr int kCopies = 4;
 
-  explicit TWaveBuffer(const TAudioClock& clock);
+  explicit WaveBuffer(const AudioClock& clock);
 
-  // Throws EInvalidWaveFile; the channel is empty afterwards.
+  // Throws InvalidWaveFile; the channel is empty afterwards.
   void Load(const std::string& fileName);
-  void LoadDecoded(std::shared_ptr<const TPcmData> pcm, const std::string& fileName);
+  void LoadDecoded(std::shared_ptr<const PcmData> pcm, const std::string& fileName);
   void Unload();
   void Play(int32_t volume, int32_t tempo, int32_t balance, bool loop);
   void Stop();
@@ -56,34 +56,34 @@ class TWaveBuffer {
     int32_t volumeCb = 0;
     bool playing = false, loop = false;
     uint64_t position = 0, step = 0;
-    TGainRamp gain;
+    GainRamp gain;
   };
   static size_t Index(int copy) { return static_cast<size_t>(copy < 0 ? 0 : copy > 3 ? 3 : copy); }
   void ApplyTempo(Copy& c);
   void ApplyGain(Copy& c);
 
-  const TAudioClock& clock_;
-  std::shared_ptr<const TPcmData> pcm_;
+  const AudioClock& clock_;
+  std::shared_ptr<const PcmData> pcm_;
   std::string fileName_;
   int nextBuffer_ = 0;
   std::array<Copy, kCopies> copies_;
 };
 
-class TWavePlayer final : public TMixerSource {
+class WavePlayer final : public MixerSource {
  public:
-  explicit TWavePlayer(const TAudioClock& clock);
+  explicit WavePlayer(const AudioClock& clock);
   void SetChannelCount(int count);
   int ChannelCount() const { return static_cast<int>(channels_.size()); }
-  TWaveBuffer& Channel(int index) { return *channels_.at(static_cast<size_t>(index)); }
-  TWaveBuffer& Music() { return *music_; }
+  WaveBuffer& Channel(int index) { return *channels_.at(static_cast<size_t>(index)); }
+  WaveBuffer& Music() { return *music_; }
 
   void OnMillisecond() override;
   void Mix(float* out, int frames) override;
 
  private:
-  const TAudioClock& clock_;
-  std::unique_ptr<TWaveBuffer> music_;
-  std::vector<std::unique_ptr<TWaveBuffer>> channels_;
+  const AudioClock& clock_;
+  std::unique_ptr<WaveBuffer> music_;
+  std::vector<std::unique_ptr<WaveBuffer>> channels_;
 };
 
 }  // namespace veskan

@@ -16,14 +16,14 @@ void Put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
 
 }  // namespace
 
-void TRiffBuilder::Chunk(const std::string& id, const std::vector<uint8_t>& body, bool pad) {
+void RiffBuilder::Chunk(const std::string& id, const std::vector<uint8_t>& body, bool pad) {
   chunks_.insert(chunks_.end(), id.begin(), id.begin() + 4);
   Put(chunks_, static_cast<uint32_t>(body.size()), 4);
   chunks_.insert(chunks_.end(), body.begin(), body.end());
   if (pad && (body.size() & 1)) chunks_.push_back(0);
 }
 
-std::vector<uint8_t> TRiffBuilder::Bytes() const {
+std::vector<uint8_t> RiffBuilder::Bytes() const {
   std::vector<uint8_t> out = {'R', 'I', 'F', 'F'};
   Put(out, static_cast<uint32_t>(chunks_.size() + 4), 4);
   out.insert(out.end(), {'W', 'A', 'V', 'E'});
@@ -67,7 +67,7 @@ std::vector<uint8_t> PcmWave(const std::vector<float>& samples, int channels, in
     }
   }
   int align = channels * bytes;
-  TRiffBuilder riff;
+  RiffBuilder riff;
   riff.Chunk("fmt ",
              FormatChunk(isFloat ? kWaveTagFloat : kWaveTagPcm, channels, rate, rate * align, align, bits));
   riff.Chunk("data", data);
@@ -85,7 +85,7 @@ std::vector<uint8_t> MsAdpcmWave(const std::vector<int16_t>& samples, int channe
     Put(extra, static_cast<uint16_t>(c.c1), 2);
     Put(extra, static_cast<uint16_t>(c.c2), 2);
   }
-  TRiffBuilder riff;
+  RiffBuilder riff;
   int byteRate = perBlock > 0 ? rate * blockAlign / perBlock : 0;
   riff.Chunk("fmt ", FormatChunk(kWaveTagMsAdpcm, channels, rate, byteRate, blockAlign, 4, extra));
   riff.Chunk("data", EncodeMsAdpcm(samples, channels, blockAlign));
@@ -97,7 +97,7 @@ std::vector<uint8_t> ImaAdpcmWave(const std::vector<int16_t>& samples, int chann
   int perBlock = ImaAdpcmFramesPerBlock(blockAlign, channels);
   std::vector<uint8_t> extra;
   Put(extra, static_cast<uint32_t>(perBlock), 2);
-  TRiffBuilder riff;
+  RiffBuilder riff;
   int byteRate = perBlock > 0 ? rate * blockAlign / perBlock : 0;
   riff.Chunk("fmt ", FormatChunk(kWaveTagImaAdpcm, channels, rate, byteRate, blockAlign, 4, extra));
   riff.Chunk("data", EncodeImaAdpcm(samples, channels, blockAlign));

@@ -7,7 +7,7 @@
 namespace veskan {
 
 // Chunks in the order they are added, each padded to an even size as RIFF asks.
-class TRiffBuilder {
+class RiffBuilder {
  public:
   void Chunk(const std::string& id, const std::vector<uint8_t>& body, bool pad = true);
   std::vector<uint8_t> Bytes() const;

@@ -2,22 +2,22 @@
 // basic actions, attacks, skills, items and transformations with their messages.
 #include <algorithm>
 
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "battle/BattleCore.h"
-#include "battle/DbAccess.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_CBAData.h"
-#include "data/LD_Item.h"
-#include "data/LD_Skill.h"
-#include "data/LD_Status.h"
-#include "data/LD_System.h"
-#include "data/LD_Vocabulary.h"
+#include "game/DbAccess.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/BattlerLookRecord.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
+#include "data/ConditionRecord.h"
+#include "data/SystemRecord.h"
+#include "data/Vocabulary.h"
 
 namespace veskan {
 namespace {
 
-using TAct = TLcfgUnitActItem;
+using Act = BattlerAction;
 enum : uint8_t { scOneEnemy = 0, scAllEnemies = 1, scSelf = 2, scOneAlly = 3, scAllAllies = 4 };
 bool EnemyScope(uint8_t scope) { return scope <= scAllEnemies; }
 enum : int { ssEscape = 5, ssItemUse = 11 };
@@ -38,8 +38,8 @@ std::string BasicName(int basic) {
 
 }  // namespace
 
-bool TBattleCore::Execute(TLcfgUnitItem& actor) {
-  for (const TLcfgMonsterItem& m : troop_)
+bool BattleCore::Execute(Battler& actor) {
+  for (const Monster& m : troop_)
     if (m.ActState == 2 && &m != &actor) return false;
   if (actor.IsHero()) {
     for (int i = 0; i < HeroCount(); ++i)
@@ -57,21 +57,21 @@ bool TBattleCore::Execute(TLcfgUnitItem& actor) {
     // A dropped hero's action would block the head of the queue for good: its turn passes.
     return true;
   }
-  if (actor.Action.Kind == TAct::akSkill && actor.IsMonster() && actor.Action.TargetKind == TAct::tgMonster) {
-    const TLcfgUnitItem* target =
+  if (actor.Action.Kind == Act::akSkill && actor.IsMonster() && actor.Action.TargetKind == Act::tgMonster) {
+    const Battler* target =
         actor.Action.TargetIndex >= 0 && static_cast<size_t>(actor.Action.TargetIndex) < env_.Troop.size()
             ? env_.Troop[static_cast<size_t>(actor.Action.TargetIndex)]
             : nullptr;
     if (!target || !target->SkillApplies(actor.Action.SkillId)) return true;
   }
-  if (actor.Action.Kind == TAct::akAutomatic || actor.IsBerserk() || actor.IsConfused()) actor.ChooseAction();
+  if (actor.Action.Kind == Act::akAutomatic || actor.IsBerserk() || actor.IsConfused()) actor.ChooseAction();
   if (actor.IsMonster()) actor.Flash(31, 31, 31, 10, 10);
   TickAllConditions(actor);
 
   if (actor.IsHero()) {
-    if (actor.Action.Kind == TAct::akNone && actor.ActState == 0) return true;
+    if (actor.Action.Kind == Act::akNone && actor.ActState == 0) return true;
     actor.ActState = 2;
-  } else if (actor.Action.Kind == TAct::akNone) {
+  } else if (actor.Action.Kind == Act::akNone) {
     actor.FlashFrames = 0;
     actor.FlashStrength = 0;
     return true;
@@ -79,32 +79,32 @@ bool TBattleCore::Execute(TLcfgUnitItem& actor) {
 
   ++ExecutedActions;
   actionNote_.clear();
-  const TAct& act = actor.Action;
+  const Act& act = actor.Action;
   std::string what;
   switch (act.Kind) {
-    case TAct::akBasic:
+    case Act::akBasic:
       what = BasicName(act.Basic);
       PerformBasic(actor);
       break;
-    case TAct::akSkill:
+    case Act::akSkill:
       what = "skill " + std::to_string(act.SkillId);
       PerformSkill(actor, act.SkillId, true, true);
       break;
-    case TAct::akTransform:
+    case Act::akTransform:
       what = "transform " + std::to_string(act.TransformId);
       view_.ShowLine("");
-      static_cast<TLcfgMonsterItem&>(actor).Transform(act.TransformId);
-      view_.LoadMonster(static_cast<TLcfgMonsterItem&>(actor));
+      static_cast<Monster&>(actor).Transform(act.TransformId);
+      view_.LoadMonster(static_cast<Monster&>(actor));
       break;
-    case TAct::akItem:
+    case Act::akItem:
       what = "item " + std::to_string(act.ItemId);
-      if (actor.IsHero()) PerformItem(static_cast<TLcfgPlayerItem&>(actor));
+      if (actor.IsHero()) PerformItem(static_cast<veskan::Hero&>(actor));
       break;
     default:
       break;
   }
   // The skill pose lasts as long as the skill; the hero then ends its turn in its own pose.
-  if (actor.IsHero() && actor.PoseState == kPoseSkill) static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseEnd);
+  if (actor.IsHero() && actor.PoseState == kPoseSkill) static_cast<veskan::Hero&>(actor).SetPose(kPoseEnd);
   actor.ActState = 0;
   FirstStrike = false;
   if (env_.System) {
@@ -116,76 +116,76 @@ bool TBattleCore::Execute(TLcfgUnitItem& actor) {
   return true;
 }
 
-bool TBattleCore::ActionDropped(TLcfgUnitItem& actor) const {
-  const TAct& act = actor.Action;
-  if (act.Kind == TAct::akSkill && act.ItemId == 0 && !actor.CanUseSkill(act.SkillId)) return true;
-  if (act.Kind == TAct::akItem && (!env_.Party || !env_.Party->HasItem(act.ItemId))) return true;
-  if (act.TargetKind == TAct::tgHero && (act.TargetIndex < 0 || act.TargetIndex >= HeroCount())) return true;
+bool BattleCore::ActionDropped(Battler& actor) const {
+  const Act& act = actor.Action;
+  if (act.Kind == Act::akSkill && act.ItemId == 0 && !actor.CanUseSkill(act.SkillId)) return true;
+  if (act.Kind == Act::akItem && (!env_.Party || !env_.Party->HasItem(act.ItemId))) return true;
+  if (act.TargetKind == Act::tgHero && (act.TargetIndex < 0 || act.TargetIndex >= HeroCount())) return true;
   return false;
 }
 
-void TBattleCore::TickAllConditions(TLcfgUnitItem& actor) {
+void BattleCore::TickAllConditions(Battler& actor) {
   for (int i = 0; i < HeroCount(); ++i)
     if (Hero(i) != &actor) Hero(i)->TickConditions();
-  for (TLcfgMonsterItem& m : troop_)
+  for (Monster& m : troop_)
     if (&m != &actor) m.TickConditions();
   actor.TickConditions();
 }
 
-std::vector<TLcfgUnitItem*> TBattleCore::Targets(const TLcfgUnitItem& actor, bool mayBeDead) const {
-  std::vector<TLcfgUnitItem*> heroes, monsters;
+std::vector<Battler*> BattleCore::Targets(const Battler& actor, bool mayBeDead) const {
+  std::vector<Battler*> heroes, monsters;
   for (int i = 0; i < HeroCount(); ++i) heroes.push_back(Hero(i));
-  for (TLcfgUnitItem* m : env_.Troop) monsters.push_back(m);
-  auto single = [&](const std::vector<TLcfgUnitItem*>& side, int32_t index) -> std::vector<TLcfgUnitItem*> {
-    TLcfgUnitItem* t = index >= 0 && static_cast<size_t>(index) < side.size() ? side[static_cast<size_t>(index)] : nullptr;
+  for (Battler* m : env_.Troop) monsters.push_back(m);
+  auto single = [&](const std::vector<Battler*>& side, int32_t index) -> std::vector<Battler*> {
+    Battler* t = index >= 0 && static_cast<size_t>(index) < side.size() ? side[static_cast<size_t>(index)] : nullptr;
     if (t && (t->IsAlive() || (mayBeDead && t->Present))) return {t};
-    for (TLcfgUnitItem* other : side)
+    for (Battler* other : side)
       if (other->IsAlive()) return {other};
     return {};
   };
   switch (actor.Action.TargetKind) {
-    case TAct::tgHero:
+    case Act::tgHero:
       return single(heroes, actor.Action.TargetIndex);
-    case TAct::tgMonster:
+    case Act::tgMonster:
       return single(monsters, actor.Action.TargetIndex);
-    case TAct::tgAllHeroes:
+    case Act::tgAllHeroes:
       return heroes;
-    case TAct::tgAllMonsters:
+    case Act::tgAllMonsters:
       return monsters;
     default:
       return {};
   }
 }
 
-void TBattleCore::PerformBasic(TLcfgUnitItem& actor) {
+void BattleCore::PerformBasic(Battler& actor) {
   switch (actor.Action.Basic) {
-    case TAct::baAttack:
+    case Act::baAttack:
       PerformAttack(actor, actor.DoubleAttack());
       break;
-    case TAct::baDoubleAttack:
+    case Act::baDoubleAttack:
       Message("Double Attack");
       PerformAttack(actor, true);
       break;
-    case TAct::baDefend:
+    case Act::baDefend:
       if (actor.IsMonster())
         Message("Defend");
       else
-        static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseDefend);
+        static_cast<veskan::Hero&>(actor).SetPose(kPoseDefend);
       break;
-    case TAct::baObserve:
+    case Act::baObserve:
       Message("Observe Battle");
       break;
-    case TAct::baChargeUp:
+    case Act::baChargeUp:
       Message("Charge Up");
       actor.Charged = 1;
       break;
-    case TAct::baSelfDestruct: {
+    case Act::baSelfDestruct: {
       Message("Self-Destruct");
       actor.Present = 0;
       view_.PlaySystemSound(bsEnemyDefeated);
-      if (actor.IsMonster()) static_cast<TLcfgMonsterItem&>(actor).BurstTimer = TLcfgMonsterItem::kBurstFrames;
+      if (actor.IsMonster()) static_cast<Monster&>(actor).BurstTimer = Monster::kBurstFrames;
       for (int i = 0; i < HeroCount(); ++i) {
-        TLcfgPlayerItem& h = *Hero(i);
+        veskan::Hero& h = *Hero(i);
         if (!h.IsAlive()) continue;
         const int32_t d = std::max(0, actor.Attack() - h.Defense() / 2);
         const int32_t before = h.Hp;
@@ -194,7 +194,7 @@ void TBattleCore::PerformBasic(TLcfgUnitItem& actor) {
       }
       break;
     }
-    case TAct::baEscape:
+    case Act::baEscape:
       if (actor.IsHero()) {
         PerformEscapeCommand(actor);
       } else {
@@ -202,34 +202,34 @@ void TBattleCore::PerformBasic(TLcfgUnitItem& actor) {
         if (kind_ == 3) break;
         view_.PlaySystemSound(ssEscape);
         actor.Present = 0;
-        static_cast<TLcfgMonsterItem&>(actor).CollapseTimer = TLcfgMonsterItem::kCollapseFrames;
+        static_cast<Monster&>(actor).CollapseTimer = Monster::kCollapseFrames;
       }
       break;
-    case TAct::baChangeRow:
+    case Act::baChangeRow:
       if (actor.IsHero()) {
         actor.RequestedRow = actor.RequestedRow == 0 ? 1 : 0;
-        static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseRowChange);
+        static_cast<veskan::Hero&>(actor).SetPose(kPoseRowChange);
       }
       break;
-    case TAct::baNothing:
-      if (actor.IsHero()) static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseNothing);
+    case Act::baNothing:
+      if (actor.IsHero()) static_cast<veskan::Hero&>(actor).SetPose(kPoseNothing);
       break;
     default:
       break;
   }
 }
 
-void TBattleCore::PerformAttack(TLcfgUnitItem& actor, bool twice) {
-  std::vector<TLcfgUnitItem*> targets = Targets(actor, false);
-  if (actor.IsHero() && actor.AttackAll() && actor.Action.TargetKind == TAct::tgMonster) {
+void BattleCore::PerformAttack(Battler& actor, bool twice) {
+  std::vector<Battler*> targets = Targets(actor, false);
+  if (actor.IsHero() && actor.AttackAll() && actor.Action.TargetKind == Act::tgMonster) {
     targets.clear();
-    for (TLcfgUnitItem* m : env_.Troop)
+    for (Battler* m : env_.Troop)
       if (m->IsAlive()) targets.push_back(m);
   }
   if (targets.empty()) return;
-  if (actor.IsHero()) return PerformHeroAttack(static_cast<TLcfgPlayerItem&>(actor), targets);
+  if (actor.IsHero()) return PerformHeroAttack(static_cast<veskan::Hero&>(actor), targets);
   view_.PlayAnimation(kAttackAnimation, targets);
-  for (TLcfgUnitItem* t : targets) {
+  for (Battler* t : targets) {
     for (int strike = 0; strike < (twice ? 2 : 1); ++strike) {
       if (!t->IsAlive()) break;
       if (strike > 0) view_.PlayAnimation(kAttackAnimation, {t});
@@ -240,26 +240,26 @@ void TBattleCore::PerformAttack(TLcfgUnitItem& actor, bool twice) {
   }
 }
 
-int TBattleCore::ComboMultiplier(const TLcfgPlayerItem& hero) const {
+int BattleCore::ComboMultiplier(const veskan::Hero& hero) const {
   const int32_t type = BattleCommandType(env_, hero.ComboCommand);
   const bool combo = hero.LastCommand != 0 && hero.LastCommand == hero.ComboCommand && type >= 0 && type <= 2;
   return combo ? std::max(1, hero.StrikeMultiplier) : 1;
 }
 
-void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLcfgUnitItem*>& targets) {
+void BattleCore::PerformHeroAttack(veskan::Hero& hero, const std::vector<veskan::Battler*>& targets) {
   auto holdsWeapon = [&](int slot) {
-    const TLcfItemItem* item = FindItemRecord(env_, hero.EquipmentAt(slot));
+    const ItemRecord* item = FindItemRecord(env_, hero.EquipmentAt(slot));
     return item && item->IsWeapon();
   };
   hero.AttackingHand = !holdsWeapon(0) && holdsWeapon(1) ? 1 : 0;
-  const TLcfCBADataItem* data = hero.StrikeAnimationData();
+  const BattlerLookRecord* data = hero.StrikeAnimationData();
   StepForward(hero, data ? data->Movement : 0, data && data->AfterImage == 1, targets);
   const int multiplier = ComboMultiplier(hero);
   const int hands = holdsWeapon(0) && holdsWeapon(1) ? 2 : 1;
   for (int hand = 0; hand < hands; ++hand) {
     if (hands == 2) hero.AttackingHand = hand;
-    const TLcfCBADataItem* handData = hero.StrikeAnimationData();
-    const TLcfItemItem* weapon = hero.AttackingWeapon();
+    const BattlerLookRecord* handData = hero.StrikeAnimationData();
+    const ItemRecord* weapon = hero.AttackingWeapon();
     // A confused hero's strikes fly no projectile.
     const bool ranged = weapon && handData && handData->Ranged && !hero.IsConfused();
     // Modes 1 and 2 (the centre, every monster) belong to weapons that strike them all.
@@ -267,16 +267,16 @@ void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLc
     if ((mode == 1 || mode == 2) && !hero.AttackAll()) mode = 0;
     int strikes = multiplier * ((handData ? std::max(0, handData->Repeat) : 0) + 1) * (hero.DoubleAttack() ? 2 : 1);
     // Mode 3 aims at one monster per strike in turn.
-    const std::vector<TLcfgUnitItem*>& troop = env_.Troop;
+    const std::vector<Battler*>& troop = env_.Troop;
     if (mode == 3) strikes *= std::max<int>(1, static_cast<int>(troop.size()));
     for (int strike = 0; strike < strikes && !hero.IsDisabled(); ++strike) {
-      std::vector<TLcfgUnitItem*> living;
+      std::vector<Battler*> living;
       if (mode == 3) {
-        TLcfgUnitItem* t = troop.empty() ? nullptr : troop[static_cast<size_t>(strike) % troop.size()];
+        Battler* t = troop.empty() ? nullptr : troop[static_cast<size_t>(strike) % troop.size()];
         if (!t || !t->IsAlive()) continue;
         living.push_back(t);
       } else {
-        for (TLcfgUnitItem* t : targets)
+        for (Battler* t : targets)
           if (t->IsAlive()) living.push_back(t);
       }
       if (living.empty()) break;
@@ -287,7 +287,7 @@ void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLc
       else
         view_.PlayAnimation(animation, living);
       if (const int32_t cost = hero.WeaponSpCost(); cost > 0) hero.LoseSp(hero.HalfSpCost() ? (cost + 1) / 2 : cost);
-      for (TLcfgUnitItem* t : living) {
+      for (Battler* t : living) {
         const int32_t before = t->Hp;
         rules_->Strike(hero, *t);
         DamageByHeroes += before - t->Hp;
@@ -299,10 +299,10 @@ void TBattleCore::PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLc
   if (hero.Hp > 0) hero.SetPose(kPoseEnd);
 }
 
-void TBattleCore::FlyProjectile(TLcfgPlayerItem& hero, const TLcfItemItem& weapon, const TLcfCBADataItem& data,
-                                int mode, const std::vector<TLcfgUnitItem*>& hit, int32_t animation) {
-  TProjectileFlight& f = hero.Flight;
-  f = TProjectileFlight{};
+void BattleCore::FlyProjectile(veskan::Hero& hero, const veskan::ItemRecord& weapon, const veskan::BattlerLookRecord& data,
+                                int mode, const std::vector<veskan::Battler*>& hit, int32_t animation) {
+  ProjectileFlight& f = hero.Flight;
+  f = ProjectileFlight{};
   f.From = {hero.X, hero.Y};
   f.Time = ProjectileTime(data.RangedSpeed);
   f.Looping = weapon.WeaponValue75 != 0;
@@ -310,7 +310,7 @@ void TBattleCore::FlyProjectile(TLcfgPlayerItem& hero, const TLcfItemItem& weapo
   if (mode == 1) {
     // The middle of the present monsters.
     int64_t sx = 0, sy = 0, n = 0;
-    for (const TLcfgUnitItem* m : env_.Troop)
+    for (const Battler* m : env_.Troop)
       if (m->Present) sx += m->X, sy += m->Y, ++n;
     if (n > 0) f.Aims.push_back({static_cast<int32_t>(sx / n), static_cast<int32_t>(sy / n)});
     f.AimSlots.push_back(-1);
@@ -335,8 +335,8 @@ void TBattleCore::FlyProjectile(TLcfgPlayerItem& hero, const TLcfItemItem& weapo
   f.Ticks = 0;
 }
 
-void TBattleCore::StepForward(TLcfgPlayerItem& hero, int movement, bool afterImages,
-                              const std::vector<TLcfgUnitItem*>& targets) {
+void BattleCore::StepForward(veskan::Hero& hero, int movement, bool afterImages,
+                              const std::vector<veskan::Battler*>& targets) {
   hero.MoveX = hero.HomeX;
   hero.MoveY = hero.HomeY;
   hero.StrikeMovement = movement;
@@ -345,7 +345,7 @@ void TBattleCore::StepForward(TLcfgPlayerItem& hero, int movement, bool afterIma
     hero.MoveX = hero.Mirrored ? hero.HomeX + 24 : hero.HomeX - 24;
   } else if (movement == 3 && targets.size() == 1 && targets[0]->IsMonster()) {
     // Up to the side of the monster that faces the hero.
-    const auto& m = static_cast<const TLcfgMonsterItem&>(*targets[0]);
+    const auto& m = static_cast<const Monster&>(*targets[0]);
     hero.MoveX = hero.HomeX > m.X ? m.X + m.PictureWidth / 2 : m.X - m.PictureWidth / 2;
     hero.MoveY = m.Y;
   }
@@ -356,7 +356,7 @@ void TBattleCore::StepForward(TLcfgPlayerItem& hero, int movement, bool afterIma
   hero.Y = hero.MoveY;
 }
 
-void TBattleCore::StepHome(TLcfgPlayerItem& hero) {
+void BattleCore::StepHome(veskan::Hero& hero) {
   if (hero.MoveX != hero.HomeX || hero.MoveY != hero.HomeY) {
     hero.SetPose(kPoseReturn);
     hero.AnimationFrame = kMoveTicks;
@@ -368,7 +368,7 @@ void TBattleCore::StepHome(TLcfgPlayerItem& hero) {
   hero.StrikeAfterImage = false;
 }
 
-void TBattleCore::PerformEscapeCommand(TLcfgUnitItem& actor) {
+void BattleCore::PerformEscapeCommand(Battler& actor) {
   const int32_t r = env_.RandomBelow(100);
   if (r < EscapeChance || FirstStrike) {
     for (int i = 0; i < HeroCount(); ++i) {
@@ -380,15 +380,15 @@ void TBattleCore::PerformEscapeCommand(TLcfgUnitItem& actor) {
     Phase = phEscaping;
     return;
   }
-  Message(Vocabulary(env_).Text(4), 10, 30);
+  Message(VocabularyOf(env_).Text(4), 10, 30);
   EscapeChance += 10;
   actor.PoseState = 15;
   actionNote_ += " fails";
 }
 
-void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp) {
-  const TLcfSkillItem& skill = LookupSkillRecord(env_, skillId);
-  if (actor.IsHero() && actor.PoseState != kPoseItem) static_cast<TLcfgPlayerItem&>(actor).SetPose(kPoseSkill);
+void BattleCore::PerformSkill(Battler& actor, int32_t skillId, bool showName, bool paySp) {
+  const SkillRecord& skill = LookupSkillRecord(env_, skillId);
+  if (actor.IsHero() && actor.PoseState != kPoseItem) static_cast<veskan::Hero&>(actor).SetPose(kPoseSkill);
   if (showName) Message(skill.Name, 20, 30);
   // A skill invoked by an item costs no SP, whoever uses it.
   if (paySp) actor.LoseSp(actor.SkillSpCost(skillId));
@@ -399,12 +399,12 @@ void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showN
   }
   if (skill.Type == 1 || skill.Type == 2) return;
   const bool revives = !EnemyScope(skill.Scope) && skill.ConditionEffect == 0 && skill.AffectsCondition(1);
-  std::vector<TLcfgUnitItem*> targets = Targets(actor, revives);
-  auto* hero = actor.IsHero() && actor.PoseState == kPoseSkill ? static_cast<TLcfgPlayerItem*>(&actor) : nullptr;
+  std::vector<Battler*> targets = Targets(actor, revives);
+  auto* hero = actor.IsHero() && actor.PoseState == kPoseSkill ? static_cast<veskan::Hero*>(&actor) : nullptr;
   int strikes = 1;
   if (hero) {
     // Only a skill on one enemy walks up to it.
-    const TLcfCBADataItem* data = skill.BattlerAnimations.FindById(hero->Id);
+    const BattlerLookRecord* data = skill.BattlerAnimations.FindById(hero->Id);
     const int movement = data ? data->Movement : 0;
     StepForward(*hero, movement == 3 && skill.Scope != 0 ? 0 : movement, data && data->AfterImage == 1, targets);
     hero->SetPose(kPoseSkill);
@@ -412,7 +412,7 @@ void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showN
     // records that leave the count 0 (the default) would otherwise make a skill do nothing.
     strikes = ComboMultiplier(*hero) * std::max(1, data ? data->Repeat : 1);
   }
-  const std::vector<TLcfgUnitItem*> aimed = targets;
+  const std::vector<Battler*> aimed = targets;
   for (int strike = 0; strike < strikes; ++strike) {
     if (strike > 0) {
       // Each further strike pays the cost again, as the first did.
@@ -426,7 +426,7 @@ void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showN
       targets = ReflectedTargets(actor);
       view_.PlayAnimation(skill.AnimationId, targets);
     }
-    for (TLcfgUnitItem* t : targets) {
+    for (Battler* t : targets) {
       const int32_t before = t->Hp;
       SkillEffect(actor, skill, *t);
       if (t->Hp < before) (actor.IsHero() ? DamageByHeroes : DamageByMonsters) += before - t->Hp;
@@ -435,18 +435,18 @@ void TBattleCore::PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showN
   if (hero) StepHome(*hero);
 }
 
-bool TBattleCore::Reflected(const TLcfgUnitItem& caster, const std::vector<TLcfgUnitItem*>& targets) const {
+bool BattleCore::Reflected(const Battler& caster, const std::vector<Battler*>& targets) const {
   const uint8_t kind = caster.Action.TargetKind;
-  const bool atOtherSide = caster.IsMonster() ? kind == TAct::tgHero || kind == TAct::tgAllHeroes
-                                              : kind == TAct::tgMonster || kind == TAct::tgAllMonsters;
+  const bool atOtherSide = caster.IsMonster() ? kind == Act::tgHero || kind == Act::tgAllHeroes
+                                              : kind == Act::tgMonster || kind == Act::tgAllMonsters;
   if (!atOtherSide) return false;
-  return std::any_of(targets.begin(), targets.end(), [](const TLcfgUnitItem* t) { return t->ReflectsSkills(); });
+  return std::any_of(targets.begin(), targets.end(), [](const Battler* t) { return t->ReflectsSkills(); });
 }
 
-std::vector<TLcfgUnitItem*> TBattleCore::ReflectedTargets(TLcfgUnitItem& caster) const {
+std::vector<Battler*> BattleCore::ReflectedTargets(Battler& caster) const {
   const uint8_t kind = caster.Action.TargetKind;
-  if (kind == TAct::tgHero || kind == TAct::tgMonster) return {&caster};
-  std::vector<TLcfgUnitItem*> side;
+  if (kind == Act::tgHero || kind == Act::tgMonster) return {&caster};
+  std::vector<Battler*> side;
   if (caster.IsHero()) {
     for (int i = 0; i < HeroCount(); ++i) side.push_back(Hero(i));
   } else {
@@ -455,7 +455,7 @@ std::vector<TLcfgUnitItem*> TBattleCore::ReflectedTargets(TLcfgUnitItem& caster)
   return side;
 }
 
-bool TBattleCore::SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUnitItem& t) {
+bool BattleCore::SkillEffect(Battler& a, const SkillRecord& s, Battler& t) {
   if (!t.Present) return false;
   const int32_t v = rules_->SkillValue(a, s, t);
   int32_t c = s.SuccessRate;
@@ -475,7 +475,7 @@ bool TBattleCore::SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUni
   if (!enemy) {
     if (wasDead && !curesDeath) return false;
     if (affects[0]) happened |= rules_->ApplyHeal(t, v, c);
-    if (affects[1]) happened |= rules_->RaiseStat(t, TBattleRules::kStatSp, v, c);
+    if (affects[1]) happened |= rules_->RaiseStat(t, BattleRules::kStatSp, v, c);
     for (int p = 2; p <= 5; ++p)
       if (affects[static_cast<size_t>(p)]) happened |= rules_->RaiseStat(t, p, v, c);
     if (s.ChangesAttributeDefence)
@@ -488,7 +488,7 @@ bool TBattleCore::SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUni
       happened |= absorb ? rules_->AbsorbHp(a, t, v, c) : rules_->ApplyDamage(t, v, s.PhysicalRating, c);
       if (t.Hp == 0) return true;
     }
-    if (affects[1]) happened |= absorb ? rules_->AbsorbSp(a, t, v, c) : rules_->LowerStat(t, TBattleRules::kStatSp, v, c);
+    if (affects[1]) happened |= absorb ? rules_->AbsorbSp(a, t, v, c) : rules_->LowerStat(t, BattleRules::kStatSp, v, c);
     if (happened || (!affects[0] && !affects[1])) {
       for (int p = 2; p <= 5; ++p)
         if (affects[static_cast<size_t>(p)]) happened |= rules_->LowerStat(t, p, v, c);
@@ -509,51 +509,51 @@ bool TBattleCore::SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUni
   if (cure && wasDead && t.Hp > 0)
     t.GainHp(affects[0] ? v - 1 : static_cast<int32_t>(int64_t{v} * t.MaxHp() / 100 - 1));
   if (!happened) {
-    t.ShowText(Vocabulary(env_).Text(39));
+    t.ShowText(VocabularyOf(env_).Text(39));
     actionNote_ += " " + t.Name() + " miss";
     if (s.FailureMessage == 3) view_.PlaySystemSound(bsEvade);
   }
   return happened;
 }
 
-void TBattleCore::PerformItem(TLcfgPlayerItem& hero) {
+void BattleCore::PerformItem(veskan::Hero& hero) {
   const int32_t itemId = hero.Action.ItemId;
-  const TLcfItemItem& item = LookupItemRecord(env_, itemId);
+  const ItemRecord& item = LookupItemRecord(env_, itemId);
   hero.SetPose(kPoseItem);
   env_.Party->SpendItemUse(itemId);
-  const bool invokesSkill = item.ItemType == TLcfItemItem::SkillItem || (item.IsWeapon() || item.IsArmor());
+  const bool invokesSkill = item.ItemType == ItemRecord::SkillItem || (item.IsWeapon() || item.IsArmor());
   if (!(invokesSkill && item.InvokesSkill)) Message(item.Name);
   if (invokesSkill) {
     hero.Action.SkillId = item.SkillId;
     PerformSkill(hero, item.SkillId, item.InvokesSkill, false);
     return;
   }
-  if (item.ItemType == TLcfItemItem::Medicine) {
+  if (item.ItemType == ItemRecord::Medicine) {
     view_.PlaySystemSound(ssItemUse);
-    if (hero.Action.TargetKind == TAct::tgAllHeroes) {
+    if (hero.Action.TargetKind == Act::tgAllHeroes) {
       for (int i = 0; i < HeroCount(); ++i) MedicineEffect(itemId, *Hero(i));
-    } else if (TLcfgPlayerItem* t = Hero(hero.Action.TargetIndex)) {
+    } else if (veskan::Hero* t = Hero(hero.Action.TargetIndex)) {
       MedicineEffect(itemId, *t);
     }
-  } else if (item.ItemType == TLcfItemItem::SwitchItem) {
+  } else if (item.ItemType == ItemRecord::SwitchItem) {
     view_.PlaySystemSound(ssItemUse);
     if (env_.System) env_.System->SetSwitch(item.SwitchId, true);
     if (CheckEvents) CheckEvents(&hero, 2);
   }
 }
 
-void TBattleCore::MedicineEffect(int32_t itemId, TLcfgUnitItem& t) {
-  const TLcfItemItem& item = LookupItemRecord(env_, itemId);
+void BattleCore::MedicineEffect(int32_t itemId, Battler& t) {
+  const ItemRecord& item = LookupItemRecord(env_, itemId);
   if (item.DeadOnly && t.Hp > 0) return;
-  if (const auto* hero = dynamic_cast<const TLcfgPlayerItem*>(&t);
-      hero && env_.Database.System && SystemRecord(env_).EquipByClass == 0 && !item.UsableByHero(hero->Id) &&
+  if (const auto* hero = dynamic_cast<const veskan::Hero*>(&t);
+      hero && env_.Database.System && SystemOf(env_).EquipByClass == 0 && !item.UsableByHero(hero->Id) &&
       !item.UsableByClassIndex(int64_t{hero->ClassId()} + 1))
     return;
   const bool wasDead = t.Hp == 0;
   const int32_t hp = static_cast<int32_t>(int64_t{t.MaxHp()} * item.HpPercent / 100 + item.HpPoints);
   if (item.HpPercent > 0 || item.HpPoints > 0) rules_->ApplyHeal(t, hp, 100);
   if (item.SpPercent > 0 || item.SpPoints > 0)
-    rules_->RaiseStat(t, TBattleRules::kStatSp,
+    rules_->RaiseStat(t, BattleRules::kStatSp,
                       static_cast<int32_t>(int64_t{t.MaxSp()} * item.SpPercent / 100 + item.SpPoints), 100);
   for (int64_t id = 1; id <= static_cast<int64_t>(item.Conditions.Usable()); ++id)
     if (item.HasCondition(id)) rules_->CureCondition(t, static_cast<int32_t>(id), 100);

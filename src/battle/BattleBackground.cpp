@@ -1,11 +1,11 @@
 // The battle's background: the backdrop picture, or a terrain's two frame layers scrolling as
 // panoramas.
-#include "battle/LS_Battle.h"
-#include "data/LD_Database.h"
-#include "data/LD_Ground.h"
-#include "graphics/LGD_Screen.h"
-#include "graphics/VireonBoard.h"
-#include "shell/GameContext.h"
+#include "battle/BattleScene.h"
+#include "data/Database.h"
+#include "data/TerrainRecord.h"
+#include "graphics/ScreenEffects.h"
+#include "graphics/ScreenBoard.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
@@ -15,13 +15,13 @@ constexpr int kCellsX = 21, kCellsY = 17;
 
 }  // namespace
 
-bool TLcfBattleScene::LoadTerrainFrames() {
+bool BattleScene::LoadTerrainFrames() {
   framesShown_ = false;
-  const TLcfDatabaseFile* db = Context().Database;
-  const TLcfGroundItem* terrain =
+  const Database* db = Context().Database;
+  const TerrainRecord* terrain =
       db && request_.TerrainId > 0 ? db->Terrain.FindById(request_.TerrainId) : nullptr;
   if (!terrain || terrain->BackgroundType != 1) return false;
-  struct TLayer {
+  struct Layer {
     const std::string& name;
     bool used, scrollH, scrollV;
     int32_t speedH, speedV;
@@ -32,8 +32,8 @@ bool TLcfBattleScene::LoadTerrainFrames() {
        terrain->FrameBSpeedH, terrain->FrameBSpeedV},
   };
   for (int i = 0; i < 2; ++i) {
-    const TLayer& l = layers[i];
-    TLcfgPanorama& p = frames_[static_cast<size_t>(i)];
+    const Layer& l = layers[i];
+    Panorama& p = frames_[static_cast<size_t>(i)];
     p.SetLocator(Context().Resources);
     // The upper layer shows the lower one through its transparent pixels.
     p.Configure(l.name, l.used && !l.name.empty(), 15, 20, l.speedV, l.speedH, false, i == 1, true, true,
@@ -44,28 +44,28 @@ bool TLcfBattleScene::LoadTerrainFrames() {
   return true;
 }
 
-void TLcfBattleScene::UpdateBackground() {
+void BattleScene::UpdateBackground() {
   // The screen's tone, flash and shake run on in battle as on the map.
-  if (TLcfgScreen* screen = Context().Screen) screen->Update();
+  if (ScreenEffects* screen = Context().Screen) screen->Update();
   if (!framesShown_) return;
-  for (TLcfgPanorama& p : frames_) p.Update();
+  for (Panorama& p : frames_) p.Update();
 }
 
-void TLcfBattleScene::ScreenColour(TVireonSheet& sheet) const {
-  if (const TLcfgScreen* screen = Context().Screen) screen->ApplyScreenColor(sheet);
+void BattleScene::ScreenColour(Sheet& sheet) const {
+  if (const ScreenEffects* screen = Context().Screen) screen->ApplyScreenColor(sheet);
 }
 
-int TLcfBattleScene::ShakeX() const { return Context().Screen ? Context().Screen->ShakeX : 0; }
-int TLcfBattleScene::ShakeY() const { return Context().Screen ? Context().Screen->ShakeY : 0; }
+int BattleScene::ShakeX() const { return Context().Screen ? Context().Screen->ShakeX : 0; }
+int BattleScene::ShakeY() const { return Context().Screen ? Context().Screen->ShakeY : 0; }
 
-void TLcfBattleScene::DrawBackground(TVireonBoard& board) {
+void BattleScene::DrawBackground(ScreenBoard& board) {
   if (!framesShown_) {
     if (backdrop_.Width() == 0) return;
     ScreenColour(backdrop_);
     board.Draw(ShakeX(), ShakeY(), backdrop_.GetBounds(), backdrop_);
     return;
   }
-  for (TLcfgPanorama& p : frames_) {
+  for (Panorama& p : frames_) {
     ScreenColour(p.Sheet);
     for (int y = 0; y < kCellsY; ++y)
       for (int x = 0; x < kCellsX; ++x) p.DrawCell(board, 16 * x, 16 * y, ShakeY(), ShakeX());

@@ -1,9 +1,9 @@
 #include "battle/BattleChoices.h"
 
-#include "battle/DbAccess.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Item.h"
-#include "data/LD_Skill.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
 
 namespace veskan {
 namespace {
@@ -13,13 +13,13 @@ enum : uint8_t { scOneEnemy = 0, scAllEnemies = 1, scSelf = 2, scOneAlly = 3, sc
 
 }  // namespace
 
-std::vector<TBattleEntry> BattleSkillEntries(const TLcfgPlayerItem& hero, const TBattleEnv& env,
+std::vector<BattleEntry> BattleSkillEntries(const Hero& hero, const BattleEnv& env,
                                              int32_t commandId) {
   const bool subset = BattleCommandType(env, commandId) == ctSkillSubset;
-  std::vector<TBattleEntry> entries;
+  std::vector<BattleEntry> entries;
   for (int i = 0; i < hero.SkillCount(); ++i) {
     const int32_t id = hero.SkillAt(i);
-    const TLcfSkillItem* skill = FindSkillRecord(env, id);
+    const SkillRecord* skill = FindSkillRecord(env, id);
     if (!skill) continue;
     if (subset && skill->Type != SubsetSkillType(commandId)) continue;
     entries.push_back({id, hero.SkillSpCost(id), hero.CanUseSkill(id)});
@@ -27,37 +27,37 @@ std::vector<TBattleEntry> BattleSkillEntries(const TLcfgPlayerItem& hero, const 
   return entries;
 }
 
-std::vector<TBattleEntry> BattleItemEntries(const TLcfgPlayerItem& hero) {
-  std::vector<TBattleEntry> entries;
+std::vector<BattleEntry> BattleItemEntries(const Hero& hero) {
+  std::vector<BattleEntry> entries;
   for (const auto& [id, count] : hero.BattleItemList()) entries.push_back({id, count, hero.MayUseItem(id)});
   return entries;
 }
 
-TTargetStep SkillTargetStep(const TLcfSkillItem& skill) {
+TargetStep SkillTargetStep(const SkillRecord& skill) {
   // Teleport, escape and switch skills act on nobody in particular.
-  if (skill.Type >= 1 && skill.Type <= 3) return TTargetStep::None;
+  if (skill.Type >= 1 && skill.Type <= 3) return TargetStep::None;
   switch (skill.Scope) {
     case scOneEnemy:
-      return TTargetStep::OneMonster;
+      return TargetStep::OneMonster;
     case scAllEnemies:
-      return TTargetStep::AllMonsters;
+      return TargetStep::AllMonsters;
     case scSelf:
-      return TTargetStep::Self;
+      return TargetStep::Self;
     case scOneAlly:
-      return TTargetStep::OneAlly;
+      return TargetStep::OneAlly;
     default:
-      return TTargetStep::AllAllies;
+      return TargetStep::AllAllies;
   }
 }
 
-TTargetStep ItemTargetStep(const TLcfItemItem& item, const TBattleEnv& env) {
-  if (item.ItemType == TLcfItemItem::Medicine)
-    return item.Scope == 1 ? TTargetStep::AllAllies : TTargetStep::OneAlly;
+TargetStep ItemTargetStep(const ItemRecord& item, const BattleEnv& env) {
+  if (item.ItemType == ItemRecord::Medicine)
+    return item.Scope == 1 ? TargetStep::AllAllies : TargetStep::OneAlly;
   const bool invokes =
-      item.ItemType == TLcfItemItem::SkillItem || ((item.IsWeapon() || item.IsArmor()) && item.InvokesSkill);
+      item.ItemType == ItemRecord::SkillItem || ((item.IsWeapon() || item.IsArmor()) && item.InvokesSkill);
   if (invokes)
-    if (const TLcfSkillItem* skill = FindSkillRecord(env, item.SkillId)) return SkillTargetStep(*skill);
-  return TTargetStep::None;
+    if (const SkillRecord* skill = FindSkillRecord(env, item.SkillId)) return SkillTargetStep(*skill);
+  return TargetStep::None;
 }
 
 }  // namespace veskan

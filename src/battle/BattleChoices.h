@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/BattleEnv.h"
+#include "game/BattleEnv.h"
 
 namespace veskan {
 
-class TLcfgPlayerItem;
-class TLcfSkillItem;
-class TLcfItemItem;
+class Hero;
+class SkillRecord;
+class ItemRecord;
 
-struct TBattleEntry {
+struct BattleEntry {
   int32_t Id = 0;
   int32_t Number = 0;  // the SP cost of a skill, the count of an item
   bool Usable = false;
@@ -20,15 +20,15 @@ struct TBattleEntry {
 
 // The hero's skills that the battle command lists: all of them for a skill command, those of
 // the command's own skill type for a subset command.
-std::vector<TBattleEntry> BattleSkillEntries(const TLcfgPlayerItem& hero, const TBattleEnv& env,
+std::vector<BattleEntry> BattleSkillEntries(const Hero& hero, const BattleEnv& env,
                                              int32_t commandId);
 // The hero's battle items (the inventory and skill-invoking equipment).
-std::vector<TBattleEntry> BattleItemEntries(const TLcfgPlayerItem& hero);
+std::vector<BattleEntry> BattleItemEntries(const Hero& hero);
 
 // The target a chosen skill or item still asks for.
-enum class TTargetStep { None, OneMonster, AllMonsters, Self, OneAlly, AllAllies };
-TTargetStep SkillTargetStep(const TLcfSkillItem& skill);
-TTargetStep ItemTargetStep(const TLcfItemItem& item, const TBattleEnv& env);
+enum class TargetStep { None, OneMonster, AllMonsters, Self, OneAlly, AllAllies };
+TargetStep SkillTargetStep(const SkillRecord& skill);
+TargetStep ItemTargetStep(const ItemRecord& item, const BattleEnv& env);
 
 // A subset command lists the skills whose type is its id + 3 (types 4 and above).
 inline int32_t SubsetSkillType(int32_t commandId) { return commandId + 3; }

@@ -1,28 +1,28 @@
 // The hero command and its sub-windows: monster and ally targets, the skill list and the item
 // list. Each sub-window withdraws to the window it came from on cancel; a complete choice queues
 // the hero.
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "battle/BattleChoices.h"
-#include "battle/DbAccess.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "battle/LS_Battle.h"
-#include "data/LD_Item.h"
-#include "data/LD_Skill.h"
-#include "data/LD_Status.h"
+#include "game/DbAccess.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "battle/BattleScene.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
+#include "data/ConditionRecord.h"
 #include "input/MultiInput.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
 
-using TAct = TLcfgUnitActItem;
+using Act = BattlerAction;
 enum : int { ssDecision = 1, ssCancel = 2, ssBuzzer = 3 };
 enum : int32_t { ctAttack = 0, ctSkill = 1, ctSkillSubset = 2, ctDefend = 3, ctItem = 4, ctEscape = 5 };
 
 }  // namespace
 
-void TLcfBattleScene::UpdateHeroCommand() {
+void BattleScene::UpdateHeroCommand() {
   switch (choice_) {
     case chMonster:
       return UpdateMonsterTarget();
@@ -37,12 +37,12 @@ void TLcfBattleScene::UpdateHeroCommand() {
       return;
   }
   if (activeHero_ < 0) return;
-  TLcfgPlayerItem* hero = core_->Hero(activeHero_);
-  const TMultiInput& input = *Context().Input;
+  Hero* hero = core_->Hero(activeHero_);
+  const MultiInput& input = *Context().Input;
   if (!hero || !hero->CanAct()) {
     commandWindow_.Hide();
     choice_ = chNone;
-    core_->Phase = TBattleCore::phGauges;
+    core_->Phase = BattleCore::phGauges;
     return;
   }
   if (Layout() != 0 && input.IsPressed(liCancel)) {
@@ -53,7 +53,7 @@ void TLcfBattleScene::UpdateHeroCommand() {
     else
       commandWindow_.SetCursorActive(false);
     choice_ = chNone;
-    core_->Phase = TBattleCore::phGauges;
+    core_->Phase = BattleCore::phGauges;
     return;
   }
   if (!input.IsPressed(liDecision)) return;
@@ -69,8 +69,8 @@ void TLcfBattleScene::UpdateHeroCommand() {
   switch (type) {
     case ctAttack:
       pendingAction_.Reset();
-      pendingAction_.Kind = TAct::akBasic;
-      pendingAction_.Basic = TAct::baAttack;
+      pendingAction_.Kind = Act::akBasic;
+      pendingAction_.Basic = Act::baAttack;
       return OpenMonsterTarget(chCommand);
     case ctSkill:
     case ctSkillSubset:
@@ -79,13 +79,13 @@ void TLcfBattleScene::UpdateHeroCommand() {
       return OpenItemList();
     case ctDefend:
       hero->Action.Reset();
-      hero->Action.Kind = TAct::akBasic;
-      hero->Action.Basic = TAct::baDefend;
+      hero->Action.Kind = Act::akBasic;
+      hero->Action.Basic = Act::baDefend;
       break;
     case ctEscape:
       hero->Action.Reset();
-      hero->Action.Kind = TAct::akBasic;
-      hero->Action.Basic = TAct::baEscape;
+      hero->Action.Kind = Act::akBasic;
+      hero->Action.Basic = Act::baEscape;
       hero->PoseState = 15;
       break;
     default:
@@ -95,8 +95,8 @@ void TLcfBattleScene::UpdateHeroCommand() {
   FinishChoice();
 }
 
-void TLcfBattleScene::ChooseRowChange() {
-  TLcfgPlayerItem& hero = *core_->Hero(activeHero_);
+void BattleScene::ChooseRowChange() {
+  Hero& hero = *core_->Hero(activeHero_);
   int front = 0;
   for (int i = 0; i < core_->HeroCount(); ++i)
     if (core_->Hero(i)->Row == 0) ++front;
@@ -108,19 +108,19 @@ void TLcfBattleScene::ChooseRowChange() {
   PlaySystemSound(ssDecision);
   chosenCommand_ = 0;
   hero.Action.Reset();
-  hero.Action.Kind = TAct::akBasic;
-  hero.Action.Basic = TAct::baChangeRow;
+  hero.Action.Kind = Act::akBasic;
+  hero.Action.Basic = Act::baChangeRow;
   FinishChoice();
 }
 
-void TLcfBattleScene::FinishChoice() {
-  TLcfgPlayerItem& hero = *core_->Hero(activeHero_);
+void BattleScene::FinishChoice() {
+  Hero& hero = *core_->Hero(activeHero_);
   // Only a choice that was carried through counts as the hero's last command.
   hero.LastCommand = chosenCommand_;
   core_->LastTargetKind = hero.Action.TargetKind;
   core_->LastTargetIndex = hero.Action.TargetIndex;
   core_->ActingBattlerId = hero.Id;
-  for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{&commandWindow_, &targetWindow_, &entryWindow_,
+  for (Window* w : std::initializer_list<Window*>{&commandWindow_, &targetWindow_, &entryWindow_,
                                                           &allyWindow_, &conditionWindow_})
     w->Hide();
   conditionFor_ = -1;
@@ -129,7 +129,7 @@ void TLcfBattleScene::FinishChoice() {
   statusWindow_.Redraw(*core_);
 }
 
-void TLcfBattleScene::BackTo(TChoice choice) {
+void BattleScene::BackTo(Choice choice) {
   targetWindow_.Hide();
   conditionWindow_.Hide();
   conditionFor_ = -1;
@@ -148,11 +148,11 @@ void TLcfBattleScene::BackTo(TChoice choice) {
 
 // --- Monster target
 
-void TLcfBattleScene::OpenMonsterTarget(TChoice returnTo) {
+void BattleScene::OpenMonsterTarget(Choice returnTo) {
   targetReturn_ = returnTo;
   targetSlots_.clear();
   std::vector<std::string> names;
-  for (const TLcfgMonsterItem& m : core_->Troop())
+  for (const Monster& m : core_->Troop())
     if (m.IsAlive()) {
       targetSlots_.push_back(m.Id - 1);
       names.push_back(m.Name());
@@ -170,27 +170,27 @@ void TLcfBattleScene::OpenMonsterTarget(TChoice returnTo) {
   choice_ = chMonster;
 }
 
-void TLcfBattleScene::ShowMonsterConditions(int slot) {
+void BattleScene::ShowMonsterConditions(int slot) {
   if (slot == conditionFor_) return;
   conditionFor_ = slot;
   conditionWindow_.Hide();
-  TLcfgMonsterItem* m = slot >= 0 ? core_->Troop().ItemAt(slot) : nullptr;
+  Monster* m = slot >= 0 ? core_->Troop().ItemAt(slot) : nullptr;
   if (!m) return;
   m->TopConditions();
   if (m->TopConditionIds[0] == 0) return;
   conditionWindow_.Setup(0, 0, false, 32, 320);
   int x = 8;
   for (int32_t id : m->TopConditionIds) {
-    const TLcfStatusItem* c = id > 0 ? FindConditionRecord(*Context().BattleEnv, id) : nullptr;
+    const ConditionRecord* c = id > 0 ? FindConditionRecord(*Context().BattleEnv, id) : nullptr;
     if (!c) continue;
     conditionWindow_.DrawText(x, 8, true, c->Color, c->Name);
     x += 62;
   }
 }
 
-void TLcfBattleScene::UpdateMonsterTarget() {
-  const TMultiInput& input = *Context().Input;
-  TLcfgPlayerItem* hero = core_->Hero(activeHero_);
+void BattleScene::UpdateMonsterTarget() {
+  const MultiInput& input = *Context().Input;
+  Hero* hero = core_->Hero(activeHero_);
   const int cursor = targetWindow_.CursorIndex;
   ShowMonsterConditions(cursor >= 0 && static_cast<size_t>(cursor) < targetSlots_.size()
                             ? targetSlots_[static_cast<size_t>(cursor)]
@@ -204,16 +204,16 @@ void TLcfBattleScene::UpdateMonsterTarget() {
   if (index < 0 || static_cast<size_t>(index) >= targetSlots_.size()) return;
   PlaySystemSound(ssDecision);
   hero->Action = pendingAction_;
-  hero->Action.TargetKind = TAct::tgMonster;
+  hero->Action.TargetKind = Act::tgMonster;
   hero->Action.TargetIndex = targetSlots_[static_cast<size_t>(index)];
   FinishChoice();
 }
 
 // --- Ally target
 
-void TLcfBattleScene::UpdateAllyTarget() {
-  const TMultiInput& input = *Context().Input;
-  TLcfgPlayerItem* hero = core_->Hero(activeHero_);
+void BattleScene::UpdateAllyTarget() {
+  const MultiInput& input = *Context().Input;
+  Hero* hero = core_->Hero(activeHero_);
   if (input.IsPressed(liCancel)) {
     PlaySystemSound(ssCancel);
     return BackTo(targetReturn_);
@@ -223,17 +223,17 @@ void TLcfBattleScene::UpdateAllyTarget() {
   if (slot < 0 || slot >= core_->HeroCount()) return;
   PlaySystemSound(ssDecision);
   hero->Action = pendingAction_;
-  hero->Action.TargetKind = TAct::tgHero;
+  hero->Action.TargetKind = Act::tgHero;
   hero->Action.TargetIndex = slot;
   FinishChoice();
 }
 
-void TLcfBattleScene::AskTarget(TTargetStep step, TChoice returnTo) {
-  TLcfgPlayerItem& hero = *core_->Hero(activeHero_);
+void BattleScene::AskTarget(TargetStep step, Choice returnTo) {
+  Hero& hero = *core_->Hero(activeHero_);
   switch (step) {
-    case TTargetStep::OneMonster:
+    case TargetStep::OneMonster:
       return OpenMonsterTarget(returnTo);
-    case TTargetStep::OneAlly:
+    case TargetStep::OneAlly:
       targetReturn_ = returnTo;
       entryWindow_.SetCursorActive(false);
       allyWindow_.ShowAsTarget(*core_, Layout(), activeHero_);
@@ -246,18 +246,18 @@ void TLcfBattleScene::AskTarget(TTargetStep step, TChoice returnTo) {
   }
   hero.Action = pendingAction_;
   switch (step) {
-    case TTargetStep::AllMonsters:
-      hero.Action.TargetKind = TAct::tgAllMonsters;
+    case TargetStep::AllMonsters:
+      hero.Action.TargetKind = Act::tgAllMonsters;
       break;
-    case TTargetStep::Self:
-      hero.Action.TargetKind = TAct::tgHero;
+    case TargetStep::Self:
+      hero.Action.TargetKind = Act::tgHero;
       hero.Action.TargetIndex = activeHero_;
       break;
-    case TTargetStep::AllAllies:
-      hero.Action.TargetKind = TAct::tgAllHeroes;
+    case TargetStep::AllAllies:
+      hero.Action.TargetKind = Act::tgAllHeroes;
       break;
     default:
-      hero.Action.TargetKind = TAct::tgNone;
+      hero.Action.TargetKind = Act::tgNone;
       break;
   }
   FinishChoice();
@@ -265,27 +265,27 @@ void TLcfBattleScene::AskTarget(TTargetStep step, TChoice returnTo) {
 
 // --- Skill and item lists
 
-void TLcfBattleScene::OpenSkillList(int32_t commandId) {
-  const TLcfgPlayerItem& hero = *core_->Hero(activeHero_);
+void BattleScene::OpenSkillList(int32_t commandId) {
+  const Hero& hero = *core_->Hero(activeHero_);
   const size_t slot = static_cast<size_t>(activeHero_) % 4;
-  entryWindow_.Open(TBattleEntryWindow::TKind::Skills, hero,
+  entryWindow_.Open(BattleEntryWindow::Kind::Skills, hero,
                     BattleSkillEntries(hero, *Context().BattleEnv, commandId), Layout(), skillCursor_[slot],
                     skillTop_[slot]);
   commandWindow_.Hide();
   choice_ = chSkill;
 }
 
-void TLcfBattleScene::OpenItemList() {
-  const TLcfgPlayerItem& hero = *core_->Hero(activeHero_);
-  entryWindow_.Open(TBattleEntryWindow::TKind::Items, hero, BattleItemEntries(hero), Layout(), itemCursor_,
+void BattleScene::OpenItemList() {
+  const Hero& hero = *core_->Hero(activeHero_);
+  entryWindow_.Open(BattleEntryWindow::Kind::Items, hero, BattleItemEntries(hero), Layout(), itemCursor_,
                     itemTop_);
   commandWindow_.Hide();
   choice_ = chItem;
 }
 
-void TLcfBattleScene::UpdateEntryChoice() {
-  const TMultiInput& input = *Context().Input;
-  const TBattleEnv& env = *Context().BattleEnv;
+void BattleScene::UpdateEntryChoice() {
+  const MultiInput& input = *Context().Input;
+  const BattleEnv& env = *Context().BattleEnv;
   const bool skills = choice_ == chSkill;
   // Where the cursor stands is kept for the next time the list opens.
   if (skills) {
@@ -301,7 +301,7 @@ void TLcfBattleScene::UpdateEntryChoice() {
     return BackTo(chCommand);
   }
   if (!input.IsPressed(liDecision)) return;
-  const TBattleEntry* entry = entryWindow_.Current();
+  const BattleEntry* entry = entryWindow_.Current();
   if (!entry || !entry->Usable) {
     PlaySystemSound(ssBuzzer);
     return;
@@ -309,13 +309,13 @@ void TLcfBattleScene::UpdateEntryChoice() {
   PlaySystemSound(ssDecision);
   pendingAction_.Reset();
   if (skills) {
-    pendingAction_.Kind = TAct::akSkill;
+    pendingAction_.Kind = Act::akSkill;
     pendingAction_.SkillId = entry->Id;
     pendingAction_.SkillWindowTop = entryWindow_.TopRow;
     return AskTarget(SkillTargetStep(LookupSkillRecord(env, entry->Id)), chSkill);
   }
-  const TLcfItemItem& item = LookupItemRecord(env, entry->Id);
-  pendingAction_.Kind = TAct::akItem;
+  const ItemRecord& item = LookupItemRecord(env, entry->Id);
+  pendingAction_.Kind = Act::akItem;
   pendingAction_.ItemId = entry->Id;
   AskTarget(ItemTargetStep(item, env), chItem);
 }

@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/LGD_System.h"
-#include "battle/DbAccess.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Battle.h"
-#include "data/LD_Database.h"
-#include "data/LD_Ground.h"
-#include "data/LD_Item.h"
-#include "data/LD_MonGroup.h"
-#include "data/LD_Skill.h"
-#include "data/LD_Status.h"
-#include "data/LD_System.h"
-#include "data/LD_Vocabulary.h"
-#include "shell/GameContext.h"
+#include "game/SystemState.h"
+#include "game/DbAccess.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/BattleSettings.h"
+#include "data/Database.h"
+#include "data/TerrainRecord.h"
+#include "data/ItemRecord.h"
+#include "data/TroopRecord.h"
+#include "data/SkillRecord.h"
+#include "data/ConditionRecord.h"
+#include "data/SystemRecord.h"
+#include "data/Vocabulary.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
 
-using TAct = TLcfgUnitActItem;
+using Act = BattlerAction;
 
 // Vocabulary chunks the battle shows.
-enum TBattleText : int {
+enum BattleText : int {
   btFirstStrike = 2, btEscapeFailed = 4, btVictory = 5, btDefeat = 6, btExp = 7, btGoldBefore = 8,
   btGoldAfter = 9, btItemFound = 10, btOpening = 38, btCurrency = 95
 };
@@ -34,33 +34,33 @@ enum : int { smVictory = 2, smGameOver = 7 };
 constexpr uint8_t kVictoryPose = 14, kEscapePose = 16;
 
 // Collects the level-up lines that heroes push while they gain experience.
-struct TMessageCollector : IPartyHooks {
+struct MessageCollector : IPartyHooks {
   std::vector<std::string> Lines;
   void PushMessage(const std::string& raw) override { Lines.push_back(raw); }
 };
 
 // A hero's attack, skill or item has struck: the after-action pages are looked for.
-bool Struck(const TAct& action) {
-  return (action.Kind == TAct::akBasic && action.Basic == TAct::baAttack) || action.Kind == TAct::akSkill ||
-         action.Kind == TAct::akItem;
+bool Struck(const Act& action) {
+  return (action.Kind == Act::akBasic && action.Basic == Act::baAttack) || action.Kind == Act::akSkill ||
+         action.Kind == Act::akItem;
 }
 
 }  // namespace
 
-TBattleCore::TBattleCore(TBattleEnv& env, TBattleView& view) : env_(env), view_(view), troop_(&env) {}
+BattleCore::BattleCore(BattleEnv& env, BattleView& view) : env_(env), view_(view), troop_(&env) {}
 
-TBattleCore::~TBattleCore() { env_.Troop.clear(); }
+BattleCore::~BattleCore() { env_.Troop.clear(); }
 
-TLcfgPlayerItem* TBattleCore::Hero(int slot) const {
+Hero* BattleCore::Hero(int slot) const {
   if (!env_.Party || slot < 0 || slot >= env_.Party->MemberCount()) return nullptr;
   return env_.Party->Member(slot);
 }
 
-int TBattleCore::HeroCount() const { return env_.Party ? env_.Party->MemberCount() : 0; }
+int BattleCore::HeroCount() const { return env_.Party ? env_.Party->MemberCount() : 0; }
 
 // --- Set-up
 
-void TBattleCore::Start(const TBattleRequest& request) {
+void BattleCore::Start(const BattleRequest& request) {
   request_ = request;
   started_ = true;
   Phase = phPartyCommand;
@@ -78,19 +78,19 @@ void TBattleCore::Start(const TBattleRequest& request) {
 
   kind_ = std::clamp(request.SpecialKind, 0, 4);
   FirstStrike = request.FirstStrike && kind_ != 2 && kind_ != 4;
-  const TLcfGroundItem* terrain =
+  const TerrainRecord* terrain =
       request.TerrainId > 0 && terrains_ ? terrains_->FindById(request.TerrainId) : nullptr;
-  grid_ = TBattleGrid::Of(terrain, request.PlacementStyle);
-  rules_ = std::make_unique<TBattleRules>(env_, kind_, this);
+  grid_ = BattleGrid::Of(terrain, request.PlacementStyle);
+  rules_ = std::make_unique<BattleRules>(env_, kind_, this);
 
   const bool autoHeroes = env_.Database.Battle && env_.Database.Battle->AutoPlacement != 0;
   troop_.SetupTroop(
-      request.TroopId, kind_, FirstStrike, autoHeroes, [this](TLcfgMonsterItem& m) { view_.LoadMonster(m); },
-      [this](int32_t k, int32_t count, const TLcfgMonsterItem& m, int32_t& x, int32_t& y) {
+      request.TroopId, kind_, FirstStrike, autoHeroes, [this](Monster& m) { view_.LoadMonster(m); },
+      [this](int32_t k, int32_t count, const Monster& m, int32_t& x, int32_t& y) {
         x = MonsterX(kind_, grid_, m.PictureWidth / 2, k, count);
         y = MonsterY(kind_, grid_, k, count) - m.PictureHeight / 2;
       });
-  rules_ = std::make_unique<TBattleRules>(env_, kind_, this);
+  rules_ = std::make_unique<BattleRules>(env_, kind_, this);
   env_.Troop = troop_.Members();
   SetupHeroes();
   if (env_.Party) env_.Party->Turns = 0;
@@ -102,7 +102,7 @@ void TBattleCore::Start(const TBattleRequest& request) {
   EscapeChance = std::clamp(150 - static_cast<int32_t>(std::nearbyint(ratio)), 0, 100);
 
   view_.ShowBattle();
-  const TLcfVocabulary& words = Vocabulary(env_);
+  const Vocabulary& words = VocabularyOf(env_);
   if (!words.Text(btOpening).empty()) Message(words.Text(btOpening), 10, 80);
   if (kind_ == 1 || kind_ == 3 || (FirstStrike && kind_ == 0))
     Message(words.Text(btFirstStrike), 30, 70);
@@ -111,12 +111,12 @@ void TBattleCore::Start(const TBattleRequest& request) {
 
   std::vector<int32_t> heroXs;
   for (int i = 0; i < HeroCount(); ++i)
-    if (TLcfgPlayerItem* h = Hero(i); h && h->Present) heroXs.push_back(h->X);
+    if (veskan::Hero* h = Hero(i); h && h->Present) heroXs.push_back(h->X);
   for (int i = 0; i < HeroCount(); ++i) {
-    TLcfgPlayerItem& h = *Hero(i);
+    veskan::Hero& h = *Hero(i);
     bool mirrored = false;
     bool leftOfAll = true, anyRight = false;
-    for (const TLcfgMonsterItem& m : troop_) {
+    for (const Monster& m : troop_) {
       if (!m.Present) continue;
       anyRight = anyRight || m.X >= h.X;
       leftOfAll = leftOfAll && h.X < m.X;
@@ -137,13 +137,13 @@ void TBattleCore::Start(const TBattleRequest& request) {
        std::to_string(EscapeChance));
 }
 
-void TBattleCore::SetupHeroes() {
+void BattleCore::SetupHeroes() {
   const int count = HeroCount();
   bool frontFree = false;
   for (int i = 0; i < count; ++i)
-    if (TLcfgPlayerItem* h = Hero(i); h->Row == 0 && !h->IsDisabled()) frontFree = true;
+    if (veskan::Hero* h = Hero(i); h->Row == 0 && !h->IsDisabled()) frontFree = true;
   for (int i = 0; i < count; ++i) {
-    TLcfgPlayerItem& h = *Hero(i);
+    veskan::Hero& h = *Hero(i);
     if (!frontFree) h.Row = h.RequestedRow = 0;
     h.RequestedRow = h.Row;
     h.PoseState = 0;
@@ -153,15 +153,15 @@ void TBattleCore::SetupHeroes() {
     PlaceHero(h, i, count);
     if (h.IsDisabled()) continue;
     if (kind_ == 1 || kind_ == 3)
-      h.Gauge = TLcfgUnitItem::kMaxGauge;
+      h.Gauge = Battler::kMaxGauge;
     else if (kind_ == 2 || kind_ == 4)
       h.Gauge = 0;
     else
-      h.Gauge = FirstStrike || h.Preemptive() ? TLcfgUnitItem::kMaxGauge : TLcfgUnitItem::kMaxGauge / 2;
+      h.Gauge = FirstStrike || h.Preemptive() ? Battler::kMaxGauge : Battler::kMaxGauge / 2;
   }
 }
 
-void TBattleCore::PlaceHero(TLcfgPlayerItem& hero, int slot, int count) {
+void BattleCore::PlaceHero(veskan::Hero& hero, int slot, int count) {
   const bool front = hero.Row == 0;
   const int32_t r = front ? 24 : 0;
   int32_t x, y;
@@ -169,7 +169,7 @@ void TBattleCore::PlaceHero(TLcfgPlayerItem& hero, int slot, int count) {
     x = HeroX(kind_, grid_, front, slot, count);
     y = HeroY(kind_, grid_, slot, count) - 24;
   } else {
-    const TLcfPlayerItem& record = hero.Record();
+    const HeroRecord& record = hero.Record();
     x = kind_ == 2 ? 320 - r - record.BattleX : record.BattleX - r;
     y = record.BattleY;
   }
@@ -179,10 +179,10 @@ void TBattleCore::PlaceHero(TLcfgPlayerItem& hero, int slot, int count) {
 
 // --- Frames
 
-void TBattleCore::CommonUpdate() {
-  for (TLcfgMonsterItem& m : troop_) m.UpdateFrame();
+void BattleCore::CommonUpdate() {
+  for (Monster& m : troop_) m.UpdateFrame();
   for (int i = 0; i < HeroCount(); ++i) {
-    TLcfgPlayerItem& h = *Hero(i);
+    veskan::Hero& h = *Hero(i);
     h.UpdateFlashAndShake();
     if (view_.EventsWaiting()) continue;
     h.UpdatePopup();
@@ -204,7 +204,7 @@ void TBattleCore::CommonUpdate() {
   if (env_.Party && env_.Party->AnyTimerRunsInBattle() && env_.Party->UpdateTimers()) EndBattle(boAborted);
 }
 
-void TBattleCore::EndChecks() {
+void BattleCore::EndChecks() {
   if (EndPhase != epFighting || DefeatPending || VictoryPending) return;
   if (!AnyHeroPresent()) EndBattle(boEscape);
   if (AllHeroesDisabled()) {
@@ -216,41 +216,41 @@ void TBattleCore::EndChecks() {
   }
 }
 
-bool TBattleCore::AnyHeroPresent() const {
+bool BattleCore::AnyHeroPresent() const {
   for (int i = 0; i < HeroCount(); ++i)
     if (Hero(i)->Present) return true;
   return false;
 }
 
-bool TBattleCore::AllHeroesDisabled() const {
+bool BattleCore::AllHeroesDisabled() const {
   // An empty party cannot fight: it is beaten at once.
   for (int i = 0; i < HeroCount(); ++i)
     if (!Hero(i)->IsDisabled()) return false;
   return true;
 }
 
-int32_t TBattleCore::GaugeStep(const TLcfgUnitItem& battler, int32_t agilitySum) const {
+int32_t BattleCore::GaugeStep(const Battler& battler, int32_t agilitySum) const {
   const int64_t per = int64_t{agilitySum} * 100 / (int64_t{battler.Agility()} + 1);
   // A sum of 0 (nobody present) would divide by zero; such a gauge simply fills at once.
-  return static_cast<int32_t>(TLcfgUnitItem::kMaxGauge / std::max<int64_t>(per, 1));
+  return static_cast<int32_t>(Battler::kMaxGauge / std::max<int64_t>(per, 1));
 }
 
-void TBattleCore::UpdateGauges() {
+void BattleCore::UpdateGauges() {
   if (AllHeroesDisabled()) return;
   int32_t sum = 0;
   for (int i = 0; i < HeroCount(); ++i)
     if (Hero(i)->Present) sum += Hero(i)->Agility();
-  for (const TLcfgMonsterItem& m : troop_)
+  for (const Monster& m : troop_)
     if (m.Present) sum += m.Agility();
   const bool waitMode = env_.System && env_.System->BattleOption;
   const bool grows = Phase != phPartyCommand && (!waitMode || Phase == phGauges);
 
   for (int i = 0; i < HeroCount(); ++i) {
-    TLcfgPlayerItem& h = *Hero(i);
+    veskan::Hero& h = *Hero(i);
     if (!h.CanAct() || h.ActState != 0 || h.Hp <= 0 || !h.Present) continue;
     if (grows) h.Gauge += GaugeStep(h, sum);
-    if (h.Gauge > TLcfgUnitItem::kMaxGauge) {
-      h.Gauge = TLcfgUnitItem::kMaxGauge;
+    if (h.Gauge > Battler::kMaxGauge) {
+      h.Gauge = Battler::kMaxGauge;
       if (!InReadyList(i))
         for (int& entry : ReadyList)
           if (entry < 0) {
@@ -259,9 +259,9 @@ void TBattleCore::UpdateGauges() {
           }
     }
   }
-  for (TLcfgMonsterItem& m : troop_) {
+  for (Monster& m : troop_) {
     if (!m.IsAlive()) continue;
-    if (m.Gauge > TLcfgUnitItem::kMaxGauge && MonsterTurnsAllowed) {
+    if (m.Gauge > Battler::kMaxGauge && MonsterTurnsAllowed) {
       m.Gauge = 0;
       m.ActState = 1;
       ActingBattlerId = 0;
@@ -273,9 +273,9 @@ void TBattleCore::UpdateGauges() {
   if (Phase == phGauges) DropUnableReadyHero();
 }
 
-void TBattleCore::DropUnableReadyHero() {
+void BattleCore::DropUnableReadyHero() {
   for (int i = 0; i < kReadySlots; ++i) {
-    const TLcfgPlayerItem* h = Hero(ReadyList[i]);
+    const veskan::Hero* h = Hero(ReadyList[i]);
     if (ReadyList[i] >= 0 && (!h || !h->CanAct() || h->Hp <= 0)) {
       RemoveFromReadyList(ReadyList[i]);
       return;
@@ -283,18 +283,18 @@ void TBattleCore::DropUnableReadyHero() {
   }
 }
 
-bool TBattleCore::InReadyList(int slot) const {
+bool BattleCore::InReadyList(int slot) const {
   return std::find(std::begin(ReadyList), std::end(ReadyList), slot) != std::end(ReadyList);
 }
 
-void TBattleCore::RemoveFromReadyList(int slot) {
+void BattleCore::RemoveFromReadyList(int slot) {
   int* end = std::remove(std::begin(ReadyList), std::end(ReadyList), slot);
   std::fill(end, std::end(ReadyList), -1);
 }
 
-int TBattleCore::FirstReadyHero() const { return ReadyList[0]; }
+int BattleCore::FirstReadyHero() const { return ReadyList[0]; }
 
-void TBattleCore::BeginTurn(TLcfgUnitItem& battler) {
+void BattleCore::BeginTurn(Battler& battler) {
   if (env_.Party) ++env_.Party->Turns;
   battler.CountOwnTurn();
   if (TurnStarted) TurnStarted(battler);
@@ -305,12 +305,12 @@ void TBattleCore::BeginTurn(TLcfgUnitItem& battler) {
     }
   } else {
     Queue.push_back(&battler);
-    if (battler.Action.Kind == TAct::akAutomatic) battler.ChooseAction();
+    if (battler.Action.Kind == Act::akAutomatic) battler.ChooseAction();
   }
 }
 
-void TBattleCore::QueueHero(int slot) {
-  TLcfgPlayerItem* hero = Hero(slot);
+void BattleCore::QueueHero(int slot) {
+  veskan::Hero* hero = Hero(slot);
   if (!hero) return;
   LastTargetKind = hero->Action.TargetKind;
   LastTargetIndex = hero->Action.TargetIndex;
@@ -324,18 +324,18 @@ void TBattleCore::QueueHero(int slot) {
   if (Phase == phHeroCommand) Phase = phGauges;
 }
 
-void TBattleCore::Fight(bool automatic) {
+void BattleCore::Fight(bool automatic) {
   AutoBattle = automatic;
   Phase = phGauges;
 }
 
-bool TBattleCore::SureEscapePossible() const {
+bool BattleCore::SureEscapePossible() const {
   return request_.EscapeAllowed && env_.Party && env_.Party->Turns == 0 && (FirstStrike || kind_ == 1 || kind_ == 3);
 }
 
-bool TBattleCore::CommandEscapePossible() const { return request_.EscapeAllowed && kind_ <= 3; }
+bool BattleCore::CommandEscapePossible() const { return request_.EscapeAllowed && kind_ <= 3; }
 
-bool TBattleCore::TrySureEscape() {
+bool BattleCore::TrySureEscape() {
   if (!SureEscapePossible()) return false;
   view_.PlaySystemSound(ssEscape);
   Phase = phEscaping;
@@ -344,35 +344,35 @@ bool TBattleCore::TrySureEscape() {
   return true;
 }
 
-void TBattleCore::RunEscape() {
+void BattleCore::RunEscape() {
   for (int i = 0; i < HeroCount(); ++i) Hero(i)->Action.Reset();
   view_.PlaySystemSound(ssEscape);
   view_.Wait(10, 30);
   EndBattle(boEscape);
 }
 
-void TBattleCore::ServeQueue() {
+void BattleCore::ServeQueue() {
   if (VictoryPending || DefeatPending || Queue.empty()) return;
-  TLcfgUnitItem& head = *Queue.front();
+  Battler& head = *Queue.front();
   if (CheckEvents) CheckEvents(&head, 1);
   if (!Execute(head)) return;
   // The action's line goes with the action, so the after-action check below can start pages.
   view_.ShowLine("");
   if (CheckEvents && (head.IsMonster() || Struck(head.Action))) CheckEvents(&head, 2);
-  if (!(head.Action.Kind == TAct::akBasic && head.Action.Basic == TAct::baDefend)) head.Action.Kind = TAct::akNone;
+  if (!(head.Action.Kind == Act::akBasic && head.Action.Basic == Act::baDefend)) head.Action.Kind = Act::akNone;
   head.ActState = 0;
   EventsDue = true;
   if (!Queue.empty() && Queue.front() == &head) Queue.erase(Queue.begin());
   EndChecks();
 }
 
-void TBattleCore::ChooseAttackOnFirstMonster(TLcfgPlayerItem& hero) const {
+void BattleCore::ChooseAttackOnFirstMonster(veskan::Hero& hero) const {
   hero.Action.Reset();
-  hero.Action.Kind = TAct::akBasic;
-  hero.Action.Basic = TAct::baAttack;
-  hero.Action.TargetKind = TAct::tgMonster;
+  hero.Action.Kind = Act::akBasic;
+  hero.Action.Basic = Act::baAttack;
+  hero.Action.TargetKind = Act::tgMonster;
   hero.Action.TargetIndex = 0;
-  for (const TLcfgMonsterItem& m : troop_)
+  for (const Monster& m : troop_)
     if (m.IsAlive()) {
       hero.Action.TargetIndex = m.Id - 1;
       break;
@@ -381,40 +381,40 @@ void TBattleCore::ChooseAttackOnFirstMonster(TLcfgPlayerItem& hero) const {
 
 // --- The trace
 
-void TBattleCore::Note(const std::string& text) {
+void BattleCore::Note(const std::string& text) {
   if (Trace) Trace->push_back(text);
 }
 
-void TBattleCore::Died(TLcfgUnitItem& target) {
+void BattleCore::Died(Battler& target) {
   if (target.IsMonster()) {
     view_.PlaySystemSound(bsEnemyDefeated);
-    static_cast<TLcfgMonsterItem&>(target).CollapseTimer = TLcfgMonsterItem::kCollapseFrames;
+    static_cast<Monster&>(target).CollapseTimer = Monster::kCollapseFrames;
   }
   view_.Died(target);
   actionNote_ += " " + target.Name() + " falls";
 }
 
-void TBattleCore::Damaged(TLcfgUnitItem& target, int32_t amount) {
-  if (target.IsMonster()) static_cast<TLcfgMonsterItem&>(target).BlinkTimer = TLcfgMonsterItem::kBlinkFrames;
-  if (target.IsHero() && amount > 0 && target.Hp > 0) static_cast<TLcfgPlayerItem&>(target).ShowDamagePose();
+void BattleCore::Damaged(Battler& target, int32_t amount) {
+  if (target.IsMonster()) static_cast<Monster&>(target).BlinkTimer = Monster::kBlinkFrames;
+  if (target.IsHero() && amount > 0 && target.Hp > 0) static_cast<veskan::Hero&>(target).ShowDamagePose();
   view_.Damaged(target, amount);
   actionNote_ += " " + target.Name() + " -" + std::to_string(amount);
 }
 
-void TBattleCore::Missed(TLcfgUnitItem& target) {
-  target.ShowText(Vocabulary(env_).Text(39));
+void BattleCore::Missed(Battler& target) {
+  target.ShowText(VocabularyOf(env_).Text(39));
   view_.Missed(target);
   actionNote_ += " " + target.Name() + " miss";
 }
 
-void TBattleCore::Message(const std::string& raw, int minimum, int maximum) {
+void BattleCore::Message(const std::string& raw, int minimum, int maximum) {
   view_.ShowLine(raw);
   view_.Wait(minimum, maximum);
 }
 
 // --- The ends
 
-void TBattleCore::DeclareVictory() {
+void BattleCore::DeclareVictory() {
   EndPhase = epVictory;
   for (int i = 0; i < HeroCount(); ++i)
     if (Hero(i)->Hp > 0) Hero(i)->SetPose(kVictoryPose);
@@ -423,7 +423,7 @@ void TBattleCore::DeclareVictory() {
   view_.ShowLine("");
   int32_t exp = 0, gold = 0;
   std::vector<int32_t> drops;
-  for (const TLcfgMonsterItem& m : troop_) {
+  for (const Monster& m : troop_) {
     if (!m.Present) continue;
     exp += m.Experience();
     gold += m.Gold();
@@ -437,8 +437,8 @@ void TBattleCore::DeclareVictory() {
   EndBattle(boVictory);
 }
 
-void TBattleCore::GiveRewards(int32_t exp, int32_t gold, const std::vector<int32_t>& drops) {
-  const TLcfVocabulary& words = Vocabulary(env_);
+void BattleCore::GiveRewards(int32_t exp, int32_t gold, const std::vector<int32_t>& drops) {
+  const Vocabulary& words = VocabularyOf(env_);
   std::vector<std::string> lines;
   lines.push_back(words.Text(btVictory) + "\\|");
   const std::string sep(1, '\x01');
@@ -447,11 +447,11 @@ void TBattleCore::GiveRewards(int32_t exp, int32_t gold, const std::vector<int32
     lines.push_back(words.Text(btGoldBefore) + sep + std::to_string(gold) + words.Text(btCurrency) +
                     words.Text(btGoldAfter) + "\\.");
   for (int32_t item : drops)
-    if (const TLcfItemItem* record = FindItemRecord(env_, item))
+    if (const ItemRecord* record = FindItemRecord(env_, item))
       lines.push_back(record->Name + words.Text(btItemFound) + "\\.");
   view_.ShowMessages(lines);
 
-  TMessageCollector collector;
+  MessageCollector collector;
   IPartyHooks* before = env_.Hooks;
   env_.Hooks = &collector;
   for (int i = 0; i < HeroCount(); ++i)
@@ -466,22 +466,22 @@ void TBattleCore::GiveRewards(int32_t exp, int32_t gold, const std::vector<int32
        std::to_string(drops.size()));
 }
 
-void TBattleCore::DeclareDefeat() {
+void BattleCore::DeclareDefeat() {
   EndPhase = epDefeat;
   view_.PlaySystemMusic(smGameOver);
   view_.Wait(60, 60);
-  view_.ShowMessages({Vocabulary(env_).Text(btDefeat)});
+  view_.ShowMessages({VocabularyOf(env_).Text(btDefeat)});
   Note("defeat");
   EndBattle(boDefeat);
 }
 
-void TBattleCore::EndBattle(int32_t outcome) {
+void BattleCore::EndBattle(int32_t outcome) {
   Outcome = outcome;
   if (outcome == boEscape) Note("escape");
   if (outcome == boAborted) Note("aborted");
   if (request_.ResultCell) request_.ResultCell(outcome);
   if (env_.Heroes)
-    for (TLcfgPlayerItem& h : *env_.Heroes) h.EndBattle();
+    for (veskan::Hero& h : *env_.Heroes) h.EndBattle();
   view_.HideBattle();
   EndPhase = epEnded;
   Queue.clear();
@@ -491,37 +491,37 @@ void TBattleCore::EndBattle(int32_t outcome) {
     if (outcome == boEscape) env_.Party->CountEscape();
     if (outcome == boDefeat) env_.Party->CountDefeat();
   }
-  throw ELcfBattleEnd();
+  throw BattleEndSignal();
 }
 
 }  // namespace veskan
 
 namespace veskan {
 
-void SetupBattleTestParty(TBattleEnv& env) {
+void SetupBattleTestParty(BattleEnv& env) {
   if (!env.Party || !env.Heroes) return;
-  TLcfgPartyInfo& party = *env.Party;
+  Party& party = *env.Party;
   while (party.MemberCount() > 0) party.RemoveMember(party.Member(0)->Id);
-  const TLcfSystem& system = SystemRecord(env);
+  const SystemRecord& system = SystemOf(env);
   if (system.BattleTestParty.Count() > 0) {
-    for (const TLcfTestPlayerItem& member : system.BattleTestParty) {
-      TLcfgPlayerItem* hero = env.Heroes->FindById(member.HeroId);
-      if (!hero || party.MemberCount() >= TLcfgPartyInfo::kMaxMembers) continue;
+    for (const TestHeroRecord& member : system.BattleTestParty) {
+      Hero* hero = env.Heroes->FindById(member.HeroId);
+      if (!hero || party.MemberCount() >= Party::kMaxMembers) continue;
       if (member.Level > hero->Level) hero->RaiseLevel(member.Level - hero->Level, false);
-      for (int slot = 0; slot < TLcfgPlayerItem::kEquipSlots; ++slot)
+      for (int slot = 0; slot < Hero::kEquipSlots; ++slot)
         hero->SetEquipmentDirect(slot, member.EquipmentAt(slot));
       party.AddMember(member.HeroId);
     }
   } else {
     for (uint16_t id : system.InitialParty)
-      if (env.Heroes->FindById(id) && party.MemberCount() < TLcfgPartyInfo::kMaxMembers) party.AddMember(id);
+      if (env.Heroes->FindById(id) && party.MemberCount() < Party::kMaxMembers) party.AddMember(id);
   }
   for (int i = 0; i < party.MemberCount(); ++i) party.Member(i)->FullRecovery();
   if (!env.Database.Items) return;
-  for (const TLcfItemItem& item : *env.Database.Items) {
-    const bool usable = item.ItemType == TLcfItemItem::Medicine || item.ItemType == TLcfItemItem::SkillItem ||
-                        (item.ItemType == TLcfItemItem::SwitchItem && item.SwitchInBattle);
-    if (usable) party.GainItem(item.Id, TLcfgPartyInfo::kMaxItemCount);
+  for (const ItemRecord& item : *env.Database.Items) {
+    const bool usable = item.ItemType == ItemRecord::Medicine || item.ItemType == ItemRecord::SkillItem ||
+                        (item.ItemType == ItemRecord::SwitchItem && item.SwitchInBattle);
+    if (usable) party.GainItem(item.Id, Party::kMaxItemCount);
   }
 }
 
@@ -529,20 +529,20 @@ void SetupBattleTestParty(TBattleEnv& env) {
 
 namespace veskan {
 
-int32_t RunAutoBattle(TBattleCore& core, const TBattleRequest& request, int maxFrames) {
+int32_t RunAutoBattle(BattleCore& core, const BattleRequest& request, int maxFrames) {
   try {
     core.Start(request);
     for (int frame = 0; frame < maxFrames; ++frame) {
       core.CommonUpdate();
-      if (core.Phase == TBattleCore::phPartyCommand) core.Fight(false);
+      if (core.Phase == BattleCore::phPartyCommand) core.Fight(false);
       for (int slot = core.FirstReadyHero(); slot >= 0; slot = core.FirstReadyHero()) {
         core.ChooseAttackOnFirstMonster(*core.Hero(slot));
         core.QueueHero(slot);
       }
-      if (core.Phase == TBattleCore::phEscaping) core.RunEscape();
+      if (core.Phase == BattleCore::phEscaping) core.RunEscape();
       core.ServeQueue();
     }
-  } catch (const ELcfBattleEnd&) {
+  } catch (const BattleEndSignal&) {
   }
   return core.Outcome;
 }

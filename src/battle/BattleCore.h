@@ -12,18 +12,18 @@
 
 #include "battle/BattlePlacement.h"
 #include "battle/BattleRules.h"
-#include "battle/LGD_Monster.h"
+#include "battle/Monster.h"
 
 namespace veskan {
 
-class TLcfgPlayerItem;
-class TLcfSkillItem;
-class TLcfItemItem;
-class TLcfCBADataItem;
-class TLcfGround;
+class Hero;
+class SkillRecord;
+class ItemRecord;
+class BattlerLookRecord;
+class TerrainCatalog;
 
 // What the caller of a battle asks for.
-struct TBattleRequest {
+struct BattleRequest {
   int32_t TroopId = 0;
   std::string Backdrop;        // picture of the "Backdrop" folder (raw game text)
   int32_t TerrainId = 0;       // 0: none
@@ -37,17 +37,17 @@ struct TBattleRequest {
   std::function<void(int32_t)> ResultCell;
 };
 
-enum TBattleOutcome : int32_t { boVictory = 0, boEscape = 1, boDefeat = 2, boAborted = 3 };
+enum BattleOutcome : int32_t { boVictory = 0, boEscape = 1, boDefeat = 2, boAborted = 3 };
 
 // Leaves the battle's update at once when the battle has ended.
-class ELcfBattleEnd : public std::exception {
+class BattleEndSignal : public std::exception {
  public:
   const char* what() const noexcept override { return "battle ended"; }
 };
 
 // What the battle asks of its screen. Every default does nothing, which is what a battle
 // fought without a screen needs.
-class TBattleView : public TBattleEffects {
+class BattleView : public BattleEffects {
  public:
   // Frames of the screen while nothing else happens: at least `minimum`, a key press may end
   // the wait after that, at most `maximum`.
@@ -57,10 +57,10 @@ class TBattleView : public TBattleEffects {
   // Lines shown on the message window until the player dismisses them.
   virtual void ShowMessages(const std::vector<std::string>& /*raws*/) {}
   // A battle animation on battlers (null: the screen); returns when it has played.
-  virtual void PlayAnimation(int32_t /*animationId*/, const std::vector<TLcfgUnitItem*>& /*targets*/) {}
+  virtual void PlayAnimation(int32_t /*animationId*/, const std::vector<Battler*>& /*targets*/) {}
   virtual void PlaySystemMusic(int /*slot*/) {}
   // Loads a monster's graphic and sets its picture size.
-  virtual void LoadMonster(TLcfgMonsterItem& /*monster*/) {}
+  virtual void LoadMonster(Monster& /*monster*/) {}
   // The scene is shown (battle start) or hidden (battle end).
   virtual void ShowBattle() {}
   virtual void HideBattle() {}
@@ -70,22 +70,22 @@ class TBattleView : public TBattleEffects {
   virtual bool EventsWaiting() const { return false; }
 };
 
-class TBattleCore : public TBattleEffects {
+class BattleCore : public BattleEffects {
  public:
-  enum TPhase { phPartyCommand = 0, phGauges = 1, phHeroCommand = 2, phEscaping = 4 };
-  enum TEndPhase { epFighting = 0, epDefeat = 1, epVictory = 2, epEnded = 3 };
+  enum Phase { phPartyCommand = 0, phGauges = 1, phHeroCommand = 2, phEscaping = 4 };
+  enum EndPhase { epFighting = 0, epDefeat = 1, epVictory = 2, epEnded = 3 };
   static constexpr int kEndCountdown = 60;
   static constexpr int kReadySlots = 4;
 
-  TBattleCore(TBattleEnv& env, TBattleView& view);
-  ~TBattleCore() override;
+  BattleCore(BattleEnv& env, BattleView& view);
+  ~BattleCore() override;
 
   // The terrains whose grids place the battlers; without them the backdrop's grid is used.
-  void SetTerrains(const TLcfGround* terrains) { terrains_ = terrains; }
+  void SetTerrains(const TerrainCatalog* terrains) { terrains_ = terrains; }
   // Sets the battle up from the request (the scene's first update).
-  void Start(const TBattleRequest& request);
+  void Start(const BattleRequest& request);
   // One frame of the battle outside the windows: effects, end checks and the gauges. Raises
-  // ELcfBattleEnd when the battle has ended.
+  // BattleEndSignal when the battle has ended.
   void CommonUpdate();
   // Serves the head of the action queue (phases 1 and 2).
   void ServeQueue();
@@ -104,19 +104,19 @@ class TBattleCore : public TBattleEffects {
   // Takes heroes out of the ready list who can no longer act (one per call).
   void DropUnableReadyHero();
 
-  // An event ends the battle at once (outcome 3); raises ELcfBattleEnd.
+  // An event ends the battle at once (outcome 3); raises BattleEndSignal.
   [[noreturn]] void Abort() { EndBattle(boAborted); }
 
   // The attack a plain battle gives a hero: the first living monster.
-  void ChooseAttackOnFirstMonster(TLcfgPlayerItem& hero) const;
+  void ChooseAttackOnFirstMonster(veskan::Hero& hero) const;
 
-  TLcfgMonster& Troop() { return troop_; }
-  const TLcfgMonster& Troop() const { return troop_; }
-  TLcfgPlayerItem* Hero(int slot) const;
+  veskan::Troop& Troop() { return troop_; }
+  const veskan::Troop& Troop() const { return troop_; }
+  veskan::Hero* Hero(int slot) const;
   int HeroCount() const;
-  const TBattleRequest& Request() const { return request_; }
+  const BattleRequest& Request() const { return request_; }
   int32_t Kind() const { return kind_; }
-  const TBattleGrid& Grid() const { return grid_; }
+  const BattleGrid& Grid() const { return grid_; }
   bool Started() const { return started_; }
 
   int Phase = phPartyCommand;
@@ -132,7 +132,7 @@ class TBattleCore : public TBattleEffects {
   // Outcome of the battle once ended, -1 before.
   int32_t Outcome = -1;
   int ReadyList[kReadySlots] = {-1, -1, -1, -1};
-  std::vector<TLcfgUnitItem*> Queue;
+  std::vector<Battler*> Queue;
   int32_t LastTargetKind = 0, LastTargetIndex = 0, ActingBattlerId = 0;
   // One line per executed action, for replays and golden tests; off unless set.
   std::vector<std::string>* Trace = nullptr;
@@ -140,30 +140,30 @@ class TBattleCore : public TBattleEffects {
   int64_t DamageByHeroes = 0, DamageByMonsters = 0;
   int32_t ExecutedActions = 0;
   // Hooks of the battle events: before and after an action, and at the start of the battle.
-  std::function<void(TLcfgUnitItem* actor, int kind)> CheckEvents;
+  std::function<void(Battler* actor, int kind)> CheckEvents;
   // A battler's turn starts (its turn counts have gone up).
-  std::function<void(TLcfgUnitItem& battler)> TurnStarted;
+  std::function<void(Battler& battler)> TurnStarted;
   // Once a frame inside CommonUpdate: the message windows and the running battle event page.
   std::function<void()> UpdateEvents;
   // The end checks, for the battle events between two pages.
   void CheckEnd() { EndChecks(); }
 
  private:
-  // TBattleEffects, forwarded to the view with the trace kept here.
+  // BattleEffects, forwarded to the view with the trace kept here.
   void PlaySystemSound(int sound) override { view_.PlaySystemSound(sound); }
   void FlashScreen(int r, int g, int b, int strength, int frames) override {
     view_.FlashScreen(r, g, b, strength, frames);
   }
   void ClearMessageLine() override { view_.ClearMessageLine(); }
-  void Died(TLcfgUnitItem& target) override;
-  void Damaged(TLcfgUnitItem& target, int32_t amount) override;
-  void Missed(TLcfgUnitItem& target) override;
+  void Died(Battler& target) override;
+  void Damaged(Battler& target, int32_t amount) override;
+  void Missed(Battler& target) override;
 
   void SetupHeroes();
-  void PlaceHero(TLcfgPlayerItem& hero, int slot, int count);
+  void PlaceHero(veskan::Hero& hero, int slot, int count);
   void UpdateGauges();
-  int32_t GaugeStep(const TLcfgUnitItem& battler, int32_t agilitySum) const;
-  void BeginTurn(TLcfgUnitItem& battler);
+  int32_t GaugeStep(const Battler& battler, int32_t agilitySum) const;
+  void BeginTurn(Battler& battler);
   void EndChecks();
   bool AllHeroesDisabled() const;
   bool AnyHeroPresent() const;
@@ -171,33 +171,33 @@ class TBattleCore : public TBattleEffects {
   bool InReadyList(int slot) const;
 
   // Execution of one action; true when done.
-  bool Execute(TLcfgUnitItem& actor);
-  bool ActionDropped(TLcfgUnitItem& actor) const;
-  void TickAllConditions(TLcfgUnitItem& actor);
-  void PerformBasic(TLcfgUnitItem& actor);
-  void PerformAttack(TLcfgUnitItem& actor, bool twice);
+  bool Execute(Battler& actor);
+  bool ActionDropped(Battler& actor) const;
+  void TickAllConditions(Battler& actor);
+  void PerformBasic(Battler& actor);
+  void PerformAttack(Battler& actor, bool twice);
   // A hero's strikes: a step forward when its weapon says so, the strikes of each hand, home.
-  void PerformHeroAttack(TLcfgPlayerItem& hero, const std::vector<TLcfgUnitItem*>& targets);
+  void PerformHeroAttack(veskan::Hero& hero, const std::vector<Battler*>& targets);
   // The strike multiplier when the hero's last command is its combo command of an attack or
   // skill type, else 1.
-  int ComboMultiplier(const TLcfgPlayerItem& hero) const;
+  int ComboMultiplier(const veskan::Hero& hero) const;
   // The steps of a hero's action by its movement (1 step, 2 jump, 3 up to the one monster).
-  void StepForward(TLcfgPlayerItem& hero, int movement, bool afterImages, const std::vector<TLcfgUnitItem*>& targets);
-  void StepHome(TLcfgPlayerItem& hero);
+  void StepForward(veskan::Hero& hero, int movement, bool afterImages, const std::vector<Battler*>& targets);
+  void StepHome(veskan::Hero& hero);
   // A ranged strike's flight, with the strike's animation where it meets the target.
-  void FlyProjectile(TLcfgPlayerItem& hero, const TLcfItemItem& weapon, const TLcfCBADataItem& data, int mode,
-                     const std::vector<TLcfgUnitItem*>& hit, int32_t animation);
-  void PerformSkill(TLcfgUnitItem& actor, int32_t skillId, bool showName, bool paySp);
-  void PerformItem(TLcfgPlayerItem& hero);
-  void PerformEscapeCommand(TLcfgUnitItem& actor);
-  bool SkillEffect(TLcfgUnitItem& a, const TLcfSkillItem& s, TLcfgUnitItem& t);
+  void FlyProjectile(veskan::Hero& hero, const ItemRecord& weapon, const BattlerLookRecord& data, int mode,
+                     const std::vector<Battler*>& hit, int32_t animation);
+  void PerformSkill(Battler& actor, int32_t skillId, bool showName, bool paySp);
+  void PerformItem(veskan::Hero& hero);
+  void PerformEscapeCommand(Battler& actor);
+  bool SkillEffect(Battler& a, const SkillRecord& s, Battler& t);
   // A skill aimed at the other side comes back when a target reflects skills: onto the caster,
   // or onto the caster's whole side for a whole-side skill.
-  bool Reflected(const TLcfgUnitItem& caster, const std::vector<TLcfgUnitItem*>& targets) const;
-  std::vector<TLcfgUnitItem*> ReflectedTargets(TLcfgUnitItem& caster) const;
-  void MedicineEffect(int32_t itemId, TLcfgUnitItem& t);
+  bool Reflected(const Battler& caster, const std::vector<Battler*>& targets) const;
+  std::vector<Battler*> ReflectedTargets(Battler& caster) const;
+  void MedicineEffect(int32_t itemId, Battler& t);
   // The targets of an action: a dead single target is replaced by the first living member.
-  std::vector<TLcfgUnitItem*> Targets(const TLcfgUnitItem& actor, bool mayBeDead) const;
+  std::vector<Battler*> Targets(const Battler& actor, bool mayBeDead) const;
   void Message(const std::string& raw, int minimum = 10, int maximum = 40);
   void Note(const std::string& text);
 
@@ -206,13 +206,13 @@ class TBattleCore : public TBattleEffects {
   [[noreturn]] void EndBattle(int32_t outcome);
   void GiveRewards(int32_t exp, int32_t gold, const std::vector<int32_t>& drops);
 
-  TBattleEnv& env_;
-  TBattleView& view_;
-  const TLcfGround* terrains_ = nullptr;
-  TLcfgMonster troop_;
-  std::unique_ptr<TBattleRules> rules_;
-  TBattleRequest request_;
-  TBattleGrid grid_;
+  BattleEnv& env_;
+  BattleView& view_;
+  const TerrainCatalog* terrains_ = nullptr;
+  veskan::Troop troop_;
+  std::unique_ptr<BattleRules> rules_;
+  BattleRequest request_;
+  BattleGrid grid_;
   int32_t kind_ = 0;
   bool started_ = false;
   std::string actionNote_;
@@ -224,10 +224,10 @@ namespace veskan {
 
 // The database's battle-test party (the starting party when it lists nobody) at its levels and
 // with its equipment, fully recovered, with 99 of every item usable in battle.
-void SetupBattleTestParty(TBattleEnv& env);
+void SetupBattleTestParty(BattleEnv& env);
 
 // Fights a battle without a screen, every hero attacking the first living monster; returns the
 // outcome, or -1 when it is still undecided after `maxFrames`.
-int32_t RunAutoBattle(TBattleCore& core, const TBattleRequest& request, int maxFrames);
+int32_t RunAutoBattle(BattleCore& core, const BattleRequest& request, int maxFrames);
 
 }  // namespace veskan

@@ -2,17 +2,17 @@
 // and the cursor on the monster being chosen.
 #include <algorithm>
 
-#include "audio/LGD_System.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "battle/LS_Battle.h"
-#include "data/LD_BattleMyCharacter.h"
-#include "data/LD_BattleWeapon.h"
-#include "data/LD_Database.h"
-#include "data/LD_Item.h"
-#include "graphics/GR_System.h"
-#include "graphics/VireonBoard.h"
-#include "shell/GameContext.h"
+#include "game/SystemState.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "battle/BattleScene.h"
+#include "data/BattlerAnimationRecord.h"
+#include "data/WeaponAnimationRecord.h"
+#include "data/Database.h"
+#include "data/ItemRecord.h"
+#include "graphics/SystemGraphic.h"
+#include "graphics/ScreenBoard.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
@@ -22,21 +22,21 @@ constexpr int kPose = 48, kWeapon = 64;
 constexpr int kPopupWidth = 48, kPopupHeight = 16, kPopupLeft = 18;
 
 // The frame's source in a strip sheet; a mirrored sheet has its frames in reverse order.
-TRect FrameRect(const TVireonSheet& sheet, int frame, int row, int size, bool mirrored) {
+Rect FrameRect(const Sheet& sheet, int frame, int row, int size, bool mirrored) {
   const int x = mirrored ? sheet.Width() - size * (frame + 1) : size * frame;
   return RectXYWH(x, size * row, size, size);
 }
 
 }  // namespace
 
-void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
-  const TLcfDatabaseFile* db = Context().Database;
-  const TLcfgPlayerItem* hero = core_->Hero(slot);
+void BattleScene::DrawHero(ScreenBoard& board, int slot) {
+  const Database* db = Context().Database;
+  const Hero* hero = core_->Hero(slot);
   if (!db || !hero) return;
-  const TLcfAnimation2Item* set = db->BattlerAnimations.FindById(hero->BattlerSet());
+  const BattlerAnimationRecord* set = db->BattlerAnimations.FindById(hero->BattlerSet());
   if (!set) return;
   const bool mirrored = hero->Mirrored != 0;
-  const TLcfBattleMyCharacterItem* pose = set->Poses.FindById(hero->PoseIndex() + 1);
+  const BattlerPoseRecord* pose = set->Poses.FindById(hero->PoseIndex() + 1);
   // A pose shown as a battle animation falls back to the standing frames.
   if (!pose || pose->Kind != 0) pose = set->Poses.FindById(1);
   const int x = hero->X + hero->ShakeOffset + ShakeX(), y = hero->Y + ShakeY();
@@ -45,15 +45,15 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
       hero->Flight.Flying() && (hero->PoseState == 1 || hero->PoseState == 2) && !hero->IsConfused();
   const int frame = flying ? 0 : std::clamp(hero->PoseFrame(hero->AnimationFrame, set->Speed), 0, 2);
 
-  TVireonSheet* weaponSheet = nullptr;
+  Sheet* weaponSheet = nullptr;
   int weaponRow = 0;
   const int state = hero->PoseState;
   if (state == 1 || state == 2) {
-    const TLcfItemItem* weapon = db->Items.FindById(hero->EquipmentAt(state == 1 ? 0 : 1));
-    const TLcfCBADataItem* data =
+    const ItemRecord* weapon = db->Items.FindById(hero->EquipmentAt(state == 1 ? 0 : 1));
+    const BattlerLookRecord* data =
         weapon && weapon->IsWeapon() ? weapon->BattlerAnimations.FindById(hero->Id) : nullptr;
     if (data && data->Kind == 0 && data->WeaponAnimation >= 0)
-      if (const TLcfCBAWeaponItem* w = set->Weapons.FindById(data->WeaponAnimation + 1)) {
+      if (const WeaponAnimationRecord* w = set->Weapons.FindById(data->WeaponAnimation + 1)) {
         weaponSheet = sheets_.Get(Context().Resources, "BattleWeapon", w->FileName, mirrored);
         weaponRow = w->Row;
       }
@@ -67,48 +67,48 @@ void TLcfBattleScene::DrawHero(TVireonBoard& board, int slot) {
   const bool weaponOver = (state == 2 && !mirrored) || (state == 1 && mirrored);
   if (!weaponOver) drawWeapon();
   if (pose)
-    if (TVireonSheet* sheet = sheets_.Get(Context().Resources, "BattleCharSet", pose->FileName, mirrored)) {
+    if (Sheet* sheet = sheets_.Get(Context().Resources, "BattleCharSet", pose->FileName, mirrored)) {
       ApplyBattlerFlash(*sheet, *hero);
       ScreenColour(*sheet);
-      const TRect source = FrameRect(*sheet, frame, pose->Row, kPose, mirrored);
+      const Rect source = FrameRect(*sheet, frame, pose->Row, kPose, mirrored);
       auto& history = afterImages_[static_cast<size_t>(slot) % afterImages_.size()];
       if (hero->StrikeMovement != 0 && hero->StrikeAfterImage) {
         // Oldest to newest, each only where it stands apart from the next newer on both axes.
         static constexpr int kOpacity[3] = {64, 128, 192};
         for (size_t i = 0; i < history.size(); ++i) {
-          const TPlace next = i + 1 < history.size() ? history[i + 1] : TPlace{hero->X, hero->Y};
+          const Place next = i + 1 < history.size() ? history[i + 1] : Place{hero->X, hero->Y};
           if (history[i].X == next.X || history[i].Y == next.Y) continue;
           sheet->Opacity = kOpacity[i];
           board.Draw(history[i].X + (x - hero->X) - kPose / 2, history[i].Y - kPose / 2, source, *sheet);
         }
-        history = {history[1], history[2], TPlace{hero->X, hero->Y}};
+        history = {history[1], history[2], Place{hero->X, hero->Y}};
       } else {
-        history.fill(TPlace{hero->X, hero->Y});
+        history.fill(Place{hero->X, hero->Y});
       }
       sheet->Opacity = 255;
       board.Draw(x - kPose / 2, y - kPose / 2, source, *sheet);
     }
   if (weaponOver) drawWeapon();
   if (!flying) return;
-  const TProjectileFlight& f = hero->Flight;
-  const TLcfCBAWeaponItem* strip = set->Weapons.FindById(f.StripId);
-  TVireonSheet* sheet =
+  const ProjectileFlight& f = hero->Flight;
+  const WeaponAnimationRecord* strip = set->Weapons.FindById(f.StripId);
+  Sheet* sheet =
       strip ? sheets_.Get(Context().Resources, "BattleWeapon", strip->FileName, mirrored) : nullptr;
   if (!sheet) return;
   for (size_t i = 0; i < f.Aims.size(); ++i) {
     // One projectile per living monster when they all are aimed at.
     const int32_t slot = i < f.AimSlots.size() ? f.AimSlots[i] : -1;
     if (f.Aims.size() > 1 && slot >= 0)
-      if (const TLcfgMonsterItem* m = core_->Troop().ItemAt(slot); !m || !m->IsAlive()) continue;
-    const TBattlePoint p = ProjectilePosition(f.From, f.Aims[i], f.Ticks, f.Time, f.Looping);
+      if (const Monster* m = core_->Troop().ItemAt(slot); !m || !m->IsAlive()) continue;
+    const BattlePoint p = ProjectilePosition(f.From, f.Aims[i], f.Ticks, f.Time, f.Looping);
     board.Draw(p.X - kWeapon / 2, p.Y - kWeapon / 2, FrameRect(*sheet, 0, strip->Row, kWeapon, mirrored),
                *sheet);
   }
 }
 
-void TLcfBattleScene::DrawPopups(TVireonBoard& board) {
-  TLcfSystemGraphic& skin = Context().System->SystemGraphic();
-  auto draw = [&](const TLcfgUnitItem& unit) {
+void BattleScene::DrawPopups(ScreenBoard& board) {
+  SystemGraphic& skin = Context().System->SystemGraphic();
+  auto draw = [&](const Battler& unit) {
     int32_t dy = 0;
     if (!unit.PopupOffset(dy)) return;
     if (popupSheet_.Width() != 64) {
@@ -125,15 +125,15 @@ void TLcfBattleScene::DrawPopups(TVireonBoard& board) {
     board.Draw(ShakeX() + unit.X - kPopupLeft, ShakeY() + unit.Y + dy,
                RectXYWH(0, 0, kPopupWidth, kPopupHeight), popupSheet_);
   };
-  for (const TLcfgMonsterItem& m : core_->Troop())
+  for (const Monster& m : core_->Troop())
     if (m.Present || m.CollapseTimer > 0) draw(m);
   for (int i = 0; i < core_->HeroCount(); ++i) draw(*core_->Hero(i));
 }
 
-void TLcfBattleScene::OutlinePopup() {
+void BattleScene::OutlinePopup() {
   // A dark ring keeps the digits readable over any battler; the darkest colour of the skin's
   // palette draws it.
-  TVireonSheet& s = popupSheet_;
+  Sheet& s = popupSheet_;
   int darkest = 1, best = 1 << 30;
   for (int i = 1; i < 256; ++i) {
     const auto& p = s.Palette[static_cast<size_t>(i)];
@@ -155,21 +155,21 @@ void TLcfBattleScene::OutlinePopup() {
   }
 }
 
-void TLcfBattleScene::DrawTimers(TVireonBoard& board) {
-  const TLcfgPartyInfo* party = Context().Party;
+void BattleScene::DrawTimers(ScreenBoard& board) {
+  const Party* party = Context().Party;
   if (!party) return;
-  TLcfSystemGraphic& skin = Context().System->SystemGraphic();
-  const TLcfgPartyInfo::TTimer* timers[2] = {&party->Timer1, &party->Timer2};
+  SystemGraphic& skin = Context().System->SystemGraphic();
+  const Party::TimerState* timers[2] = {&party->Timer1, &party->Timer2};
   for (int i = 0; i < 2; ++i)
     if (timers[i]->Active && timers[i]->Visible && timers[i]->RunsInBattle)
       skin.DrawTimer(board, i == 0 ? 4 : 276, 140, timers[i]->Frames);
 }
 
-void TLcfBattleScene::DrawTargetCursor(TVireonBoard& board) {
+void BattleScene::DrawTargetCursor(ScreenBoard& board) {
   if (choice_ != chMonster) return;
   const int index = targetWindow_.CursorIndex;
   if (index < 0 || static_cast<size_t>(index) >= targetSlots_.size()) return;
-  const TLcfgMonsterItem* m = core_->Troop().ItemAt(targetSlots_[static_cast<size_t>(index)]);
+  const Monster* m = core_->Troop().ItemAt(targetSlots_[static_cast<size_t>(index)]);
   if (!m) return;
   Context().System->SystemGraphic().DrawBattleCursorA(board, m->X + m->PictureWidth / 2, m->Y - 8,
                                                       static_cast<int>(Context().System->FrameCount));

@@ -1,28 +1,28 @@
 // Layouts 1 and 2 of the battle screen: the party command slides aside for the fight and back,
 // and heroes whose gauges are full are picked in the status window.
-#include "audio/LGD_System.h"
-#include "battle/LGD_Player.h"
-#include "battle/LS_Battle.h"
-#include "graphics/GR_System.h"
+#include "game/SystemState.h"
+#include "game/Hero.h"
+#include "battle/BattleScene.h"
+#include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
 
-using TAct = TLcfgUnitActItem;
+using Act = BattlerAction;
 enum : int { ssCursor = 0, ssDecision = 1, ssCancel = 2 };
 constexpr int kSlideSteps = 9;
 // The picked hero flashes white on every change of selection and every 30 frames.
 constexpr int kFlashEvery = 30;
 
-bool TakesItsOwnTurn(const TBattleCore& core, const TLcfgPlayerItem& hero) {
+bool TakesItsOwnTurn(const BattleCore& core, const Hero& hero) {
   return core.AutoBattle || hero.AutoBattle || hero.IsBerserk() || hero.IsConfused();
 }
 
 }  // namespace
 
-void TLcfBattleScene::SlideWindows(bool away) {
+void BattleScene::SlideWindows(bool away) {
   if (Layout() == 0) return;
   auto place = [&](int offset) {
     partyWindow_.WindowX = offset;
@@ -42,18 +42,18 @@ void TLcfBattleScene::SlideWindows(bool away) {
   }
 }
 
-void TLcfBattleScene::SelectStatusHero(int slot) {
+void BattleScene::SelectStatusHero(int slot) {
   statusWindow_.SetCursor(slot);
   statusFlashTimer_ = 0;
-  if (TLcfgPlayerItem* hero = core_->Hero(slot)) {
+  if (Hero* hero = core_->Hero(slot)) {
     hero->Flash(31, 31, 31, 24, 16);
     ShowHeroCommands(slot, false);
     activeHero_ = slot;
   }
 }
 
-void TLcfBattleScene::UpdateStatusPicking() {
-  const TMultiInput& input = *Context().Input;
+void BattleScene::UpdateStatusPicking() {
+  const MultiInput& input = *Context().Input;
   if (input.IsPressed(liCancel)) {
     // Back to the party command, Escape greyed as a sure escape allows.
     PlaySystemSound(ssCancel);
@@ -63,7 +63,7 @@ void TLcfBattleScene::UpdateStatusPicking() {
     partyWindow_.SetLines({partyWindow_.Line(0), partyWindow_.Line(1), partyWindow_.Line(2)},
                           {true, true, core_->SureEscapePossible()});
     SlideWindows(false);
-    core_->Phase = TBattleCore::phPartyCommand;
+    core_->Phase = BattleCore::phPartyCommand;
     return;
   }
   const int first = core_->FirstReadyHero();
@@ -73,10 +73,10 @@ void TLcfBattleScene::UpdateStatusPicking() {
     return;
   }
   for (int slot : core_->ReadyList) {
-    TLcfgPlayerItem* hero = slot >= 0 ? core_->Hero(slot) : nullptr;
+    Hero* hero = slot >= 0 ? core_->Hero(slot) : nullptr;
     if (!hero || !TakesItsOwnTurn(*core_, *hero)) continue;
     hero->Action.Reset();
-    hero->Action.Kind = TAct::akAutomatic;
+    hero->Action.Kind = Act::akAutomatic;
     core_->QueueHero(slot);
     return;
   }
@@ -86,8 +86,8 @@ void TLcfBattleScene::UpdateStatusPicking() {
     SelectStatusHero(first);
   }
   auto full = [&](int slot) {
-    const TLcfgPlayerItem* h = core_->Hero(slot);
-    return h && h->Gauge >= TLcfgUnitItem::kMaxGauge && h->CanAct();
+    const Hero* h = core_->Hero(slot);
+    return h && h->Gauge >= Battler::kMaxGauge && h->CanAct();
   };
   const int count = core_->HeroCount();
   const int at = statusWindow_.CursorIndex;
@@ -103,7 +103,7 @@ void TLcfBattleScene::UpdateStatusPicking() {
   }
   if (++statusFlashTimer_ >= kFlashEvery) {
     statusFlashTimer_ = 0;
-    if (TLcfgPlayerItem* hero = core_->Hero(statusWindow_.CursorIndex)) hero->Flash(31, 31, 31, 24, 16);
+    if (Hero* hero = core_->Hero(statusWindow_.CursorIndex)) hero->Flash(31, 31, 31, 24, 16);
   }
   if (input.IsPressed(liDecision) && full(statusWindow_.CursorIndex)) {
     PlaySystemSound(ssDecision);
@@ -113,9 +113,9 @@ void TLcfBattleScene::UpdateStatusPicking() {
   }
 }
 
-void TLcfBattleScene::DrawStatusSelection(TVireonBoard& board) {
+void BattleScene::DrawStatusSelection(ScreenBoard& board) {
   if (!statusPicking_ || Layout() == 0) return;
-  const TLcfgPlayerItem* hero = core_->Hero(statusWindow_.CursorIndex);
+  const Hero* hero = core_->Hero(statusWindow_.CursorIndex);
   if (!hero) return;
   Context().System->SystemGraphic().DrawBattleCursorA(board, hero->X - 8, hero->Y - 40,
                                                       static_cast<int>(Context().System->FrameCount));

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/LD_Ground.h"
+#include "data/TerrainRecord.h"
 
 namespace veskan {
 namespace {
 
-using TTable = double[8][8];
+using Table = double[8][8];
 
-const TTable kT1 = {{0.5},
+const Table kT1 = {{0.5},
                     {0, 1},
                     {0, 0.5, 1},
                     {0, 0.33, 0.66, 1},
@@ -18,7 +18,7 @@ const TTable kT1 = {{0.5},
                     {0, 0, 0.5, 0.5, 1, 1},
                     {0, 0.25, 0.33, 0.5, 0.66, 0.75, 1},
                     {0, 0, 0.33, 0.33, 0.66, 0.66, 1, 1}};
-const TTable kT2 = {{0.5},
+const Table kT2 = {{0.5},
                     {0.5, 0.5},
                     {0, 0.5, 1},
                     {0, 0, 1, 1},
@@ -26,7 +26,7 @@ const TTable kT2 = {{0.5},
                     {0, 0, 0.5, 0.5, 1, 1},
                     {0, 0.25, 0.33, 0.5, 0.66, 0.75, 1},
                     {0, 0, 0.33, 0.33, 0.66, 0.66, 1, 1}};
-const TTable kT3 = {{0.5},
+const Table kT3 = {{0.5},
                     {0, 1},
                     {0, 1, 0.5},
                     {0, 0.75, 0.25, 1},
@@ -49,20 +49,20 @@ const int32_t kS4[8] = {1, -1, 1, -1, 1, -1, 1, -1};
 int Row(int32_t count) { return std::clamp(count, 1, 8) - 1; }
 int Column(int32_t slot) { return std::clamp(slot, 0, 7); }
 
-double Fraction(const TTable& table, int32_t slot, int32_t count) { return table[Row(count)][Column(slot)]; }
+double Fraction(const Table& table, int32_t slot, int32_t count) { return table[Row(count)][Column(slot)]; }
 
-int32_t Spread(const TBattleGrid& grid, int32_t slot, int32_t count) {
+int32_t Spread(const BattleGrid& grid, int32_t slot, int32_t count) {
   return static_cast<int32_t>((1.0 - Fraction(kT1, slot, count)) * grid.Spread / 1000.0);
 }
 
-int32_t GridY(const TBattleGrid& grid, const TTable& table, int32_t slot, int32_t count) {
+int32_t GridY(const BattleGrid& grid, const Table& table, int32_t slot, int32_t count) {
   return grid.Top + static_cast<int32_t>(grid.Depth() * Fraction(table, slot, count));
 }
 
 }  // namespace
 
-TBattleGrid TBattleGrid::Of(const TLcfGroundItem* terrain, int32_t style) {
-  TBattleGrid grid;
+BattleGrid BattleGrid::Of(const TerrainRecord* terrain, int32_t style) {
+  BattleGrid grid;
   if (terrain) {
     grid.Top = terrain->GridTop;
     grid.Tilt = terrain->GridTilt;
@@ -76,9 +76,9 @@ TBattleGrid TBattleGrid::Of(const TLcfGroundItem* terrain, int32_t style) {
   return grid;
 }
 
-double TBattleGrid::Depth() const { return std::sin(Tilt / 1000.0) * 120.0; }
+double BattleGrid::Depth() const { return std::sin(Tilt / 1000.0) * 120.0; }
 
-int32_t HeroX(int32_t kind, const TBattleGrid& grid, bool frontRow, int32_t slot, int32_t count) {
+int32_t HeroX(int32_t kind, const BattleGrid& grid, bool frontRow, int32_t slot, int32_t count) {
   const int32_t r = frontRow ? 24 : 0;
   const int32_t d = Spread(grid, slot, count);
   switch (kind) {
@@ -93,11 +93,11 @@ int32_t HeroX(int32_t kind, const TBattleGrid& grid, bool frontRow, int32_t slot
   }
 }
 
-int32_t HeroY(int32_t kind, const TBattleGrid& grid, int32_t slot, int32_t count) {
+int32_t HeroY(int32_t kind, const BattleGrid& grid, int32_t slot, int32_t count) {
   return GridY(grid, kind == 3 ? kT2 : kT1, slot, count);
 }
 
-int32_t MonsterX(int32_t kind, const TBattleGrid& grid, int32_t halfWidth, int32_t slot, int32_t count) {
+int32_t MonsterX(int32_t kind, const BattleGrid& grid, int32_t halfWidth, int32_t slot, int32_t count) {
   const int32_t d = Spread(grid, slot, count);
   const int32_t offset = kX2[Row(count)][Column(slot)];
   switch (kind) {
@@ -112,7 +112,7 @@ int32_t MonsterX(int32_t kind, const TBattleGrid& grid, int32_t halfWidth, int32
   }
 }
 
-int32_t MonsterY(int32_t kind, const TBattleGrid& grid, int32_t slot, int32_t count) {
+int32_t MonsterY(int32_t kind, const BattleGrid& grid, int32_t slot, int32_t count) {
   return GridY(grid, kind == 4 && grid.HasTerrain ? kT2 : kT3, slot, count);
 }
 

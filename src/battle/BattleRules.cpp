@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/DbAccess.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Attrib.h"
-#include "data/LD_Item.h"
-#include "data/LD_Skill.h"
-#include "data/LD_Status.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
+#include "data/AttributeRecord.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
+#include "data/ConditionRecord.h"
 
 namespace veskan {
 namespace {
@@ -22,18 +22,18 @@ bool EnemyScope(uint8_t scope) { return scope <= 1; }
 
 }  // namespace
 
-int32_t TBattleRules::AttributeRate(int32_t b, const TLcfgUnitItem& t,
+int32_t BattleRules::AttributeRate(int32_t b, const Battler& t,
                                     const std::vector<int32_t>& ids) const {
   return RateBy(b, t, [&](int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
 }
 
 template <class HasAttribute>
-int32_t TBattleRules::RateBy(int32_t b, const TLcfgUnitItem& t, HasAttribute has) const {
-  const TLcfAttrib* attributes = env_.Database.Attributes;
+int32_t BattleRules::RateBy(int32_t b, const Battler& t, HasAttribute has) const {
+  const AttributeCatalog* attributes = env_.Database.Attributes;
   if (!attributes) return b;
   bool physical = false, magical = false;
   int32_t p = 0, m = 0;
-  for (const TLcfAttribItem& a : *attributes) {
+  for (const AttributeRecord& a : *attributes) {
     if (!has(a.Id)) continue;
     const int32_t rate = a.RateOfRank(t.EffectiveAttributeRank(a.Id));
     if (a.Kind == 0) {
@@ -53,7 +53,7 @@ int32_t TBattleRules::RateBy(int32_t b, const TLcfgUnitItem& t, HasAttribute has
   return b;
 }
 
-bool TBattleRules::RowCounts(int32_t row) const {
+bool BattleRules::RowCounts(int32_t row) const {
   switch (kind_) {
     case 0:
     case 1:
@@ -67,11 +67,11 @@ bool TBattleRules::RowCounts(int32_t row) const {
   }
 }
 
-bool TBattleRules::Defending(const TLcfgUnitItem& t) const {
-  return t.Action.Kind == TLcfgUnitActItem::akBasic && t.Action.Basic == TLcfgUnitActItem::baDefend;
+bool BattleRules::Defending(const Battler& t) const {
+  return t.Action.Kind == BattlerAction::akBasic && t.Action.Basic == BattlerAction::baDefend;
 }
 
-int32_t TBattleRules::PhysicalDamage(const TLcfgUnitItem& a, const TLcfgUnitItem& t) const {
+int32_t BattleRules::PhysicalDamage(const Battler& a, const Battler& t) const {
   int64_t b = std::max(0, a.Attack() / 2 - t.Defense() / 4);
   // The attacker's row counts the other way round: the front row hits harder.
   if (a.IsHero() && (kind_ == 3 || (kind_ != 4 && RowCounts(1 - a.Row)))) b = b * 125 / 100;
@@ -80,20 +80,20 @@ int32_t TBattleRules::PhysicalDamage(const TLcfgUnitItem& a, const TLcfgUnitItem
   return Clamp32(b);
 }
 
-int32_t TBattleRules::HeroDamage(const TLcfgUnitItem& hero, const TLcfgUnitItem& t) const {
-  const auto* h = dynamic_cast<const TLcfgPlayerItem*>(&hero);
+int32_t BattleRules::HeroDamage(const Battler& hero, const Battler& t) const {
+  const auto* h = dynamic_cast<const Hero*>(&hero);
   if (!h) return PhysicalDamage(hero, t);
   int64_t b = std::max(0, h->HandAttack() / 2 - t.Defense() / 4);
   if (kind_ == 3 || (kind_ != 4 && RowCounts(1 - h->Row))) b = b * 125 / 100;
-  const TLcfItemItem* weapon = h->AttackingWeapon();
+  const ItemRecord* weapon = h->AttackingWeapon();
   b = RateBy(Clamp32(b), t, [&](int32_t id) { return weapon && weapon->HasAttribute(id); });
   // A monster counts as standing in the front row.
   if (RowCounts(t.IsHero() ? t.Row : 0)) b = b * 75 / 100;
   return Clamp32(b);
 }
 
-int32_t TBattleRules::SkillValue(const TLcfgUnitItem& a, const TLcfSkillItem& s,
-                                 const TLcfgUnitItem& t) const {
+int32_t BattleRules::SkillValue(const Battler& a, const SkillRecord& s,
+                                 const Battler& t) const {
   int64_t v = int64_t{s.BaseEffect} + int64_t{a.Attack()} * s.PhysicalRating / 20 +
               int64_t{a.Spirit()} * s.MagicalRating / 40;
   if (EnemyScope(s.Scope) && !s.Affects[7])
@@ -107,7 +107,7 @@ int32_t TBattleRules::SkillValue(const TLcfgUnitItem& a, const TLcfSkillItem& s,
   return Clamp32(v);
 }
 
-double TBattleRules::MissChance(const TLcfgUnitItem& a, const TLcfgUnitItem& t, bool heroStrike) const {
+double BattleRules::MissChance(const Battler& a, const Battler& t, bool heroStrike) const {
   double h = 100 - (int64_t{a.HitRate()} * a.ConditionHitRate()) / 100;
   if (!a.IgnoreEvasion()) {
     // An agility of 0 would divide by zero: it counts as 1.
@@ -121,14 +121,14 @@ double TBattleRules::MissChance(const TLcfgUnitItem& a, const TLcfgUnitItem& t, 
   return h;
 }
 
-int32_t TBattleRules::Vary(int32_t d) const {
+int32_t BattleRules::Vary(int32_t d) const {
   if (d < 1) return d;
   const int32_t v = std::max(1, d * 4 / 10);
   return Clamp32(int64_t{d} + env_.RandomBelow(v + 1) - v / 2);
 }
 
-TStrikeResult TBattleRules::Strike(TLcfgUnitItem& a, TLcfgUnitItem& t) {
-  TStrikeResult r;
+StrikeResult BattleRules::Strike(Battler& a, Battler& t) {
+  StrikeResult r;
   if (t.EvadesAll()) {
     r.Missed = true;
     effects_->Missed(t);
@@ -160,14 +160,14 @@ TStrikeResult TBattleRules::Strike(TLcfgUnitItem& a, TLcfgUnitItem& t) {
   return r;
 }
 
-void TBattleRules::WeaponConditions(const TLcfgUnitItem& a, TLcfgUnitItem& t) {
-  const auto* hero = dynamic_cast<const TLcfgPlayerItem*>(&a);
-  const TLcfItemItem* weapon = hero ? hero->AttackingWeapon() : nullptr;
-  const TLcfStatus* conditions = env_.Database.Conditions;
+void BattleRules::WeaponConditions(const Battler& a, Battler& t) {
+  const auto* hero = dynamic_cast<const Hero*>(&a);
+  const ItemRecord* weapon = hero ? hero->AttackingWeapon() : nullptr;
+  const ConditionCatalog* conditions = env_.Database.Conditions;
   if (!weapon || !conditions) return;
   // The weapon's cure flag shares the item record's wearer-condition field.
   const bool cures = weapon->InflictsOnWearer == 1;
-  for (const TLcfStatusItem& c : *conditions) {
+  for (const ConditionRecord& c : *conditions) {
     if (!weapon->HasCondition(c.Id) || weapon->ConditionChance < 1) continue;
     if (cures) {
       if (t.HasCondition(c.Id)) CureCondition(t, c.Id, weapon->ConditionChance);
@@ -177,7 +177,7 @@ void TBattleRules::WeaponConditions(const TLcfgUnitItem& a, TLcfgUnitItem& t) {
   }
 }
 
-bool TBattleRules::ApplyDamage(TLcfgUnitItem& t, int32_t d, int32_t releaseFactor, int32_t chance) {
+bool BattleRules::ApplyDamage(Battler& t, int32_t d, int32_t releaseFactor, int32_t chance) {
   if (!Draw(chance)) return false;
   if (Defending(t)) d = t.MightyGuard() ? d / 4 : d / 2;
   d = std::min(kMaxDamage, d);
@@ -191,15 +191,15 @@ bool TBattleRules::ApplyDamage(TLcfgUnitItem& t, int32_t d, int32_t releaseFacto
     return true;
   }
   if (env_.RandomBelow(10) < releaseFactor) {
-    const TLcfStatus* conditions = env_.Database.Conditions;
+    const ConditionCatalog* conditions = env_.Database.Conditions;
     if (conditions)
-      for (const TLcfStatusItem& c : *conditions)
+      for (const ConditionRecord& c : *conditions)
         if (t.HasCondition(c.Id) && env_.RandomBelow(100) < c.DamageRecoveryChance) t.RemoveCondition(c.Id);
   }
   return true;
 }
 
-bool TBattleRules::ApplyHeal(TLcfgUnitItem& t, int32_t n, int32_t chance) {
+bool BattleRules::ApplyHeal(Battler& t, int32_t n, int32_t chance) {
   if (!Draw(chance)) return false;
   n = std::min(kMaxDamage, n);
   if (!t.IsAlive() || n == 0) return false;
@@ -207,14 +207,14 @@ bool TBattleRules::ApplyHeal(TLcfgUnitItem& t, int32_t n, int32_t chance) {
   return true;
 }
 
-bool TBattleRules::LowerStat(TLcfgUnitItem& t, int stat, int32_t n, int32_t chance) {
+bool BattleRules::LowerStat(Battler& t, int stat, int32_t n, int32_t chance) {
   if (!Draw(chance)) return false;
   n = std::min(kMaxStatChange, n);
   if (stat == kStatSp) return t.LoseSp(n) != 0;
   return t.ChangeModifier(stat, -n) != 0;
 }
 
-bool TBattleRules::RaiseStat(TLcfgUnitItem& t, int stat, int32_t n, int32_t chance) {
+bool BattleRules::RaiseStat(Battler& t, int stat, int32_t n, int32_t chance) {
   if (!Draw(chance)) return false;
   n = std::min(kMaxStatChange, n);
   if (stat == kStatSp) {
@@ -224,7 +224,7 @@ bool TBattleRules::RaiseStat(TLcfgUnitItem& t, int stat, int32_t n, int32_t chan
   return t.ChangeModifier(stat, n) != 0;
 }
 
-bool TBattleRules::AbsorbHp(TLcfgUnitItem& a, TLcfgUnitItem& t, int32_t n, int32_t chance) {
+bool BattleRules::AbsorbHp(Battler& a, Battler& t, int32_t n, int32_t chance) {
   if (!Draw(chance)) return false;
   if (Defending(t)) n = t.MightyGuard() ? n / 4 : n / 2;
   n = std::min({kMaxDamage, n, t.Hp});
@@ -235,7 +235,7 @@ bool TBattleRules::AbsorbHp(TLcfgUnitItem& a, TLcfgUnitItem& t, int32_t n, int32
   return true;
 }
 
-bool TBattleRules::AbsorbSp(TLcfgUnitItem& a, TLcfgUnitItem& t, int32_t n, int32_t chance) {
+bool BattleRules::AbsorbSp(Battler& a, Battler& t, int32_t n, int32_t chance) {
   if (!Draw(chance)) return false;
   n = std::min({kMaxStatChange, n, t.Sp});
   if (n <= 0) return false;
@@ -244,8 +244,8 @@ bool TBattleRules::AbsorbSp(TLcfgUnitItem& a, TLcfgUnitItem& t, int32_t n, int32
   return true;
 }
 
-bool TBattleRules::InflictCondition(TLcfgUnitItem& t, int32_t condition, int32_t chance) {
-  const TLcfStatusItem* record = FindConditionRecord(env_, condition);
+bool BattleRules::InflictCondition(Battler& t, int32_t condition, int32_t chance) {
+  const ConditionRecord* record = FindConditionRecord(env_, condition);
   if (!record) return false;
   if (t.HasCondition(condition)) {
     if (!record->Messages[2].empty()) effects_->ClearMessageLine();
@@ -262,19 +262,19 @@ bool TBattleRules::InflictCondition(TLcfgUnitItem& t, int32_t condition, int32_t
   return true;
 }
 
-bool TBattleRules::CureCondition(TLcfgUnitItem& t, int32_t condition, int32_t chance) {
+bool BattleRules::CureCondition(Battler& t, int32_t condition, int32_t chance) {
   if (!Draw(chance)) return false;
   if (!t.HasCondition(condition)) return false;
   t.RemoveCondition(condition);
   return true;
 }
 
-bool TBattleRules::WeakenAttribute(TLcfgUnitItem& t, int32_t attribute, int32_t chance) {
+bool BattleRules::WeakenAttribute(Battler& t, int32_t attribute, int32_t chance) {
   if (!Draw(chance)) return false;
   return t.LowerResistance(attribute);
 }
 
-bool TBattleRules::StrengthenAttribute(TLcfgUnitItem& t, int32_t attribute, int32_t chance) {
+bool BattleRules::StrengthenAttribute(Battler& t, int32_t attribute, int32_t chance) {
   if (!Draw(chance)) return false;
   return t.RaiseResistance(attribute);
 }

@@ -5,83 +5,83 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/LGD_Unit.h"
+#include "game/Battler.h"
 
 namespace veskan {
 
-class TLcfSkillItem;
+class SkillRecord;
 
 // What the formulas ask of the battle screen; every default does nothing.
-class TBattleEffects {
+class BattleEffects {
  public:
-  virtual ~TBattleEffects() = default;
+  virtual ~BattleEffects() = default;
   // A system sound of the game (the database's numbering of battle sounds).
   virtual void PlaySystemSound(int /*sound*/) {}
   virtual void FlashScreen(int /*r*/, int /*g*/, int /*b*/, int /*strength*/, int /*frames*/) {}
   virtual void ClearMessageLine() {}
   // A battler at 0 HP: a monster's collapse, a hero's fall.
-  virtual void Died(TLcfgUnitItem& /*target*/) {}
+  virtual void Died(Battler& /*target*/) {}
   // A battler was damaged (a monster blinks, a hero shows the damage pose).
-  virtual void Damaged(TLcfgUnitItem& /*target*/, int32_t /*amount*/) {}
-  virtual void Missed(TLcfgUnitItem& /*target*/) {}
+  virtual void Damaged(Battler& /*target*/, int32_t /*amount*/) {}
+  virtual void Missed(Battler& /*target*/) {}
 };
 
 // System sound numbers the battle plays.
-enum TBattleSound : int { bsEnemyAttack = 6, bsEnemyDamage = 7, bsAllyDamage = 8, bsEvade = 9, bsEnemyDefeated = 10 };
+enum BattleSound : int { bsEnemyAttack = 6, bsEnemyDamage = 7, bsAllyDamage = 8, bsEvade = 9, bsEnemyDefeated = 10 };
 
-struct TStrikeResult {
+struct StrikeResult {
   bool Missed = false;
   bool Critical = false;
   int32_t Damage = 0;
 };
 
-class TBattleRules {
+class BattleRules {
  public:
   // `kind` is the special battle kind of the running battle (0 normal .. 4 surround).
-  TBattleRules(const TBattleEnv& env, int32_t kind, TBattleEffects* effects = nullptr)
+  BattleRules(const BattleEnv& env, int32_t kind, BattleEffects* effects = nullptr)
       : env_(env), kind_(kind), effects_(effects ? effects : &none_) {}
 
   // b scaled by the target's rates for these attributes (physical and magical apart).
-  int32_t AttributeRate(int32_t b, const TLcfgUnitItem& target,
+  int32_t AttributeRate(int32_t b, const Battler& target,
                         const std::vector<int32_t>& attributeIds) const;
-  int32_t PhysicalDamage(const TLcfgUnitItem& a, const TLcfgUnitItem& t) const;
+  int32_t PhysicalDamage(const Battler& a, const Battler& t) const;
   // A hero's strike with its attacking hand.
-  int32_t HeroDamage(const TLcfgUnitItem& hero, const TLcfgUnitItem& t) const;
-  int32_t SkillValue(const TLcfgUnitItem& a, const TLcfSkillItem& s, const TLcfgUnitItem& t) const;
+  int32_t HeroDamage(const Battler& hero, const Battler& t) const;
+  int32_t SkillValue(const Battler& a, const SkillRecord& s, const Battler& t) const;
   // The miss chance in percent of a physical strike before the draw.
-  double MissChance(const TLcfgUnitItem& a, const TLcfgUnitItem& t, bool heroStrike) const;
+  double MissChance(const Battler& a, const Battler& t, bool heroStrike) const;
   // One physical strike of a on t, through ApplyDamage; the random draws in their order.
-  TStrikeResult Strike(TLcfgUnitItem& a, TLcfgUnitItem& t);
+  StrikeResult Strike(Battler& a, Battler& t);
   // The conditions the attacking hand's weapon inflicts (or cures) on a struck target.
-  void WeaponConditions(const TLcfgUnitItem& a, TLcfgUnitItem& t);
+  void WeaponConditions(const Battler& a, Battler& t);
   // Adds variance of ±40 % around the value (D >= 1).
   int32_t Vary(int32_t d) const;
 
-  bool ApplyDamage(TLcfgUnitItem& t, int32_t d, int32_t releaseFactor, int32_t chance);
-  bool ApplyHeal(TLcfgUnitItem& t, int32_t n, int32_t chance);
-  bool LowerStat(TLcfgUnitItem& t, int stat, int32_t n, int32_t chance);
-  bool RaiseStat(TLcfgUnitItem& t, int stat, int32_t n, int32_t chance);
-  bool AbsorbHp(TLcfgUnitItem& a, TLcfgUnitItem& t, int32_t n, int32_t chance);
-  bool AbsorbSp(TLcfgUnitItem& a, TLcfgUnitItem& t, int32_t n, int32_t chance);
-  bool InflictCondition(TLcfgUnitItem& t, int32_t condition, int32_t chance);
-  bool CureCondition(TLcfgUnitItem& t, int32_t condition, int32_t chance);
-  bool WeakenAttribute(TLcfgUnitItem& t, int32_t attribute, int32_t chance);
-  bool StrengthenAttribute(TLcfgUnitItem& t, int32_t attribute, int32_t chance);
+  bool ApplyDamage(Battler& t, int32_t d, int32_t releaseFactor, int32_t chance);
+  bool ApplyHeal(Battler& t, int32_t n, int32_t chance);
+  bool LowerStat(Battler& t, int stat, int32_t n, int32_t chance);
+  bool RaiseStat(Battler& t, int stat, int32_t n, int32_t chance);
+  bool AbsorbHp(Battler& a, Battler& t, int32_t n, int32_t chance);
+  bool AbsorbSp(Battler& a, Battler& t, int32_t n, int32_t chance);
+  bool InflictCondition(Battler& t, int32_t condition, int32_t chance);
+  bool CureCondition(Battler& t, int32_t condition, int32_t chance);
+  bool WeakenAttribute(Battler& t, int32_t attribute, int32_t chance);
+  bool StrengthenAttribute(Battler& t, int32_t attribute, int32_t chance);
 
   // Stat numbers of LowerStat and RaiseStat: SP, then the four parameters.
   static constexpr int kStatSp = 1;
 
  private:
   template <class HasAttribute>
-  int32_t RateBy(int32_t b, const TLcfgUnitItem& target, HasAttribute has) const;
+  int32_t RateBy(int32_t b, const Battler& target, HasAttribute has) const;
   bool Draw(int32_t chance) const { return env_.RandomBelow(100) < chance; }
-  bool Defending(const TLcfgUnitItem& t) const;
+  bool Defending(const Battler& t) const;
   // Row bonuses by battle kind: the back row in kinds 0 and 1, the front in 2, all in 3.
   bool RowCounts(int32_t row) const;
-  const TBattleEnv& env_;
+  const BattleEnv& env_;
   int32_t kind_;
-  TBattleEffects none_;
-  TBattleEffects* effects_;
+  BattleEffects none_;
+  BattleEffects* effects_;
 };
 
 }  // namespace veskan

@@ -1,13 +1,13 @@
 // The battle scene's side of the battle events: it owns the battle interpreter, looks for pages
 // when the battle asks (before and after actions, at the start), and runs a started page to its
 // end in a nested frame loop before the battle goes on.
-#include "audio/LGD_System.h"
-#include "battle/BattleEnv.h"
-#include "battle/LGD_BattleScripter.h"
-#include "battle/LS_Battle.h"
-#include "data/LD_MonGroup.h"
+#include "game/SystemState.h"
+#include "game/BattleEnv.h"
+#include "battle/BattleInterpreter.h"
+#include "battle/BattleScene.h"
+#include "data/TroopRecord.h"
 #include "input/MultiInput.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan {
@@ -19,38 +19,38 @@ constexpr int kMaxPageFrames = 36000;
 
 }  // namespace
 
-bool TLcfBattleScene::EventsRunning() const { return scripter_ && scripter_->IsRunning(); }
+bool BattleScene::EventsRunning() const { return scripter_ && scripter_->IsRunning(); }
 
-bool TLcfBattleScene::EventsWaiting() const {
+bool BattleScene::EventsWaiting() const {
   return scripter_ && (scripter_->IsWaiting() || scripter_->WaitingForKey || scripter_->WaitingForAnyKey);
 }
 
-TLcfMessageWindow* TLcfBattleScene::EventWindow() const {
-  return dynamic_cast<TLcfMessageWindow*>(Context().Messages);
+MessageWindow* BattleScene::EventWindow() const {
+  return dynamic_cast<MessageWindow*>(Context().Messages);
 }
 
-bool TLcfBattleScene::EndedByGameOver() const {
+bool BattleScene::EndedByGameOver() const {
   return Context().System && Context().System->CurrentScene == scGameOver && core_ && core_->Outcome < 0;
 }
 
-void TLcfBattleScene::SetUpEvents() {
-  if (!scripter_) scripter_ = std::make_unique<TLcfgBattleScripter>(Context());
+void BattleScene::SetUpEvents() {
+  if (!scripter_) scripter_ = std::make_unique<BattleInterpreter>(Context());
   // Frames left behind by a battle that ended during a page are dropped here.
   scripter_->Reset();
   StopAnimations();
-  core_->CheckEvents = [this](TLcfgUnitItem* actor, int kind) { CheckEvents(actor, kind); };
-  core_->TurnStarted = [this](TLcfgUnitItem&) { scripter_->ClearPageMarks(); };
+  core_->CheckEvents = [this](Battler* actor, int kind) { CheckEvents(actor, kind); };
+  core_->TurnStarted = [this](Battler&) { scripter_->ClearPageMarks(); };
   core_->UpdateEvents = [this] { UpdateEvents(); };
 }
 
-void TLcfBattleScene::CheckEvents(TLcfgUnitItem* actor, int kind) {
-  const TLcfDatabaseFile* db = Context().Database;
-  const TBattleEnv* env = Context().BattleEnv;
-  const TLcfMonGroupItem* troop =
+void BattleScene::CheckEvents(Battler* actor, int kind) {
+  const Database* db = Context().Database;
+  const BattleEnv* env = Context().BattleEnv;
+  const TroopRecord* troop =
       env && env->Database.Troops ? env->Database.Troops->FindById(core_->Request().TroopId) : nullptr;
   if (!troop || troop->Pages.Count() == 0 || !db) return;
-  TLcfMessageWindow* window = EventWindow();
-  if (kind == TLcfgBattleScripter::ckAfterAction) {
+  MessageWindow* window = EventWindow();
+  if (kind == BattleInterpreter::ckAfterAction) {
     if (lineWindow_.IsReady() || (window && window->IsReady())) return;
     if (scripter_->IsWaiting() || scripter_->WaitingForAnyKey || scripter_->WaitingForKey) return;
   }
@@ -63,13 +63,13 @@ void TLcfBattleScene::CheckEvents(TLcfgUnitItem* actor, int kind) {
       }
       RunEventFrame();
     }
-    if (Context().System->CurrentScene == scGameOver) throw ELcfBattleEnd();
+    if (Context().System->CurrentScene == scGameOver) throw BattleEndSignal();
     core_->CheckEnd();
     if (!scripter_->StartMatchingPage(*troop, kind, actor, *env)) return;
   }
 }
 
-void TLcfBattleScene::RunEventFrame() {
+void BattleScene::RunEventFrame() {
   GameContext& context = Context();
   ++context.System->FrameCount;
   context.Input->Poll();
@@ -85,16 +85,16 @@ void TLcfBattleScene::RunEventFrame() {
   if (EventsRunning()) RenderFrame();
 }
 
-void TLcfBattleScene::UpdateEvents() {
+void BattleScene::UpdateEvents() {
   StepAnimations();
-  TLcfMessageWindow* window = EventWindow();
+  MessageWindow* window = EventWindow();
   if (window && !scripter_->IsWaiting()) window->Update();
   if (core_->EventsDue && !AnimationPlaying() && EventsRunning())
     if (!scripter_->RunBattleFrame(core_->Troop().AliveCount() > 0)) core_->EventsDue = false;
 }
 
-void TLcfBattleScene::DrawEventWindow(TVireonBoard& board) {
-  if (TLcfMessageWindow* window = EventWindow(); window && window->IsVisible()) window->Draw(board);
+void BattleScene::DrawEventWindow(ScreenBoard& board) {
+  if (MessageWindow* window = EventWindow(); window && window->IsVisible()) window->Draw(board);
 }
 
 }  // namespace veskan

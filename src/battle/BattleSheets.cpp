@@ -3,41 +3,41 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/LGD_Unit.h"
+#include "game/Battler.h"
 #include "graphics/ImageLoader.h"
-#include "graphics/VireonBitmap.h"
-#include "shell/Errors.h"
-#include "shell/Log.h"
-#include "shell/ResourceLocator.h"
+#include "graphics/DecodedImage.h"
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan {
 
-bool LoadBattlePicture(const TResourceLocator* locator, const std::string& name, std::string_view folder,
-                       TVireonSheet& sheet) {
+bool LoadBattlePicture(const ResourceLocator* locator, const std::string& name, std::string_view folder,
+                       Sheet& sheet) {
   if (!locator || name.empty()) return false;
   // A missing picture is the locator's warning, once per name.
   const std::optional<std::string> path = locator->FindResourceFile(name, folder, kPictureExtensions);
   if (!path) return false;
   try {
-    TVireonBitmap bitmap;
+    DecodedImage bitmap;
     LoadImageFile(bitmap, *path);
     // A fresh sheet is 0 x 0; without this the picture would be copied into nothing.
     sheet.AutoSize = true;
     sheet.LoadFromBitmap(bitmap);
     sheet.UpdateColorTable();
     return true;
-  } catch (const EVeskanError& e) {
+  } catch (const GameError& e) {
     Log::Lenient(*path, *path + ": " + e.what());
     sheet.Clear();
     return false;
   }
 }
 
-void ApplyBattlerFlash(TVireonSheet& sheet, const TLcfgUnitItem& b) {
+void ApplyBattlerFlash(Sheet& sheet, const Battler& b) {
   const int level = static_cast<int>(std::clamp(std::lround(b.FlashStrength), 0L, 31L));
   const int r = std::clamp(b.FlashRed, 0, 31), g = std::clamp(b.FlashGreen, 0, 31),
             bl = std::clamp(b.FlashBlue, 0, 31);
-  const TVireonColorControl& c = sheet.ObjectColor;
+  const ColorTone& c = sheet.ObjectColor;
   // Recolouring the palette is only worth it when the flash changed.
   if (c.FlashLevel() == level &&
       (level == 0 || (c.FlashRed() == r && c.FlashGreen() == g && c.FlashBlue() == bl)))
@@ -45,13 +45,13 @@ void ApplyBattlerFlash(TVireonSheet& sheet, const TLcfgUnitItem& b) {
   sheet.ObjectColor.SetFlash(r, g, bl, level, true);
 }
 
-TVireonSheet* TBattleSheets::Get(const TResourceLocator* locator, std::string_view folder,
+Sheet* BattleSheets::Get(const ResourceLocator* locator, std::string_view folder,
                                  const std::string& name, bool mirrored) {
   if (name.empty()) return nullptr;
   const std::string key = std::string(folder) + "/" + name + (mirrored ? "|m" : "");
   auto found = sheets_.find(key);
   if (found == sheets_.end()) {
-    auto sheet = std::make_unique<TVireonSheet>();
+    auto sheet = std::make_unique<Sheet>();
     // A missing picture is remembered as empty, so it warns once.
     if (LoadBattlePicture(locator, name, folder, *sheet)) {
       sheet->Transparent = true;

@@ -6,29 +6,29 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/VireonSheet.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 
-class TResourceLocator;
-class TLcfgUnitItem;
+class ResourceLocator;
+class Battler;
 
 // Tints the sheet with the battler's fading colour flash (none when it has faded).
-void ApplyBattlerFlash(TVireonSheet& sheet, const TLcfgUnitItem& battler);
+void ApplyBattlerFlash(Sheet& sheet, const Battler& battler);
 
-class TBattleSheets {
+class BattleSheets {
  public:
   void Clear() { sheets_.clear(); }
   // The picture of the folder, loaded on first use; null when it cannot be had (one warning).
-  TVireonSheet* Get(const TResourceLocator* locator, std::string_view folder, const std::string& name,
+  Sheet* Get(const ResourceLocator* locator, std::string_view folder, const std::string& name,
                     bool mirrored);
 
  private:
-  std::map<std::string, std::unique_ptr<TVireonSheet>> sheets_;
+  std::map<std::string, std::unique_ptr<Sheet>> sheets_;
 };
 
 // Loads a picture of a resource folder into the sheet; false (with one warning) when missing.
-bool LoadBattlePicture(const TResourceLocator* locator, const std::string& name, std::string_view folder,
-                       TVireonSheet& sheet);
+bool LoadBattlePicture(const ResourceLocator* locator, const std::string& name, std::string_view folder,
+                       Sheet& sheet);
 
 }  // namespace veskan

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/LGD_Player.h"
-#include "data/LD_Database.h"
-#include "data/LD_Item.h"
-#include "data/LD_Skill.h"
-#include "data/TextCodec.h"
-#include "shell/GameContext.h"
-#include "ui/GameTextChars.h"
-#include "ui/ItemWindows.h"
+#include "game/Hero.h"
+#include "data/Database.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
+#include "base/TextCodec.h"
+#include "game/GameContext.h"
+#include "window/GameTextChars.h"
+#include "window/ItemWindows.h"
 
 namespace veskan {
 namespace {
@@ -26,12 +26,12 @@ std::string Format(const char* format, int32_t value) {
 
 }  // namespace
 
-void SetupBattleWindow(TLcfWindow& window, const GameContext& context, int x, int y, int height, int width) {
+void SetupBattleWindow(Window& window, const GameContext& context, int x, int y, int height, int width) {
   const bool small = context.Database && context.Database->Battle.WindowSize == 1 && height == 80;
   window.Setup(x, small ? y + 12 : y, false, small ? 68 : height, width);
 }
 
-void TBattleEntryWindow::Open(TKind kind, const TLcfgPlayerItem& hero, std::vector<TBattleEntry> entries,
+void BattleEntryWindow::Open(Kind kind, const Hero& hero, std::vector<BattleEntry> entries,
                               int layout, int cursor, int topRow) {
   kind_ = kind;
   entries_ = std::move(entries);
@@ -42,7 +42,7 @@ void TBattleEntryWindow::Open(TKind kind, const TLcfgPlayerItem& hero, std::vect
   const int y = WindowY;
   ItemCount = static_cast<int32_t>(entries_.size());
   SpWindow.Hide();
-  if (kind_ == TKind::Skills) {
+  if (kind_ == Kind::Skills) {
     SpWindow.Setup(240, y - 32, false, 32, 80);
     char sp[24];
     std::snprintf(sp, sizeof sp, "%3d/%3d", hero.Sp, hero.MaxSp());
@@ -56,61 +56,61 @@ void TBattleEntryWindow::Open(TKind kind, const TLcfgPlayerItem& hero, std::vect
   UpdateHelp();
 }
 
-std::string TBattleEntryWindow::EntryName(const TBattleEntry& e) const {
-  const TLcfDatabaseFile& db = *Context().Database;
-  if (kind_ == TKind::Skills) {
-    const TLcfSkillItem* s = db.Skills.FindById(e.Id);
+std::string BattleEntryWindow::EntryName(const BattleEntry& e) const {
+  const Database& db = *Context().Database;
+  if (kind_ == Kind::Skills) {
+    const SkillRecord* s = db.Skills.FindById(e.Id);
     return s ? s->Name : std::string();
   }
-  const TLcfItemItem* i = db.Items.FindById(e.Id);
+  const ItemRecord* i = db.Items.FindById(e.Id);
   return i ? i->Name : std::string();
 }
 
-std::string TBattleEntryWindow::EntryDescription(const TBattleEntry& e) const {
-  const TLcfDatabaseFile& db = *Context().Database;
-  if (kind_ == TKind::Skills) {
-    const TLcfSkillItem* s = db.Skills.FindById(e.Id);
+std::string BattleEntryWindow::EntryDescription(const BattleEntry& e) const {
+  const Database& db = *Context().Database;
+  if (kind_ == Kind::Skills) {
+    const SkillRecord* s = db.Skills.FindById(e.Id);
     return s ? s->Description : std::string();
   }
-  const TLcfItemItem* i = db.Items.FindById(e.Id);
+  const ItemRecord* i = db.Items.FindById(e.Id);
   return i ? i->Description : std::string();
 }
 
-void TBattleEntryWindow::DrawItem(int x, int y, int index) {
+void BattleEntryWindow::DrawItem(int x, int y, int index) {
   if (index < 0 || static_cast<size_t>(index) >= entries_.size() || !Context().Database) return;
-  const TBattleEntry& e = entries_[static_cast<size_t>(index)];
+  const BattleEntry& e = entries_[static_cast<size_t>(index)];
   const int color = e.Usable ? kColorNormal : kColorDisabled;
-  const TGameTextChars chars(Context().Codec ? Context().Codec->CodePage() : "CP932");
+  const GameTextChars chars(Context().Codec ? Context().Codec->CodePage() : "CP932");
   DrawText(x, y, false, color, chars.Cut(EntryName(e), kListNameBytes));
-  DrawText(x + 120, y, false, color, Format(kind_ == TKind::Skills ? "-%3d" : ": %2d", e.Number));
+  DrawText(x + 120, y, false, color, Format(kind_ == Kind::Skills ? "-%3d" : ": %2d", e.Number));
 }
 
-const TBattleEntry* TBattleEntryWindow::Current() const {
+const BattleEntry* BattleEntryWindow::Current() const {
   return CursorIndex >= 0 && static_cast<size_t>(CursorIndex) < entries_.size()
              ? &entries_[static_cast<size_t>(CursorIndex)]
              : nullptr;
 }
 
-void TBattleEntryWindow::UpdateHelp() {
-  const TBattleEntry* e = Current();
+void BattleEntryWindow::UpdateHelp() {
+  const BattleEntry* e = Current();
   HelpWindow.SetHelpText(e && Context().Database ? EntryDescription(*e) : "");
 }
 
-void TBattleEntryWindow::Update() {
-  TLcfWindow::Update();
+void BattleEntryWindow::Update() {
+  Window::Update();
   HelpWindow.Update();
   SpWindow.Update();
   if (IsVisible()) UpdateHelp();
 }
 
-void TBattleEntryWindow::Draw(TVireonBoard& board) {
-  TLcfWindow::Draw(board);
+void BattleEntryWindow::Draw(ScreenBoard& board) {
+  Window::Draw(board);
   HelpWindow.Draw(board);
   SpWindow.Draw(board);
 }
 
-void TBattleEntryWindow::Hide() {
-  TLcfWindow::Hide();
+void BattleEntryWindow::Hide() {
+  Window::Hide();
   HelpWindow.Hide();
   SpWindow.Hide();
 }

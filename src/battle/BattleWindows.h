@@ -5,42 +5,42 @@
 #include <vector>
 
 #include "battle/BattleChoices.h"
-#include "ui/GameWindows.h"
+#include "window/Window.h"
 
 namespace veskan {
 
-class TLcfgPlayerItem;
+class Hero;
 
 // Sets a battle window up at its place; with the battle's small window size an 80-pixel-tall
 // window is 68 tall and 12 pixels lower.
-void SetupBattleWindow(TLcfWindow& window, const GameContext& context, int x, int y, int height, int width);
+void SetupBattleWindow(Window& window, const GameContext& context, int x, int y, int height, int width);
 
-class TBattleEntryWindow : public TLcfWindow {
+class BattleEntryWindow : public Window {
  public:
-  enum class TKind { Skills, Items };
-  explicit TBattleEntryWindow(GameContext& context)
-      : TLcfWindow(context), HelpWindow(context), SpWindow(context) {}
+  enum class Kind { Skills, Items };
+  explicit BattleEntryWindow(GameContext& context)
+      : Window(context), HelpWindow(context), SpWindow(context) {}
 
   // Opens the list for the hero at the battle layout's place, cursor and top row restored.
-  void Open(TKind kind, const TLcfgPlayerItem& hero, std::vector<TBattleEntry> entries, int layout,
+  void Open(Kind kind, const Hero& hero, std::vector<BattleEntry> entries, int layout,
             int cursor, int topRow);
   void DrawItem(int x, int y, int index) override;
   void Update() override;
-  void Draw(TVireonBoard& board) override;
+  void Draw(ScreenBoard& board) override;
   void Hide() override;
   // The entry at the cursor; null when the list is empty.
-  const TBattleEntry* Current() const;
+  const BattleEntry* Current() const;
 
-  TLcfHelpWindow HelpWindow;
-  TLcfWindow SpWindow;
+  veskan::HelpWindow HelpWindow;
+  Window SpWindow;
 
  private:
   void UpdateHelp();
-  std::string EntryName(const TBattleEntry& entry) const;
-  std::string EntryDescription(const TBattleEntry& entry) const;
+  std::string EntryName(const BattleEntry& entry) const;
+  std::string EntryDescription(const BattleEntry& entry) const;
 
-  TKind kind_ = TKind::Items;
-  std::vector<TBattleEntry> entries_;
+  Kind kind_ = Kind::Items;
+  std::vector<BattleEntry> entries_;
 };
 
 }  // namespace veskan

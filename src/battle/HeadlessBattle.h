@@ -3,19 +3,19 @@
 // around them: the battle simulator, the golden-trace test and the benchmarks.
 #include <cstdint>
 
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "battle/BattleCore.h"
-#include "battle/BattleEnv.h"
-#include "battle/DbAccess.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "shell/GameContext.h"
-#include "shell/Random.h"
+#include "game/BattleEnv.h"
+#include "game/DbAccess.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "game/GameContext.h"
+#include "base/Random.h"
 
 namespace veskan {
 
-struct THeadlessBattle {
-  explicit THeadlessBattle(const TLcfDatabaseFile& database) {
+struct HeadlessBattle {
+  explicit HeadlessBattle(const Database& database) {
     System.CurrentScene = scBattle;
     Env.Database = BattleTablesOf(database);
     Env.System = &System;
@@ -23,8 +23,8 @@ struct THeadlessBattle {
     Env.Heroes = &Heroes;
     Env.Party = &Party;
   }
-  THeadlessBattle(const THeadlessBattle&) = delete;
-  THeadlessBattle& operator=(const THeadlessBattle&) = delete;
+  HeadlessBattle(const HeadlessBattle&) = delete;
+  HeadlessBattle& operator=(const HeadlessBattle&) = delete;
 
   // A fresh battle-test party and the generator at `seed`, before each battle.
   void Restart(uint32_t seed) {
@@ -34,12 +34,12 @@ struct THeadlessBattle {
     Random.Seed(seed);
   }
 
-  TLcfgSystem System;
-  TRandom Random;
-  TBattleEnv Env;
-  TLcfgPlayer Heroes{&Env};
-  TLcfgPartyInfo Party{&Env};
-  TBattleView View;
+  SystemState System;
+  veskan::Random Random;
+  BattleEnv Env;
+  veskan::Heroes Heroes{&Env};
+  veskan::Party Party{&Env};
+  BattleView View;
 };
 
 }  // namespace veskan

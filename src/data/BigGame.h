@@ -8,18 +8,18 @@
 
 namespace veskan {
 
-class TLcfDatabaseFile;
+class Database;
 
-struct TBigGameOptions {
+struct BigGameOptions {
   std::size_t DatabaseBytes = 2300 * 1024;
   int Maps = 623;
 };
 
 // Adds common events to `database` until its file is at least `bytes` long; returns the file.
-std::string EnlargeDatabase(TLcfDatabaseFile& database, std::size_t bytes);
+std::string EnlargeDatabase(Database& database, std::size_t bytes);
 
 // Copies the game folder `source` to `target` (which must not exist yet) and enlarges it.
-// Throws EVeskanError when a folder cannot be read or written.
-void WriteBigGame(const std::string& source, const std::string& target, const TBigGameOptions& options);
+// Throws GameError when a folder cannot be read or written.
+void WriteBigGame(const std::string& source, const std::string& target, const BigGameOptions& options);
 
 }  // namespace veskan

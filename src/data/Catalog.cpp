@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 
@@ -28,36 +28,36 @@ void AppendPackedInt(std::string& out, uint32_t value) {
 }
 
 // ---- Reader and writer ---------------------------------------------------------------------
-TCatalogReader::TCatalogReader(std::string_view bytes, std::string fileName, uint64_t baseOffset)
+CatalogReader::CatalogReader(std::string_view bytes, std::string fileName, uint64_t baseOffset)
     : bytes_(bytes),
       own_{std::move(fileName), kRecordMemoryAllowance + kRecordMemoryPerByte * static_cast<uint64_t>(bytes.size()), 0},
       file_(&own_),
       baseOffset_(baseOffset) {}
 
-TCatalogReader::TCatalogReader(std::string_view payload, const TCatalogReader& parent, uint64_t baseOffset)
+CatalogReader::CatalogReader(std::string_view payload, const CatalogReader& parent, uint64_t baseOffset)
     : bytes_(payload), file_(parent.file_), baseOffset_(baseOffset) {}
 
-void TCatalogReader::FailAt(uint64_t pos, std::string_view what) const {
-  throw EReadError(file_->Name + ": offset " + std::to_string(baseOffset_ + pos) + ": " + std::string(what));
+void CatalogReader::FailAt(uint64_t pos, std::string_view what) const {
+  throw ReadError(file_->Name + ": offset " + std::to_string(baseOffset_ + pos) + ": " + std::string(what));
 }
 
-void TCatalogReader::FailBudget(std::string_view what) const {
+void CatalogReader::FailBudget(std::string_view what) const {
   const uint64_t fileBytes = (file_->Budget - kRecordMemoryAllowance) / kRecordMemoryPerByte;
   Fail("too many " + std::string(what) + ": the records of this " + std::to_string(fileBytes) +
        "-byte file would take more than " + std::to_string(file_->Budget >> 20) + " MiB");
 }
 
-void TCatalogReader::Seek(uint64_t pos) {
+void CatalogReader::Seek(uint64_t pos) {
   if (pos > bytes_.size()) FailAt(pos, "position past the end of the data");
   pos_ = static_cast<size_t>(pos);
 }
 
-uint8_t TCatalogReader::ReadByte() {
+uint8_t CatalogReader::ReadByte() {
   if (pos_ >= bytes_.size()) Fail("unexpected end of data");
   return static_cast<uint8_t>(bytes_[pos_++]);
 }
 
-uint32_t TCatalogReader::ReadLongPackedInt() {
+uint32_t CatalogReader::ReadLongPackedInt() {
   size_t start = pos_;
   uint32_t value = 0;
   for (int i = 0; i < 5; ++i) {
@@ -74,33 +74,33 @@ uint32_t TCatalogReader::ReadLongPackedInt() {
   FailAt(start, "number longer than five bytes");
 }
 
-std::string_view TCatalogReader::ReadBytes(uint64_t n) {
+std::string_view CatalogReader::ReadBytes(uint64_t n) {
   if (n > Remaining()) Fail("length " + std::to_string(n) + " passes the end of data");
   std::string_view out = bytes_.substr(pos_, static_cast<size_t>(n));
   pos_ += static_cast<size_t>(n);
   return out;
 }
 
-std::string TCatalogReader::ReadPackedString() {
+std::string CatalogReader::ReadPackedString() {
   uint32_t n = ReadPackedInt();
   return std::string(ReadBytes(n));
 }
 
-void TCatalogReader::CheckCount(uint64_t count, uint64_t minElementBytes, std::string_view what) const {
+void CatalogReader::CheckCount(uint64_t count, uint64_t minElementBytes, std::string_view what) const {
   if (minElementBytes == 0) minElementBytes = 1;
   if (count > Remaining() / minElementBytes)
     Fail(std::string(what) + " " + std::to_string(count) + " exceeds the data that follows");
 }
 
-void TCatalogWriter::WritePackedString(std::string_view bytes) {
+void CatalogWriter::WritePackedString(std::string_view bytes) {
   WritePackedInt(static_cast<uint32_t>(bytes.size()));
   WriteBytes(bytes);
 }
 
-void ThrowMissingRecord(const char* message) { throw EVeskanError(message); }
+void ThrowMissingRecord(const char* message) { throw GameError(message); }
 
 // ---- Descriptor ----------------------------------------------------------------------------
-void TCatalogVarData::SetInteger(int32_t value) const {
+void CatalogVarData::SetInteger(int32_t value) const {
   switch (ElementSize) {
     case 1:
       *static_cast<uint8_t*>(Target) = static_cast<uint8_t>(value);
@@ -113,110 +113,110 @@ void TCatalogVarData::SetInteger(int32_t value) const {
   }
 }
 
-bool TCatalogVarData::IsAlwaysWritten() const {
+bool CatalogVarData::IsAlwaysWritten() const {
   switch (Kind) {
-    case TBindKind::BindBlock:
+    case BindKind::BindBlock:
       return BlockDefault == nullptr;
-    case TBindKind::BindBuffer:
-    case TBindKind::BindList:
-    case TBindKind::BindRecord:
+    case BindKind::BindBuffer:
+    case BindKind::BindList:
+    case BindKind::BindRecord:
       return true;
-    case TBindKind::BindString:
+    case BindKind::BindString:
       return !OmitIfEmpty;
     default:
       return false;
   }
 }
 
-void TCatalogVarData::EncodePayload(TCatalogWriter& out) const {
+void CatalogVarData::EncodePayload(CatalogWriter& out) const {
   switch (Kind) {
-    case TBindKind::BindInteger:
+    case BindKind::BindInteger:
       out.WritePackedInt(static_cast<uint32_t>(GetInteger()));
       break;
-    case TBindKind::BindBlock:
+    case BindKind::BindBlock:
       out.WriteBytes(std::string_view(static_cast<const char*>(Target), Size));
       break;
-    case TBindKind::BindBuffer:
+    case BindKind::BindBuffer:
       out.WriteBytes(BufferBytes(Target));
       break;
-    case TBindKind::BindString:
+    case BindKind::BindString:
       out.WriteBytes(StringTarget());
       break;
-    case TBindKind::BindList:
+    case BindKind::BindList:
       ListTarget().WriteToStream(out);
       break;
-    case TBindKind::BindRecord:
+    case BindKind::BindRecord:
       RecordTarget().WriteToStream(out);
       break;
-    case TBindKind::BindBoolean:
+    case BindKind::BindBoolean:
       out.WriteByte(BooleanTarget() ? 1 : 0);
       break;
-    case TBindKind::BindReal:
+    case BindKind::BindReal:
       out.WriteBytes(std::string_view(static_cast<const char*>(Target), 8));
       break;
-    case TBindKind::BindNone:
+    case BindKind::BindNone:
       break;
   }
 }
 
 namespace {
 
-std::string Encode(const TCatalogVarData& d) {
-  TCatalogWriter w;
+std::string Encode(const CatalogVarData& d) {
+  CatalogWriter w;
   d.EncodePayload(w);
   return std::move(w.Bytes());
 }
 
 // Payload positions of the chunks of the records being read, so that a chunk shadowed by a
 // later one with the same id can keep its bytes. A stack shared by nested reads.
-struct TSpan {
+struct Span {
   size_t Pos, Length;
   const void* Target;
   uint32_t Id;
   int32_t Kept;  // index of the chunk's entry in gTrace (from the record's base), -1 for none
 };
-thread_local std::vector<TSpan> gSpans;
-thread_local std::vector<TChunkTrace> gTrace;
+thread_local std::vector<Span> gSpans;
+thread_local std::vector<ChunkTrace> gTrace;
 
 // For each record being read (one per nesting level), where the last chunk of each id and of
 // each shared field lies, so that a repeated chunk looks back at one chunk and not at all of
 // them. Entries belong to the read whose epoch they carry: a table is reused by every record
 // read at its level without being cleared.
 constexpr uint32_t kTrackedIds = 1000;
-struct TLastChunks {
+struct LastChunks {
   std::vector<uint32_t> Epoch = std::vector<uint32_t>(kTrackedIds, 0);
   std::vector<uint32_t> Span = std::vector<uint32_t>(kTrackedIds, 0);
   uint32_t SharedEpoch = 0;
   std::vector<std::pair<const void*, uint32_t>> Shared;  // field, span
 };
-thread_local std::vector<std::unique_ptr<TLastChunks>> gLastChunks;
+thread_local std::vector<std::unique_ptr<LastChunks>> gLastChunks;
 thread_local uint32_t gEpoch = 0;
 thread_local int gNesting = 0;
 
-struct TNestingGuard {
-  TNestingGuard() { ++gNesting; }
-  ~TNestingGuard() { --gNesting; }
+struct NestingGuard {
+  NestingGuard() { ++gNesting; }
+  ~NestingGuard() { --gNesting; }
 };
 
 }  // namespace
 
 // ---- Records -------------------------------------------------------------------------------
-const std::vector<uint32_t>& TCatalogBaseItem::BoundIds() const {
+const std::vector<uint32_t>& CatalogBaseItem::BoundIds() const {
   static std::unordered_map<std::type_index, std::vector<uint32_t>> cache;
   // Records of a few classes come in runs (a list's items and what they hold): recent answers
   // are checked first.
-  struct TRecent {
+  struct Recent {
     const std::type_info* Type;
     const std::vector<uint32_t>* Ids;
   };
-  thread_local TRecent recent[8] = {};
+  thread_local Recent recent[8] = {};
   thread_local unsigned next = 0;
   const std::type_info& type = typeid(*this);
-  for (const TRecent& r : recent)
+  for (const Recent& r : recent)
     if (r.Type == &type) return *r.Ids;
   auto [it, fresh] = cache.try_emplace(std::type_index(type));
   if (fresh) {
-    TCatalogVarData d;
+    CatalogVarData d;
     for (uint32_t id = 1; id <= 999; ++id)
       if (Describe(id, d)) it->second.push_back(id);
   }
@@ -227,20 +227,20 @@ const std::vector<uint32_t>& TCatalogBaseItem::BoundIds() const {
 // The bound ids whose field the plain rules write even at its reset value (always-written
 // kinds, reset values off the chunk default), found on a freshly reset record. Whether a reset
 // field equals its chunk default is taken to be the same for every record of a class.
-static const std::vector<uint32_t>& ResetWrittenIds(const TCatalogBaseItem& freshlyReset) {
+static const std::vector<uint32_t>& ResetWrittenIds(const CatalogBaseItem& freshlyReset) {
   static std::unordered_map<std::type_index, std::vector<uint32_t>> cache;
-  struct TRecent {
+  struct Recent {
     const std::type_info* Type;
     const std::vector<uint32_t>* Ids;
   };
-  thread_local TRecent recent[8] = {};
+  thread_local Recent recent[8] = {};
   thread_local unsigned next = 0;
   const std::type_info& type = typeid(freshlyReset);
-  for (const TRecent& r : recent)
+  for (const Recent& r : recent)
     if (r.Type == &type) return *r.Ids;
   auto [it, fresh] = cache.try_emplace(std::type_index(type));
   if (fresh) {
-    TCatalogVarData d;
+    CatalogVarData d;
     for (uint32_t id : freshlyReset.BoundIds())
       if (freshlyReset.Describe(id, d) && !d.IsOmittedByDefault()) it->second.push_back(id);
   }
@@ -248,26 +248,26 @@ static const std::vector<uint32_t>& ResetWrittenIds(const TCatalogBaseItem& fres
   return it->second;
 }
 
-bool TCatalogBaseItem::Describe(uint32_t id, TCatalogVarData& d, bool reading) const {
+bool CatalogBaseItem::Describe(uint32_t id, CatalogVarData& d, bool reading) const {
   d.Clear();
-  const_cast<TCatalogBaseItem*>(this)->BindChunk(id, d, reading);
-  return d.Kind != TBindKind::BindNone;
+  const_cast<CatalogBaseItem*>(this)->BindChunk(id, d, reading);
+  return d.Kind != BindKind::BindNone;
 }
 
-void TCatalogBaseItem::Assign(const TCatalogBaseItem& source) {
+void CatalogBaseItem::Assign(const CatalogBaseItem& source) {
   if (&source == this) return;
-  TCatalogWriter w;
+  CatalogWriter w;
   source.WriteToStream(w);
-  TCatalogReader r(w.Bytes(), "(copy)");
+  CatalogReader r(w.Bytes(), "(copy)");
   r.SetUnbounded();
   ReadFromStream(r);
 }
 
-void TCatalogBaseItem::ReadFromStream(TCatalogReader& in) { ReadChunks(in, false); }
+void CatalogBaseItem::ReadFromStream(CatalogReader& in) { ReadChunks(in, false); }
 
-void TCatalogBaseItem::WriteToStream(TCatalogWriter& out) const { WriteChunks(out, true); }
+void CatalogBaseItem::WriteToStream(CatalogWriter& out) const { WriteChunks(out, true); }
 
-void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
+void CatalogBaseItem::ReadChunks(CatalogReader& in, bool untilEnd) {
   if (!justReset_) Reset();
   justReset_ = false;
   trace_.clear();
@@ -280,7 +280,7 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
   // trace at most once, and not at all when it holds what the plain rules write.
   const size_t spanBase = gSpans.size();
   const size_t traceBase = gTrace.size();
-  auto keep = [&](TSpan& span) -> TChunkTrace& {
+  auto keep = [&](Span& span) -> ChunkTrace& {
     if (span.Kept < 0) {
       span.Kept = static_cast<int32_t>(gTrace.size() - traceBase);
       gTrace.emplace_back();
@@ -289,11 +289,11 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
     return gTrace[traceBase + static_cast<size_t>(span.Kept)];
   };
   const std::vector<uint32_t>& resetWritten = ResetWrittenIds(*this);
-  TNestingGuard nesting;
+  NestingGuard nesting;
   if (gNesting > kMaxRecordNesting)
     in.Fail("records nested deeper than " + std::to_string(kMaxRecordNesting) + " levels");
-  if (gLastChunks.size() < static_cast<size_t>(gNesting)) gLastChunks.push_back(std::make_unique<TLastChunks>());
-  TLastChunks& last = *gLastChunks[static_cast<size_t>(gNesting - 1)];
+  if (gLastChunks.size() < static_cast<size_t>(gNesting)) gLastChunks.push_back(std::make_unique<LastChunks>());
+  LastChunks& last = *gLastChunks[static_cast<size_t>(gNesting - 1)];
   if (++gEpoch == 0) {  // wrapped: no entry may look current
     for (auto& table : gLastChunks) std::fill(table->Epoch.begin(), table->Epoch.end(), 0u);
     gEpoch = 1;
@@ -304,7 +304,7 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
     last.Shared.clear();
     last.SharedEpoch = epoch;
   }
-  TCatalogVarData d;
+  CatalogVarData d;
   uint32_t repeats = 0;
   try {
     for (;;) {
@@ -324,12 +324,12 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       // An earlier chunk for the same field is dead; keep its bytes so that writing gives them
       // back. Only the last earlier one can still be live: each repeat settles those before it.
       auto shadow = [&](uint32_t spanIndex) {
-        TSpan& span = gSpans[spanBase + spanIndex];
-        TChunkTrace& t = keep(span);
-        if (t.How == TChunkTrace::Raw) return;
-        t.How = TChunkTrace::Raw;
+        Span& span = gSpans[spanBase + spanIndex];
+        ChunkTrace& t = keep(span);
+        if (t.How == ChunkTrace::Raw) return;
+        t.How = ChunkTrace::Raw;
         t.Bytes.assign(in.Bytes().substr(span.Pos, span.Length));
-        in.Charge(sizeof(TChunkTrace) + span.Length, "repeated chunks");
+        in.Charge(sizeof(ChunkTrace) + span.Length, "repeated chunks");
         t.Canonical.clear();
         plain = false;
       };
@@ -345,45 +345,45 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
       bool exact = true;
       const uint64_t oddBefore = in.OddNumbers();
       switch (d.Kind) {
-        case TBindKind::BindNone:
+        case BindKind::BindNone:
           exact = false;
           break;
-        case TBindKind::BindInteger: {
+        case BindKind::BindInteger: {
           uint32_t v = in.ReadPackedInt();
           d.SetInteger(static_cast<int32_t>(v));
           exact = in.Pos() == p + length && static_cast<uint32_t>(d.GetInteger()) == v;
           break;
         }
-        case TBindKind::BindBlock:
+        case BindKind::BindBlock:
           exact = length == d.Size;
           if (exact) std::memcpy(d.Target, payload.data(), d.Size);
           break;
-        case TBindKind::BindBuffer:
+        case BindKind::BindBuffer:
           d.BufferAssign(d.Target, payload);
           exact = length % d.Size == 0;
           break;
-        case TBindKind::BindString:
+        case BindKind::BindString:
           d.StringTarget().assign(payload);
           break;
         // A nested list or record reads only its own chunk's bytes: one that claimed more would
         // take the bytes of the chunks after it, and the file written back would not read.
-        case TBindKind::BindList: {
-          TCatalogReader nested(payload, in, in.BaseOffset() + p);
+        case BindKind::BindList: {
+          CatalogReader nested(payload, in, in.BaseOffset() + p);
           d.ListTarget().ReadFromStream(nested);
           exact = d.ListTarget().ReadWasExact() && nested.AtEnd() && nested.OddNumbers() == 0;
           break;
         }
-        case TBindKind::BindRecord: {
-          TCatalogReader nested(payload, in, in.BaseOffset() + p);
+        case BindKind::BindRecord: {
+          CatalogReader nested(payload, in, in.BaseOffset() + p);
           d.RecordTarget().ReadFromStream(nested);
           exact = nested.AtEnd() && nested.OddNumbers() == 0;
           break;
         }
-        case TBindKind::BindBoolean:
+        case BindKind::BindBoolean:
           exact = length == 1 && static_cast<uint8_t>(payload[0]) <= 1;
           if (length == 1) d.BooleanTarget() = payload[0] != 0;
           break;
-        case TBindKind::BindReal:
+        case BindKind::BindReal:
           exact = length == 8;
           if (exact) std::memcpy(d.Target, payload.data(), 8);
           break;
@@ -408,13 +408,13 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
           entry->second = spanIndex;
       }
       if (!exact) {
-        TChunkTrace& t = keep(gSpans.back());
+        ChunkTrace& t = keep(gSpans.back());
         t.Bytes.assign(payload);
-        in.Charge(sizeof(TChunkTrace) + payload.size(), "kept chunks");
-        if (d.Kind == TBindKind::BindNone) {
-          t.How = TChunkTrace::Raw;
+        in.Charge(sizeof(ChunkTrace) + payload.size(), "kept chunks");
+        if (d.Kind == BindKind::BindNone) {
+          t.How = ChunkTrace::Raw;
         } else {
-          t.How = TChunkTrace::Kept;
+          t.How = ChunkTrace::Kept;
           t.Canonical = Encode(d);
         }
       }
@@ -432,11 +432,11 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
   for (uint32_t id : resetWritten) {
     if (seen(id) || !Describe(id, d) || d.IsOmittedByDefault()) continue;
     gTrace.emplace_back();
-    TChunkTrace& t = gTrace.back();
+    ChunkTrace& t = gTrace.back();
     t.Id = id;
-    t.How = TChunkTrace::Absent;
+    t.How = ChunkTrace::Absent;
     t.Canonical = Encode(d);
-    in.Charge(sizeof(TChunkTrace) + t.Canonical.size(), "records without their chunks");
+    in.Charge(sizeof(ChunkTrace) + t.Canonical.size(), "records without their chunks");
   }
   plain = plain && gTrace.size() == absentBase;
   if (plain) {
@@ -444,7 +444,7 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
   } else {
     trace_.reserve(gSpans.size() - spanBase + gTrace.size() - absentBase);
     for (size_t i = spanBase; i < gSpans.size(); ++i) {
-      const TSpan& span = gSpans[i];
+      const Span& span = gSpans[i];
       if (span.Kept >= 0) {
         trace_.push_back(std::move(gTrace[traceBase + static_cast<size_t>(span.Kept)]));
       } else {
@@ -458,20 +458,20 @@ void TCatalogBaseItem::ReadChunks(TCatalogReader& in, bool untilEnd) {
   gTrace.resize(traceBase);
 }
 
-const std::vector<TChunkTrace>& TCatalogBaseItem::Trace() const {
+const std::vector<ChunkTrace>& CatalogBaseItem::Trace() const {
   if (!plain_) return trace_;
   plainTrace_.clear();
-  for (const TPlannedChunk& c : PlanChunks()) {
-    TChunkTrace t;
+  for (const PlannedChunk& c : PlanChunks()) {
+    ChunkTrace t;
     t.Id = c.Id;
     plainTrace_.push_back(std::move(t));
   }
   return plainTrace_;
 }
 
-std::vector<TCatalogBaseItem::TPlannedChunk> TCatalogBaseItem::PlanChunks() const {
-  std::vector<TPlannedChunk> plan;
-  TCatalogVarData d;
+std::vector<CatalogBaseItem::PlannedChunk> CatalogBaseItem::PlanChunks() const {
+  std::vector<PlannedChunk> plan;
+  CatalogVarData d;
   if (!traced_ || plain_) {
     for (uint32_t id : BoundIds())
       if (Describe(id, d) && !d.IsOmittedByDefault()) plan.push_back({id, nullptr, d, true, nullptr});
@@ -480,12 +480,12 @@ std::vector<TCatalogBaseItem::TPlannedChunk> TCatalogBaseItem::PlanChunks() cons
 
   // Fields absent from the file that now need writing go in ascending-id position. A field
   // counts as present when any remembered chunk holds it (two ids may share one field).
-  std::vector<TPlannedChunk> extras;
+  std::vector<PlannedChunk> extras;
   {
     std::vector<const void*> present;
-    std::vector<const TChunkTrace*> absent;
-    for (const TChunkTrace& t : trace_) {
-      if (t.How == TChunkTrace::Absent)
+    std::vector<const ChunkTrace*> absent;
+    for (const ChunkTrace& t : trace_) {
+      if (t.How == ChunkTrace::Absent)
         absent.push_back(&t);
       else if (Describe(t.Id, d, true))
         present.push_back(d.Target);
@@ -493,23 +493,23 @@ std::vector<TCatalogBaseItem::TPlannedChunk> TCatalogBaseItem::PlanChunks() cons
     std::sort(present.begin(), present.end());
     for (uint32_t id : BoundIds()) {
       if (!Describe(id, d) || std::binary_search(present.begin(), present.end(), d.Target)) continue;
-      auto a = std::find_if(absent.begin(), absent.end(), [id](const TChunkTrace* t) { return t->Id == id; });
+      auto a = std::find_if(absent.begin(), absent.end(), [id](const ChunkTrace* t) { return t->Id == id; });
       bool changed = a != absent.end() ? Encode(d) != (*a)->Canonical : !d.IsOmittedByDefault();
       if (changed) extras.push_back({id, nullptr, d, true, nullptr});
     }
   }
 
   size_t next = 0;
-  for (const TChunkTrace& t : trace_) {
-    if (t.How == TChunkTrace::Absent) continue;
+  for (const ChunkTrace& t : trace_) {
+    if (t.How == ChunkTrace::Absent) continue;
     while (next < extras.size() && extras[next].Id < t.Id) plan.push_back(extras[next++]);
     // Chunks that were read are described as the reader saw them (some ids bind only then).
     bool bound = Describe(t.Id, d, true);
     switch (t.How) {
-      case TChunkTrace::Field:
+      case ChunkTrace::Field:
         if (bound) plan.push_back({t.Id, nullptr, d, true, &t});
         break;
-      case TChunkTrace::Kept:
+      case ChunkTrace::Kept:
         if (!bound || Encode(d) == t.Canonical)
           plan.push_back({t.Id, &t.Bytes, d, bound, &t});
         else
@@ -523,25 +523,25 @@ std::vector<TCatalogBaseItem::TPlannedChunk> TCatalogBaseItem::PlanChunks() cons
   return plan;
 }
 
-void TCatalogBaseItem::WriteChunks(TCatalogWriter& out, bool endMarker) const {
-  for (const TPlannedChunk& c : PlanChunks()) {
+void CatalogBaseItem::WriteChunks(CatalogWriter& out, bool endMarker) const {
+  for (const PlannedChunk& c : PlanChunks()) {
     out.WritePackedInt(c.Id);
     if (c.RawBytes) {
       out.WritePackedString(*c.RawBytes);
       continue;
     }
-    const TCatalogVarData& d = c.Binding;
+    const CatalogVarData& d = c.Binding;
     switch (d.Kind) {
-      case TBindKind::BindInteger: {
+      case BindKind::BindInteger: {
         uint32_t v = static_cast<uint32_t>(d.GetInteger());
         out.WriteByte(static_cast<uint8_t>(PackedIntSize(v)));
         out.WritePackedInt(v);
         break;
       }
-      case TBindKind::BindString:
+      case BindKind::BindString:
         out.WritePackedString(d.StringTarget());
         break;
-      case TBindKind::BindBuffer:
+      case BindKind::BindBuffer:
         out.WritePackedString(d.BufferBytes(d.Target));
         break;
       default:
@@ -552,65 +552,65 @@ void TCatalogBaseItem::WriteChunks(TCatalogWriter& out, bool endMarker) const {
 }
 
 // ---- Lists ---------------------------------------------------------------------------------
-TCatalogItem* TCatalogBase::BaseItemAt(int64_t index) const {
+CatalogItem* CatalogBase::BaseItemAt(int64_t index) const {
   if (index < 0 || static_cast<uint64_t>(index) >= items_.size()) return nullptr;
   return items_[static_cast<size_t>(index)].get();
 }
 
-TCatalogItem* TCatalogBase::BaseFindById(int64_t id) const {
+CatalogItem* CatalogBase::BaseFindById(int64_t id) const {
   if (items_.empty() || items_.back()->Id < id) return nullptr;
   if (id >= 1 && static_cast<uint64_t>(id) <= items_.size() && items_[static_cast<size_t>(id - 1)]->Id == id)
     return items_[static_cast<size_t>(id - 1)].get();
   // Items are kept sorted by id.
   auto it =
       std::lower_bound(items_.begin(), items_.end(), id,
-                       [](const std::unique_ptr<TCatalogItem>& item, int64_t v) { return item->Id < v; });
+                       [](const std::unique_ptr<CatalogItem>& item, int64_t v) { return item->Id < v; });
   return it != items_.end() && (*it)->Id == id ? it->get() : nullptr;
 }
 
-TCatalogItem& TCatalogBase::BaseFindOrCreate(int32_t id) {
+CatalogItem& CatalogBase::BaseFindOrCreate(int32_t id) {
   if (items_.empty() || items_.back()->Id < id) {
     items_.push_back(CreateWithId(id));
     return *items_.back();
   }
   auto it =
       std::lower_bound(items_.begin(), items_.end(), id,
-                       [](const std::unique_ptr<TCatalogItem>& item, int32_t v) { return item->Id < v; });
+                       [](const std::unique_ptr<CatalogItem>& item, int32_t v) { return item->Id < v; });
   if (it != items_.end() && (*it)->Id == id) return **it;
   return **items_.insert(it, CreateWithId(id));
 }
 
-TCatalogItem& TCatalogBase::BaseAppend() {
+CatalogItem& CatalogBase::BaseAppend() {
   int32_t id = items_.empty() ? 1 : items_.back()->Id + 1;
   items_.push_back(CreateWithId(id));
   return *items_.back();
 }
 
-void TCatalogBase::DeleteAndRenumber(int32_t id) {
+void CatalogBase::DeleteAndRenumber(int32_t id) {
   auto it = std::find_if(items_.begin(), items_.end(), [id](const auto& item) { return item->Id == id; });
   if (it == items_.end()) return;
   it = items_.erase(it);
   for (; it != items_.end(); ++it) (*it)->SetId((*it)->Id - 1);
 }
 
-void TCatalogBase::ResetToCount(int32_t n) {
+void CatalogBase::ResetToCount(int32_t n) {
   Clear();
   for (int32_t id = 1; id <= n; ++id) BaseFindOrCreate(id);
 }
 
-void TCatalogBase::ReadItem(size_t index, TCatalogReader& in) { items_.at(index)->ReadFromStream(in); }
+void CatalogBase::ReadItem(size_t index, CatalogReader& in) { items_.at(index)->ReadFromStream(in); }
 
-void TCatalogBase::WriteItem(size_t index, TCatalogWriter& out) const {
+void CatalogBase::WriteItem(size_t index, CatalogWriter& out) const {
   items_.at(index)->WriteToStream(out);
 }
 
-void TCatalogBase::Assign(const TCatalogBase& source) {
+void CatalogBase::Assign(const CatalogBase& source) {
   if (&source == this) return;
   Clear();
   for (const auto& item : source.items_) BaseFindOrCreate(item->Id).Assign(*item);
 }
 
-void TCatalogBase::ReadFromStream(TCatalogReader& in) {
+void CatalogBase::ReadFromStream(CatalogReader& in) {
   Clear();
   exact_ = true;
   try {
@@ -626,7 +626,7 @@ void TCatalogBase::ReadFromStream(TCatalogReader& in) {
       if (!items_.empty() && id <= items_.back()->Id) exact_ = false;  // reordered or merged
       in.Charge(ItemMemory(), "records");
       items_.push_back(CreateWithId(id));
-      TCatalogItem& item = *items_.back();
+      CatalogItem& item = *items_.back();
       item.justReset_ = true;
       item.ReadFromStream(in);
       item.SetId(id);  // a Reset that copies a fresh record over itself clears the id
@@ -638,7 +638,7 @@ void TCatalogBase::ReadFromStream(TCatalogReader& in) {
   }
 }
 
-void TCatalogBase::SortReadItems() {
+void CatalogBase::SortReadItems() {
   // Sorted through a flat table of (id, place), which keeps the file's order among equal ids:
   // of those, the last one read counts. Reversed lists, the likeliest disorder, just turn round.
   const size_t n = items_.size();
@@ -651,7 +651,7 @@ void TCatalogBase::SortReadItems() {
   std::vector<std::pair<int32_t, uint32_t>> order(n);
   for (size_t i = 0; i < n; ++i) order[i] = {items_[i]->Id, static_cast<uint32_t>(i)};
   std::sort(order.begin(), order.end());
-  std::vector<std::unique_ptr<TCatalogItem>> sorted;
+  std::vector<std::unique_ptr<CatalogItem>> sorted;
   sorted.reserve(n);
   for (size_t i = 0; i < n; ++i) {
     if (i + 1 < n && order[i + 1].first == order[i].first) continue;  // a later one counts
@@ -660,7 +660,7 @@ void TCatalogBase::SortReadItems() {
   items_ = std::move(sorted);
 }
 
-void TCatalogBase::WriteToStream(TCatalogWriter& out) const {
+void CatalogBase::WriteToStream(CatalogWriter& out) const {
   out.WritePackedInt(static_cast<uint32_t>(items_.size()));
   for (const auto& item : items_) {
     out.WritePackedInt(static_cast<uint32_t>(item->Id));

@@ -5,7 +5,7 @@
 // A record class declares its chunks in BindChunk, one case per id, naming each field for the
 // text form:
 //
-//   class TLcfExample : public TCatalogItem {
+//   class ExampleRecord : public CatalogItem {
 //    public:
 //     std::string Name;
 //     int32_t Level = 1;
@@ -15,7 +15,7 @@
 //       Level = 1;
 //       Row = 0;
 //     }
-//     void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override {
+//     void BindChunk(uint32_t id, CatalogVarData& d, bool reading) override {
 //       switch (id) {
 //         case 1: d.String("name", Name, /*omitIfEmpty=*/true); break;
 //         case 2: d.Integer("level", Level, /*default=*/1); break;
@@ -23,7 +23,7 @@
 //       }
 //     }
 //   };
-//   TCatalog<TLcfExample> examples{kMissingHero};
+//   Catalog<ExampleRecord> examples{kMissingHero};
 //
 // The set of ids a class binds, their kinds, and whether a field's reset value equals its chunk
 // default must not depend on the record's state: they are found once per class.
@@ -78,7 +78,7 @@ void AppendPackedInt(std::string& out, uint32_t value);
 
 // ---- Bounds of reading ---------------------------------------------------------------------
 // Files come from anywhere, so reading one takes time linear in its size and memory within a
-// small factor of it, whatever its layout; what passes these bounds is refused (EReadError with
+// small factor of it, whatever its layout; what passes these bounds is refused (ReadError with
 // the file, the offset and what was too large):
 // - a list's count must fit in what remains at 2 bytes per item (an id and an end marker);
 // - records nest at most kMaxRecordNesting deep (our own data nests less than 10 deep);
@@ -95,16 +95,16 @@ inline constexpr uint32_t kMaxChunkRepeats = 256;
 inline constexpr uint64_t kRecordMemoryAllowance = 8u << 20;
 inline constexpr uint64_t kRecordMemoryPerByte = 16;
 
-// A bounded reader over bytes in memory. Every read is checked; errors are EReadError naming
+// A bounded reader over bytes in memory. Every read is checked; errors are ReadError naming
 // the file and the byte offset.
-class TCatalogReader {
+class CatalogReader {
  public:
-  TCatalogReader(std::string_view bytes, std::string fileName, uint64_t baseOffset = 0);
+  CatalogReader(std::string_view bytes, std::string fileName, uint64_t baseOffset = 0);
   // A reader over one chunk's payload of `parent`'s bytes, at `baseOffset` in the file: it
   // shares the parent's file name and memory account.
-  TCatalogReader(std::string_view payload, const TCatalogReader& parent, uint64_t baseOffset);
-  TCatalogReader(const TCatalogReader&) = delete;
-  TCatalogReader& operator=(const TCatalogReader&) = delete;
+  CatalogReader(std::string_view payload, const CatalogReader& parent, uint64_t baseOffset);
+  CatalogReader(const CatalogReader&) = delete;
+  CatalogReader& operator=(const CatalogReader&) = delete;
 
   size_t Pos() const { return pos_; }
   size_t Size() const { return bytes_.size(); }
@@ -150,21 +150,21 @@ class TCatalogReader {
   [[noreturn]] void FailBudget(std::string_view what) const;
 
   // What the readers of one file share.
-  struct TFileRead {
+  struct FileRead {
     std::string Name;
     uint64_t Budget = 0;
     uint64_t Charged = 0;
   };
 
   std::string_view bytes_;
-  TFileRead own_;
-  TFileRead* file_;
+  FileRead own_;
+  FileRead* file_;
   uint64_t baseOffset_;
   size_t pos_ = 0;
   uint64_t oddNumbers_ = 0;
 };
 
-class TCatalogWriter {
+class CatalogWriter {
  public:
   void WriteByte(uint8_t b) { out_.push_back(static_cast<char>(b)); }
   void WritePackedInt(uint32_t value) { AppendPackedInt(out_, value); }
@@ -179,7 +179,7 @@ class TCatalogWriter {
 };
 
 // ---- Binding descriptor --------------------------------------------------------------------
-enum class TBindKind : uint8_t {
+enum class BindKind : uint8_t {
   BindInteger = 0,
   BindBlock = 1,
   BindBuffer = 2,
@@ -192,13 +192,13 @@ enum class TBindKind : uint8_t {
 };
 
 // How the text form shows a buffer's bytes.
-enum class TBufferForm : uint8_t { Bytes, EventCommands, MoveCommands };
+enum class BufferForm : uint8_t { Bytes, EventCommands, MoveCommands };
 
-class TCatalogBase;
-class TCatalogBaseItem;
+class CatalogBase;
+class CatalogBaseItem;
 
-struct TCatalogVarData {
-  TBindKind Kind = TBindKind::BindNone;
+struct CatalogVarData {
+  BindKind Kind = BindKind::BindNone;
   void* Target = nullptr;
   uint32_t Size = 0;  // N for blocks, 8 for reals, 1 for booleans, element size for buffers
   int32_t IntDefault = 0;
@@ -209,7 +209,7 @@ struct TCatalogVarData {
   const char* Name = "";
   uint8_t ElementSize = 1;  // integers: field width; blocks and buffers: element width
   bool ElementSigned = false;
-  TBufferForm Form = TBufferForm::Bytes;
+  BufferForm Form = BufferForm::Bytes;
   // Blocks: when set, the block is left out while it equals these Size bytes.
   const void* BlockDefault = nullptr;
   // Set on chunks that share one field (two ids for one value): the earlier of two such chunks
@@ -219,12 +219,12 @@ struct TCatalogVarData {
   void (*BufferAssign)(void* target, std::string_view bytes) = nullptr;
 
   // Every field, not just Kind: a stale default or omit flag would leak into the next chunk.
-  void Clear() { *this = TCatalogVarData{}; }
+  void Clear() { *this = CatalogVarData{}; }
 
   template <class T>
   void Integer(const char* name, T& field, int32_t def = 0) {
     static_assert(std::is_integral_v<T> && sizeof(T) <= 4);
-    Kind = TBindKind::BindInteger;
+    Kind = BindKind::BindInteger;
     Name = name;
     Target = &field;
     ElementSize = sizeof(T);
@@ -232,21 +232,21 @@ struct TCatalogVarData {
     IntDefault = def;
   }
   void Boolean(const char* name, bool& field, bool def = false) {
-    Kind = TBindKind::BindBoolean;
+    Kind = BindKind::BindBoolean;
     Name = name;
     Target = &field;
     Size = 1;
     BoolDefault = def ? 1 : 0;
   }
   void Real(const char* name, double& field, double def = 0) {
-    Kind = TBindKind::BindReal;
+    Kind = BindKind::BindReal;
     Name = name;
     Target = &field;
     Size = 8;
     RealDefault = def;
   }
   void String(const char* name, std::string& field, bool omitIfEmpty = false) {
-    Kind = TBindKind::BindString;
+    Kind = BindKind::BindString;
     Name = name;
     Target = &field;
     OmitIfEmpty = omitIfEmpty ? 1 : 0;
@@ -255,7 +255,7 @@ struct TCatalogVarData {
   template <class T>
   void Block(const char* name, T& field) {
     using E = std::remove_all_extents_t<T>;
-    Kind = TBindKind::BindBlock;
+    Kind = BindKind::BindBlock;
     Name = name;
     Target = &field;
     Size = sizeof(T);
@@ -270,9 +270,9 @@ struct TCatalogVarData {
     }
   }
   template <class T>
-  void Buffer(const char* name, std::vector<T>& field, TBufferForm form = TBufferForm::Bytes) {
+  void Buffer(const char* name, std::vector<T>& field, BufferForm form = BufferForm::Bytes) {
     static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
-    Kind = TBindKind::BindBuffer;
+    Kind = BindKind::BindBuffer;
     Name = name;
     Target = &field;
     Size = sizeof(T);
@@ -290,13 +290,13 @@ struct TCatalogVarData {
       if (!v.empty()) std::memcpy(v.data(), b.data(), v.size() * sizeof(T));
     };
   }
-  void List(const char* name, TCatalogBase& list) {
-    Kind = TBindKind::BindList;
+  void List(const char* name, CatalogBase& list) {
+    Kind = BindKind::BindList;
     Name = name;
     Target = &list;
   }
-  void Record(const char* name, TCatalogBaseItem& record) {
-    Kind = TBindKind::BindRecord;
+  void Record(const char* name, CatalogBaseItem& record) {
+    Kind = BindKind::BindRecord;
     Name = name;
     Target = &record;
   }
@@ -304,8 +304,8 @@ struct TCatalogVarData {
   // Integer fields of any width, widened with their sign; stored keeping the low bits.
   int32_t GetInteger() const;
   void SetInteger(int32_t value) const;
-  TCatalogBase& ListTarget() const { return *static_cast<TCatalogBase*>(Target); }
-  TCatalogBaseItem& RecordTarget() const { return *static_cast<TCatalogBaseItem*>(Target); }
+  CatalogBase& ListTarget() const { return *static_cast<CatalogBase*>(Target); }
+  CatalogBaseItem& RecordTarget() const { return *static_cast<CatalogBaseItem*>(Target); }
   std::string& StringTarget() const { return *static_cast<std::string*>(Target); }
   bool& BooleanTarget() const { return *static_cast<bool*>(Target); }
   double& RealTarget() const { return *static_cast<double*>(Target); }
@@ -316,10 +316,10 @@ struct TCatalogVarData {
   // without OmitIfEmpty).
   bool IsAlwaysWritten() const;
   // The chunk's payload as this system writes it.
-  void EncodePayload(TCatalogWriter& out) const;
+  void EncodePayload(CatalogWriter& out) const;
 };
 
-inline int32_t TCatalogVarData::GetInteger() const {
+inline int32_t CatalogVarData::GetInteger() const {
   switch (ElementSize) {
     case 1:
       return ElementSigned ? *static_cast<int8_t*>(Target) : *static_cast<uint8_t*>(Target);
@@ -330,19 +330,19 @@ inline int32_t TCatalogVarData::GetInteger() const {
   }
 }
 
-inline bool TCatalogVarData::IsOmittedByDefault() const {
+inline bool CatalogVarData::IsOmittedByDefault() const {
   switch (Kind) {
-    case TBindKind::BindBlock:
+    case BindKind::BindBlock:
       return BlockDefault && std::memcmp(Target, BlockDefault, Size) == 0;
-    case TBindKind::BindInteger:
+    case BindKind::BindInteger:
       return GetInteger() == IntDefault;
-    case TBindKind::BindBoolean:
+    case BindKind::BindBoolean:
       return (BooleanTarget() ? 1 : 0) == BoolDefault;
-    case TBindKind::BindReal:
+    case BindKind::BindReal:
       return RealTarget() == RealDefault;
-    case TBindKind::BindString:
+    case BindKind::BindString:
       return OmitIfEmpty && StringTarget().empty();
-    case TBindKind::BindNone:
+    case BindKind::BindNone:
       return true;
     default:
       return false;
@@ -350,7 +350,7 @@ inline bool TCatalogVarData::IsOmittedByDefault() const {
 }
 
 // One chunk of a record's write order, as remembered from the file it was read from.
-struct TChunkTrace {
+struct ChunkTrace {
   enum Mode : uint8_t {
     Field,   // written from the field's value
     Kept,    // bytes kept; written as kept while the field still encodes to `Canonical`
@@ -366,33 +366,33 @@ struct TChunkTrace {
 };
 
 // ---- Records -------------------------------------------------------------------------------
-class TCatalogBaseItem {
+class CatalogBaseItem {
  public:
-  TCatalogBaseItem() = default;
-  TCatalogBaseItem(const TCatalogBaseItem&) = default;
-  TCatalogBaseItem& operator=(const TCatalogBaseItem&) = default;
-  virtual ~TCatalogBaseItem() = default;
+  CatalogBaseItem() = default;
+  CatalogBaseItem(const CatalogBaseItem&) = default;
+  CatalogBaseItem& operator=(const CatalogBaseItem&) = default;
+  virtual ~CatalogBaseItem() = default;
 
-  virtual void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) = 0;
+  virtual void BindChunk(uint32_t id, CatalogVarData& d, bool reading) = 0;
   virtual void Reset() {}
-  virtual void Assign(const TCatalogBaseItem& source);
-  virtual void ReadFromStream(TCatalogReader& in);
-  virtual void WriteToStream(TCatalogWriter& out) const;
+  virtual void Assign(const CatalogBaseItem& source);
+  virtual void ReadFromStream(CatalogReader& in);
+  virtual void WriteToStream(CatalogWriter& out) const;
 
   // The ids this class binds, ascending.
   const std::vector<uint32_t>& BoundIds() const;
   // Fills `d` for `id` (cleared first); false when the id is not bound.
-  bool Describe(uint32_t id, TCatalogVarData& d, bool reading = false) const;
+  bool Describe(uint32_t id, CatalogVarData& d, bool reading = false) const;
 
   // The chunks of a record without the record's framing: `untilEnd` reads to the end of the
   // stream with no end marker (the outer level of some files), and writes no end marker.
-  void ReadChunks(TCatalogReader& in, bool untilEnd);
-  void WriteChunks(TCatalogWriter& out, bool endMarker) const;
+  void ReadChunks(CatalogReader& in, bool untilEnd);
+  void WriteChunks(CatalogWriter& out, bool endMarker) const;
 
   // The chunk order remembered from a file; empty and not traced for a record made in memory.
   bool Traced() const { return traced_; }
-  const std::vector<TChunkTrace>& Trace() const;
-  void SetTrace(std::vector<TChunkTrace> trace) {
+  const std::vector<ChunkTrace>& Trace() const;
+  void SetTrace(std::vector<ChunkTrace> trace) {
     trace_ = std::move(trace);
     traced_ = true;
     plain_ = false;
@@ -404,61 +404,61 @@ class TCatalogBaseItem {
   }
 
   // One chunk as WriteToStream will write it, in write order.
-  struct TPlannedChunk {
+  struct PlannedChunk {
     uint32_t Id;
     const std::string* RawBytes;        // set: these bytes are written as they are
-    TCatalogVarData Binding;            // otherwise: the field is written
+    CatalogVarData Binding;            // otherwise: the field is written
     bool Bound = false;                 // Binding describes the chunk's field (also with RawBytes)
-    const TChunkTrace* From = nullptr;  // the remembered chunk, when traced
+    const ChunkTrace* From = nullptr;  // the remembered chunk, when traced
   };
-  std::vector<TPlannedChunk> PlanChunks() const;
+  std::vector<PlannedChunk> PlanChunks() const;
 
  private:
-  friend class TCatalogBase;
-  std::vector<TChunkTrace> trace_;
+  friend class CatalogBase;
+  std::vector<ChunkTrace> trace_;
   bool traced_ = false;
   // Read from a file that held exactly what the plain rules write, in their order: nothing
   // needs remembering, and Trace() lists what the plain rules write now.
   bool plain_ = false;
-  mutable std::vector<TChunkTrace> plainTrace_;
+  mutable std::vector<ChunkTrace> plainTrace_;
   bool justReset_ = false;  // made and reset by a list reader: reading need not reset it again
 };
 
 // A nested record back to its reset values, forgetting the chunks of any earlier read.
-inline void ResetRecord(TCatalogBaseItem& record) {
+inline void ResetRecord(CatalogBaseItem& record) {
   record.Reset();
   record.ClearTrace();
 }
 
-class TCatalogItem : public TCatalogBaseItem {
+class CatalogItem : public CatalogBaseItem {
  public:
   int32_t Id = 0;
   virtual void SetId(int32_t id) { Id = id; }
 };
 
 // ---- Lists ---------------------------------------------------------------------------------
-class TCatalogBase {
+class CatalogBase {
  public:
-  explicit TCatalogBase(const char* missingMessage = kMissingItem) : missing_(missingMessage) {}
-  TCatalogBase(const TCatalogBase&) = delete;
-  TCatalogBase& operator=(const TCatalogBase&) = delete;
-  virtual ~TCatalogBase() = default;
+  explicit CatalogBase(const char* missingMessage = kMissingItem) : missing_(missingMessage) {}
+  CatalogBase(const CatalogBase&) = delete;
+  CatalogBase& operator=(const CatalogBase&) = delete;
+  virtual ~CatalogBase() = default;
 
   // The virtual constructor: a new item with `id` and its reset values.
-  virtual std::unique_ptr<TCatalogItem> CreateWithId(int32_t id) const = 0;
+  virtual std::unique_ptr<CatalogItem> CreateWithId(int32_t id) const = 0;
   // The memory one item takes, for the reader's bound.
-  virtual size_t ItemMemory() const { return sizeof(TCatalogItem); }
-  virtual void ReadItem(size_t index, TCatalogReader& in);
-  virtual void WriteItem(size_t index, TCatalogWriter& out) const;
-  virtual void Assign(const TCatalogBase& source);
-  virtual void ReadFromStream(TCatalogReader& in);
-  virtual void WriteToStream(TCatalogWriter& out) const;
+  virtual size_t ItemMemory() const { return sizeof(CatalogItem); }
+  virtual void ReadItem(size_t index, CatalogReader& in);
+  virtual void WriteItem(size_t index, CatalogWriter& out) const;
+  virtual void Assign(const CatalogBase& source);
+  virtual void ReadFromStream(CatalogReader& in);
+  virtual void WriteToStream(CatalogWriter& out) const;
 
   size_t Count() const { return items_.size(); }
-  TCatalogItem* BaseItemAt(int64_t index) const;
-  TCatalogItem* BaseFindById(int64_t id) const;
-  TCatalogItem& BaseFindOrCreate(int32_t id);
-  TCatalogItem& BaseAppend();
+  CatalogItem* BaseItemAt(int64_t index) const;
+  CatalogItem* BaseFindById(int64_t id) const;
+  CatalogItem& BaseFindOrCreate(int32_t id);
+  CatalogItem& BaseAppend();
   void DeleteAndRenumber(int32_t id);
   void Clear() { items_.clear(); }
   void ResetToCount(int32_t n);
@@ -469,26 +469,26 @@ class TCatalogBase {
  protected:
   void SortReadItems();
 
-  std::vector<std::unique_ptr<TCatalogItem>> items_;
+  std::vector<std::unique_ptr<CatalogItem>> items_;
   const char* missing_;
   bool exact_ = true;
 };
 
 template <class T>
-class TCatalog : public TCatalogBase {
-  static_assert(std::is_base_of_v<TCatalogItem, T>);
+class Catalog : public CatalogBase {
+  static_assert(std::is_base_of_v<CatalogItem, T>);
 
  public:
-  using TCatalogBase::TCatalogBase;
+  using CatalogBase::CatalogBase;
 
-  std::unique_ptr<TCatalogItem> CreateWithId(int32_t id) const override {
+  std::unique_ptr<CatalogItem> CreateWithId(int32_t id) const override {
     auto item = std::make_unique<T>();
     item->SetId(id);  // before Reset: some records reset by their id
     item->Reset();
     return item;
   }
 
-  size_t ItemMemory() const override { return sizeof(T) + sizeof(std::unique_ptr<TCatalogItem>); }
+  size_t ItemMemory() const override { return sizeof(T) + sizeof(std::unique_ptr<CatalogItem>); }
 
   T* ItemAt(int64_t index) const { return static_cast<T*>(BaseItemAt(index)); }
   T* FindById(int64_t id) const { return static_cast<T*>(BaseFindById(id)); }
@@ -499,7 +499,7 @@ class TCatalog : public TCatalogBase {
   T& LookupByIndex(int64_t index) const;
 
   struct iterator {
-    typename std::vector<std::unique_ptr<TCatalogItem>>::const_iterator it;
+    typename std::vector<std::unique_ptr<CatalogItem>>::const_iterator it;
     T& operator*() const { return static_cast<T&>(**it); }
     T* operator->() const { return static_cast<T*>(it->get()); }
     iterator& operator++() {
@@ -516,14 +516,14 @@ class TCatalog : public TCatalogBase {
 [[noreturn]] void ThrowMissingRecord(const char* message);
 
 template <class T>
-T& TCatalog<T>::LookupById(int64_t id) const {
+T& Catalog<T>::LookupById(int64_t id) const {
   T* item = FindById(id);
   if (!item) ThrowMissingRecord(missing_);
   return *item;
 }
 
 template <class T>
-T& TCatalog<T>::LookupByIndex(int64_t index) const {
+T& Catalog<T>::LookupByIndex(int64_t index) const {
   T* item = ItemAt(index);
   if (!item) ThrowMissingRecord(missing_);
   return *item;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/LD_Database.h"
+#include "data/Database.h"
 
 namespace veskan {
 
@@ -20,9 +20,9 @@ const char* const kTexts[] = {
     "quote \" and \\",
 };
 
-std::string SampleText(TRandom& random) { return kTexts[random.Next(sizeof kTexts / sizeof kTexts[0])]; }
+std::string SampleText(Random& random) { return kTexts[random.Next(sizeof kTexts / sizeof kTexts[0])]; }
 
-int32_t SampleInteger(TRandom& random, int32_t def) {
+int32_t SampleInteger(Random& random, int32_t def) {
   switch (random.Next(6)) {
     case 0:
       return def;
@@ -37,8 +37,8 @@ int32_t SampleInteger(TRandom& random, int32_t def) {
   }
 }
 
-std::string SampleEventCommands(TRandom& random) {
-  TCatalogWriter w;
+std::string SampleEventCommands(Random& random) {
+  CatalogWriter w;
   int n = random.Next(4);
   for (int i = 0; i <= n; ++i) {
     bool last = i == n;
@@ -52,8 +52,8 @@ std::string SampleEventCommands(TRandom& random) {
   return std::move(w.Bytes());
 }
 
-std::string SampleMoveCommands(TRandom& random) {
-  TCatalogWriter w;
+std::string SampleMoveCommands(Random& random) {
+  CatalogWriter w;
   int n = random.Next(5);
   for (int i = 0; i < n; ++i) {
     int code = random.Next(42);
@@ -73,35 +73,35 @@ std::string SampleMoveCommands(TRandom& random) {
 
 }  // namespace
 
-void FillSample(TCatalogBaseItem& record, TRandom& random, const TSampleOptions& options, int depth) {
-  TCatalogVarData d;
+void FillSample(CatalogBaseItem& record, Random& random, const SampleOptions& options, int depth) {
+  CatalogVarData d;
   for (uint32_t id : record.BoundIds()) {
     record.Describe(id, d);
     switch (d.Kind) {
-      case TBindKind::BindInteger:
+      case BindKind::BindInteger:
         d.SetInteger(SampleInteger(random, d.IntDefault));
         break;
-      case TBindKind::BindBoolean:
+      case BindKind::BindBoolean:
         d.BooleanTarget() = random.Next(2);
         break;
-      case TBindKind::BindReal:
+      case BindKind::BindReal:
         d.RealTarget() = random.Next(2) ? 0.0 : random.Next(100000) / 64.0 - 50;
         break;
-      case TBindKind::BindString:
+      case BindKind::BindString:
         d.StringTarget() = SampleText(random);
         break;
-      case TBindKind::BindBlock: {
+      case BindKind::BindBlock: {
         // Often left at its reset value, the common case in real files.
         if (random.Next(2)) break;
         auto* p = static_cast<uint8_t*>(d.Target);
         for (uint32_t i = 0; i < d.Size; ++i) p[i] = static_cast<uint8_t>(random.Next(8));
         break;
       }
-      case TBindKind::BindBuffer: {
+      case BindKind::BindBuffer: {
         std::string bytes;
-        if (d.Form == TBufferForm::EventCommands) {
+        if (d.Form == BufferForm::EventCommands) {
           bytes = SampleEventCommands(random);
-        } else if (d.Form == TBufferForm::MoveCommands) {
+        } else if (d.Form == BufferForm::MoveCommands) {
           bytes = SampleMoveCommands(random);
         } else {
           bytes.resize(static_cast<size_t>(random.Next(9)) * d.ElementSize);
@@ -110,8 +110,8 @@ void FillSample(TCatalogBaseItem& record, TRandom& random, const TSampleOptions&
         d.BufferAssign(d.Target, bytes);
         break;
       }
-      case TBindKind::BindList: {
-        TCatalogBase& list = d.ListTarget();
+      case BindKind::BindList: {
+        CatalogBase& list = d.ListTarget();
         list.Clear();
         if (depth >= options.MaxDepth) break;
         int n = random.Next(options.MaxListItems + 1);
@@ -122,27 +122,27 @@ void FillSample(TCatalogBaseItem& record, TRandom& random, const TSampleOptions&
         }
         break;
       }
-      case TBindKind::BindRecord:
+      case BindKind::BindRecord:
         FillSample(d.RecordTarget(), random, options, depth + 1);
         break;
-      case TBindKind::BindNone:
+      case BindKind::BindNone:
         break;
     }
   }
 }
 
-std::unique_ptr<TLcfDatabaseFile> MakeSampleDatabase(int recordsPerTable, uint32_t seed,
-                                                     const TSampleOptions& options) {
-  auto db = std::make_unique<TLcfDatabaseFile>();
-  TRandom random(seed);
-  TCatalogVarData d;
+std::unique_ptr<Database> MakeSampleDatabase(int recordsPerTable, uint32_t seed,
+                                                     const SampleOptions& options) {
+  auto db = std::make_unique<Database>();
+  Random random(seed);
+  CatalogVarData d;
   for (uint32_t id : db->BoundIds()) {
     db->Describe(id, d);
-    if (d.Kind == TBindKind::BindRecord) {
+    if (d.Kind == BindKind::BindRecord) {
       FillSample(d.RecordTarget(), random, options, 1);
       continue;
     }
-    TCatalogBase& list = d.ListTarget();
+    CatalogBase& list = d.ListTarget();
     list.ResetToCount(recordsPerTable);
     for (int i = 1; i <= recordsPerTable; ++i) FillSample(*list.BaseFindById(i), random, options, 1);
   }

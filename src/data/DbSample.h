@@ -5,22 +5,22 @@
 #include <memory>
 
 #include "data/Catalog.h"
-#include "shell/Random.h"
+#include "base/Random.h"
 
 namespace veskan {
 
-class TLcfDatabaseFile;
+class Database;
 
-struct TSampleOptions {
+struct SampleOptions {
   int MaxListItems = 3;  // items per nested list
   int MaxDepth = 4;      // nesting below which lists stay empty
 };
 
 // Sets every bound field of `record` (nested lists and records too).
-void FillSample(TCatalogBaseItem& record, TRandom& random, const TSampleOptions& options = {}, int depth = 0);
+void FillSample(CatalogBaseItem& record, Random& random, const SampleOptions& options = {}, int depth = 0);
 
 // A database with `recordsPerTable` filled records in every table.
-std::unique_ptr<TLcfDatabaseFile> MakeSampleDatabase(int recordsPerTable, uint32_t seed,
-                                                     const TSampleOptions& options = {});
+std::unique_ptr<Database> MakeSampleDatabase(int recordsPerTable, uint32_t seed,
+                                                     const SampleOptions& options = {});
 
 }  // namespace veskan

@@ -6,12 +6,12 @@
 
 namespace veskan {
 
-void TLcfEventScriptList::Decode(std::string_view bytes, const std::string& where) {
+void EventCommandList::Decode(std::string_view bytes, const std::string& where) {
   lines_.clear();
-  TCatalogReader in(bytes, where);
+  CatalogReader in(bytes, where);
   try {
     while (!in.AtEnd()) {
-      TLcfEventScriptLine line;
+      EventCommand line;
       line.Code = static_cast<int32_t>(in.ReadPackedInt());
       line.Indent = static_cast<int32_t>(std::min(in.ReadPackedInt(), kMaxEventIndent));
       line.Text = in.ReadPackedString();
@@ -27,9 +27,9 @@ void TLcfEventScriptList::Decode(std::string_view bytes, const std::string& wher
   }
 }
 
-std::string TLcfEventScriptList::Encode() const {
+std::string EventCommandList::Encode() const {
   std::string out;
-  for (const TLcfEventScriptLine& line : lines_) {
+  for (const EventCommand& line : lines_) {
     AppendPackedInt(out, static_cast<uint32_t>(line.Code));
     AppendPackedInt(out, static_cast<uint32_t>(line.Indent));
     AppendPackedInt(out, static_cast<uint32_t>(line.Text.size()));
@@ -40,7 +40,7 @@ std::string TLcfEventScriptList::Encode() const {
   return out;
 }
 
-void TLcfEventScriptList::CopyFrom(const TLcfEventScriptList& other) {
+void EventCommandList::CopyFrom(const EventCommandList& other) {
   if (&other != this) lines_ = other.lines_;
 }
 

@@ -12,7 +12,7 @@ namespace veskan {
 // interpreter's per-indent arrays stay small.
 inline constexpr uint32_t kMaxEventIndent = 1000;
 
-class TLcfEventScriptLine {
+class EventCommand {
  public:
   int32_t Code = 0;
   int32_t Indent = 0;
@@ -27,30 +27,30 @@ class TLcfEventScriptLine {
   void SetParam(int64_t i, int32_t v) {
     if (i >= 0 && static_cast<uint64_t>(i) < Params.size()) Params[static_cast<size_t>(i)] = v;
   }
-  bool operator==(const TLcfEventScriptLine&) const = default;
+  bool operator==(const EventCommand&) const = default;
 };
 
-class TLcfEventScriptList {
+class EventCommandList {
  public:
   size_t Count() const { return lines_.size(); }
-  TLcfEventScriptLine& operator[](size_t i) { return lines_[i]; }
-  const TLcfEventScriptLine& operator[](size_t i) const { return lines_[i]; }
+  EventCommand& operator[](size_t i) { return lines_[i]; }
+  const EventCommand& operator[](size_t i) const { return lines_[i]; }
   auto begin() const { return lines_.begin(); }
   auto end() const { return lines_.end(); }
   auto begin() { return lines_.begin(); }
   auto end() { return lines_.end(); }
-  void Append(TLcfEventScriptLine line) { lines_.push_back(std::move(line)); }
+  void Append(EventCommand line) { lines_.push_back(std::move(line)); }
   void Clear() { lines_.clear(); }
 
   // Replaces the list from its encoding. A command cut off by the end of the bytes is an
-  // EReadError naming `where` and the offset inside the bytes; the list is then left empty.
+  // ReadError naming `where` and the offset inside the bytes; the list is then left empty.
   void Decode(std::string_view bytes, const std::string& where = "command list");
   std::string Encode() const;
-  void CopyFrom(const TLcfEventScriptList& other);
-  bool operator==(const TLcfEventScriptList&) const = default;
+  void CopyFrom(const EventCommandList& other);
+  bool operator==(const EventCommandList&) const = default;
 
  private:
-  std::vector<TLcfEventScriptLine> lines_;
+  std::vector<EventCommand> lines_;
 };
 
 }  // namespace veskan

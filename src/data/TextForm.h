@@ -10,59 +10,59 @@
 #include <vector>
 
 #include "data/Catalog.h"
-#include "data/TextCodec.h"
+#include "base/TextCodec.h"
 
 namespace veskan {
 
 // One kind of data file: how its root record is made, read and written around its header.
-struct TDataFileKind {
+struct DataFileKind {
   std::string Name;       // "database", "map-tree", "map"
   std::string Header;     // the header string the file starts with
   std::string Extension;  // ".ldb": tells kinds that share a header apart
-  std::function<std::unique_ptr<TCatalogBaseItem>()> Create;
-  // Reads the whole file (header included) into the root; raises EReadError.
-  std::function<void(TCatalogBaseItem& root, std::string_view bytes, const std::string& fileName)> Read;
-  std::function<std::string(const TCatalogBaseItem& root)> Write;
+  std::function<std::unique_ptr<CatalogBaseItem>()> Create;
+  // Reads the whole file (header included) into the root; raises ReadError.
+  std::function<void(CatalogBaseItem& root, std::string_view bytes, const std::string& fileName)> Read;
+  std::function<std::string(const CatalogBaseItem& root)> Write;
   // Optional: the writer's preparation of records made in memory (trimmed arrays).
-  std::function<void(TCatalogBaseItem& root)> Prepare;
+  std::function<void(CatalogBaseItem& root)> Prepare;
 };
 
 // The known kinds. Registering a kind with the name of a known one replaces it.
-const std::vector<TDataFileKind>& DataFileKinds();
-void RegisterDataFileKind(TDataFileKind kind);
-const TDataFileKind* FindDataFileKind(std::string_view name);
+const std::vector<DataFileKind>& DataFileKinds();
+void RegisterDataFileKind(DataFileKind kind);
+const DataFileKind* FindDataFileKind(std::string_view name);
 // Kinds whose header the bytes start with, the one the file name's extension names first.
-std::vector<const TDataFileKind*> DataFileKindsForHeader(std::string_view bytes,
+std::vector<const DataFileKind*> DataFileKindsForHeader(std::string_view bytes,
                                                          std::string_view fileName = "");
 // The first of those; none when no kind matches.
-const TDataFileKind* DetectDataFileKind(std::string_view bytes, std::string_view fileName = "");
+const DataFileKind* DetectDataFileKind(std::string_view bytes, std::string_view fileName = "");
 
-struct TTextFormOptions {
+struct TextFormOptions {
   std::string Encoding = "CP932";
 };
 
 // Text of a root record of `kind`. Records read from a file are written with their chunk
 // order and kept bytes, so that BuildFromText gives back the file exactly.
-std::string DumpText(const TDataFileKind& kind, const TCatalogBaseItem& root,
-                     const TTextFormOptions& options = {});
+std::string DumpText(const DataFileKind& kind, const CatalogBaseItem& root,
+                     const TextFormOptions& options = {});
 
-struct TBuiltFile {
-  const TDataFileKind* Kind = nullptr;
-  std::unique_ptr<TCatalogBaseItem> Root;
+struct BuiltFile {
+  const DataFileKind* Kind = nullptr;
+  std::unique_ptr<CatalogBaseItem> Root;
 };
-// Parses text made by DumpText or by hand; EReadError naming the line on any fault.
+// Parses text made by DumpText or by hand; ReadError naming the line on any fault.
 // `encodingOverride`, when not empty, replaces the encoding the text names.
-TBuiltFile ParseText(std::string_view text, const std::string& fileName,
+BuiltFile ParseText(std::string_view text, const std::string& fileName,
                      const std::string& encodingOverride = "");
 
 // Quoting of raw game bytes: decoded text with escapes for what does not decode.
-std::string QuoteGameText(std::string_view raw, const TTextCodec& codec);
+std::string QuoteGameText(std::string_view raw, const TextCodec& codec);
 
 // Command lists and move routes in their text lines; false when the bytes are not a whole,
 // canonical encoding (the caller then shows the bytes as they are).
-bool EventCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent,
+bool EventCommandsToText(std::string_view bytes, const TextCodec& codec, const std::string& indent,
                          std::string& out);
-bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent,
+bool MoveCommandsToText(std::string_view bytes, const TextCodec& codec, const std::string& indent,
                         std::string& out);
 
 }  // namespace veskan

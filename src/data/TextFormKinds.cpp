@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
 #include "data/TextForm.h"
 
 namespace veskan {
@@ -11,12 +11,12 @@ namespace veskan {
 namespace {
 
 // The map-tree file is not one record: its parts are shown as the fields of a stand-in root.
-class TMapTreeFileRoot : public TCatalogBaseItem {
+class MapTreeFileRoot : public CatalogBaseItem {
  public:
-  TLcfMapInfoList Tree;
+  MapTree Tree;
   std::vector<uint8_t> Trailing;
 
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     switch (id) {
       case 1:
         d.List("entries", Tree);
@@ -38,12 +38,12 @@ class TMapTreeFileRoot : public TCatalogBaseItem {
 };
 
 // A map file: the map record and whatever follows it.
-class TMapFileRoot : public TCatalogBaseItem {
+class MapFileRoot : public CatalogBaseItem {
  public:
-  TLcfMap Map;
+  MapRecord Map;
   std::vector<uint8_t> Trailing;
 
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     switch (id) {
       case 1:
         d.Record("map", Map);
@@ -58,31 +58,31 @@ class TMapFileRoot : public TCatalogBaseItem {
 std::vector<uint8_t> ToBytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 std::string FromBytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
-std::vector<TDataFileKind> BuiltInKinds() {
-  std::vector<TDataFileKind> kinds;
+std::vector<DataFileKind> BuiltInKinds() {
+  std::vector<DataFileKind> kinds;
   kinds.push_back({
       "database",
       kDatabaseHeader,
       ".ldb",
-      [] { return std::make_unique<TLcfDatabaseFile>(); },
-      [](TCatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
-        static_cast<TLcfDatabaseFile&>(root).Parse(bytes, fileName);
+      [] { return std::make_unique<Database>(); },
+      [](CatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
+        static_cast<Database&>(root).Parse(bytes, fileName);
       },
-      [](const TCatalogBaseItem& root) { return static_cast<const TLcfDatabaseFile&>(root).Serialize(); },
-      [](TCatalogBaseItem& root) { static_cast<TLcfDatabaseFile&>(root).PrepareForWrite(); },
+      [](const CatalogBaseItem& root) { return static_cast<const Database&>(root).Serialize(); },
+      [](CatalogBaseItem& root) { static_cast<Database&>(root).PrepareForWrite(); },
   });
   kinds.push_back({
       "map-tree",
       std::string(kMapFileHeader),
       ".lmt",
-      [] { return std::make_unique<TMapTreeFileRoot>(); },
-      [](TCatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
-        auto& r = static_cast<TMapTreeFileRoot&>(root);
+      [] { return std::make_unique<MapTreeFileRoot>(); },
+      [](CatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
+        auto& r = static_cast<MapTreeFileRoot&>(root);
         r.Tree.ReadFile(bytes, fileName);
         r.Trailing = ToBytes(r.Tree.TrailingBytes);
       },
-      [](const TCatalogBaseItem& root) {
-        auto& r = const_cast<TMapTreeFileRoot&>(static_cast<const TMapTreeFileRoot&>(root));
+      [](const CatalogBaseItem& root) {
+        auto& r = const_cast<MapTreeFileRoot&>(static_cast<const MapTreeFileRoot&>(root));
         r.Tree.TrailingBytes = FromBytes(r.Trailing);
         return r.Tree.WriteFile();
       },
@@ -92,14 +92,14 @@ std::vector<TDataFileKind> BuiltInKinds() {
       "map",
       std::string(kMapFileHeader),
       ".lmu",
-      [] { return std::make_unique<TMapFileRoot>(); },
-      [](TCatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
-        auto& r = static_cast<TMapFileRoot&>(root);
+      [] { return std::make_unique<MapFileRoot>(); },
+      [](CatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
+        auto& r = static_cast<MapFileRoot&>(root);
         r.Map.ReadFile(bytes, fileName);
         r.Trailing = ToBytes(r.Map.TrailingBytes);
       },
-      [](const TCatalogBaseItem& root) {
-        auto& r = const_cast<TMapFileRoot&>(static_cast<const TMapFileRoot&>(root));
+      [](const CatalogBaseItem& root) {
+        auto& r = const_cast<MapFileRoot&>(static_cast<const MapFileRoot&>(root));
         r.Map.TrailingBytes = FromBytes(r.Trailing);
         return r.Map.WriteFile();
       },
@@ -108,16 +108,16 @@ std::vector<TDataFileKind> BuiltInKinds() {
   return kinds;
 }
 
-std::vector<TDataFileKind>& Kinds() {
-  static std::vector<TDataFileKind> kinds = BuiltInKinds();
+std::vector<DataFileKind>& Kinds() {
+  static std::vector<DataFileKind> kinds = BuiltInKinds();
   return kinds;
 }
 
 }  // namespace
 
-const std::vector<TDataFileKind>& DataFileKinds() { return Kinds(); }
+const std::vector<DataFileKind>& DataFileKinds() { return Kinds(); }
 
-void RegisterDataFileKind(TDataFileKind kind) {
+void RegisterDataFileKind(DataFileKind kind) {
   for (auto& k : Kinds())
     if (k.Name == kind.Name) {
       k = std::move(kind);
@@ -126,17 +126,17 @@ void RegisterDataFileKind(TDataFileKind kind) {
   Kinds().push_back(std::move(kind));
 }
 
-const TDataFileKind* FindDataFileKind(std::string_view name) {
+const DataFileKind* FindDataFileKind(std::string_view name) {
   for (const auto& k : Kinds())
     if (k.Name == name) return &k;
   return nullptr;
 }
 
-std::vector<const TDataFileKind*> DataFileKindsForHeader(std::string_view bytes, std::string_view fileName) {
-  std::vector<const TDataFileKind*> out;
+std::vector<const DataFileKind*> DataFileKindsForHeader(std::string_view bytes, std::string_view fileName) {
+  std::vector<const DataFileKind*> out;
   std::string header;
   try {
-    TCatalogReader in(bytes, "");
+    CatalogReader in(bytes, "");
     header = in.ReadPackedString();
   } catch (const std::exception&) {
     return out;
@@ -155,7 +155,7 @@ std::vector<const TDataFileKind*> DataFileKindsForHeader(std::string_view bytes,
   return out;
 }
 
-const TDataFileKind* DetectDataFileKind(std::string_view bytes, std::string_view fileName) {
+const DataFileKind* DetectDataFileKind(std::string_view bytes, std::string_view fileName) {
   auto kinds = DataFileKindsForHeader(bytes, fileName);
   return kinds.empty() ? nullptr : kinds.front();
 }

@@ -6,35 +6,35 @@
 #include <unordered_set>
 
 #include "data/TextForm.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 
 namespace {
 
 // Field names of a record class, with the ids they stand for (read-only ids included).
-const std::unordered_map<std::string, uint32_t>& FieldNames(const TCatalogBaseItem& record) {
+const std::unordered_map<std::string, uint32_t>& FieldNames(const CatalogBaseItem& record) {
   static std::unordered_map<std::type_index, std::unordered_map<std::string, uint32_t>> cache;
   auto [it, fresh] = cache.try_emplace(std::type_index(typeid(record)));
   if (fresh) {
-    TCatalogVarData d;
+    CatalogVarData d;
     for (uint32_t id = 1; id <= 999; ++id)
       if (record.Describe(id, d, true) && *d.Name) it->second.emplace(d.Name, id);
   }
   return it->second;
 }
 
-std::string Encode(const TCatalogVarData& d) {
-  TCatalogWriter w;
+std::string Encode(const CatalogVarData& d) {
+  CatalogWriter w;
   d.EncodePayload(w);
   return std::move(w.Bytes());
 }
 
-class TTextParser {
+class TextParser {
  public:
-  TTextParser(std::string_view text, std::string fileName) : text_(text), fileName_(std::move(fileName)) {}
+  TextParser(std::string_view text, std::string fileName) : text_(text), fileName_(std::move(fileName)) {}
 
-  TBuiltFile File(const std::string& encodingOverride) {
+  BuiltFile File(const std::string& encodingOverride) {
     SkipSpace();
     if (Word() != "veskan-text") Fail("the text does not start with \"veskan-text 1\"");
     if (Number() != 1) Fail("unknown text form version");
@@ -56,10 +56,10 @@ class TTextParser {
       if (w == "exact") exact_ = true;
     }
     if (!encodingOverride.empty()) encoding = encodingOverride;
-    TBuiltFile built;
+    BuiltFile built;
     built.Kind = FindDataFileKind(kindName);
     if (!built.Kind) Fail("unknown file kind \"" + kindName + "\"");
-    codec_ = std::make_unique<TTextCodec>(encoding);
+    codec_ = std::make_unique<TextCodec>(encoding);
     built.Root = built.Kind->Create();
     Body(*built.Root, false);
     return built;
@@ -91,7 +91,7 @@ class TTextParser {
     Next();
   }
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EReadError(fileName_ + ":" + std::to_string(line_) + ": " + what);
+    throw ReadError(fileName_ + ":" + std::to_string(line_) + ": " + what);
   }
 
   // ---- tokens ----
@@ -213,23 +213,23 @@ class TTextParser {
   // A command list or move route written by hand states no size of its own: the size chunk
   // is the byte length of the list as the text gives it.
   template <class Names>
-  static void SizeHandWrittenList(TCatalogBaseItem& record, const Names& names,
+  static void SizeHandWrittenList(CatalogBaseItem& record, const Names& names,
                                   const std::unordered_set<uint32_t>& listed) {
     const auto size = names.find("command_size"), data = names.find("command_data");
     if (size == names.end() || data == names.end() || !listed.count(data->second)) return;
-    TCatalogVarData d;
-    if (!record.Describe(data->second, d) || d.Kind != TBindKind::BindBuffer || !d.BufferBytes) return;
+    CatalogVarData d;
+    if (!record.Describe(data->second, d) || d.Kind != BindKind::BindBuffer || !d.BufferBytes) return;
     const size_t bytes = d.BufferBytes(d.Target).size();
     d.Clear();
-    if (!record.Describe(size->second, d, true) || d.Kind != TBindKind::BindInteger) return;
+    if (!record.Describe(size->second, d, true) || d.Kind != BindKind::BindInteger) return;
     d.SetInteger(static_cast<int32_t>(bytes));
   }
 
-  void Body(TCatalogBaseItem& record, bool closing) {
+  void Body(CatalogBaseItem& record, bool closing) {
     const auto& names = FieldNames(record);
-    std::vector<TChunkTrace> trace;
+    std::vector<ChunkTrace> trace;
     std::unordered_set<uint32_t> listed;
-    TCatalogVarData d;
+    CatalogVarData d;
     for (;;) {
       SkipSpace();
       if (AtEnd()) {
@@ -240,7 +240,7 @@ class TTextParser {
         Next();
         break;
       }
-      TChunkTrace t;
+      ChunkTrace t;
       if (Peek() == '@') {
         Next();
         int64_t id = Number();
@@ -248,7 +248,7 @@ class TTextParser {
         if (id < 0) Fail("chunk id must not be negative");
         Expect('=');
         t.Id = static_cast<uint32_t>(id);
-        t.How = TChunkTrace::Raw;
+        t.How = ChunkTrace::Raw;
         t.Bytes = HexBytes();
         if (!exact_) Fail("@ chunks keep bytes of a file and need \"exact\" in the header");
         trace.push_back(std::move(t));
@@ -265,7 +265,7 @@ class TTextParser {
       SkipInlineSpace();
       size_t save = pos_;
       if (std::isalpha(static_cast<unsigned char>(Peek())) && Word() == "kept") {
-        t.How = TChunkTrace::Kept;
+        t.How = ChunkTrace::Kept;
         t.Bytes = HexBytes();
         t.Canonical = Encode(d);
       } else {
@@ -282,37 +282,37 @@ class TTextParser {
     // write them.
     for (uint32_t id : record.BoundIds()) {
       if (listed.count(id) || !record.Describe(id, d) || d.IsOmittedByDefault()) continue;
-      TChunkTrace t;
+      ChunkTrace t;
       t.Id = id;
-      t.How = TChunkTrace::Absent;
+      t.How = ChunkTrace::Absent;
       t.Canonical = Encode(d);
       trace.push_back(std::move(t));
     }
     record.SetTrace(std::move(trace));
   }
 
-  void Value(const TCatalogVarData& d) {
+  void Value(const CatalogVarData& d) {
     switch (d.Kind) {
-      case TBindKind::BindInteger: {
+      case BindKind::BindInteger: {
         int64_t v = Number();
         d.SetInteger(static_cast<int32_t>(v));
         if (d.ElementSize < 4 && d.GetInteger() != v)
           Fail("value " + std::to_string(v) + " does not fit the field");
         break;
       }
-      case TBindKind::BindBoolean: {
+      case BindKind::BindBoolean: {
         std::string w = Word();
         if (w != "true" && w != "false") Fail("expected true or false");
         d.BooleanTarget() = w == "true";
         break;
       }
-      case TBindKind::BindReal:
+      case BindKind::BindReal:
         d.RealTarget() = Real();
         break;
-      case TBindKind::BindString:
+      case BindKind::BindString:
         d.StringTarget() = String();
         break;
-      case TBindKind::BindBlock: {
+      case BindKind::BindBlock: {
         SkipSpace();
         std::string bytes = Peek() == '[' || d.Size != d.ElementSize ? Elements(d) : Element(d);
         if (bytes.size() != d.Size)
@@ -321,23 +321,23 @@ class TTextParser {
         std::memcpy(d.Target, bytes.data(), d.Size);
         break;
       }
-      case TBindKind::BindBuffer: {
+      case BindKind::BindBuffer: {
         SkipSpace();
         if (Peek() == '[') {
           d.BufferAssign(d.Target, Elements(d));
           break;
         }
         std::string form = Word();
-        if (form == "events" && d.Form == TBufferForm::EventCommands)
+        if (form == "events" && d.Form == BufferForm::EventCommands)
           d.BufferAssign(d.Target, EventLines());
-        else if (form == "moves" && d.Form == TBufferForm::MoveCommands)
+        else if (form == "moves" && d.Form == BufferForm::MoveCommands)
           d.BufferAssign(d.Target, MoveLines());
         else
           Fail("expected [ values ]");
         break;
       }
-      case TBindKind::BindList: {
-        TCatalogBase& list = d.ListTarget();
+      case BindKind::BindList: {
+        CatalogBase& list = d.ListTarget();
         list.Clear();
         Expect('{');
         std::unordered_set<int64_t> seen;
@@ -355,18 +355,18 @@ class TTextParser {
         }
         break;
       }
-      case TBindKind::BindRecord:
+      case BindKind::BindRecord:
         d.RecordTarget().Reset();
         Expect('{');
         Body(d.RecordTarget(), true);
         break;
-      case TBindKind::BindNone:
+      case BindKind::BindNone:
         break;
     }
   }
 
   // One value stored little-endian at the field's element width.
-  std::string Element(const TCatalogVarData& d) {
+  std::string Element(const CatalogVarData& d) {
     int64_t v = Number();
     int64_t lo = d.ElementSigned ? -(int64_t{1} << (8 * d.ElementSize - 1)) : 0;
     int64_t hi = d.ElementSigned ? (int64_t{1} << (8 * d.ElementSize - 1)) - 1
@@ -380,7 +380,7 @@ class TTextParser {
   }
 
   // Values in [ ].
-  std::string Elements(const TCatalogVarData& d) {
+  std::string Elements(const CatalogVarData& d) {
     Expect('[');
     std::string out;
     for (;;) {
@@ -401,7 +401,7 @@ class TTextParser {
 
   std::string EventLines() {
     Expect('{');
-    TCatalogWriter w;
+    CatalogWriter w;
     for (;;) {
       SkipSpace();
       if (Peek() == '}') {
@@ -421,7 +421,7 @@ class TTextParser {
 
   std::string MoveLines() {
     Expect('{');
-    TCatalogWriter w;
+    CatalogWriter w;
     for (;;) {
       SkipSpace();
       if (Peek() == '}') {
@@ -447,14 +447,14 @@ class TTextParser {
   size_t pos_ = 0;
   size_t line_ = 1;
   bool exact_ = false;
-  std::unique_ptr<TTextCodec> codec_;
+  std::unique_ptr<TextCodec> codec_;
 };
 
 }  // namespace
 
-TBuiltFile ParseText(std::string_view text, const std::string& fileName,
+BuiltFile ParseText(std::string_view text, const std::string& fileName,
                      const std::string& encodingOverride) {
-  TTextParser parser(text, fileName);
+  TextParser parser(text, fileName);
   return parser.File(encodingOverride);
 }
 

@@ -53,7 +53,7 @@ void AppendEscapedAscii(std::string& out, unsigned char c) {
 }
 
 // Decoded text of `raw` when it decodes and encodes back to the same bytes.
-bool DecodesExactly(std::string_view raw, const TTextCodec& codec, std::string& utf8) {
+bool DecodesExactly(std::string_view raw, const TextCodec& codec, std::string& utf8) {
   bool ok = false;
   utf8 = codec.ToUtf8(raw, &ok);
   if (!ok) return false;
@@ -131,14 +131,14 @@ std::string RealText(double v) {
   return buf;
 }
 
-class TDumper {
+class Dumper {
  public:
-  explicit TDumper(const TTextCodec& codec) : codec_(codec) {}
+  explicit Dumper(const TextCodec& codec) : codec_(codec) {}
 
-  void Body(const TCatalogBaseItem& record, int level) {
+  void Body(const CatalogBaseItem& record, int level) {
     for (const auto& c : record.PlanChunks()) {
       out_ += Indent(level);
-      const bool raw = c.RawBytes && (!c.Bound || !c.From || c.From->How == TChunkTrace::Raw);
+      const bool raw = c.RawBytes && (!c.Bound || !c.From || c.From->How == ChunkTrace::Raw);
       if (raw) {
         out_ += '@';
         out_ += std::to_string(c.Id);
@@ -158,21 +158,21 @@ class TDumper {
   std::string& Out() { return out_; }
 
  private:
-  void Value(const TCatalogVarData& d, int level) {
+  void Value(const CatalogVarData& d, int level) {
     switch (d.Kind) {
-      case TBindKind::BindInteger:
+      case BindKind::BindInteger:
         out_ += std::to_string(d.GetInteger());
         break;
-      case TBindKind::BindBoolean:
+      case BindKind::BindBoolean:
         out_ += d.BooleanTarget() ? "true" : "false";
         break;
-      case TBindKind::BindReal:
+      case BindKind::BindReal:
         out_ += RealText(d.RealTarget());
         break;
-      case TBindKind::BindString:
+      case BindKind::BindString:
         out_ += QuoteGameText(d.StringTarget(), codec_);
         break;
-      case TBindKind::BindBlock: {
+      case BindKind::BindBlock: {
         std::string_view bytes(static_cast<const char*>(d.Target), d.Size);
         // A block of one value (a kind, a flag byte) reads as that value.
         if (d.Size == d.ElementSize)
@@ -181,14 +181,14 @@ class TDumper {
           out_ += ElementList(bytes, d.ElementSize, d.ElementSigned, level);
         break;
       }
-      case TBindKind::BindBuffer: {
+      case BindKind::BindBuffer: {
         std::string_view bytes = d.BufferBytes(d.Target);
         std::string lines;
         const std::string inner = Indent(level + 1);
-        if (!bytes.empty() && d.Form == TBufferForm::EventCommands &&
+        if (!bytes.empty() && d.Form == BufferForm::EventCommands &&
             EventCommandsToText(bytes, codec_, inner, lines)) {
           out_ += "events {\n" + lines + Indent(level) + "}";
-        } else if (!bytes.empty() && d.Form == TBufferForm::MoveCommands &&
+        } else if (!bytes.empty() && d.Form == BufferForm::MoveCommands &&
                    MoveCommandsToText(bytes, codec_, inner, lines)) {
           out_ += "moves {\n" + lines + Indent(level) + "}";
         } else {
@@ -196,15 +196,15 @@ class TDumper {
         }
         break;
       }
-      case TBindKind::BindList: {
-        const TCatalogBase& list = d.ListTarget();
+      case BindKind::BindList: {
+        const CatalogBase& list = d.ListTarget();
         if (list.Count() == 0) {
           out_ += "{}";
           break;
         }
         out_ += "{\n";
         for (size_t i = 0; i < list.Count(); ++i) {
-          const TCatalogItem* item = list.BaseItemAt(static_cast<int64_t>(i));
+          const CatalogItem* item = list.BaseItemAt(static_cast<int64_t>(i));
           out_ += Indent(level + 1) + "item " + std::to_string(item->Id);
           Nested(*item, level + 1);
           out_ += "\n";
@@ -212,16 +212,16 @@ class TDumper {
         out_ += Indent(level) + "}";
         break;
       }
-      case TBindKind::BindRecord:
+      case BindKind::BindRecord:
         out_.pop_back();  // "name =" then " {" reads better than "name = {"
         Nested(d.RecordTarget(), level);
         break;
-      case TBindKind::BindNone:
+      case BindKind::BindNone:
         break;
     }
   }
 
-  void Nested(const TCatalogBaseItem& record, int level) {
+  void Nested(const CatalogBaseItem& record, int level) {
     const size_t mark = out_.size();
     out_ += " {\n";
     const size_t bodyStart = out_.size();
@@ -234,13 +234,13 @@ class TDumper {
     out_ += Indent(level) + "}";
   }
 
-  const TTextCodec& codec_;
+  const TextCodec& codec_;
   std::string out_;
 };
 
 }  // namespace
 
-std::string QuoteGameText(std::string_view raw, const TTextCodec& codec) {
+std::string QuoteGameText(std::string_view raw, const TextCodec& codec) {
   std::string out = "\"";
   bool ascii = true;
   for (unsigned char c : raw) ascii = ascii && c < 0x80;
@@ -276,12 +276,12 @@ std::string QuoteGameText(std::string_view raw, const TTextCodec& codec) {
   return out;
 }
 
-bool EventCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent,
+bool EventCommandsToText(std::string_view bytes, const TextCodec& codec, const std::string& indent,
                          std::string& out) {
   std::string lines;
-  TCatalogWriter check;
+  CatalogWriter check;
   try {
-    TCatalogReader in(bytes, "commands");
+    CatalogReader in(bytes, "commands");
     while (!in.AtEnd()) {
       uint32_t code = in.ReadPackedInt();
       uint32_t depth = in.ReadPackedInt();
@@ -312,12 +312,12 @@ bool EventCommandsToText(std::string_view bytes, const TTextCodec& codec, const 
   return true;
 }
 
-bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const std::string& indent,
+bool MoveCommandsToText(std::string_view bytes, const TextCodec& codec, const std::string& indent,
                         std::string& out) {
   std::string lines;
-  TCatalogWriter check;
+  CatalogWriter check;
   try {
-    TCatalogReader in(bytes, "route");
+    CatalogReader in(bytes, "route");
     while (!in.AtEnd()) {
       uint32_t code = in.ReadPackedInt();
       check.WritePackedInt(code);
@@ -355,10 +355,10 @@ bool MoveCommandsToText(std::string_view bytes, const TTextCodec& codec, const s
   return true;
 }
 
-std::string DumpText(const TDataFileKind& kind, const TCatalogBaseItem& root,
-                     const TTextFormOptions& options) {
-  TTextCodec codec(options.Encoding);
-  TDumper dumper(codec);
+std::string DumpText(const DataFileKind& kind, const CatalogBaseItem& root,
+                     const TextFormOptions& options) {
+  TextCodec codec(options.Encoding);
+  Dumper dumper(codec);
   std::string& out = dumper.Out();
   out += "veskan-text 1\n";
   out += "kind " + kind.Name + "\n";

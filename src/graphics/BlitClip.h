@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "graphics/Rect.h"
+#include "base/Rect.h"
 
 namespace veskan {
 
-inline int64_t RectWidth(const TRect& r) { return int64_t{r.Right} - r.Left; }
-inline int64_t RectHeight(const TRect& r) { return int64_t{r.Bottom} - r.Top; }
+inline int64_t RectWidth(const Rect& r) { return int64_t{r.Right} - r.Left; }
+inline int64_t RectHeight(const Rect& r) { return int64_t{r.Bottom} - r.Top; }
 
 // One axis of an unscaled copy after clipping: `Len` pixels from source `Src` to `Dst`.
-struct TCopySpan {
+struct CopySpan {
   int Src = 0;
   int Dst = 0;
   int Len = 0;
@@ -22,7 +22,7 @@ struct TCopySpan {
 // Clips the source interval to [0, srcLimit), then the destination interval to [0, dstLimit);
 // a cut at one side's low end moves the other side's start by the same amount.
 inline bool ClipCopyAxis(int64_t src, int64_t dst, int64_t len, int64_t srcLimit, int64_t dstLimit,
-                         TCopySpan& out) {
+                         CopySpan& out) {
   if (src < 0) {
     len += src;
     dst -= src;

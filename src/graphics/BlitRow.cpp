@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graphics/VireonSheet.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 namespace {
@@ -45,13 +45,13 @@ void BlendChunk(uint16_t* __restrict out, const uint16_t* __restrict src, const 
   }
 }
 
-bool SkipsZero(TBlitMode m) { return m == TBlitMode::OpaqueTransparent || m == TBlitMode::BlendTransparent; }
-bool Blends(TBlitMode m) { return m == TBlitMode::Blend || m == TBlitMode::BlendTransparent; }
+bool SkipsZero(BlitMode m) { return m == BlitMode::OpaqueTransparent || m == BlitMode::BlendTransparent; }
+bool Blends(BlitMode m) { return m == BlitMode::Blend || m == BlitMode::BlendTransparent; }
 
 // One chunk of at most kChunk pixels; `mask` (0 = leave the board pixel) may be null.
-void WriteChunk(uint16_t* out, const uint8_t* indices, const uint8_t* mask, int n, const TBlitColors& c) {
+void WriteChunk(uint16_t* out, const uint8_t* indices, const uint8_t* mask, int n, const BlitColors& c) {
   uint16_t colors[kChunk];
-  if (!mask && c.Mode == TBlitMode::Opaque) {
+  if (!mask && c.Mode == BlitMode::Opaque) {
     LookUp(out, indices, n, c.Table);
     return;
   }
@@ -75,7 +75,7 @@ void WriteChunk(uint16_t* out, const uint8_t* indices, const uint8_t* mask, int 
 
 }  // namespace
 
-bool PrepareBlit(int boardBrightness, TVireonSheet& sheet, TBlitColors& out) {
+bool PrepareBlit(int boardBrightness, Sheet& sheet, BlitColors& out) {
   if (sheet.Brightness != boardBrightness) {
     sheet.Brightness = boardBrightness;
     sheet.UpdateColorTable();
@@ -86,20 +86,20 @@ bool PrepareBlit(int boardBrightness, TVireonSheet& sheet, TBlitColors& out) {
   if (sheet.Opacity < 255) {
     out.SourceWeight = static_cast<uint32_t>(sheet.Opacity + 1);
     out.BoardWeight = static_cast<uint32_t>(256 - sheet.Opacity);
-    out.Mode = sheet.Transparent ? TBlitMode::BlendTransparent : TBlitMode::Blend;
+    out.Mode = sheet.Transparent ? BlitMode::BlendTransparent : BlitMode::Blend;
   } else {
-    out.Mode = sheet.Transparent ? TBlitMode::OpaqueTransparent : TBlitMode::Opaque;
+    out.Mode = sheet.Transparent ? BlitMode::OpaqueTransparent : BlitMode::Opaque;
   }
   return true;
 }
 
-void WriteRow(uint16_t* out, const uint8_t* indices, int n, const TBlitColors& colors) {
+void WriteRow(uint16_t* out, const uint8_t* indices, int n, const BlitColors& colors) {
   for (int start = 0; start < n; start += kChunk)
     WriteChunk(out + start, indices + start, nullptr, std::min(kChunk, n - start), colors);
 }
 
 void WriteMaskedRow(uint16_t* out, const uint8_t* indices, const uint8_t* draw, int n,
-                    const TBlitColors& colors) {
+                    const BlitColors& colors) {
   for (int start = 0; start < n; start += kChunk)
     WriteChunk(out + start, indices + start, draw + start, std::min(kChunk, n - start), colors);
 }

@@ -5,28 +5,28 @@
 
 namespace veskan {
 
-class TVireonSheet;
+class Sheet;
 
-enum class TBlitMode { Opaque, OpaqueTransparent, Blend, BlendTransparent };
+enum class BlitMode { Opaque, OpaqueTransparent, Blend, BlendTransparent };
 
 // What one draw needs from its sheet, taken once per call.
-struct TBlitColors {
+struct BlitColors {
   const uint16_t* Table = nullptr;  // the sheet's colour table
-  TBlitMode Mode = TBlitMode::Opaque;
+  BlitMode Mode = BlitMode::Opaque;
   uint32_t SourceWeight = 256;  // opacity + 1
   uint32_t BoardWeight = 0;     // 256 - opacity
 };
 
 // Hands the board's brightness over to the sheet (rebuilding its table on a change) and reads
 // its drawing state. False when the draw cannot change the board (opacity 0 or below).
-bool PrepareBlit(int boardBrightness, TVireonSheet& sheet, TBlitColors& out);
+bool PrepareBlit(int boardBrightness, Sheet& sheet, BlitColors& out);
 
 // Writes n pixels of palette indices onto a board row.
-void WriteRow(uint16_t* out, const uint8_t* indices, int n, const TBlitColors& colors);
+void WriteRow(uint16_t* out, const uint8_t* indices, int n, const BlitColors& colors);
 
 // The same for routines that cannot tell in advance which pixels they cover (rotation):
 // pixels whose `draw` byte is 0 leave the board as it is.
 void WriteMaskedRow(uint16_t* out, const uint8_t* indices, const uint8_t* draw, int n,
-                    const TBlitColors& colors);
+                    const BlitColors& colors);
 
 }  // namespace veskan

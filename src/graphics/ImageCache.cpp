@@ -14,15 +14,15 @@ constexpr unsigned kMaxWorkers = 3;
 // Enough for several maps' worth of tilesets, character sets and two large panoramas.
 constexpr std::size_t kSharedByteLimit = std::size_t{48} << 20;
 
-std::size_t PixelBytes(const TDecodedImage& image) {
+std::size_t PixelBytes(const CachedImage& image) {
   return image.Bitmap.Pixels.size() + sizeof(image.Bitmap.Palette);
 }
 
 }  // namespace
 
-TImageCache::TImageCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
+ImageCache::ImageCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
 
-TImageCache::~TImageCache() {
+ImageCache::~ImageCache() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -32,7 +32,7 @@ TImageCache::~TImageCache() {
   for (std::thread& t : workers_) t.join();
 }
 
-std::string TImageCache::KeyOf(const std::string& path, bool strict) {
+std::string ImageCache::KeyOf(const std::string& path, bool strict) {
   // A file written again during the run is decoded again.
   std::error_code error;
   std::string key = strict ? "S|" : "L|";
@@ -46,29 +46,29 @@ std::string TImageCache::KeyOf(const std::string& path, bool strict) {
   return key;
 }
 
-std::shared_ptr<TDecodedImage> TImageCache::Decode(const std::string& path, bool strict) {
-  auto image = std::make_shared<TDecodedImage>();
+std::shared_ptr<CachedImage> ImageCache::Decode(const std::string& path, bool strict) {
+  auto image = std::make_shared<CachedImage>();
   const std::vector<uint8_t> bytes = ReadImageFileBytes(path);
   DecodeImage(image->Bitmap, bytes, path, strict, image->Note);
   return image;
 }
 
-std::shared_ptr<const TDecodedImage> TImageCache::Load(const std::string& path, bool strict) {
+std::shared_ptr<const CachedImage> ImageCache::Load(const std::string& path, bool strict) {
   const std::string key = KeyOf(path, strict);
   {
     std::unique_lock lock(mutex_);
     auto it = entries_.find(key);
-    if (it != entries_.end() && it->second.State == TState::Queued) {
+    if (it != entries_.end() && it->second.State == State::Queued) {
       // Not started: decoding it here is sooner than waiting for a worker to reach it.
       queue_.erase(std::find(queue_.begin(), queue_.end(), key));
       entries_.erase(it);
       it = entries_.end();
     }
-    if (it != entries_.end() && it->second.State == TState::Running) {
+    if (it != entries_.end() && it->second.State == State::Running) {
       // Meanwhile this thread decodes what is still queued: the entry needs those next.
       auto finished = [&] {
         auto now = entries_.find(key);
-        return now == entries_.end() || now->second.State == TState::Done;
+        return now == entries_.end() || now->second.State == State::Done;
       };
       while (!finished()) {
         if (queue_.empty()) {
@@ -80,7 +80,7 @@ std::shared_ptr<const TDecodedImage> TImageCache::Load(const std::string& path, 
       it = entries_.find(key);
     }
     if (it != entries_.end()) {
-      TEntry& entry = it->second;
+      Entry& entry = it->second;
       recent_.splice(recent_.begin(), recent_, entry.Recent);
       if (entry.FromWorker) {
         ++prefetchHits_;
@@ -90,18 +90,18 @@ std::shared_ptr<const TDecodedImage> TImageCache::Load(const std::string& path, 
     }
   }
   // A failed prefetch left nothing: decoding again raises the file's own error here.
-  std::shared_ptr<const TDecodedImage> image = Decode(path, strict);
+  std::shared_ptr<const CachedImage> image = Decode(path, strict);
   std::lock_guard lock(mutex_);
   Store(key, image, false);
   return image;
 }
 
-void TImageCache::Prefetch(const std::string& path, bool strict) {
+void ImageCache::Prefetch(const std::string& path, bool strict) {
   const std::string key = KeyOf(path, strict);
   {
     std::lock_guard lock(mutex_);
     if (stopping_ || entries_.count(key)) return;
-    TEntry& entry = entries_[key];
+    Entry& entry = entries_[key];
     entry.Path = path;
     entry.Strict = strict;
     queue_.push_back(key);
@@ -121,23 +121,23 @@ void TImageCache::Prefetch(const std::string& path, bool strict) {
   changed_.notify_all();
 }
 
-void TImageCache::Store(const std::string& key, std::shared_ptr<const TDecodedImage> image, bool fromWorker) {
+void ImageCache::Store(const std::string& key, std::shared_ptr<const CachedImage> image, bool fromWorker) {
   const std::size_t size = PixelBytes(*image);
   if (size > byteLimit_) {
     entries_.erase(key);
     return;
   }
-  TEntry& entry = entries_[key];
-  if (entry.State == TState::Done) {
+  Entry& entry = entries_[key];
+  if (entry.State == State::Done) {
     // Two decodes of one file met: the bytes are equal, the first stays.
     return;
   }
-  if (entry.State == TState::Queued) {
+  if (entry.State == State::Queued) {
     // Asked for again while this decode ran: nothing left for a worker to do.
     auto queued = std::find(queue_.begin(), queue_.end(), key);
     if (queued != queue_.end()) queue_.erase(queued);
   }
-  entry.State = TState::Done;
+  entry.State = State::Done;
   entry.Image = std::move(image);
   entry.FromWorker = fromWorker;
   recent_.push_front(key);
@@ -146,7 +146,7 @@ void TImageCache::Store(const std::string& key, std::shared_ptr<const TDecodedIm
   Evict();
 }
 
-void TImageCache::Evict() {
+void ImageCache::Evict() {
   while (bytes_ > byteLimit_ && !recent_.empty()) {
     auto it = entries_.find(recent_.back());
     bytes_ -= PixelBytes(*it->second.Image);
@@ -155,18 +155,18 @@ void TImageCache::Evict() {
   }
 }
 
-void TImageCache::RunQueued(std::unique_lock<std::mutex>& lock) {
+void ImageCache::RunQueued(std::unique_lock<std::mutex>& lock) {
   const std::string key = queue_.front();
   queue_.pop_front();
   auto found = entries_.find(key);
-  if (found == entries_.end() || found->second.State != TState::Queued) return;
-  TEntry& entry = found->second;
-  entry.State = TState::Running;
+  if (found == entries_.end() || found->second.State != State::Queued) return;
+  Entry& entry = found->second;
+  entry.State = State::Running;
   const std::string path = entry.Path;
   const bool strict = entry.Strict;
   ++busy_;
   lock.unlock();
-  std::shared_ptr<const TDecodedImage> image;
+  std::shared_ptr<const CachedImage> image;
   try {
     image = Decode(path, strict);
   } catch (...) {
@@ -181,7 +181,7 @@ void TImageCache::RunQueued(std::unique_lock<std::mutex>& lock) {
   changed_.notify_all();
 }
 
-void TImageCache::WorkerLoop() {
+void ImageCache::WorkerLoop() {
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
@@ -190,28 +190,28 @@ void TImageCache::WorkerLoop() {
   }
 }
 
-std::size_t TImageCache::Bytes() const {
+std::size_t ImageCache::Bytes() const {
   std::lock_guard lock(mutex_);
   return bytes_;
 }
 
-bool TImageCache::Knows(const std::string& path) const {
+bool ImageCache::Knows(const std::string& path) const {
   const std::string strict = KeyOf(path, true), lenient = KeyOf(path, false);
   std::lock_guard lock(mutex_);
   return entries_.count(strict) > 0 || entries_.count(lenient) > 0;
 }
 
-std::size_t TImageCache::Count() const {
+std::size_t ImageCache::Count() const {
   std::lock_guard lock(mutex_);
   return recent_.size();
 }
 
-uint64_t TImageCache::PrefetchHits() const {
+uint64_t ImageCache::PrefetchHits() const {
   std::lock_guard lock(mutex_);
   return prefetchHits_;
 }
 
-void TImageCache::Clear() {
+void ImageCache::Clear() {
   std::unique_lock lock(mutex_);
   for (const std::string& key : queue_) entries_.erase(key);
   queue_.clear();
@@ -221,8 +221,8 @@ void TImageCache::Clear() {
   bytes_ = 0;
 }
 
-TImageCache& SharedImageCache() {
-  static TImageCache cache(kSharedByteLimit);
+ImageCache& SharedImageCache() {
+  static ImageCache cache(kSharedByteLimit);
   return cache;
 }
 

@@ -17,26 +17,26 @@
 #include <unordered_map>
 #include <vector>
 
-#include "graphics/VireonBitmap.h"
+#include "graphics/DecodedImage.h"
 
 namespace veskan {
 
-struct TDecodedImage {
-  TVireonBitmap Bitmap;
+struct CachedImage {
+  DecodedImage Bitmap;
   std::string Note;  // the once-per-file note about a converted image, said when it is used
 };
 
-class TImageCache {
+class ImageCache {
  public:
   // Pixel bytes kept at most; the least recently used images go first.
-  explicit TImageCache(std::size_t byteLimit);
-  ~TImageCache();
-  TImageCache(const TImageCache&) = delete;
-  TImageCache& operator=(const TImageCache&) = delete;
+  explicit ImageCache(std::size_t byteLimit);
+  ~ImageCache();
+  ImageCache(const ImageCache&) = delete;
+  ImageCache& operator=(const ImageCache&) = delete;
 
   // The file decoded: from the cache, from a prefetch (waiting for one under way), or now.
   // Errors are those of decoding the file now; failures are never kept.
-  std::shared_ptr<const TDecodedImage> Load(const std::string& path, bool strict);
+  std::shared_ptr<const CachedImage> Load(const std::string& path, bool strict);
   // Queues the file for the workers unless it is kept or queued already. Never raises.
   void Prefetch(const std::string& path, bool strict);
 
@@ -51,19 +51,19 @@ class TImageCache {
   void Clear();
 
  private:
-  enum class TState { Queued, Running, Done };
-  struct TEntry {
-    TState State = TState::Queued;
+  enum class State { Queued, Running, Done };
+  struct Entry {
+    ImageCache::State State = ImageCache::State::Queued;
     bool Strict = false;
     std::string Path;
-    std::shared_ptr<const TDecodedImage> Image;
+    std::shared_ptr<const CachedImage> Image;
     std::list<std::string>::iterator Recent;  // valid when Done
     bool FromWorker = false;
   };
 
   static std::string KeyOf(const std::string& path, bool strict);
-  static std::shared_ptr<TDecodedImage> Decode(const std::string& path, bool strict);
-  void Store(const std::string& key, std::shared_ptr<const TDecodedImage> image, bool fromWorker);
+  static std::shared_ptr<CachedImage> Decode(const std::string& path, bool strict);
+  void Store(const std::string& key, std::shared_ptr<const CachedImage> image, bool fromWorker);
   void Evict();
   // Decodes the first queued file, the lock released meanwhile.
   void RunQueued(std::unique_lock<std::mutex>& lock);
@@ -72,7 +72,7 @@ class TImageCache {
   const std::size_t byteLimit_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::unordered_map<std::string, TEntry> entries_;
+  std::unordered_map<std::string, Entry> entries_;
   std::list<std::string> recent_;  // Done keys, most recently used first
   std::deque<std::string> queue_;  // Queued keys in order
   std::size_t bytes_ = 0;
@@ -83,6 +83,6 @@ class TImageCache {
 };
 
 // The run's cache of decoded image files, used by LoadImageFile.
-TImageCache& SharedImageCache();
+ImageCache& SharedImageCache();
 
 }  // namespace veskan

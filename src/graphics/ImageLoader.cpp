@@ -6,11 +6,11 @@
 
 #include "graphics/ImageCache.h"
 #include "graphics/ImageQuantize.h"
-#include "graphics/VireonBmp.h"
-#include "graphics/VireonPng.h"
-#include "graphics/VireonXyz.h"
-#include "shell/Errors.h"
-#include "shell/Log.h"
+#include "graphics/BmpImage.h"
+#include "graphics/PngImage.h"
+#include "graphics/XyzImage.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
@@ -40,11 +40,11 @@ bool MayHaveChunk(std::span<const uint8_t> bytes, const char* type) {
 }
 
 // Beyond the subset reader: decoded by libpng, truecolour reduced to a palette.
-void DecodeWidePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name,
+void DecodeWidePng(DecodedImage& bitmap, std::span<const uint8_t> bytes, std::string_view name,
                    std::string& note) {
-  TVireonBitmap palette;
-  TRgbaImage rgba;
-  TVireonPng::ReadPngAnyKind(bytes, palette, rgba);
+  DecodedImage palette;
+  RgbaImage rgba;
+  PngImage::ReadPngAnyKind(bytes, palette, rgba);
   if (!rgba.Empty()) {
     bitmap = QuantizeToPalette(rgba);
     NoteConversion(note, name, "truecolour image reduced to 255 colours");
@@ -54,15 +54,15 @@ void DecodeWidePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::s
   }
 }
 
-void DecodePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict,
+void DecodePng(DecodedImage& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict,
                std::string& note) {
   try {
-    TVireonPng::ReadPng(bitmap, bytes);
-  } catch (const EVeskanError& e) {
+    PngImage::ReadPng(bitmap, bytes);
+  } catch (const GameError& e) {
     if (strict || std::strcmp(e.what(), kUnsupportedPngImage) != 0) throw;
     try {
       DecodeWidePng(bitmap, bytes, name, note);
-    } catch (const EVeskanError&) {
+    } catch (const GameError&) {
       throw e;  // libpng refused it too: the subset reader's answer stands
     }
     return;
@@ -78,8 +78,8 @@ void DecodePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::strin
   // RGB: decoded again so that a colour marked transparent becomes index 0.
   try {
     DecodeWidePng(bitmap, bytes, name, note);
-  } catch (const EVeskanError&) {
-    TVireonPng::ReadPng(bitmap, bytes);
+  } catch (const GameError&) {
+    PngImage::ReadPng(bitmap, bytes);
     bitmap = QuantizeToPalette(RgbaFromBitmap(bitmap));
     NoteConversion(note, name, "truecolour image reduced to 255 colours");
   }
@@ -87,56 +87,56 @@ void DecodePng(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::strin
 
 }  // namespace
 
-TImageFormat DetectImageFormat(std::span<const uint8_t> head) {
+ImageFormat DetectImageFormat(std::span<const uint8_t> head) {
   if (head.size() >= 4 && head[0] == 0x89 && std::memcmp(head.data() + 1, "PNG", 3) == 0)
-    return TImageFormat::Png;
-  if (head.size() >= 4 && std::memcmp(head.data(), "XYZ1", 4) == 0) return TImageFormat::Xyz;
-  return TImageFormat::Bmp;
+    return ImageFormat::Png;
+  if (head.size() >= 4 && std::memcmp(head.data(), "XYZ1", 4) == 0) return ImageFormat::Xyz;
+  return ImageFormat::Bmp;
 }
 
-void DecodeImage(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict) {
+void DecodeImage(DecodedImage& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict) {
   std::string note;
   DecodeImage(bitmap, bytes, name, strict, note);
   if (!note.empty()) Log::WarnOnce(ConversionKey(name), note);
 }
 
-void DecodeImage(TVireonBitmap& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict,
+void DecodeImage(DecodedImage& bitmap, std::span<const uint8_t> bytes, std::string_view name, bool strict,
                  std::string& note) {
   note.clear();
   switch (DetectImageFormat(bytes)) {
-    case TImageFormat::Png:
+    case ImageFormat::Png:
       DecodePng(bitmap, bytes, name, strict, note);
       break;
-    case TImageFormat::Xyz:
-      TVireonXyz::ReadXyz(bitmap, bytes);
+    case ImageFormat::Xyz:
+      XyzImage::ReadXyz(bitmap, bytes);
       break;
-    case TImageFormat::Bmp:
-      TVireonBmp::ReadBmp(bitmap, bytes);
+    case ImageFormat::Bmp:
+      BmpImage::ReadBmp(bitmap, bytes);
       if (!strict && bitmap.BitsPerPixel != 8 && !bitmap.Empty()) {
         bitmap = QuantizeToPalette(RgbaFromBitmap(bitmap));
         NoteConversion(note, name, "truecolour image reduced to 255 colours");
       }
       break;
   }
-  if (bitmap.Empty()) throw EVeskanError(kInvalidBitmapImage);
+  if (bitmap.Empty()) throw GameError(kInvalidBitmapImage);
 }
 
 std::vector<uint8_t> ReadImageFileBytes(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EReadError("Cannot open file \"" + fileName + "\"");
+  if (!in) throw ReadError("Cannot open file \"" + fileName + "\"");
   in.seekg(0, std::ios::end);
   std::streamoff size = in.tellg();
-  if (size < 0) throw EReadError("Cannot open file \"" + fileName + "\"");
-  if (std::size_t(size) > kMaxImageFileBytes) throw EVeskanError(kInvalidBitmapImage);
+  if (size < 0) throw ReadError("Cannot open file \"" + fileName + "\"");
+  if (std::size_t(size) > kMaxImageFileBytes) throw GameError(kInvalidBitmapImage);
   in.seekg(0);
   std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
   if (!bytes.empty()) in.read(reinterpret_cast<char*>(bytes.data()), size);
-  if (!in) throw EReadError(kStreamReadError);
+  if (!in) throw ReadError(kStreamReadError);
   return bytes;
 }
 
-void LoadImageFile(TVireonBitmap& bitmap, const std::string& fileName, bool strict) {
-  std::shared_ptr<const TDecodedImage> image = SharedImageCache().Load(fileName, strict);
+void LoadImageFile(DecodedImage& bitmap, const std::string& fileName, bool strict) {
+  std::shared_ptr<const CachedImage> image = SharedImageCache().Load(fileName, strict);
   if (!image->Note.empty()) Log::WarnOnce(ConversionKey(fileName), image->Note);
   bitmap = image->Bitmap;
 }
@@ -147,7 +147,7 @@ void PrefetchImageFile(const std::string& fileName) {
   if (!off) SharedImageCache().Prefetch(fileName, Log::Strict());
 }
 
-void LoadImageFile(TVireonBitmap& bitmap, const std::string& fileName) {
+void LoadImageFile(DecodedImage& bitmap, const std::string& fileName) {
   LoadImageFile(bitmap, fileName, Log::Strict());
 }
 

@@ -7,7 +7,7 @@
 namespace veskan {
 namespace {
 
-struct TColourCount {
+struct ColourCount {
   uint32_t key;  // 0xRRGGBB
   uint32_t count;
   uint32_t id;  // its place in key order, which the cuts shuffle
@@ -15,15 +15,15 @@ struct TColourCount {
 };
 
 // A box of the colour histogram: entries [begin, end) of the working array.
-struct TBox {
+struct Box {
   std::size_t begin = 0, end = 0;
   double error = 0;  // weighted sum of squared distances to the box's mean
   uint8_t mean[3] = {};
 };
 
-struct TSums {
+struct Sums {
   double n = 0, s[3] = {0, 0, 0}, sq = 0;
-  void Add(const TColourCount& e) {
+  void Add(const ColourCount& e) {
     double w = e.count;
     n += w;
     for (int c = 0; c < 3; ++c) {
@@ -38,8 +38,8 @@ struct TSums {
   }
 };
 
-void Measure(const std::vector<TColourCount>& colours, TBox& box) {
-  TSums sums;
+void Measure(const std::vector<ColourCount>& colours, Box& box) {
+  Sums sums;
   for (std::size_t i = box.begin; i < box.end; ++i) sums.Add(colours[i]);
   box.error = box.end - box.begin > 1 ? sums.Error() : 0;
   for (int c = 0; c < 3; ++c) box.mean[c] = uint8_t(sums.n > 0 ? sums.s[c] / sums.n + 0.5 : 0);
@@ -47,7 +47,7 @@ void Measure(const std::vector<TColourCount>& colours, TBox& box) {
 
 // Cuts along the channel of widest spread, where the two halves keep the least squared error.
 // Returns false when the box cannot be cut.
-bool Split(std::vector<TColourCount>& colours, TBox& box, TBox& second) {
+bool Split(std::vector<ColourCount>& colours, Box& box, Box& second) {
   if (box.end - box.begin < 2) return false;
   int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
   for (std::size_t i = box.begin; i < box.end; ++i)
@@ -62,17 +62,17 @@ bool Split(std::vector<TColourCount>& colours, TBox& box, TBox& second) {
   std::size_t starts[257] = {};
   for (std::size_t i = box.begin; i < box.end; ++i) ++starts[colours[i].Channel(axis) + 1];
   for (int v = 0; v < 256; ++v) starts[v + 1] += starts[v];
-  std::vector<TColourCount> sorted(box.end - box.begin);
+  std::vector<ColourCount> sorted(box.end - box.begin);
   for (std::size_t i = box.begin; i < box.end; ++i) sorted[starts[colours[i].Channel(axis)]++] = colours[i];
   std::copy(sorted.begin(), sorted.end(), colours.begin() + box.begin);
   std::size_t count = box.end - box.begin;
   std::vector<double> prefixError(count);
-  TSums left;
+  Sums left;
   for (std::size_t i = 0; i < count; ++i) {
     left.Add(colours[box.begin + i]);
     prefixError[i] = left.Error();
   }
-  TSums right;
+  Sums right;
   double best = -1;
   std::size_t cut = 1;
   for (std::size_t i = count - 1; i >= 1; --i) {
@@ -91,15 +91,15 @@ bool Split(std::vector<TColourCount>& colours, TBox& box, TBox& second) {
   return true;
 }
 
-struct TCentre {
+struct Centre {
   uint8_t c[3];
 };
 
 // The entries sorted by red, so that a search can stop once red alone is farther than the best.
-struct TCentreIndex {
-  std::vector<TCentre> byRed;
+struct CentreIndex {
+  std::vector<Centre> byRed;
   std::vector<uint8_t> original;  // byRed[k] is centre original[k]
-  explicit TCentreIndex(const std::vector<TCentre>& centres) {
+  explicit CentreIndex(const std::vector<Centre>& centres) {
     std::vector<uint8_t> order(centres.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = uint8_t(k);
     std::stable_sort(order.begin(), order.end(),
@@ -110,11 +110,11 @@ struct TCentreIndex {
 
 // The nearest entry; of equally near ones the lowest, so that the answer does not depend on the
 // search order.
-std::size_t Nearest(const TColourCount& colour, const TCentreIndex& index) {
+std::size_t Nearest(const ColourCount& colour, const CentreIndex& index) {
   int r = colour.Channel(0), g = colour.Channel(1), b = colour.Channel(2);
-  const std::vector<TCentre>& c = index.byRed;
+  const std::vector<Centre>& c = index.byRed;
   std::size_t start =
-      std::lower_bound(c.begin(), c.end(), r, [](const TCentre& e, int red) { return e.c[0] < red; }) -
+      std::lower_bound(c.begin(), c.end(), r, [](const Centre& e, int red) { return e.c[0] < red; }) -
       c.begin();
   std::size_t best = 0;
   int bestDistance = 1 << 30;
@@ -136,11 +136,11 @@ std::size_t Nearest(const TColourCount& colour, const TCentreIndex& index) {
 
 // The boxes are a good start, not the best partition: each colour moves to its nearest entry and
 // each entry to the mean of its colours, twice, then every colour takes its nearest entry.
-void Refine(const std::vector<TColourCount>& colours, std::vector<TCentre>& centres,
+void Refine(const std::vector<ColourCount>& colours, std::vector<Centre>& centres,
             std::vector<uint8_t>& nearest) {
   for (int round = 0; round < 2; ++round) {
-    TCentreIndex index(centres);
-    std::vector<TSums> sums(centres.size());
+    CentreIndex index(centres);
+    std::vector<Sums> sums(centres.size());
     for (std::size_t i = 0; i < colours.size(); ++i) {
       nearest[i] = uint8_t(Nearest(colours[i], index));
       sums[nearest[i]].Add(colours[i]);
@@ -149,14 +149,14 @@ void Refine(const std::vector<TColourCount>& colours, std::vector<TCentre>& cent
       if (sums[k].n > 0)
         for (int c = 0; c < 3; ++c) centres[k].c[c] = uint8_t(sums[k].s[c] / sums[k].n + 0.5);
   }
-  TCentreIndex index(centres);
+  CentreIndex index(centres);
   for (std::size_t i = 0; i < colours.size(); ++i) nearest[i] = uint8_t(Nearest(colours[i], index));
 }
 
 }  // namespace
 
-TRgbaImage RgbaFromBitmap(const TVireonBitmap& bitmap) {
-  TRgbaImage image;
+RgbaImage RgbaFromBitmap(const DecodedImage& bitmap) {
+  RgbaImage image;
   image.Width = bitmap.Width;
   image.Height = bitmap.Height;
   std::size_t n = std::size_t(std::max(0, bitmap.Width)) * std::max(0, bitmap.Height);
@@ -168,7 +168,7 @@ TRgbaImage RgbaFromBitmap(const TVireonBitmap& bitmap) {
       image.Pixels[4 * i + 1] = p[1];
       image.Pixels[4 * i + 2] = p[0];
     } else {
-      const TPaletteEntry& e = bitmap.Palette[bitmap.Pixels[i]];
+      const PaletteEntry& e = bitmap.Palette[bitmap.Pixels[i]];
       image.Pixels[4 * i] = e.Red;
       image.Pixels[4 * i + 1] = e.Green;
       image.Pixels[4 * i + 2] = e.Blue;
@@ -181,7 +181,7 @@ TRgbaImage RgbaFromBitmap(const TVireonBitmap& bitmap) {
 namespace {
 
 // Up to 255 colours the palette holds each one exactly; counting them stops at the 256th.
-class TExactColours {
+class ExactColours {
  public:
   bool Add(uint32_t key) {
     if (overflow_) return false;
@@ -230,8 +230,8 @@ inline uint32_t CellOf(const uint8_t* p) {
 
 }  // namespace
 
-TVireonBitmap QuantizeToPalette(const TRgbaImage& image) {
-  TVireonBitmap out;
+DecodedImage QuantizeToPalette(const RgbaImage& image) {
+  DecodedImage out;
   out.Width = image.Width;
   out.Height = image.Height;
   out.BitsPerPixel = 8;
@@ -239,7 +239,7 @@ TVireonBitmap QuantizeToPalette(const TRgbaImage& image) {
   out.Pixels.assign(n, 0);
   const uint8_t* pixels = image.Pixels.data();
 
-  TExactColours exact;
+  ExactColours exact;
   for (std::size_t i = 0; i < n && !exact.Overflowed(); ++i) {
     const uint8_t* p = pixels + 4 * i;
     if (p[3] >= 128) exact.Add(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
@@ -247,7 +247,7 @@ TVireonBitmap QuantizeToPalette(const TRgbaImage& image) {
   if (!exact.Overflowed()) {
     const std::vector<uint32_t> keys = exact.Sorted();
     for (std::size_t k = 0; k < keys.size(); ++k)
-      out.Palette[k + 1] = TPaletteEntry{uint8_t(keys[k] >> 16), uint8_t(keys[k] >> 8), uint8_t(keys[k]), 0};
+      out.Palette[k + 1] = PaletteEntry{uint8_t(keys[k] >> 16), uint8_t(keys[k] >> 8), uint8_t(keys[k]), 0};
     // Runs of one colour are common: the last answer is reused.
     uint32_t lastKey = 0xFFFFFFFFu;
     uint8_t lastIndex = 0;
@@ -264,24 +264,24 @@ TVireonBitmap QuantizeToPalette(const TRgbaImage& image) {
     return out;
   }
 
-  struct TCell {
+  struct Cell {
     uint32_t count = 0;
     uint64_t sum[3] = {0, 0, 0};
   };
-  std::vector<TCell> cells(kCells);
+  std::vector<Cell> cells(kCells);
   for (std::size_t i = 0; i < n; ++i) {
     const uint8_t* p = pixels + 4 * i;
     if (p[3] < 128) continue;
-    TCell& c = cells[CellOf(p)];
+    Cell& c = cells[CellOf(p)];
     ++c.count;
     c.sum[0] += p[0];
     c.sum[1] += p[1];
     c.sum[2] += p[2];
   }
-  std::vector<TColourCount> colours;
+  std::vector<ColourCount> colours;
   std::vector<uint32_t> cellOfColour;
   for (std::size_t cell = 0; cell < kCells; ++cell) {
-    const TCell& c = cells[cell];
+    const Cell& c = cells[cell];
     if (c.count == 0) continue;
     uint32_t key = 0;
     for (int ch = 0; ch < 3; ++ch) key = key << 8 | uint32_t((c.sum[ch] + c.count / 2) / c.count);
@@ -289,7 +289,7 @@ TVireonBitmap QuantizeToPalette(const TRgbaImage& image) {
     cellOfColour.push_back(uint32_t(cell));
   }
 
-  std::vector<TBox> boxes(1);
+  std::vector<Box> boxes(1);
   boxes[0].end = colours.size();
   Measure(colours, boxes[0]);
   while (boxes.size() < 255) {
@@ -297,18 +297,18 @@ TVireonBitmap QuantizeToPalette(const TRgbaImage& image) {
     for (std::size_t b = 1; b < boxes.size(); ++b)
       if (boxes[b].error > boxes[worst].error) worst = b;
     if (boxes[worst].error <= 0) break;
-    TBox second;
+    Box second;
     if (!Split(colours, boxes[worst], second)) break;
     boxes.push_back(second);
   }
-  std::vector<TCentre> centres;
-  for (const TBox& box : boxes) centres.push_back({box.mean[0], box.mean[1], box.mean[2]});
+  std::vector<Centre> centres;
+  for (const Box& box : boxes) centres.push_back({box.mean[0], box.mean[1], box.mean[2]});
   std::vector<uint8_t> nearest(colours.size());
   for (std::size_t b = 0; b < boxes.size(); ++b)
     for (std::size_t i = boxes[b].begin; i < boxes[b].end; ++i) nearest[i] = uint8_t(b);
   Refine(colours, centres, nearest);
   for (std::size_t b = 0; b < centres.size(); ++b)
-    out.Palette[b + 1] = TPaletteEntry{centres[b].c[0], centres[b].c[1], centres[b].c[2], 0};
+    out.Palette[b + 1] = PaletteEntry{centres[b].c[0], centres[b].c[1], centres[b].c[2], 0};
   std::vector<uint8_t> paletteOfCell(kCells, 0);
   for (std::size_t i = 0; i < colours.size(); ++i)
     paletteOfCell[cellOfColour[colours[i].id]] = uint8_t(nearest[i] + 1);

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/VireonBitmap.h"
+#include "graphics/DecodedImage.h"
 
 namespace veskan {
 
-struct TRgbaImage {
+struct RgbaImage {
   int Width = 0;
   int Height = 0;
   std::vector<uint8_t> Pixels;  // rows top first, 4 bytes a pixel: red, green, blue, alpha
@@ -17,11 +17,11 @@ struct TRgbaImage {
 };
 
 // An opaque RGBA copy of a 24-bit (BGR) bitmap.
-TRgbaImage RgbaFromBitmap(const TVireonBitmap& bitmap);
+RgbaImage RgbaFromBitmap(const DecodedImage& bitmap);
 
 // Pixels with alpha below 128 become index 0; the rest map to entries 1..255. An image of at most
 // 255 opaque colours keeps them exactly; a larger one is split by variance (median cut choosing
 // the cut that leaves the least squared error), the same input always giving the same palette.
-TVireonBitmap QuantizeToPalette(const TRgbaImage& image);
+DecodedImage QuantizeToPalette(const RgbaImage& image);
 
 }  // namespace veskan

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "graphics/GR_ChipSet.h"
-#include "shell/Random.h"
+#include "graphics/ChipSetGraphic.h"
+#include "base/Random.h"
 
 namespace veskan {
 namespace {
@@ -20,12 +20,12 @@ constexpr int kNeighbourDy[8] = {-1, -1, 1, 1, 0, -1, 0, 1};
 constexpr int32_t kUnmarked = 0x7FFF;
 
 // The working data of one call. Marks are 32-bit: tunnel marks grow by one per anchor.
-struct TPlan {
+struct Plan {
   int32_t W, H;
   std::vector<uint16_t> Plan;
   std::vector<int32_t> Marks;
-  std::vector<TGridPoint> Anchors;
-  TGridPoint Branch;
+  std::vector<GridPoint> Anchors;
+  GridPoint Branch;
   bool In(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < W && y < H; }
   uint16_t& At(int64_t x, int64_t y) { return Plan[static_cast<size_t>(y * W + x)]; }
   uint16_t Get(int64_t x, int64_t y) const { return In(x, y) ? Plan[static_cast<size_t>(y * W + x)] : 0; }
@@ -95,7 +95,7 @@ int32_t ShapeOfNeighbourBits(uint8_t bits) {
 
 uint8_t NeighbourBitsOfShape(int32_t shape) { return shape >= 0 && shape < 50 ? kBitsOfShape[shape] : 0; }
 
-void UpdateAutoTile(TLcfMapLayer& layer, const TLcfChipSetGraphic* links, int64_t x, int64_t y, uint8_t mask,
+void UpdateAutoTile(MapLayer& layer, const ChipSetGraphic* links, int64_t x, int64_t y, uint8_t mask,
                     int32_t id) {
   if (layer.Width <= 0 || layer.Height <= 0) return;
   if (layer.WrapX) x = FloorMod(x, layer.Width);
@@ -136,15 +136,15 @@ void UpdateAutoTile(TLcfMapLayer& layer, const TLcfChipSetGraphic* links, int64_
   if (result != layer.TileAt(x, y)) layer.SetTileAt(x, y, static_cast<uint16_t>(result));
 }
 
-void PlaceTile(TLcfMapLayer& layer, const TLcfChipSetGraphic* links, int64_t x, int64_t y) {
+void PlaceTile(MapLayer& layer, const ChipSetGraphic* links, int64_t x, int64_t y) {
   UpdateAutoTile(layer, links, x, y, 255, layer.PendingTile);
-  struct TNeighbour {
+  struct Neighbour {
     int dx, dy;
     uint8_t mask;
   };
-  static constexpr TNeighbour kOrder[8] = {{-1, -1, 4}, {0, -1, 140}, {1, -1, 8}, {-1, 0, 70},
+  static constexpr Neighbour kOrder[8] = {{-1, -1, 4}, {0, -1, 140}, {1, -1, 8}, {-1, 0, 70},
                                            {1, 0, 25},  {-1, 1, 2},   {0, 1, 35}, {1, 1, 1}};
-  for (const TNeighbour& n : kOrder) {
+  for (const Neighbour& n : kOrder) {
     const int32_t id = layer.TileAt(x + n.dx, y + n.dy);
     if (id >= 0) UpdateAutoTile(layer, links, x + n.dx, y + n.dy, n.mask, id);
   }
@@ -152,7 +152,7 @@ void PlaceTile(TLcfMapLayer& layer, const TLcfChipSetGraphic* links, int64_t x, 
 
 namespace {
 
-void CarvePathA(TPlan& p, TGridPoint s, TGridPoint e, TRandom& random) {
+void CarvePathA(Plan& p, GridPoint s, GridPoint e, Random& random) {
   p.Branch = e;
   auto column = [&](int32_t x, int32_t from, int32_t to) {
     for (int32_t y = from;; y += from <= to ? 1 : -1) {
@@ -175,7 +175,7 @@ void CarvePathA(TPlan& p, TGridPoint s, TGridPoint e, TRandom& random) {
   }
 }
 
-void CarvePathB(TPlan& p, TGridPoint s, TGridPoint e) {
+void CarvePathB(Plan& p, GridPoint s, GridPoint e) {
   p.Branch = e;
   auto column = [&](int32_t x, int32_t from, int32_t to) {
     for (int32_t y = from;; y += from <= to ? 1 : -1) {
@@ -192,9 +192,9 @@ void CarvePathB(TPlan& p, TGridPoint s, TGridPoint e) {
   }
 }
 
-void CarvePassages(TPlan& p, TRandom& random) {
+void CarvePassages(Plan& p, Random& random) {
   for (size_t j = 0; j + 1 < p.Anchors.size(); ++j) {
-    const TGridPoint s = j == 0 ? p.Anchors[0] : p.Branch, e = p.Anchors[j + 1];
+    const GridPoint s = j == 0 ? p.Anchors[0] : p.Branch, e = p.Anchors[j + 1];
     if (s.X == e.X || s.Y == e.Y)
       CarvePathA(p, s, e, random);
     else if (random.Next(2) == 1)
@@ -204,7 +204,7 @@ void CarvePassages(TPlan& p, TRandom& random) {
   }
 }
 
-void CarveRoom(TPlan& p, TGridPoint c, int32_t mark, const TMapGeneratorSettings& s, TRandom& random) {
+void CarveRoom(Plan& p, GridPoint c, int32_t mark, const MapGeneratorSettings& s, Random& random) {
   const int32_t r1 = random.Next(2), r2 = random.Next(2), r3 = random.Next(2), r4 = random.Next(2);
   const int64_t left = std::max<int64_t>(0, int64_t{c.X} - (r1 + s.RoomWidth / 2));
   const int64_t top = std::max<int64_t>(0, int64_t{c.Y} - (r2 + s.RoomHeight / 2));
@@ -214,8 +214,8 @@ void CarveRoom(TPlan& p, TGridPoint c, int32_t mark, const TMapGeneratorSettings
     for (int64_t x = left; x <= right; ++x) p.Mark(x, y) = mark;
 }
 
-void CarveTunnel(TPlan& p, TGridPoint s, TGridPoint e, int32_t mark, const TMapGeneratorSettings& settings,
-                 TRandom& random) {
+void CarveTunnel(Plan& p, GridPoint s, GridPoint e, int32_t mark, const MapGeneratorSettings& settings,
+                 Random& random) {
   auto visit = [&](int32_t x, int32_t y) {
     if (!p.In(x, y)) return;
     const int32_t m = p.Mark(x, y);
@@ -228,7 +228,7 @@ void CarveTunnel(TPlan& p, TGridPoint s, TGridPoint e, int32_t mark, const TMapG
   for (int32_t y = s.Y; y != e.Y; y += stepY) visit(e.X, y);
 }
 
-void WalkMaze(TPlan& p, int32_t x, int32_t y, int heading, int32_t hs, int32_t vs, TRandom& random) {
+void WalkMaze(Plan& p, int32_t x, int32_t y, int heading, int32_t hs, int32_t vs, Random& random) {
   static constexpr int kDx[4] = {0, 1, 0, -1}, kDy[4] = {-1, 0, 1, 0};
   int back = (heading + 2) % 4;
   // Every walk ends at floor: the ring laid before the walkers, or its own earlier cells.
@@ -249,15 +249,15 @@ void WalkMaze(TPlan& p, int32_t x, int32_t y, int heading, int32_t hs, int32_t v
   }
 }
 
-void PlaceAnchors(TPlan& p, const std::vector<TGridPoint>& events, const std::vector<TGridPoint>& vehicles,
-                  TGridPoint party, TRandom& random) {
+void PlaceAnchors(Plan& p, const std::vector<GridPoint>& events, const std::vector<GridPoint>& vehicles,
+                  GridPoint party, Random& random) {
   const size_t e = events.size();
   p.Anchors.assign(GeneratorAnchorCount(p.W, p.H, e), {});
-  auto inside = [&](TGridPoint a) {
-    return TGridPoint{std::clamp(a.X, 0, p.W - 1), std::clamp(a.Y, 0, p.H - 1)};
+  auto inside = [&](GridPoint a) {
+    return GridPoint{std::clamp(a.X, 0, p.W - 1), std::clamp(a.Y, 0, p.H - 1)};
   };
   for (size_t i = 0; i < e; ++i) {
-    TGridPoint a = events[i];
+    GridPoint a = events[i];
     if (a.X == 0) a.X = 1;
     if (a.X == p.W - 1) a.X = p.W - 2;
     if (a.Y == 0) a.Y = 1;
@@ -274,30 +274,30 @@ void PlaceAnchors(TPlan& p, const std::vector<TGridPoint>& events, const std::ve
     std::swap(p.Anchors[static_cast<size_t>(j)], p.Anchors[static_cast<size_t>(random.Next(n))]);
 }
 
-void GenerateUpper(TLcfMapLayer& layer, TPlan& p, const TMapGeneratorSettings& s,
-                   const TGeneratorTiles& tiles, TRandom& random) {
+void GenerateUpper(MapLayer& layer, Plan& p, const MapGeneratorSettings& s,
+                   const GeneratorTiles& tiles, Random& random) {
   if (s.Mode != 3) return;
-  for (TGridPoint a : p.Anchors) p.At(a.X, a.Y) = 1;
-  struct TAttempt {
+  for (GridPoint a : p.Anchors) p.At(a.X, a.Y) = 1;
+  struct Attempt {
     int first;
     bool enabled;
     int32_t odds;
   };
-  const TAttempt attempts[3] = {{6, true, 32}, {10, s.UseObjectB, 64}, {14, s.UseObjectC, 128}};
+  const Attempt attempts[3] = {{6, true, 32}, {10, s.UseObjectB, 64}, {14, s.UseObjectC, 128}};
   const int32_t top = s.TallWalls ? 2 : 1;
   bool armed = false;
   for (int32_t y = top; y <= p.H - 3; ++y) {
     for (int32_t x = 1; x <= p.W - 3; ++x) {
-      for (const TAttempt& a : attempts) {
+      for (const Attempt& a : attempts) {
         if (a.enabled && random.Next(a.odds) == 0) armed = true;
         if (p.Get(x, y) != 0) armed = false;
-        const TGridPoint tested[3] = {{x + 1, y}, {x, y + 1}, {x + 1, y + 1}};
+        const GridPoint tested[3] = {{x + 1, y}, {x, y + 1}, {x + 1, y + 1}};
         for (int i = 0; i < 3; ++i)
           if (tiles[static_cast<size_t>(a.first + i)] != layer.DefaultTile &&
               p.Get(tested[i].X, tested[i].Y) != 0)
             armed = false;
         if (!armed) continue;
-        const TGridPoint cells[4] = {{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}};
+        const GridPoint cells[4] = {{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}};
         for (int i = 0; i < 4; ++i) {
           const uint16_t tile = tiles[static_cast<size_t>(a.first + i)];
           layer.SetTileAt(cells[i].X, cells[i].Y, tile);
@@ -308,7 +308,7 @@ void GenerateUpper(TLcfMapLayer& layer, TPlan& p, const TMapGeneratorSettings& s
   }
 }
 
-void LayFloor(TPlan& p, const TMapGeneratorSettings& s, TRandom& random) {
+void LayFloor(Plan& p, const MapGeneratorSettings& s, Random& random) {
   switch (s.Mode) {
     case 0:
       CarvePassages(p, random);
@@ -352,8 +352,8 @@ void LayFloor(TPlan& p, const TMapGeneratorSettings& s, TRandom& random) {
   }
 }
 
-void PaintLower(TLcfMapLayer& layer, const TLcfChipSetGraphic* links, TPlan& p,
-                const TMapGeneratorSettings& s, const TGeneratorTiles& tiles, TRandom& random) {
+void PaintLower(MapLayer& layer, const ChipSetGraphic* links, Plan& p,
+                const MapGeneratorSettings& s, const GeneratorTiles& tiles, Random& random) {
   layer.PendingTile = tiles[0];
   for (int32_t y = 0; y < p.H; ++y)
     for (int32_t x = 0; x < p.W; ++x) PlaceTile(layer, links, x, y);
@@ -365,13 +365,13 @@ void PaintLower(TLcfMapLayer& layer, const TLcfChipSetGraphic* links, TPlan& p,
       for (int32_t x = 1; x < p.W; ++x)
         if (p.Get(x, y + 1) != 0) p.At(x, y) = p.Get(x, y + 1);
   }
-  for (TGridPoint a : p.Anchors)
+  for (GridPoint a : p.Anchors)
     for (int b = 0; b < 8; ++b) p.Floor(int64_t{a.X} + kNeighbourDx[b], int64_t{a.Y} + kNeighbourDy[b], 3);
   if (s.WallBorder) {
     for (int32_t x = 0; x < p.W; ++x) p.At(x, 0) = p.At(x, p.H - 1) = 0;
     for (int32_t y = 0; y < p.H; ++y) p.At(0, y) = p.At(p.W - 1, y) = 0;
   }
-  for (TGridPoint a : p.Anchors) p.At(a.X, a.Y) = 3;
+  for (GridPoint a : p.Anchors) p.At(a.X, a.Y) = 3;
   // The plan holds generator entries until the tiles are placed.
   for (uint16_t& c : p.Plan) {
     if (c != 3) continue;
@@ -414,14 +414,14 @@ size_t GeneratorAnchorCount(int32_t width, int32_t height, size_t events) {
   return events + static_cast<size_t>((int64_t{width} + height) / 100) + 5;
 }
 
-void GenerateLayer(TLcfMapLayer& layer, const TLcfChipSetGraphic* links, bool isUpper,
-                   const TMapGeneratorSettings& settings, const TGeneratorTiles& tiles,
-                   const std::vector<TGridPoint>& events, const std::vector<TGridPoint>& vehicles,
-                   TGridPoint party, TRandom& random) {
+void GenerateLayer(MapLayer& layer, const ChipSetGraphic* links, bool isUpper,
+                   const MapGeneratorSettings& settings, const GeneratorTiles& tiles,
+                   const std::vector<GridPoint>& events, const std::vector<GridPoint>& vehicles,
+                   GridPoint party, Random& random) {
   // Anchors need a column inside the border and two rows below the top: smaller maps keep
   // their stored layers.
   if (layer.Width < 3 || layer.Height < 4) return;
-  TPlan p{layer.Width, layer.Height, {}, {}, {}, {}};
+  Plan p{layer.Width, layer.Height, {}, {}, {}, {}};
   p.Plan.assign(static_cast<size_t>(p.W) * static_cast<size_t>(p.H), 0);
   p.Marks.assign(p.Plan.size(), kUnmarked);
   PlaceAnchors(p, events, vehicles, party, random);

@@ -8,12 +8,12 @@
 
 namespace veskan {
 
-class TLcfMapLayer;
-class TLcfChipSetGraphic;
-class TRandom;
+class MapLayer;
+class ChipSetGraphic;
+class Random;
 
 // What a map asks of the generator.
-struct TMapGeneratorSettings {
+struct MapGeneratorSettings {
   int32_t Mode = 0;  // 0 passages, 1 caves, 2 maze, 3 open field
   int32_t PassageWidth = 0;
   int32_t RoomWidth = 4;
@@ -26,13 +26,13 @@ struct TMapGeneratorSettings {
   bool UseObjectC = false;
 };
 
-struct TGridPoint {
+struct GridPoint {
   int32_t X = 0;
   int32_t Y = 0;
 };
 
 // Generator tile entries: background, wall face, upper wall face, floors A-C, objects A-C.
-using TGeneratorTiles = std::array<uint16_t, 18>;
+using GeneratorTiles = std::array<uint16_t, 18>;
 
 // The kind of a tile id: -1 for no cell, water 0..2, animated 3..5, auto tiles 6..17, others above.
 int32_t GeneratorTileKind(int32_t id);
@@ -43,19 +43,19 @@ uint8_t NeighbourBitsOfShape(int32_t shape);
 
 // Puts `id` at (x, y) with its shape recomputed for the neighbour bits in `mask`. `links` gives
 // the auto-tile links of the tileset (null: none).
-void UpdateAutoTile(TLcfMapLayer& layer, const TLcfChipSetGraphic* links, int64_t x, int64_t y, uint8_t mask,
+void UpdateAutoTile(MapLayer& layer, const ChipSetGraphic* links, int64_t x, int64_t y, uint8_t mask,
                     int32_t id);
 // Puts the layer's pending tile at (x, y) and reshapes the eight neighbours.
-void PlaceTile(TLcfMapLayer& layer, const TLcfChipSetGraphic* links, int64_t x, int64_t y);
+void PlaceTile(MapLayer& layer, const ChipSetGraphic* links, int64_t x, int64_t y);
 
 // Events, a few more for larger maps, and five at random.
 size_t GeneratorAnchorCount(int32_t width, int32_t height, size_t events);
 
 // Rebuilds the layer at random. `anchors` are the events' positions; `vehicles` the start
 // positions of the vehicles that start on this map; the party's position is (-1, -1) for none.
-void GenerateLayer(TLcfMapLayer& layer, const TLcfChipSetGraphic* links, bool isUpper,
-                   const TMapGeneratorSettings& settings, const TGeneratorTiles& tiles,
-                   const std::vector<TGridPoint>& events, const std::vector<TGridPoint>& vehicles,
-                   TGridPoint party, TRandom& random);
+void GenerateLayer(MapLayer& layer, const ChipSetGraphic* links, bool isUpper,
+                   const MapGeneratorSettings& settings, const GeneratorTiles& tiles,
+                   const std::vector<GridPoint>& events, const std::vector<GridPoint>& vehicles,
+                   GridPoint party, Random& random);
 
 }  // namespace veskan

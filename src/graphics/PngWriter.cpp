@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "graphics/ImageLoader.h"
-#include "graphics/VireonBoard.h"
-#include "shell/Errors.h"
+#include "graphics/ScreenBoard.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
@@ -27,14 +27,14 @@ void PutChunk(std::string& out, const char* type, const uint8_t* data, std::size
   PutU32(out, uint32_t(crc));
 }
 
-class TDeflater {
+class Deflater {
  public:
-  TDeflater() {
-    if (deflateInit(&stream_, Z_DEFAULT_COMPRESSION) != Z_OK) throw EVeskanError(kZlibError);
+  Deflater() {
+    if (deflateInit(&stream_, Z_DEFAULT_COMPRESSION) != Z_OK) throw GameError(kZlibError);
   }
-  ~TDeflater() { deflateEnd(&stream_); }
-  TDeflater(const TDeflater&) = delete;
-  TDeflater& operator=(const TDeflater&) = delete;
+  ~Deflater() { deflateEnd(&stream_); }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
 
   // Deflates `size` bytes, writing an IDAT chunk each time the buffer fills.
   void Add(std::string& out, const uint8_t* data, std::size_t size, bool finish,
@@ -45,7 +45,7 @@ class TDeflater {
       stream_.next_out = buffer.data() + used_;
       stream_.avail_out = uInt(buffer.size() - used_);
       int result = deflate(&stream_, finish ? Z_FINISH : Z_NO_FLUSH);
-      if (result == Z_STREAM_ERROR) throw EVeskanError(kZlibError);
+      if (result == Z_STREAM_ERROR) throw GameError(kZlibError);
       used_ = buffer.size() - stream_.avail_out;
       if (used_ == buffer.size()) {
         PutChunk(out, "IDAT", buffer.data(), used_);
@@ -69,12 +69,12 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), std::streamsize(bytes.size()));
   out.close();
-  if (!out) throw EVeskanError(path + ": cannot be written");
+  if (!out) throw GameError(path + ": cannot be written");
 }
 
 }  // namespace
 
-std::string EncodePng(const TVireonBitmap& bitmap, std::size_t idatChunkBytes) {
+std::string EncodePng(const DecodedImage& bitmap, std::size_t idatChunkBytes) {
   bool palette = bitmap.BitsPerPixel == 8;
   std::string out("\x89PNG\r\n\x1A\n", 8);
   uint8_t header[13] = {};
@@ -94,7 +94,7 @@ std::string EncodePng(const TVireonBitmap& bitmap, std::size_t idatChunkBytes) {
     }
     PutChunk(out, "PLTE", entries, sizeof entries);
   }
-  TDeflater deflater;
+  Deflater deflater;
   std::vector<uint8_t> buffer(std::max<std::size_t>(1, idatChunkBytes));
   std::vector<uint8_t> row(std::size_t(std::max(0, bitmap.RowBytes())) + 1);
   for (int y = 0; y < bitmap.Height; ++y) {
@@ -109,12 +109,12 @@ std::string EncodePng(const TVireonBitmap& bitmap, std::size_t idatChunkBytes) {
   return out;
 }
 
-void WritePngFile(const std::string& path, const TVireonBitmap& bitmap) {
+void WritePngFile(const std::string& path, const DecodedImage& bitmap) {
   WriteFile(path, EncodePng(bitmap));
 }
 
-TVireonBitmap BitmapFromBoard(const TVireonBoard& board) {
-  TVireonBitmap bitmap;
+DecodedImage BitmapFromBoard(const ScreenBoard& board) {
+  DecodedImage bitmap;
   bitmap.Width = board.Width();
   bitmap.Height = board.Height();
   bitmap.BitsPerPixel = 24;
@@ -133,9 +133,9 @@ TVireonBitmap BitmapFromBoard(const TVireonBoard& board) {
   return bitmap;
 }
 
-std::string EncodeBoardPng(const TVireonBoard& board) { return EncodePng(BitmapFromBoard(board)); }
+std::string EncodeBoardPng(const ScreenBoard& board) { return EncodePng(BitmapFromBoard(board)); }
 
-void WriteBoardPngFile(const std::string& path, const TVireonBoard& board) {
+void WriteBoardPngFile(const std::string& path, const ScreenBoard& board) {
   WriteFile(path, EncodeBoardPng(board));
 }
 

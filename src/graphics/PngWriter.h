@@ -4,22 +4,22 @@
 #include <cstddef>
 #include <string>
 
-#include "graphics/VireonBitmap.h"
+#include "graphics/DecodedImage.h"
 
 namespace veskan {
 
-class TVireonBoard;
+class ScreenBoard;
 
 inline constexpr std::size_t kPngIdatChunkBytes = 65536;
 
 // `idatChunkBytes` splits the image data into chunks of that size (tests split it finely).
-std::string EncodePng(const TVireonBitmap& bitmap, std::size_t idatChunkBytes = kPngIdatChunkBytes);
-// Throws EVeskanError naming the file when it cannot be written.
-void WritePngFile(const std::string& path, const TVireonBitmap& bitmap);
+std::string EncodePng(const DecodedImage& bitmap, std::size_t idatChunkBytes = kPngIdatChunkBytes);
+// Throws GameError naming the file when it cannot be written.
+void WritePngFile(const std::string& path, const DecodedImage& bitmap);
 
 // The board as a 24-bit bitmap, each 5- or 6-bit field widened to 8 bits.
-TVireonBitmap BitmapFromBoard(const TVireonBoard& board);
-std::string EncodeBoardPng(const TVireonBoard& board);
-void WriteBoardPngFile(const std::string& path, const TVireonBoard& board);
+DecodedImage BitmapFromBoard(const ScreenBoard& board);
+std::string EncodeBoardPng(const ScreenBoard& board);
+void WriteBoardPngFile(const std::string& path, const ScreenBoard& board);
 
 }  // namespace veskan

@@ -4,21 +4,21 @@
 
 #include "embedded/Embedded.h"
 #include "graphics/ImageLoader.h"
-#include "graphics/VireonSheet.h"
-#include "graphics/VireonXyz.h"
-#include "shell/Errors.h"
+#include "graphics/Sheet.h"
+#include "graphics/XyzImage.h"
+#include "base/Errors.h"
 
 namespace veskan {
 
-void TVireonSheet::LoadFromFile(const std::string& path, bool raiseErrors) {
+void Sheet::LoadFromFile(const std::string& path, bool raiseErrors) {
   LoadFromFile(path, 0, 0, raiseErrors);
 }
 
-void TVireonSheet::LoadFromFile(const std::string& path, int originX, int originY, bool raiseErrors) {
+void Sheet::LoadFromFile(const std::string& path, int originX, int originY, bool raiseErrors) {
   Clear();
   if (path.empty()) return;
   try {
-    TVireonBitmap bitmap;
+    DecodedImage bitmap;
     LoadImageFile(bitmap, path);
     LoadFromBitmap(bitmap, originX, originY);
   } catch (const std::exception&) {
@@ -27,13 +27,13 @@ void TVireonSheet::LoadFromFile(const std::string& path, int originX, int origin
   }
 }
 
-void TVireonSheet::LoadFromXyzResource(std::string_view name, bool raiseErrors) {
+void Sheet::LoadFromXyzResource(std::string_view name, bool raiseErrors) {
   Clear();
   try {
     std::span<const unsigned char> bytes = FindEmbedded(name);
-    if (bytes.empty()) throw EVeskanError("Resource " + std::string(name) + " not found");
-    TVireonBitmap bitmap;
-    TVireonXyz::ReadXyz(bitmap, std::span<const uint8_t>(bytes.data(), bytes.size()));
+    if (bytes.empty()) throw GameError("Resource " + std::string(name) + " not found");
+    DecodedImage bitmap;
+    XyzImage::ReadXyz(bitmap, std::span<const uint8_t>(bytes.data(), bytes.size()));
     LoadFromBitmap(bitmap, 0, 0);
   } catch (const std::exception&) {
     Clear();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
@@ -31,8 +31,8 @@ int ExFontIndex(unsigned char c) {
   return -1;
 }
 
-TExFont ParseExFont(std::string_view art) {
-  TExFont font{};
+ExFont ParseExFont(std::string_view art) {
+  ExFont font{};
   std::array<bool, 52> seen{};
   size_t pos = 0;
   auto nextLine = [&](std::string_view& line) {
@@ -48,12 +48,12 @@ TExFont ParseExFont(std::string_view art) {
   while (nextLine(line)) {
     if (line.empty() || line[0] == '#') continue;
     int index = line.size() == 1 ? ExFontIndex(static_cast<unsigned char>(line[0])) : -1;
-    if (index < 0) throw EVeskanError("EXFONT: expected a glyph letter, found \"" + std::string(line) + "\"");
+    if (index < 0) throw GameError("EXFONT: expected a glyph letter, found \"" + std::string(line) + "\"");
     const char letter = line[0];
-    platform::TGlyph12& glyph = font[index];
+    platform::Glyph12& glyph = font[index];
     for (int row = 0; row < 12; ++row) {
       if (!nextLine(line) || line.size() != 12)
-        throw EVeskanError(std::string("EXFONT: glyph ") + letter + " needs 12 rows of 12 pixels");
+        throw GameError(std::string("EXFONT: glyph ") + letter + " needs 12 rows of 12 pixels");
       for (int col = 0; col < 12; ++col) glyph.Ink[row][col] = line[col] == 'X' ? 1 : 0;
     }
     glyph.Found = true;
@@ -61,30 +61,30 @@ TExFont ParseExFont(std::string_view art) {
   }
   for (int i = 0; i < 52; ++i)
     if (!seen[i])
-      throw EVeskanError(std::string("EXFONT: glyph ") + static_cast<char>(i < 26 ? 'A' + i : 'a' + i - 26) +
+      throw GameError(std::string("EXFONT: glyph ") + static_cast<char>(i < 26 ? 'A' + i : 'a' + i - 26) +
                          " is missing");
   return font;
 }
 
-TTextRenderer::TTextRenderer(platform::FontRasterizer* fonts, const TExFont& exFont, std::string codePage)
+TextRenderer::TextRenderer(platform::FontRasterizer* fonts, const ExFont& exFont, std::string codePage)
     : fonts_(fonts), exFont_(exFont), codec_(codePage) {
   SetCodePage(codePage);
 }
 
-void TTextRenderer::SetCodePage(const std::string& codePage) {
-  codec_ = TTextCodec(codePage);
+void TextRenderer::SetCodePage(const std::string& codePage) {
+  codec_ = TextCodec(codePage);
   doubleByte_ = IsDoubleBytePage(codePage);
   shiftJis_ = IsShiftJisPage(codePage);
   decoded_.clear();
 }
 
-bool TTextRenderer::IsLeadByte(unsigned char c) const {
+bool TextRenderer::IsLeadByte(unsigned char c) const {
   if (!doubleByte_) return false;
   return shiftJis_ ? IsSjisLeadByte(c) : c >= 0x81 && c <= 0xFE;
 }
 
-TTextChar TTextRenderer::NextChar(std::string_view text, size_t pos) {
-  TTextChar ch;
+TextChar TextRenderer::NextChar(std::string_view text, size_t pos) {
+  TextChar ch;
   unsigned char c = static_cast<unsigned char>(text[pos]);
   if (c == 0x01) {
     ch.Advance = 3;
@@ -113,7 +113,7 @@ TTextChar TTextRenderer::NextChar(std::string_view text, size_t pos) {
   return ch;
 }
 
-char32_t TTextRenderer::Decode(std::string_view bytes) {
+char32_t TextRenderer::Decode(std::string_view bytes) {
   uint32_t key = static_cast<unsigned char>(bytes[0]);
   if (bytes.size() > 1) key = (key << 8) | static_cast<unsigned char>(bytes[1]);
   auto it = decoded_.find(key);
@@ -126,33 +126,33 @@ char32_t TTextRenderer::Decode(std::string_view bytes) {
   return code;
 }
 
-int TTextRenderer::TextWidth(std::string_view text) {
+int TextRenderer::TextWidth(std::string_view text) {
   int width = 0;
   for (size_t pos = 0; pos < text.size();) {
-    TTextChar ch = NextChar(text, pos);
+    TextChar ch = NextChar(text, pos);
     width += ch.Advance;
     pos += ch.Bytes;
   }
   return width;
 }
 
-const platform::TGlyph12& TTextRenderer::GlyphOf(const TTextChar& ch) {
+const platform::Glyph12& TextRenderer::GlyphOf(const TextChar& ch) {
   if (ch.ExGlyph >= 0) return exFont_[ch.ExGlyph];
   if (!fonts_) return blank_;
   return fonts_->Glyph(ch.Code, face_, 6 * ch.Bytes);
 }
 
-bool TTextRenderer::HangsInMargin(char32_t c) {
+bool TextRenderer::HangsInMargin(char32_t c) {
   return c == U'\u3001' || c == U'\u3002' || c == U'\uFF0C' || c == U'\uFF0E';
 }
 
-int TTextRenderer::DrawText(const TIndexImage& target, int x, int y, std::string_view text, int color,
-                            const TIndexImage& skin) {
+int TextRenderer::DrawText(const IndexImage& target, int x, int y, std::string_view text, int color,
+                            const IndexImage& skin) {
   const uint8_t shadow = skin.At(16, 32);
   const int cellX = 16 * Mod(color, 10) + 2;
   const int cellY = 48 + 16 * Mod(color / 10, 2) + 4;
   for (size_t pos = 0; pos < text.size();) {
-    TTextChar ch = NextChar(text, pos);
+    TextChar ch = NextChar(text, pos);
     pos += ch.Bytes;
     if (!ch.Draws) {
       x += ch.Advance;
@@ -162,7 +162,7 @@ int TTextRenderer::DrawText(const TIndexImage& target, int x, int y, std::string
     const int limit = target.Width - 6 * ch.Bytes - 6;
     const bool fits = x < limit || (x <= limit + 6 && HangsInMargin(ch.Code));
     if (fits) {
-      const platform::TGlyph12& glyph = GlyphOf(ch);
+      const platform::Glyph12& glyph = GlyphOf(ch);
       // A glyph wholly inside the target (and its colour cell inside the skin) is written
       // straight; one at an edge goes through the clipped writes.
       const bool inside = x >= 0 && y + 2 >= 0 && x + 13 <= target.Width && y + 15 <= target.Height &&

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "data/TextCodec.h"
+#include "base/TextCodec.h"
 #include "platform/FontRasterizer.h"
 
 namespace veskan {
 
 // Rows of 8-bit palette indices; reads outside the image give 0, writes outside are dropped.
-struct TIndexImage {
+struct IndexImage {
   uint8_t* Pixels = nullptr;
   int Width = 0;
   int Height = 0;
@@ -28,15 +28,15 @@ struct TIndexImage {
 };
 
 // The 52 special glyphs, "A".."Z" then "a".."z".
-using TExFont = std::array<platform::TGlyph12, 52>;
+using ExFont = std::array<platform::Glyph12, 52>;
 // Index of an ASCII letter in the special glyphs, -1 for any other byte.
 int ExFontIndex(unsigned char c);
-// Reads the text pixel art of the special glyphs; throws EVeskanError when a glyph is missing
+// Reads the text pixel art of the special glyphs; throws GameError when a glyph is missing
 // or malformed.
-TExFont ParseExFont(std::string_view art);
+ExFont ParseExFont(std::string_view art);
 
 // One character of game text.
-struct TTextChar {
+struct TextChar {
   int Bytes = 1;         // bytes consumed
   int Advance = 6;       // pixels the pen moves
   bool Draws = true;     // false for the 3-pixel spacer 0x01
@@ -44,39 +44,39 @@ struct TTextChar {
   char32_t Code = U' ';  // the Unicode character drawn with the window font
 };
 
-class TTextRenderer {
+class TextRenderer {
  public:
   // `fonts` may be null (no text is drawn, layout still works).
-  TTextRenderer(platform::FontRasterizer* fonts, const TExFont& exFont, std::string codePage = "CP932");
+  TextRenderer(platform::FontRasterizer* fonts, const ExFont& exFont, std::string codePage = "CP932");
 
-  void SetFace(platform::TFontFace face) { face_ = face; }
-  platform::TFontFace Face() const { return face_; }
+  void SetFace(platform::FontFace face) { face_ = face; }
+  platform::FontFace Face() const { return face_; }
   void SetCodePage(const std::string& codePage);
 
   // The character starting at `pos` of raw game text.
-  TTextChar NextChar(std::string_view text, size_t pos);
+  TextChar NextChar(std::string_view text, size_t pos);
   // Width in pixels of a whole text, as DrawText advances.
   int TextWidth(std::string_view text);
 
   // Draws `text` at (x, y) of `target` with colour cell `color` of `skin` (the System image) and
   // the skin's shadow index; returns the pen's final x.
-  int DrawText(const TIndexImage& target, int x, int y, std::string_view text, int color,
-               const TIndexImage& skin);
+  int DrawText(const IndexImage& target, int x, int y, std::string_view text, int color,
+               const IndexImage& skin);
 
  private:
   bool IsLeadByte(unsigned char c) const;
   char32_t Decode(std::string_view bytes);
-  const platform::TGlyph12& GlyphOf(const TTextChar& ch);
+  const platform::Glyph12& GlyphOf(const TextChar& ch);
   static bool HangsInMargin(char32_t c);
 
   platform::FontRasterizer* fonts_;
-  const TExFont& exFont_;
-  TTextCodec codec_;
+  const ExFont& exFont_;
+  TextCodec codec_;
   bool doubleByte_ = true;
   bool shiftJis_ = true;
-  platform::TFontFace face_ = platform::TFontFace::Gothic;
+  platform::FontFace face_ = platform::FontFace::Gothic;
   std::unordered_map<uint32_t, char32_t> decoded_;
-  platform::TGlyph12 blank_{};
+  platform::Glyph12 blank_{};
 };
 
 }  // namespace veskan

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "platform/IniFile.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
@@ -50,7 +50,7 @@ int LogicalInputFromName(const std::string& name) {
 
 const char* LogicalInputName(int input) { return input >= 0 && input < liCount ? kInputNames[input] : "?"; }
 
-TMultiInput::KeyMap TMultiInput::DefaultKeyMap() {
+MultiInput::KeyMap MultiInput::DefaultKeyMap() {
   KeyMap map{};
   auto set = [&map](int input, std::initializer_list<Key> keys) {
     int i = 0;
@@ -72,9 +72,9 @@ TMultiInput::KeyMap TMultiInput::DefaultKeyMap() {
   return map;
 }
 
-TMultiInput::TMultiInput() { ResetMapping(); }
+MultiInput::MultiInput() { ResetMapping(); }
 
-void TMultiInput::ResetMapping() {
+void MultiInput::ResetMapping() {
   keyMap_ = DefaultKeyMap();
   buttonMap_.fill(0);
   // The pad's south and west buttons decide, east cancels, the shoulders and north shift; the
@@ -92,7 +92,7 @@ void TMultiInput::ResetMapping() {
   buttonMap_[static_cast<size_t>(ControllerButton::DpadRight)] = bit(liRight);
 }
 
-void TMultiInput::LoadMapping(const platform::IniFile& config, const std::string& fileName) {
+void MultiInput::LoadMapping(const platform::IniFile& config, const std::string& fileName) {
   for (int input = 0; input < liCount; ++input) {
     if (auto keys = config.Get("keys", kInputNames[input])) {
       std::array<Key, kKeysPerInput> slots{};
@@ -104,15 +104,15 @@ void TMultiInput::LoadMapping(const platform::IniFile& config, const std::string
         if (name.empty()) continue;
         Key key = platform::KeyFromName(name);
         if (key == Key::Unknown)
-          throw EUsageError(fileName + ": [keys] " + kInputNames[input] + ": unknown key \"" + name + "\"");
+          throw UsageError(fileName + ": [keys] " + kInputNames[input] + ": unknown key \"" + name + "\"");
         if (n == kKeysPerInput)
-          throw EUsageError(fileName + ": [keys] " + kInputNames[input] + ": at most 8 keys");
+          throw UsageError(fileName + ": [keys] " + kInputNames[input] + ": at most 8 keys");
         slots[n++] = key;
       }
       // A blank binding leaves the input with no key at all: decision or a direction gone would
       // make the game unplayable, so it is refused rather than taken.
       if (n == 0)
-        throw EUsageError(fileName + ":" + std::to_string(config.Line("keys", kInputNames[input])) + ": [keys] " +
+        throw UsageError(fileName + ":" + std::to_string(config.Line("keys", kInputNames[input])) + ": [keys] " +
                           kInputNames[input] + ": no key given (an input needs at least one key)");
       keyMap_[input] = slots;
     }
@@ -125,37 +125,37 @@ void TMultiInput::LoadMapping(const platform::IniFile& config, const std::string
         if (name.empty()) continue;
         int b = ButtonFromName(name);
         if (b < 0)
-          throw EUsageError(fileName + ": [controller] " + kInputNames[input] + ": unknown button \"" + name + "\"");
+          throw UsageError(fileName + ": [controller] " + kInputNames[input] + ": unknown button \"" + name + "\"");
         buttonMap_[b] |= 1u << input;
       }
     }
   }
 }
 
-void TMultiInput::SetKeys(int input, const std::array<Key, kKeysPerInput>& keys) {
+void MultiInput::SetKeys(int input, const std::array<Key, kKeysPerInput>& keys) {
   if (input >= 0 && input < liCount) keyMap_[input] = keys;
 }
 
-void TMultiInput::SetButton(int input, int button) {
+void MultiInput::SetButton(int input, int button) {
   if (input < 0 || input >= liCount || button < 0 || button >= static_cast<int>(buttonMap_.size())) return;
   for (uint32_t& m : buttonMap_) m &= ~(1u << input);
   buttonMap_[button] = 1u << input;
 }
 
-const char* TMultiInput::ButtonName(int button) {
+const char* MultiInput::ButtonName(int button) {
   static const char* kNames[] = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
                                  "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
   return button >= 0 && button < static_cast<int>(ControllerButton::Count) ? kNames[button] : "?";
 }
 
-std::string TMultiInput::ButtonNamesOf(int input) const {
+std::string MultiInput::ButtonNamesOf(int input) const {
   std::string names;
   for (size_t b = 0; b < buttonMap_.size(); ++b)
     if ((buttonMap_[b] >> input) & 1u) names += (names.empty() ? "" : ", ") + std::string(ButtonName(static_cast<int>(b)));
   return names;
 }
 
-uint32_t TMultiInput::Sample() const {
+uint32_t MultiInput::Sample() const {
   if (!active_) return 0;
   uint32_t mask = logicalDown_;
   if (axisX_ < -kStickDeadZone) mask |= 1u << liLeft;
@@ -175,13 +175,13 @@ uint32_t TMultiInput::Sample() const {
   return mask;
 }
 
-void TMultiInput::Resample() {
+void MultiInput::Resample() {
   uint32_t previous = current_;
   current_ = Sample();
   accumulated_ |= current_ & ~previous;
 }
 
-void TMultiInput::HandleEvent(const platform::InputEvent& e) {
+void MultiInput::HandleEvent(const platform::InputEvent& e) {
   using T = platform::InputEvent::Type;
   switch (e.type) {
     case T::KeyDown:
@@ -209,7 +209,7 @@ void TMultiInput::HandleEvent(const platform::InputEvent& e) {
   Resample();
 }
 
-void TMultiInput::SetActive(bool active) {
+void MultiInput::SetActive(bool active) {
   active_ = active;
   if (!active) {
     keyDown_.fill(false);
@@ -219,7 +219,7 @@ void TMultiInput::SetActive(bool active) {
   }
 }
 
-void TMultiInput::Poll() {
+void MultiInput::Poll() {
   Held = current_;
   Pressed = accumulated_;
   accumulated_ = 0;

@@ -13,7 +13,7 @@ namespace veskan {
 
 namespace platform { class IniFile; }
 
-enum TLogicalInput : int {
+enum LogicalInput : int {
   liDown, liLeft, liRight, liUp, liDecision, liCancel, liMouseLeft, liMouseRight, liShift, liControl,
   liDigit0, liDigit1, liDigit2, liDigit3, liDigit4, liDigit5, liDigit6, liDigit7, liDigit8, liDigit9,
   liPlus, liMinus, liTimes, liDivide, liPoint,
@@ -24,15 +24,15 @@ enum TLogicalInput : int {
 int LogicalInputFromName(const std::string& name);
 const char* LogicalInputName(int input);
 
-class TMultiInput {
+class MultiInput {
  public:
   static constexpr int kKeysPerInput = 8;
   using KeyMap = std::array<std::array<platform::Key, kKeysPerInput>, liCount>;
 
-  TMultiInput();
+  MultiInput();
 
   // Remaps from config.ini: section [keys] "decision = space, return, z", section [controller]
-  // "decision = a, x". Throws EUsageError naming the key or button that is not known.
+  // "decision = a, x". Throws UsageError naming the key or button that is not known.
   void LoadMapping(const platform::IniFile& config, const std::string& fileName);
   static KeyMap DefaultKeyMap();
   const KeyMap& Keys() const { return keyMap_; }

@@ -1,8 +1,8 @@
 #include "map/Encounter.h"
 
-#include "data/LD_Database.h"
-#include "data/LD_MapTree.h"
-#include "shell/Random.h"
+#include "data/Database.h"
+#include "data/MapTree.h"
+#include "base/Random.h"
 
 namespace veskan {
 
@@ -18,34 +18,34 @@ int32_t EncounterMultiplier16(int64_t progress, int32_t steps) {
   return 256;
 }
 
-bool EncounterDue(int32_t rate, int64_t progress, int32_t steps, TRandom& random) {
+bool EncounterDue(int32_t rate, int64_t progress, int32_t steps, Random& random) {
   const int32_t draw = random.Next(65536);
   if (steps <= 0) return false;
   const double m = EncounterMultiplier16(progress, steps) / 16.0;
   return rate * (m / steps) / 100.0 * 65536.0 > draw;
 }
 
-std::optional<TEncounterBattle> ChooseEncounterBattle(const TLcfMapInfoList& mapTree,
-                                                      const TLcfDatabaseFile* database, int32_t mapId,
+std::optional<EncounterBattle> ChooseEncounterBattle(const MapTree& mapTree,
+                                                      const Database* database, int32_t mapId,
                                                       int32_t x, int32_t y, int32_t terrainId,
                                                       const std::string& stateBackground,
-                                                      int32_t stateTerrain, TRandom& random) {
+                                                      int32_t stateTerrain, Random& random) {
   // A troop the database no longer has is never met.
   auto meets = [&](int32_t troopId) {
     if (!database) return false;
-    const TLcfMonGroupItem* troop = database->Troops.FindById(troopId);
+    const TroopRecord* troop = database->Troops.FindById(troopId);
     return troop && troop->MeetsOnTerrain(terrainId);
   };
   const int32_t troop =
-      TLcfMapInfoList::ChooseEncounter(mapTree.EncounterCandidates(mapId, x, y, meets), random);
+      MapTree::ChooseEncounter(mapTree.EncounterCandidates(mapId, x, y, meets), random);
   if (troop == 0) return std::nullopt;
-  TEncounterBattle battle;
+  EncounterBattle battle;
   battle.TroopId = troop;
   if (!stateBackground.empty()) {
     battle.Background = stateBackground;
     battle.TerrainId = stateTerrain;
   } else {
-    const TLcfGroundItem* terrain = database ? database->Terrain.FindById(terrainId) : nullptr;
+    const TerrainRecord* terrain = database ? database->Terrain.FindById(terrainId) : nullptr;
     if (terrain) battle.Background = terrain->Backdrop;
     battle.TerrainId = terrainId;
   }

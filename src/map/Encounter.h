@@ -6,12 +6,12 @@
 
 namespace veskan {
 
-class TRandom;
-class TLcfDatabaseFile;
-class TLcfMapInfoList;
+class Random;
+class Database;
+class MapTree;
 
 // What a random encounter hands to the battle scene.
-struct TEncounterBattle {
+struct EncounterBattle {
   int32_t TroopId = 0;
   int32_t SpecialCondition = 0;
   std::string Background;
@@ -29,15 +29,15 @@ struct TEncounterBattle {
 int32_t EncounterMultiplier16(int64_t progress, int32_t steps);
 // One step's draw: true when a battle is due. Always draws one number, so a fixed seed gives the
 // same battles at the same steps.
-bool EncounterDue(int32_t rate, int64_t progress, int32_t steps, TRandom& random);
+bool EncounterDue(int32_t rate, int64_t progress, int32_t steps, Random& random);
 
 // The battle for the party at (x, y) of `mapId` on `terrainId`: a troop of the map's and its
 // areas' encounter lists that meets on the terrain, chosen at random; nothing when none.
 // `stateBackground` is the map tree's battle background (empty: the terrain's own).
-std::optional<TEncounterBattle> ChooseEncounterBattle(const TLcfMapInfoList& mapTree,
-                                                      const TLcfDatabaseFile* database, int32_t mapId,
+std::optional<EncounterBattle> ChooseEncounterBattle(const MapTree& mapTree,
+                                                      const Database* database, int32_t mapId,
                                                       int32_t x, int32_t y, int32_t terrainId,
                                                       const std::string& stateBackground,
-                                                      int32_t stateTerrain, TRandom& random);
+                                                      int32_t stateTerrain, Random& random);
 
 }  // namespace veskan

@@ -1,58 +1,58 @@
 #include "map/FieldSetup.h"
 
-#include "audio/LGD_System.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "graphics/LGD_Picture.h"
-#include "graphics/LGD_Screen.h"
+#include "game/SystemState.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "graphics/Picture.h"
+#include "graphics/ScreenEffects.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_CmnEvent.h"
-#include "map/LGD_Teleport.h"
-#include "map/LS_Field.h"
-#include "script/LGD_Scripter.h"
+#include "map/CommonEvents.h"
+#include "map/TeleportTargets.h"
+#include "map/FieldScene.h"
+#include "script/Interpreter.h"
 #include "map/NewGame.h"
-#include "shell/CommandLine.h"
-#include "shell/Errors.h"
-#include "shell/GameContext.h"
+#include "app/CommandLine.h"
+#include "base/Errors.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 
 namespace {
 
 // The party's members as the field's game-over check sees them.
-class TMembersStatus : public TFieldPartyStatus {
+class MembersStatus : public FieldPartyStatus {
  public:
-  explicit TMembersStatus(const TLcfgPartyInfo& party) : party_(party) {}
+  explicit MembersStatus(const Party& party) : party_(party) {}
   bool HasMembers() const override { return party_.MemberCount() > 0; }
   bool AnyMemberCanAct() const override {
     for (int i = 0; i < party_.MemberCount(); ++i)
-      if (const TLcfgPlayerItem* hero = party_.Member(i); hero && hero->CanAct()) return true;
+      if (const Hero* hero = party_.Member(i); hero && hero->CanAct()) return true;
     return false;
   }
 
  private:
-  const TLcfgPartyInfo& party_;
+  const Party& party_;
 };
 
 // The field with what it borrows from the main form.
-class TInstalledField : public TLcfFieldScene {
+class InstalledField : public FieldScene {
  public:
-  TInstalledField(GameContext& context, std::unique_ptr<TFieldWorld> world)
-      : TLcfFieldScene(context, std::move(world)) {
+  InstalledField(GameContext& context, std::unique_ptr<FieldWorld> world)
+      : FieldScene(context, std::move(world)) {
     if (context.Party) {
-      status_ = std::make_unique<TMembersStatus>(*context.Party);
+      status_ = std::make_unique<MembersStatus>(*context.Party);
       SetPartyStatus(status_.get());
     }
   }
 
  private:
-  std::unique_ptr<TMembersStatus> status_;
+  std::unique_ptr<MembersStatus> status_;
 };
 
 }  // namespace
 
-std::unique_ptr<TLcfFieldScene> CreateFieldScene(GameContext& context) {
-  TFieldData data;
+std::unique_ptr<FieldScene> CreateFieldScene(GameContext& context) {
+  FieldData data;
   data.Locator = context.Resources;
   data.Database = context.Database;
   data.MapTree = context.MapTree;
@@ -62,12 +62,12 @@ std::unique_ptr<TLcfFieldScene> CreateFieldScene(GameContext& context) {
   data.Members = context.Party;
   data.TestPlay = context.Flags.IsTestPlay;
   data.MenuSceneExists = context.Scene(scMenu) != nullptr;
-  auto world = std::make_unique<TFieldWorld>(context.Flags.GameFolderPath, data, context.Input);
-  return std::make_unique<TInstalledField>(context, std::move(world));
+  auto world = std::make_unique<FieldWorld>(context.Flags.GameFolderPath, data, context.Input);
+  return std::make_unique<InstalledField>(context, std::move(world));
 }
 
-TLcfFieldScene* FieldSceneOf(const GameContext& context) {
-  return dynamic_cast<TLcfFieldScene*>(context.Scene(scField));
+FieldScene* FieldSceneOf(const GameContext& context) {
+  return dynamic_cast<FieldScene*>(context.Scene(scField));
 }
 
 namespace {
@@ -87,24 +87,24 @@ void ResetRuntimeState(GameContext& context) {
 }  // namespace
 
 void StartNewGameFromTitle(GameContext& context) {
-  TLcfFieldScene* field = FieldSceneOf(context);
-  if (!field) throw EVeskanError("Assertion failure (FieldSetup): no field scene");
+  FieldScene* field = FieldSceneOf(context);
+  if (!field) throw GameError("Assertion failure (FieldSetup): no field scene");
   ResetRuntimeState(context);
   StartNewGame(*field);
   context.System->CurrentScene = scField;
 }
 
 void PrepareNewGameFromTitle(GameContext& context) {
-  if (TLcfFieldScene* field = FieldSceneOf(context)) PrefetchStartMap(*field);
+  if (FieldScene* field = FieldSceneOf(context)) PrefetchStartMap(*field);
 }
 
-bool StartFromCommandLine(GameContext& context, const TPlayerOptions& options) {
+bool StartFromCommandLine(GameContext& context, const PlayerOptions& options) {
   const bool testPlayWithoutTitle =
       context.Flags.IsTestPlay && !context.Flags.IsBattleTest && !context.Flags.ShowTitle;
   if (!options.StartMap && !options.StartPos && !testPlayWithoutTitle) return false;
-  TLcfFieldScene* field = FieldSceneOf(context);
+  FieldScene* field = FieldSceneOf(context);
   if (!field) return false;
-  TStartOverride start;
+  StartOverride start;
   start.MapId = options.StartMap;
   start.Position = options.StartPos;
   ResetRuntimeState(context);

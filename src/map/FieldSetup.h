@@ -6,20 +6,20 @@
 namespace veskan {
 
 struct GameContext;
-struct TPlayerOptions;
-class TLcfFieldScene;
+struct PlayerOptions;
+class FieldScene;
 
 // The field scene over the context's game data, resources and party (what the context lacks,
 // the scene reads from the game folder on first use).
-std::unique_ptr<TLcfFieldScene> CreateFieldScene(GameContext& context);
+std::unique_ptr<FieldScene> CreateFieldScene(GameContext& context);
 // The installed field scene, if any.
-TLcfFieldScene* FieldSceneOf(const GameContext& context);
+FieldScene* FieldSceneOf(const GameContext& context);
 // The title's new game: the party at the start position and the field as the current scene.
 void StartNewGameFromTitle(GameContext& context);
 // The title's new game was chosen: the start map's pictures decode while the title fades.
 void PrepareNewGameFromTitle(GameContext& context);
 // --start-map / --start-pos, or the editor's TestPlay with HideTitle: a new game begins on the map
 // without the title. True when it did.
-bool StartFromCommandLine(GameContext& context, const TPlayerOptions& options);
+bool StartFromCommandLine(GameContext& context, const PlayerOptions& options);
 
 }  // namespace veskan

@@ -1,20 +1,20 @@
 #include "map/FieldWorld.h"
 
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "graphics/GR_ChipSet.h"
-#include "graphics/LGD_Panorama.h"
-#include "graphics/GR_CharSet.h"
-#include "map/LGD_Event.h"
-#include "map/LGD_Party.h"
-#include "map/LGD_Map.h"
-#include "shell/Random.h"
-#include "shell/ResourceLocator.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "graphics/ChipSetGraphic.h"
+#include "graphics/Panorama.h"
+#include "graphics/CharSetGraphic.h"
+#include "map/MapEvent.h"
+#include "map/PartyCharacter.h"
+#include "map/GameMap.h"
+#include "base/Random.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan {
 
-TFieldWorld::TFieldWorld(std::string gameFolder, const TFieldData& data, const TMultiInput* input)
+FieldWorld::FieldWorld(std::string gameFolder, const FieldData& data, const MultiInput* input)
     : GameFolder(IncludeTrailingPathDelimiter(std::move(gameFolder))),
       Locator(data.Locator),
       Database(data.Database),
@@ -24,22 +24,22 @@ TFieldWorld::TFieldWorld(std::string gameFolder, const TFieldData& data, const T
       input_(input) {
   // Data the main form already read is not read again.
   dataLoaded_ = Database && MapTree;
-  if (!Database) Database = (ownDatabase_ = std::make_unique<TLcfDatabaseFile>()).get();
-  if (!MapTree) MapTree = (ownMapTree_ = std::make_unique<TLcfMapInfoList>()).get();
-  if (!MapUnit) MapUnit = (ownMapUnit_ = std::make_unique<TLcfMap>()).get();
-  ChipSet = std::make_unique<TLcfChipSetGraphic>();
+  if (!Database) Database = (ownDatabase_ = std::make_unique<veskan::Database>()).get();
+  if (!MapTree) MapTree = (ownMapTree_ = std::make_unique<veskan::MapTree>()).get();
+  if (!MapUnit) MapUnit = (ownMapUnit_ = std::make_unique<MapRecord>()).get();
+  ChipSet = std::make_unique<ChipSetGraphic>();
   ChipSet->SetLocator(Locator);
-  Panorama = std::make_unique<TLcfgPanorama>();
+  Panorama = std::make_unique<veskan::Panorama>();
   Panorama->SetLocator(Locator);
-  Map = std::make_unique<TLcfgMap>(*MapUnit, *ChipSet, *Panorama);
-  if (!links_.Random) links_.Random = (ownRandom_ = std::make_unique<TRandom>()).get();
-  Characters = std::make_unique<TFieldCharacters>(*Map, *links_.Random);
+  Map = std::make_unique<GameMap>(*MapUnit, *ChipSet, *Panorama);
+  if (!links_.Random) links_.Random = (ownRandom_ = std::make_unique<veskan::Random>()).get();
+  Characters = std::make_unique<FieldCharacters>(*Map, *links_.Random);
   LinkCharacters();
   AttachMap();
 }
 
-void TFieldWorld::LinkCharacters() {
-  TFieldCharacters& c = *Characters;
+void FieldWorld::LinkCharacters() {
+  FieldCharacters& c = *Characters;
   c.Input = input_;
   c.Data = Database;
   c.MapTree = MapTree;
@@ -50,24 +50,24 @@ void TFieldWorld::LinkCharacters() {
   c.CharSets()->SetLocator(Locator);
 }
 
-void TFieldWorld::UseCharacters(std::unique_ptr<TFieldCharacters> characters) {
+void FieldWorld::UseCharacters(std::unique_ptr<FieldCharacters> characters) {
   if (!characters) return;
   Characters = std::move(characters);
   LinkCharacters();
   AttachMap();
 }
 
-TRandom& TFieldWorld::Random() const { return *links_.Random; }
+Random& FieldWorld::Random() const { return *links_.Random; }
 
-TFieldWorld::~TFieldWorld() = default;
+FieldWorld::~FieldWorld() = default;
 
-void TFieldWorld::AttachMap() {
+void FieldWorld::AttachMap() {
   Characters->Data = Database;
   Characters->MapTree = MapTree;
   Map->Attach(Database, MapTree, Characters.get(), GameFolder, Locator);
 }
 
-void TFieldWorld::EnsureDataLoaded() {
+void FieldWorld::EnsureDataLoaded() {
   if (dataLoaded_) return;
   Database->Load(GameFolder);
   const auto treePath = Locator ? Locator->FindGameFile(kMapTreeFileName) : std::nullopt;
@@ -75,33 +75,33 @@ void TFieldWorld::EnsureDataLoaded() {
   dataLoaded_ = true;
 }
 
-void TFieldWorld::UseData(std::unique_ptr<TLcfDatabaseFile> database,
-                          std::unique_ptr<TLcfMapInfoList> mapTree) {
+void FieldWorld::UseData(std::unique_ptr<veskan::Database> database,
+                          std::unique_ptr<veskan::MapTree> mapTree) {
   if (database) Database = (ownDatabase_ = std::move(database)).get();
   if (mapTree) MapTree = (ownMapTree_ = std::move(mapTree)).get();
   AttachMap();
   dataLoaded_ = true;
 }
 
-TLcfgEventItem* TFieldWorld::EventById(int32_t id) const {
+MapEvent* FieldWorld::EventById(int32_t id) const {
   if (!Map) return nullptr;
   for (const auto& c : Map->Events)
     if (c->EventId() == id)
-      if (TLcfgEventItem* e = c->AsEvent()) return e;
+      if (MapEvent* e = c->AsEvent()) return e;
   return nullptr;
 }
 
-TLcfgCharacter* TFieldWorld::CharacterByCode(int32_t code) const {
+Character* FieldWorld::CharacterByCode(int32_t code) const {
   if (!Characters) return nullptr;
   switch (code) {
     case 10001:
       return Characters->Party.get();
     case 10002:
-      return &Characters->Vehicle(TLcfgShip::kBoat);
+      return &Characters->Vehicle(Vehicle::kBoat);
     case 10003:
-      return &Characters->Vehicle(TLcfgShip::kShip);
+      return &Characters->Vehicle(Vehicle::kShip);
     case 10004:
-      return &Characters->Vehicle(TLcfgShip::kAirship);
+      return &Characters->Vehicle(Vehicle::kAirship);
     default:
       return EventById(code);
   }

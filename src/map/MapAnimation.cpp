@@ -1,17 +1,17 @@
 #include "map/MapAnimation.h"
 
-#include "audio/LGD_System.h"
-#include "data/LD_Animation.h"
-#include "data/LD_Database.h"
-#include "graphics/LGD_Screen.h"
+#include "game/SystemState.h"
+#include "data/AnimationRecord.h"
+#include "data/Database.h"
+#include "graphics/ScreenEffects.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Character.h"
-#include "map/LGD_Event.h"
-#include "map/LGD_Map.h"
-#include "map/LGD_Party.h"
-#include "map/LGD_Ship.h"
-#include "shell/GameContext.h"
-#include "shell/Log.h"
+#include "map/Character.h"
+#include "map/MapEvent.h"
+#include "map/GameMap.h"
+#include "map/PartyCharacter.h"
+#include "map/Vehicle.h"
+#include "game/GameContext.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
@@ -23,12 +23,12 @@ constexpr int kPlacementRaise[3] = {24, 12, 0};
 
 }  // namespace
 
-TLcfgCharacter* TMapAnimation::ResolveTarget(const TFieldWorld& world, int32_t code) {
+Character* MapAnimation::ResolveTarget(const FieldWorld& world, int32_t code) {
   return world.CharacterByCode(code);
 }
 
-bool TMapAnimation::RestoreAfterLoad(GameContext& game, const TFieldWorld& world) {
-  TLcfgScreen* screen = game.Screen;
+bool MapAnimation::RestoreAfterLoad(GameContext& game, const FieldWorld& world) {
+  ScreenEffects* screen = game.Screen;
   if (!screen || !screen->AnimationPlaying) return true;
   const bool recordThere = game.Database && game.Database->Animations.FindById(screen->AnimationId);
   if (recordThere && ResolveTarget(world, screen->AnimationTarget)) return true;
@@ -38,9 +38,9 @@ bool TMapAnimation::RestoreAfterLoad(GameContext& game, const TFieldWorld& world
   return false;
 }
 
-bool TMapAnimation::EnsureGraphic(GameContext& game) {
-  TLcfgScreen& screen = *game.Screen;
-  const TLcfAnimationItem* record =
+bool MapAnimation::EnsureGraphic(GameContext& game) {
+  ScreenEffects& screen = *game.Screen;
+  const AnimationRecord* record =
       game.Database ? game.Database->Animations.FindById(screen.AnimationId) : nullptr;
   if (!record) {
     screen.AnimationPlaying = false;
@@ -54,28 +54,28 @@ bool TMapAnimation::EnsureGraphic(GameContext& game) {
   return true;
 }
 
-void TMapAnimation::Update(GameContext& game, const TFieldWorld& world) {
-  TLcfgScreen* screen = game.Screen;
+void MapAnimation::Update(GameContext& game, const FieldWorld& world) {
+  ScreenEffects* screen = game.Screen;
   if (!screen || !screen->AnimationPlaying || !EnsureGraphic(game)) return;
-  const TAnimationClock clock{++screen->AnimationCounter, graphic_.FrameCount()};
+  const AnimationClock clock{++screen->AnimationCounter, graphic_.FrameCount()};
   if (clock.Done()) {
     screen->AnimationPlaying = false;
     return;
   }
   const int frame = clock.Frame();
-  if (const TAnimationFlash f = graphic_.ScreenFlash(frame); f.Level > 0)
-    screen->Flash(f.Red, f.Green, f.Blue, f.Level, 0, TLcfgScreen::kFlashOnce);
-  if (const TAnimationFlash f = graphic_.TargetFlash(frame); f.Level > 0)
-    if (TLcfgCharacter* target = ResolveTarget(world, screen->AnimationTarget))
+  if (const AnimationFlash f = graphic_.ScreenFlash(frame); f.Level > 0)
+    screen->Flash(f.Red, f.Green, f.Blue, f.Level, 0, ScreenEffects::kFlashOnce);
+  if (const AnimationFlash f = graphic_.TargetFlash(frame); f.Level > 0)
+    if (Character* target = ResolveTarget(world, screen->AnimationTarget))
       target->StartFlash(f.Red, f.Green, f.Blue, f.Level, kTargetFlashFrames);
   if (clock.SoundDue() && game.System) graphic_.PlaySounds(frame, *game.System);
 }
 
-void TMapAnimation::Draw(TVireonBoard& board, GameContext& game, const TFieldWorld& world) {
-  TLcfgScreen* screen = game.Screen;
+void MapAnimation::Draw(ScreenBoard& board, GameContext& game, const FieldWorld& world) {
+  ScreenEffects* screen = game.Screen;
   if (!screen || !screen->AnimationPlaying || !EnsureGraphic(game)) return;
   const int frame = screen->AnimationCounter / 2;
-  const TLcfAnimationItem& record = *graphic_.Animation();
+  const AnimationRecord& record = *graphic_.Animation();
   if (screen->AnimationGlobal) {
     for (int k = -1; k <= 1; ++k)
       for (int j = -1; j <= 2; ++j)
@@ -87,7 +87,7 @@ void TMapAnimation::Draw(TVireonBoard& board, GameContext& game, const TFieldWor
     graphic_.DrawFrame(board, 160 + screen->ShakeX, frame, 120 + screen->ShakeY);
     return;
   }
-  const TLcfgCharacter* target = ResolveTarget(world, screen->AnimationTarget);
+  const Character* target = ResolveTarget(world, screen->AnimationTarget);
   if (!target) return;
   const int raise = kPlacementRaise[record.Position <= 2 ? record.Position : 2];
   graphic_.DrawFrame(board, target->ScreenX() + screen->ShakeX, frame,

@@ -4,32 +4,32 @@
 // step a frame, and draws it over the pictures.
 #include <cstdint>
 
-#include "graphics/GR_Animation.h"
+#include "graphics/AnimationGraphic.h"
 
 namespace veskan {
 
 struct GameContext;
-struct TFieldWorld;
-class TLcfgCharacter;
-class TVireonBoard;
+struct FieldWorld;
+class Character;
+class ScreenBoard;
 
-class TMapAnimation {
+class MapAnimation {
  public:
   // 10001 the party, 10002..10004 the vehicles, else a map event by id; null when missing.
-  static TLcfgCharacter* ResolveTarget(const TFieldWorld& world, int32_t code);
+  static Character* ResolveTarget(const FieldWorld& world, int32_t code);
   // After a game is loaded: an animation whose record or target is gone stops, instead of
   // failing the load. False when it was stopped.
-  static bool RestoreAfterLoad(GameContext& game, const TFieldWorld& world);
+  static bool RestoreAfterLoad(GameContext& game, const FieldWorld& world);
 
   // One step while the screen's animation plays.
-  void Update(GameContext& game, const TFieldWorld& world);
-  void Draw(TVireonBoard& board, GameContext& game, const TFieldWorld& world);
+  void Update(GameContext& game, const FieldWorld& world);
+  void Draw(ScreenBoard& board, GameContext& game, const FieldWorld& world);
 
  private:
   // The graphic of the screen's animation id; false (and the animation stops) when it is gone.
   bool EnsureGraphic(GameContext& game);
 
-  TLcfAnimationGraphic graphic_;
+  AnimationGraphic graphic_;
   int32_t loadedId_ = 0;
 };
 

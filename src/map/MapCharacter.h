@@ -5,16 +5,16 @@
 
 namespace veskan {
 
-class TVireonBoard;
-class TLcfgEventItem;
+class ScreenBoard;
+class MapEvent;
 
-class TMapCharacter {
+class MapCharacter {
  public:
   enum : int { kLayerBelow = 0, kLayerSame = 1, kLayerAbove = 2 };
 
-  virtual ~TMapCharacter() = default;
+  virtual ~MapCharacter() = default;
   virtual void Update() = 0;
-  virtual void Draw(TVireonBoard& board) = 0;
+  virtual void Draw(ScreenBoard& board) = 0;
 
   virtual int32_t MapX() const = 0;
   virtual int32_t MapY() const = 0;
@@ -30,7 +30,7 @@ class TMapCharacter {
   // The tile shown instead of a character sheet (its upper index 0..143), -1 for a sheet.
   virtual int32_t TileSprite() const { return -1; }
   // The runtime map event this is, or null for other characters.
-  virtual TLcfgEventItem* AsEvent() { return nullptr; }
+  virtual MapEvent* AsEvent() { return nullptr; }
 
   bool UpdatedThisFrame = false;
 };

@@ -1,23 +1,23 @@
-// The pictures of a map asked for ahead of entering it (TLcfgMap::PrefetchImages).
+// The pictures of a map asked for ahead of entering it (GameMap::PrefetchImages).
 #include <exception>
 #include <string>
 #include <unordered_set>
 
-#include "data/LD_ChipSet.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "graphics/GR_CharSet.h"
+#include "data/ChipSetRecord.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "graphics/CharSetGraphic.h"
 #include "graphics/ImageLoader.h"
-#include "map/LGD_Map.h"
-#include "shell/ResourceLocator.h"
+#include "map/GameMap.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan {
 
-void TLcfgMap::PrefetchImages(int32_t mapId, const TLcfCharSetGraphic* loaded) const {
+void GameMap::PrefetchImages(int32_t mapId, const CharSetGraphic* loaded) const {
   if (!locator_ || mapId <= 0) return;
   const std::string path = MapFilePath(mapId);
   if (path.empty()) return;
-  TLcfMap next;
+  MapRecord next;
   try {
     next.LoadFromFile(path);
   } catch (const std::exception&) {
@@ -32,14 +32,14 @@ void TLcfgMap::PrefetchImages(int32_t mapId, const TLcfCharSetGraphic* loaded) c
   if (next.PanoramaEnabled) prefetch(next.PanoramaName, kPanoramaFolder);
   if (!PanoramaName.empty()) prefetch(PanoramaName, kPanoramaFolder);
   if (database_) {
-    const TLcfChipSet& sets = database_->Tilesets;
+    const ChipSetCatalog& sets = database_->Tilesets;
     for (int32_t id : {next.TilesetIdIn(sets), TilesetOverride})
-      if (const TLcfChipSetItem* set = id > 0 ? sets.FindById(id) : nullptr)
+      if (const ChipSetRecord* set = id > 0 ? sets.FindById(id) : nullptr)
         if (set->Graphic != chipSet_.GraphicName) prefetch(set->Graphic, kChipSetFolder);
   }
   std::unordered_set<std::string> asked;
-  for (const TLcfEventItem& e : next.Events)
-    for (const TLcfEventPageItem& page : e.Pages) {
+  for (const EventRecord& e : next.Events)
+    for (const EventPageRecord& page : e.Pages) {
       const std::string& name = page.SpriteName;
       if (name.empty() || (loaded && loaded->IndexOf(name) >= 0) || !asked.insert(name).second) continue;
       prefetch(name, kCharSetFolder);

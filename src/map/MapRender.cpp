@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "graphics/GR_ChipSet.h"
-#include "graphics/LGD_Panorama.h"
-#include "graphics/VireonBoard.h"
-#include "map/LGD_Map.h"
+#include "graphics/ChipSetGraphic.h"
+#include "graphics/Panorama.h"
+#include "graphics/ScreenBoard.h"
+#include "map/GameMap.h"
 #include "map/MapCharacter.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 
-void RenderWholeMap(const TLcfgMap& map, TVireonBoard& board, int32_t counter) {
+void RenderWholeMap(const GameMap& map, ScreenBoard& board, int32_t counter) {
   const int64_t w = int64_t{map.Width()} * 16, h = int64_t{map.Height()} * 16;
   if (w <= 0 || h <= 0 || w * h > kMaxRenderPixels)
-    throw EVeskanError("the map is too large to draw in one picture (" + std::to_string(map.Width()) + " x " +
+    throw GameError("the map is too large to draw in one picture (" + std::to_string(map.Width()) + " x " +
                        std::to_string(map.Height()) + " tiles)");
   board.SetSize(static_cast<int>(w), static_cast<int>(h));
-  TLcfChipSetGraphic& chipSet = map.ChipSetGraphic();
-  TLcfgPanorama& panorama = map.Panorama();
+  ChipSetGraphic& chipSet = map.ChipSetGraphic();
+  Panorama& panorama = map.Panorama();
   for (int pass = 0; pass < 2; ++pass) {
     const bool starPass = pass == 1;
     for (int32_t y = 0; y < map.Height(); ++y) {
@@ -38,16 +38,16 @@ void RenderWholeMap(const TLcfgMap& map, TVireonBoard& board, int32_t counter) {
   }
 }
 
-void RenderMapEvents(TLcfgMap& map, TVireonBoard& board) {
+void RenderMapEvents(GameMap& map, ScreenBoard& board) {
   map.ViewX = map.ViewY = 0;
-  for (int layer = TMapCharacter::kLayerBelow; layer <= TMapCharacter::kLayerAbove; ++layer) {
-    std::vector<TMapCharacter*> list;
+  for (int layer = MapCharacter::kLayerBelow; layer <= MapCharacter::kLayerAbove; ++layer) {
+    std::vector<MapCharacter*> list;
     for (const auto& e : map.Events)
       if (e->Layer() == layer) list.push_back(e.get());
     // Lower on the map covers higher, as on the field.
     std::stable_sort(list.begin(), list.end(),
-                     [](const TMapCharacter* a, const TMapCharacter* b) { return a->MapY() < b->MapY(); });
-    for (TMapCharacter* e : list) e->Draw(board);
+                     [](const MapCharacter* a, const MapCharacter* b) { return a->MapY() < b->MapY(); });
+    for (MapCharacter* e : list) e->Draw(board);
   }
 }
 

@@ -5,16 +5,16 @@
 
 namespace veskan {
 
-class TLcfgMap;
-class TVireonBoard;
+class GameMap;
+class ScreenBoard;
 
 // Beyond this many pixels a picture of the map is refused (a 500 x 500 map needs 64 million).
 inline constexpr int64_t kMaxRenderPixels = int64_t{1} << 27;
 
 // Sizes the board to the map and draws it with animation counter `counter`.
-void RenderWholeMap(const TLcfgMap& map, TVireonBoard& board, int32_t counter);
+void RenderWholeMap(const GameMap& map, ScreenBoard& board, int32_t counter);
 // Draws the map's events over a whole-map picture, below, same level and above in that order,
 // each at its tile (the view is set to the map's corner for it).
-void RenderMapEvents(TLcfgMap& map, TVireonBoard& board);
+void RenderMapEvents(GameMap& map, ScreenBoard& board);
 
 }  // namespace veskan

@@ -3,49 +3,49 @@
 #include <tuple>
 
 #include "data/Catalog.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "map/LGD_Party.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "map/PartyCharacter.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Map.h"
-#include "map/LS_Field.h"
-#include "shell/Errors.h"
+#include "map/GameMap.h"
+#include "map/FieldScene.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
 
 // Checked before anything loads, so that a wrong option is one clear line, not a map error.
-void CheckOverride(const TFieldWorld& world, int32_t mapId, const TStartOverride& start) {
+void CheckOverride(const FieldWorld& world, int32_t mapId, const StartOverride& start) {
   if (!start.MapId && !start.Position) return;
   const std::string file = mapId > 0 ? world.Map->MapFilePath(mapId) : std::string();
   if (file.empty()) {
     const std::string what = "the game has no map " + std::to_string(mapId) + " (" + MapFileName(mapId) + ")";
-    if (start.MapId) throw EUsageError("--start-map " + std::to_string(mapId) + ": " + what);
-    throw EUsageError("--start-pos: the start map of the map tree: " + what);
+    if (start.MapId) throw UsageError("--start-map " + std::to_string(mapId) + ": " + what);
+    throw UsageError("--start-pos: the start map of the map tree: " + what);
   }
   if (!start.Position) return;
-  TLcfMap probe;
+  MapRecord probe;
   probe.LoadFromFile(file);
   const auto [x, y] = *start.Position;
   if (x < 0 || y < 0 || x >= probe.Width || y >= probe.Height)
-    throw EUsageError("--start-pos " + std::to_string(x) + "," + std::to_string(y) + ": outside map " +
+    throw UsageError("--start-pos " + std::to_string(x) + "," + std::to_string(y) + ": outside map " +
                       std::to_string(mapId) + " (" + std::to_string(probe.Width) + " x " +
                       std::to_string(probe.Height) + ")");
 }
 
 }  // namespace
 
-void PrefetchStartMap(TLcfFieldScene& field) {
-  TFieldWorld& world = field.World();
+void PrefetchStartMap(FieldScene& field) {
+  FieldWorld& world = field.World();
   world.EnsureDataLoaded();
   if (const int32_t mapId = world.MapTree->StartPosition.MapId(0); mapId > 0)
     world.Map->PrefetchImages(mapId, nullptr);
 }
 
-void StartNewGame(TLcfFieldScene& field, const TStartOverride& start) {
-  TFieldWorld& world = field.World();
+void StartNewGame(FieldScene& field, const StartOverride& start) {
+  FieldWorld& world = field.World();
   world.EnsureDataLoaded();
-  const TLcfMapStartPosition& home = world.MapTree->StartPosition;
+  const StartPosition& home = world.MapTree->StartPosition;
   int32_t mapId = start.MapId.value_or(home.MapId(0));
   // A start map of its own without a position begins where the map tree's start is, when that is
   // on the same map, else at the map's corner.

@@ -7,18 +7,18 @@
 
 namespace veskan {
 
-class TLcfFieldScene;
+class FieldScene;
 
 // A start somewhere else than the map tree says (test play from the command line).
-struct TStartOverride {
+struct StartOverride {
   std::optional<int32_t> MapId;
   std::optional<std::pair<int32_t, int32_t>> Position;
 };
 
 // Reads the game data if needed; the map tree's start position decides where, unless overridden.
 // A bad override is a usage error naming the option.
-void StartNewGame(TLcfFieldScene& field, const TStartOverride& start = {});
+void StartNewGame(FieldScene& field, const StartOverride& start = {});
 // Starts decoding the start map's pictures, so that they are ready when the title has faded.
-void PrefetchStartMap(TLcfFieldScene& field);
+void PrefetchStartMap(FieldScene& field);
 
 }  // namespace veskan

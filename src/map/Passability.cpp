@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "data/LD_ChipSet.h"
-#include "map/LGD_Character.h"
-#include "map/LGD_Map.h"
+#include "data/ChipSetRecord.h"
+#include "map/Character.h"
+#include "map/GameMap.h"
 
 namespace veskan {
 namespace {
@@ -16,8 +16,8 @@ constexpr int kStarBit = 0x10;
 
 }  // namespace
 
-int TLcfgCharacter::DirectionBit(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
-  const TLcfgMap& map = Map();
+int Character::DirectionBit(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
+  const GameMap& map = Map();
   int64_t dx = x2 - x1, dy = y2 - y1;
   if (dx < -1)
     dx += map.Width();
@@ -35,14 +35,14 @@ int TLcfgCharacter::DirectionBit(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
   return 4;
 }
 
-bool TLcfgCharacter::CollidesWith(const TLcfgCharacter& other, bool belowBlocks) const {
+bool Character::CollidesWith(const Character& other, bool belowBlocks) const {
   if (!Active || !other.Active || Flying || other.Flying || Through || other.Through) return false;
   if (Id > 0 && other.Id > 0 && (OverlapForbidden || other.OverlapForbidden)) return true;
   return other.DrawLayer == DrawLayer || (belowBlocks && other.DrawLayer == kLayerSame);
 }
 
-bool TLcfgCharacter::CanMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-  TLcfgMap& map = Map();
+bool Character::CanMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+  GameMap& map = Map();
   if (!map.IsOnMap(toX, toY)) return false;
   if (Through) return true;
   const bool destinationOnly = fromX == kNoSource;
@@ -58,9 +58,9 @@ bool TLcfgCharacter::CanMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t 
       belowBlocks = !(map.UpperPassage(10000 + SpriteIndex) & (1 << bit));
     if (!map.IsPassable(static_cast<int32_t>(fx), static_cast<int32_t>(fy), Id, bit)) return false;
   }
-  const TCharacterHost& host = Host();
+  const CharacterHost& host = Host();
   for (int32_t i = 0, n = host.CharacterCount(); i < n; ++i) {
-    TLcfgCharacter* c = host.CharacterAt(i);
+    Character* c = host.CharacterAt(i);
     if (!c || c == this || c->X != tx || c->Y != ty) continue;
     // One already stepping away this frame no longer stands in the way.
     if (!c->UpdatedThisFrame) c->Update();
@@ -72,7 +72,7 @@ bool TLcfgCharacter::CanMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t 
   return map.IsPassable(static_cast<int32_t>(tx), static_cast<int32_t>(ty), Id, bit);
 }
 
-bool TLcfgCharacter::MoveDiagonal(int direction) {
+bool Character::MoveDiagonal(int direction) {
   const int dx = DeltaX(direction), dy = DeltaY(direction);
   const int32_t x = X, y = Y;
   // Tiles beyond the int32 range are off every map.
@@ -87,7 +87,7 @@ bool TLcfgCharacter::MoveDiagonal(int direction) {
   return true;
 }
 
-void TLcfgCharacter::Move(int direction) {
+void Character::Move(int direction) {
   if (Remaining > 0) return;
   Direction = static_cast<uint8_t>(direction);
   UpdateFacing();
@@ -108,18 +108,18 @@ void TLcfgCharacter::Move(int direction) {
   Remaining = kStepUnits;
 }
 
-bool TLcfgCharacter::SharesStillTileWith(const TLcfgCharacter& vehicle) const {
+bool Character::SharesStillTileWith(const Character& vehicle) const {
   return vehicle.MapId == MapId && vehicle.X == X && vehicle.Y == Y && Remaining == 0 &&
          vehicle.Remaining == 0;
 }
 
-int32_t TLcfgCharacter::TerrainId() const {
-  const TLcfgMap& map = Map();
+int32_t Character::TerrainId() const {
+  const GameMap& map = Map();
   if (!map.Tileset) return 0;
   return map.Tileset->TerrainOf(map.LowerTileAt(X, Y));
 }
 
-bool IsStarTile(const TLcfgMap& map, int32_t upperTileId) {
+bool IsStarTile(const GameMap& map, int32_t upperTileId) {
   return (map.UpperPassage(upperTileId) & kStarBit) != 0;
 }
 

@@ -4,9 +4,9 @@
 
 namespace veskan {
 
-class TLcfgMap;
+class GameMap;
 
 // The tile is drawn above characters; for passage the tile beneath it decides.
-bool IsStarTile(const TLcfgMap& map, int32_t upperTileId);
+bool IsStarTile(const GameMap& map, int32_t upperTileId);
 
 }  // namespace veskan

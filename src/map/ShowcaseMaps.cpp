@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "graphics/GR_ChipSet.h"
+#include "graphics/ChipSetGraphic.h"
 
 namespace veskan {
 namespace {
@@ -24,17 +24,17 @@ int32_t KindBase(int32_t id) {
   return KindOfTile(id) == tkWater ? 1000 * (id / 1000) : 4000 + 50 * ((id - 4000) / 50);
 }
 
-void Fill(TLcfMap& unit, uint16_t id) {
+void Fill(MapRecord& unit, uint16_t id) {
   unit.LowerLayer.assign(static_cast<size_t>(unit.Width) * unit.Height, id);
   unit.UpperLayer.assign(static_cast<size_t>(unit.Width) * unit.Height, 10000);
 }
 
-uint16_t& Lower(TLcfMap& unit, int x, int y) {
+uint16_t& Lower(MapRecord& unit, int x, int y) {
   return unit.LowerLayer[static_cast<size_t>(y) * unit.Width + x];
 }
 
 // An ellipse of `id` centred on (cx, cy).
-void Blob(TLcfMap& unit, int cx, int cy, int rx, int ry, uint16_t id) {
+void Blob(MapRecord& unit, int cx, int cy, int rx, int ry, uint16_t id) {
   for (int y = cy - ry; y <= cy + ry; ++y)
     for (int x = cx - rx; x <= cx + rx; ++x) {
       // On a repeating map a blob crosses the seam.
@@ -46,8 +46,8 @@ void Blob(TLcfMap& unit, int cx, int cy, int rx, int ry, uint16_t id) {
     }
 }
 
-std::unique_ptr<TLcfMap> NewUnit(int w, int h, uint16_t ground) {
-  auto unit = std::make_unique<TLcfMap>();
+std::unique_ptr<MapRecord> NewUnit(int w, int h, uint16_t ground) {
+  auto unit = std::make_unique<MapRecord>();
   unit->Width = w;
   unit->Height = h;
   Fill(*unit, ground);
@@ -56,7 +56,7 @@ std::unique_ptr<TLcfMap> NewUnit(int w, int h, uint16_t ground) {
 
 }  // namespace
 
-void ShapeLowerLayer(TLcfMap& unit) {
+void ShapeLowerLayer(MapRecord& unit) {
   const std::vector<uint16_t> before = unit.LowerLayer;
   auto at = [&](int64_t x, int64_t y) -> int32_t {
     if (unit.LoopsHorizontally()) x = FloorMod(x, unit.Width);
@@ -89,11 +89,11 @@ void ShapeLowerLayer(TLcfMap& unit) {
     }
 }
 
-std::vector<TShowcaseMap> MakeShowcaseMaps(const TShowcaseTiles& tiles) {
-  std::vector<TShowcaseMap> maps;
+std::vector<ShowcaseMap> MakeShowcaseMaps(const ShowcaseTiles& tiles) {
+  std::vector<ShowcaseMap> maps;
 
   auto lakesUnit = NewUnit(40, 30, tiles.Ground);
-  TLcfMap& lakes = *lakesUnit;
+  MapRecord& lakes = *lakesUnit;
   Blob(lakes, 11, 10, 8, 6, 0);     // water A
   Blob(lakes, 11, 10, 4, 3, 2000);  // with deep water inside
   Blob(lakes, 29, 8, 6, 4, 1000);   // water B
@@ -107,7 +107,7 @@ std::vector<TShowcaseMap> MakeShowcaseMaps(const TShowcaseTiles& tiles) {
 
   // Each shape alone in its own cell, with ground between, in rows of ten.
   auto galleryUnit = NewUnit(42, 34, tiles.Ground);
-  TLcfMap& gallery = *galleryUnit;
+  MapRecord& gallery = *galleryUnit;
   for (int v = 0; v < 50; ++v) {
     const int gx = 1 + 2 * (v % 10), gy = 1 + 2 * (v / 10);
     Lower(gallery, gx, gy) = static_cast<uint16_t>(4000 + 50 * tiles.AutoKinds[0] + v);
@@ -122,8 +122,8 @@ std::vector<TShowcaseMap> MakeShowcaseMaps(const TShowcaseTiles& tiles) {
 
   // Repeats both ways: the islands straddle the seams.
   auto ringUnit = NewUnit(30, 20, 0);
-  TLcfMap& ring = *ringUnit;
-  ring.ScrollType = TLcfMap::kLoopBoth;
+  MapRecord& ring = *ringUnit;
+  ring.ScrollType = MapRecord::kLoopBoth;
   Blob(ring, 0, 0, 5, 4, tiles.Ground);
   Blob(ring, 15, 10, 6, 4, tiles.Ground);
   Blob(ring, 15, 10, 3, 2, tiles.Hole);
@@ -145,7 +145,7 @@ namespace {
 // Palette: 1 border dark, 2..5 water frames, 6..9 auto kinds, 10+ ordinary tiles.
 constexpr uint8_t kBorder = 1, kWater = 2, kDeep = 5, kFoam = 6, kAuto = 8;
 
-void Rect(TVireonBitmap& b, int x0, int y0, int w, int h, uint8_t c) {
+void FillRect(DecodedImage& b, int x0, int y0, int w, int h, uint8_t c) {
   for (int y = y0; y < y0 + h; ++y)
     for (int x = x0; x < x0 + w; ++x)
       if (x >= 0 && y >= 0 && x < b.Width && y < b.Height) b.Pixels[static_cast<size_t>(y) * b.Width + x] = c;
@@ -153,24 +153,24 @@ void Rect(TVireonBitmap& b, int x0, int y0, int w, int h, uint8_t c) {
 
 // A 3 x 3 arrangement at (x0, y0) (48 x 48) whose outer ring has a border line, with the inner
 // corner pieces above it and a preview, as the auto-tile blocks have them.
-void AutoBlock(TVireonBitmap& b, int x0, int y0, uint8_t fill) {
-  Rect(b, x0, y0, 48, 64, fill);
-  Rect(b, x0, y0 + 16, 48, 1, kBorder);
-  Rect(b, x0, y0 + 63, 48, 1, kBorder);
-  Rect(b, x0, y0 + 16, 1, 48, kBorder);
-  Rect(b, x0 + 47, y0 + 16, 1, 48, kBorder);
+void AutoBlock(DecodedImage& b, int x0, int y0, uint8_t fill) {
+  FillRect(b, x0, y0, 48, 64, fill);
+  FillRect(b, x0, y0 + 16, 48, 1, kBorder);
+  FillRect(b, x0, y0 + 63, 48, 1, kBorder);
+  FillRect(b, x0, y0 + 16, 1, 48, kBorder);
+  FillRect(b, x0 + 47, y0 + 16, 1, 48, kBorder);
   // Inner corners: a dot in the corner that faces the other kind.
-  Rect(b, x0 + 32, y0, 1, 1, kBorder);
-  Rect(b, x0 + 47, y0, 1, 1, kBorder);
-  Rect(b, x0 + 32, y0 + 15, 1, 1, kBorder);
-  Rect(b, x0 + 47, y0 + 15, 1, 1, kBorder);
-  Rect(b, x0 + 4, y0 + 4, 8, 8, kBorder);  // the preview's mark
+  FillRect(b, x0 + 32, y0, 1, 1, kBorder);
+  FillRect(b, x0 + 47, y0, 1, 1, kBorder);
+  FillRect(b, x0 + 32, y0 + 15, 1, 1, kBorder);
+  FillRect(b, x0 + 47, y0 + 15, 1, 1, kBorder);
+  FillRect(b, x0 + 4, y0 + 4, 8, 8, kBorder);  // the preview's mark
 }
 
 }  // namespace
 
-TVireonBitmap MakeShowcaseTileset() {
-  TVireonBitmap b;
+DecodedImage MakeShowcaseTileset() {
+  DecodedImage b;
   b.Width = 480;
   b.Height = 256;
   b.Pixels.assign(480 * 256, 0);
@@ -186,28 +186,28 @@ TVireonBitmap MakeShowcaseTileset() {
   for (int f = 0; f < 3; ++f) {
     for (int col : {0, 48}) {
       const int x = col + 16 * f;
-      Rect(b, x, 0, 16, 128, static_cast<uint8_t>(kWater + f));
-      Rect(b, x, 0, 16, 16, kFoam);  // outer corners
-      Rect(b, x + 2, 2, 12, 12, static_cast<uint8_t>(kWater + f));
-      Rect(b, x, 16, 2, 16, kFoam);  // vertical edges
-      Rect(b, x + 14, 16, 2, 16, kFoam);
-      Rect(b, x, 32, 16, 2, kFoam);  // horizontal edges
-      Rect(b, x, 46, 16, 2, kFoam);
-      Rect(b, x, 48, 1, 1, kFoam);  // inner corners
-      Rect(b, x + 15, 48, 1, 1, kFoam);
-      Rect(b, x, 63, 1, 1, kFoam);
-      Rect(b, x + 15, 63, 1, 1, kFoam);
-      Rect(b, x + 7, 64 + 7, 2, 2, static_cast<uint8_t>(kWater + (f + 1) % 3));  // interior ripple
-      Rect(b, x, 80, 16, 16, static_cast<uint8_t>(kDeep));                       // boundaries
-      Rect(b, x, 96, 16, 32, kDeep);                                             // deep water
-      Rect(b, x + 6, 112 + 6, 4, 4, static_cast<uint8_t>(kWater + f));
+      FillRect(b, x, 0, 16, 128, static_cast<uint8_t>(kWater + f));
+      FillRect(b, x, 0, 16, 16, kFoam);  // outer corners
+      FillRect(b, x + 2, 2, 12, 12, static_cast<uint8_t>(kWater + f));
+      FillRect(b, x, 16, 2, 16, kFoam);  // vertical edges
+      FillRect(b, x + 14, 16, 2, 16, kFoam);
+      FillRect(b, x, 32, 16, 2, kFoam);  // horizontal edges
+      FillRect(b, x, 46, 16, 2, kFoam);
+      FillRect(b, x, 48, 1, 1, kFoam);  // inner corners
+      FillRect(b, x + 15, 48, 1, 1, kFoam);
+      FillRect(b, x, 63, 1, 1, kFoam);
+      FillRect(b, x + 15, 63, 1, 1, kFoam);
+      FillRect(b, x + 7, 64 + 7, 2, 2, static_cast<uint8_t>(kWater + (f + 1) % 3));  // interior ripple
+      FillRect(b, x, 80, 16, 16, static_cast<uint8_t>(kDeep));                       // boundaries
+      FillRect(b, x, 96, 16, 32, kDeep);                                             // deep water
+      FillRect(b, x + 6, 112 + 6, 4, 4, static_cast<uint8_t>(kWater + f));
     }
   }
   // Animated tiles: four frames of a blinking light in each column.
   for (int t = 0; t < 3; ++t)
     for (int f = 0; f < 4; ++f) {
-      Rect(b, 48 + 16 * t, 64 + 16 * f, 16, 16, 11);
-      Rect(b, 48 + 16 * t + 4 + f, 64 + 16 * f + 4, 4, 8, static_cast<uint8_t>(13 + t));
+      FillRect(b, 48 + 16 * t, 64 + 16 * f, 16, 16, 11);
+      FillRect(b, 48 + 16 * t + 4 + f, 64 + 16 * f + 4, 4, 8, static_cast<uint8_t>(13 + t));
     }
   const int blocks[12][2] = {{0, 128}, {48, 128}, {0, 192},  {48, 192},  {96, 0},   {144, 0},
                              {96, 64}, {144, 64}, {96, 128}, {144, 128}, {96, 192}, {144, 192}};
@@ -215,21 +215,21 @@ TVireonBitmap MakeShowcaseTileset() {
   // Ordinary tiles: a hole at tile 0 (transparent centre), solid ground elsewhere.
   for (int n = 0; n < 144; ++n) {
     const int x = 192 + 96 * (n / 96) + 16 * (n % 6), y = 16 * ((n % 96) / 6);
-    Rect(b, x, y, 16, 16, static_cast<uint8_t>(10 + n % 2));
-    Rect(b, x + 7, y + 7, 2, 2, kBorder);
+    FillRect(b, x, y, 16, 16, static_cast<uint8_t>(10 + n % 2));
+    FillRect(b, x + 7, y + 7, 2, 2, kBorder);
   }
-  Rect(b, 192 + 3, 3, 10, 10, 0);
+  FillRect(b, 192 + 3, 3, 10, 10, 0);
   // Upper tiles: empty except a few trees.
   for (int n = 0; n < 144; ++n) {
     const int m = n + 48, x = 288 + 96 * (m / 96) + 16 * (n % 6), y = 16 * ((m % 96) / 6);
-    Rect(b, x, y, 16, 16, 0);
-    if (n >= 1 && n <= 5) Rect(b, x + 4, y + 2, 8, 12, 12);
+    FillRect(b, x, y, 16, 16, 0);
+    if (n >= 1 && n <= 5) FillRect(b, x + 4, y + 2, 8, 12, 12);
   }
   return b;
 }
 
-TVireonBitmap MakeShowcasePanorama() {
-  TVireonBitmap b;
+DecodedImage MakeShowcasePanorama() {
+  DecodedImage b;
   b.Width = 128;
   b.Height = 96;
   b.Pixels.resize(128 * 96);

@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "data/LD_Map.h"
-#include "graphics/VireonBitmap.h"
+#include "data/MapRecord.h"
+#include "graphics/DecodedImage.h"
 
 namespace veskan {
 
-struct TShowcaseTiles {
+struct ShowcaseTiles {
   uint16_t Ground = 5001;        // an ordinary solid lower tile
   uint16_t Hole = 5000;          // an ordinary lower tile with transparent pixels
   int AutoKinds[3] = {0, 4, 8};  // auto-tile kinds used for the patches
   std::string Panorama;          // picture for the panorama map, "" for none
 };
 
-struct TShowcaseMap {
+struct ShowcaseMap {
   int32_t Id;
   std::string Name;
-  std::unique_ptr<TLcfMap> Unit;
+  std::unique_ptr<MapRecord> Unit;
 };
 
 // The shape (0..46) of a water or auto tile from which of its eight neighbours are of another
@@ -31,17 +31,17 @@ template <class Differs>
 int ShapeFromNeighbours(Differs&& differs);
 
 // Sets the shape of every water and auto tile of the lower layer from its neighbours.
-void ShapeLowerLayer(TLcfMap& unit);
+void ShapeLowerLayer(MapRecord& unit);
 
 // 1: lakes and patches, 2: every auto-tile and water shape in a gallery, 3: a looping island map
 // with a panorama under its holes.
-std::vector<TShowcaseMap> MakeShowcaseMaps(const TShowcaseTiles& tiles);
+std::vector<ShowcaseMap> MakeShowcaseMaps(const ShowcaseTiles& tiles);
 
 // A tileset picture drawn in the image layout, with visible borders on every piece, so that a
 // wrong corner or a seam shows at a glance.
-TVireonBitmap MakeShowcaseTileset();
+DecodedImage MakeShowcaseTileset();
 // A 128 x 96 panorama picture of stripes and a grid.
-TVireonBitmap MakeShowcasePanorama();
+DecodedImage MakeShowcasePanorama();
 
 template <class Differs>
 int ShapeFromNeighbours(Differs&& differs) {

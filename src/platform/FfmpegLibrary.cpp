@@ -27,13 +27,13 @@ bool& Loaded() {
 
 }  // namespace
 
-TLibraryFiles DefaultLibraryFiles() {
+LibraryFiles DefaultLibraryFiles() {
   return {SoName("libavutil", LIBAVUTIL_VERSION_MAJOR), SoName("libswresample", LIBSWRESAMPLE_VERSION_MAJOR),
           SoName("libswscale", LIBSWSCALE_VERSION_MAJOR), SoName("libavcodec", LIBAVCODEC_VERSION_MAJOR),
           SoName("libavformat", LIBAVFORMAT_VERSION_MAJOR)};
 }
 
-std::string Load(const TLibraryFiles& files) {
+std::string Load(const LibraryFiles& files) {
   std::lock_guard lock(LoadMutex());
   std::array<void*, 5> handles{};
   auto fail = [&](std::string why) {
@@ -49,7 +49,7 @@ std::string Load(const TLibraryFiles& files) {
       return fail(files[i] + " could not be loaded (" + (reason ? reason : "unknown reason") + ")");
     }
   }
-  struct TFound {
+  struct Found {
 #define VESKAN_FFMPEG_FIELD(lib, name) decltype(&::name) name = nullptr;
     VESKAN_FFMPEG_FUNCTIONS(VESKAN_FFMPEG_FIELD)
 #undef VESKAN_FFMPEG_FIELD

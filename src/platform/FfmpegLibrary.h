@@ -17,13 +17,13 @@ extern "C" {
 namespace veskan::platform::ff {
 
 // The five libraries by file name: avutil, swresample, swscale, avcodec, avformat.
-using TLibraryFiles = std::array<std::string, 5>;
+using LibraryFiles = std::array<std::string, 5>;
 // The files of the FFmpeg version the program was built with.
-TLibraryFiles DefaultLibraryFiles();
+LibraryFiles DefaultLibraryFiles();
 
 // Opens the libraries and takes their functions. Empty when they can be used; otherwise one
 // line saying which file or function is missing, and nothing is changed.
-std::string Load(const TLibraryFiles& files);
+std::string Load(const LibraryFiles& files);
 // Load(DefaultLibraryFiles()) once; throws std::runtime_error with its line when it failed.
 void Require();
 

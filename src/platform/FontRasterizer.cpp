@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan::platform {
 namespace {
@@ -77,7 +77,7 @@ bool IsBlank(char32_t c) {
 // A face named at start-up and opened when a glyph first needs it: opening the compressed
 // bitmap faces and the CJK collection is most of a launch's time, and most text needs only the
 // half-width face.
-struct TLazyFace {
+struct LazyFace {
   std::string Path;
   const char* What = nullptr;
   bool BestStrike = false;  // a collection: the face with a 12-pixel strike
@@ -96,7 +96,7 @@ class FreeTypeRasterizer final : public FontRasterizer {
       return;
     }
     // A missing file is said at once; one that does not open, when it is first needed.
-    auto name = [&](TLazyFace& face, const std::string& path, const char* what) {
+    auto name = [&](LazyFace& face, const std::string& path, const char* what) {
       face.Path = path;
       face.What = what;
       if (!FileExists(path)) {
@@ -116,19 +116,19 @@ class FreeTypeRasterizer final : public FontRasterizer {
     fallback_.BestStrike = true;
   }
   ~FreeTypeRasterizer() override {
-    for (TLazyFace& f : chain_)
+    for (LazyFace& f : chain_)
       if (f.Face) FT_Done_Face(f.Face);
-    for (TLazyFace* f : {&half_, &kana_, &gothic_, &mincho_, &fallback_})
+    for (LazyFace* f : {&half_, &kana_, &gothic_, &mincho_, &fallback_})
       if (f->Face) FT_Done_Face(f->Face);
     if (library_) FT_Done_FreeType(library_);
   }
 
-  const TGlyph12& Glyph(char32_t c, TFontFace face, int cellWidth) override {
+  const Glyph12& Glyph(char32_t c, FontFace face, int cellWidth) override {
     cellWidth = cellWidth <= 6 ? 6 : 12;
     uint64_t key = (static_cast<uint64_t>(face) << 40) | (static_cast<uint64_t>(cellWidth) << 32) | c;
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
-    TGlyph12& glyph = cache_[key];
+    Glyph12& glyph = cache_[key];
     Render(c, face, cellWidth, glyph);
     return glyph;
   }
@@ -136,7 +136,7 @@ class FreeTypeRasterizer final : public FontRasterizer {
   bool HasBitmapFaces() const override { return Get(half_) && Get(gothic_); }
 
  private:
-  FT_Face Get(TLazyFace& face) const {
+  FT_Face Get(LazyFace& face) const {
     if (!face.Tried) {
       face.Tried = true;
       face.Face = face.BestStrike ? OpenBestFallback(face.Path) : Open(face.Path, 0, face.What);
@@ -183,7 +183,7 @@ class FreeTypeRasterizer final : public FontRasterizer {
   // Draws the face's glyph with its baseline at row 10, then fits its ink into the cell: moved
   // left or right when it hangs out, narrowed when it is wider, so that it never reaches into
   // the neighbouring character.
-  static bool Blit(FT_Face face, unsigned code, int cellWidth, TGlyph12& glyph) {
+  static bool Blit(FT_Face face, unsigned code, int cellWidth, Glyph12& glyph) {
     if (!face) return false;
     FT_UInt index = FT_Get_Char_Index(face, code);
     if (index == 0) return false;
@@ -225,12 +225,12 @@ class FreeTypeRasterizer final : public FontRasterizer {
     return true;
   }
 
-  static void DrawBox(int cellWidth, TGlyph12& glyph) {
+  static void DrawBox(int cellWidth, Glyph12& glyph) {
     for (int x = 1; x < cellWidth - 1; ++x) glyph.Ink[2][x] = glyph.Ink[10][x] = 1;
     for (int y = 2; y <= 10; ++y) glyph.Ink[y][1] = glyph.Ink[y][cellWidth - 2] = 1;
   }
 
-  void Render(char32_t c, TFontFace face, int cellWidth, TGlyph12& glyph) {
+  void Render(char32_t c, FontFace face, int cellWidth, Glyph12& glyph) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return;
     if (c < 0x100 && Blit(Get(half_), c, cellWidth, glyph)) return;
     if (c >= 0xFF61 && c <= 0xFF9F && Blit(Get(kana_), c - 0xFF61 + 0xA1, cellWidth, glyph)) return;
@@ -238,16 +238,16 @@ class FreeTypeRasterizer final : public FontRasterizer {
     // where the Japanese faces have only full-width forms.
     const bool half = cellWidth == 6;
     if (half)
-      for (TLazyFace& f : chain_)
+      for (LazyFace& f : chain_)
         if (Blit(Get(f), c, cellWidth, glyph)) return;
     if (unsigned jis = jis_.Map(c)) {
-      const bool mincho = face == TFontFace::Mincho && Get(mincho_);
-      TLazyFace& first = mincho ? mincho_ : gothic_;
+      const bool mincho = face == FontFace::Mincho && Get(mincho_);
+      LazyFace& first = mincho ? mincho_ : gothic_;
       if (Blit(Get(first), jis, cellWidth, glyph)) return;
       if (Blit(Get(mincho ? gothic_ : mincho_), jis, cellWidth, glyph)) return;
     }
     if (!half)
-      for (TLazyFace& f : chain_)
+      for (LazyFace& f : chain_)
         if (Blit(Get(f), c, cellWidth, glyph)) return;
     if (Blit(Get(fallback_), c, cellWidth, glyph)) return;
     if (IsBlank(c)) {
@@ -263,10 +263,10 @@ class FreeTypeRasterizer final : public FontRasterizer {
 
   FT_Library library_ = nullptr;
   // Mutable: a face opened on first use is still the same rasterizer's.
-  mutable TLazyFace half_, kana_, gothic_, mincho_, fallback_;
-  mutable std::vector<TLazyFace> chain_;
+  mutable LazyFace half_, kana_, gothic_, mincho_, fallback_;
+  mutable std::vector<LazyFace> chain_;
   JisMapper jis_;
-  std::unordered_map<uint64_t, TGlyph12> cache_;
+  std::unordered_map<uint64_t, Glyph12> cache_;
 };
 
 }  // namespace

@@ -13,10 +13,10 @@
 
 namespace veskan::platform {
 
-enum class TFontFace : uint8_t { Gothic, Mincho };
+enum class FontFace : uint8_t { Gothic, Mincho };
 
 // One glyph on the 12 x 12 text board: Ink[row][column] is 1 where the glyph is drawn.
-struct TGlyph12 {
+struct Glyph12 {
   std::array<std::array<uint8_t, 12>, 12> Ink{};
   bool Found = false;  // some face had the character (a blank space is found too); else a box
 };
@@ -36,7 +36,7 @@ class FontRasterizer {
 
   // The glyph of `c` drawn at (0, 0) of a 12 x 12 board, baseline at row 10, its ink inside the
   // first `cellWidth` columns (6 for a one-byte character, 12 for a two-byte one). Cached.
-  virtual const TGlyph12& Glyph(char32_t c, TFontFace face, int cellWidth = 12) = 0;
+  virtual const Glyph12& Glyph(char32_t c, FontFace face, int cellWidth = 12) = 0;
   // Whether the 12-pixel bitmap faces were found (the look of the game depends on them).
   virtual bool HasBitmapFaces() const = 0;
 };

@@ -14,24 +14,24 @@ std::string Upper(std::string_view s) {
   return out;
 }
 
-enum class TDoubleByte { None, ShiftJis, Wide };
+enum class DoubleByte { None, ShiftJis, Wide };
 
-TDoubleByte DoubleByteKind(std::string_view codePage) {
+DoubleByte DoubleByteKind(std::string_view codePage) {
   std::string cp = Upper(codePage);
   for (const char* name : {"932", "SJIS", "SHIFT"})
-    if (cp.find(name) != std::string::npos) return TDoubleByte::ShiftJis;
+    if (cp.find(name) != std::string::npos) return DoubleByte::ShiftJis;
   for (const char* name : {"936", "950", "949", "GBK", "GB2312", "GB18030", "BIG5", "BIG-5", "UHC", "EUC"})
-    if (cp.find(name) != std::string::npos) return TDoubleByte::Wide;
-  return TDoubleByte::None;
+    if (cp.find(name) != std::string::npos) return DoubleByte::Wide;
+  return DoubleByte::None;
 }
 
-bool IsLeadByte(unsigned char c, TDoubleByte kind) {
+bool IsLeadByte(unsigned char c, DoubleByte kind) {
   switch (kind) {
-    case TDoubleByte::ShiftJis:
+    case DoubleByte::ShiftJis:
       return IsSjisLeadByte(c);
-    case TDoubleByte::Wide:
+    case DoubleByte::Wide:
       return c >= 0x81 && c <= 0xFE;
-    case TDoubleByte::None:
+    case DoubleByte::None:
       return false;
   }
   return false;
@@ -104,9 +104,9 @@ bool IsInside(const fs::path& path, const fs::path& root) {
 namespace {
 
 // Walks the components of a stored name without copying it.
-class TComponents {
+class Components {
  public:
-  TComponents(std::string_view raw, TDoubleByte kind) : raw_(raw), kind_(kind) {}
+  Components(std::string_view raw, DoubleByte kind) : raw_(raw), kind_(kind) {}
   bool Next(std::string_view& part) {
     if (pos_ > raw_.size()) return false;
     std::size_t i = pos_;
@@ -125,18 +125,18 @@ class TComponents {
 
  private:
   std::string_view raw_;
-  TDoubleByte kind_;
+  DoubleByte kind_;
   std::size_t pos_ = 0;
 };
 
 bool Skipped(std::string_view part) { return part.empty() || part == "."; }
 
-const char* RefusalOf(std::string_view rawName, TDoubleByte kind) {
+const char* RefusalOf(std::string_view rawName, DoubleByte kind) {
   if (rawName.empty()) return nullptr;
   if (rawName.find('\0') != std::string_view::npos) return "a NUL byte in the name";
   if (rawName[0] == '\\' || rawName[0] == '/') return "an absolute path";
   if (HasDriveLetter(rawName)) return "a drive letter";
-  TComponents parts(rawName, kind);
+  Components parts(rawName, kind);
   for (std::string_view part; parts.Next(part);) {
     if (part == "..") return "a '..' component";
     if (part.find(':') != std::string_view::npos) return "a ':' in the name";
@@ -148,7 +148,7 @@ const char* RefusalOf(std::string_view rawName, TDoubleByte kind) {
 
 std::vector<std::string> SplitStoredPath(std::string_view raw, std::string_view codePage) {
   std::vector<std::string> parts;
-  TComponents components(raw, DoubleByteKind(codePage));
+  Components components(raw, DoubleByteKind(codePage));
   for (std::string_view part; components.Next(part);) parts.emplace_back(part);
   return parts;
 }
@@ -180,7 +180,7 @@ std::string OemCodePageOf(std::string_view codePage) {
   return cp;
 }
 
-TGameFileSystem::TGameFileSystem(fs::path root, std::string codePage, std::vector<std::string> otherPages)
+GameFileSystem::GameFileSystem(fs::path root, std::string codePage, std::vector<std::string> otherPages)
     : codec_(std::move(codePage)) {
   for (std::string& page : otherPages)
     if (Upper(page) != Upper(codec_.CodePage())) otherCodecs_.emplace_back(std::move(page));
@@ -191,43 +191,43 @@ TGameFileSystem::TGameFileSystem(fs::path root, std::string codePage, std::vecto
   if (!exists_) root_ = std::move(root);
 }
 
-TGameFileSystem::~TGameFileSystem() = default;
+GameFileSystem::~GameFileSystem() = default;
 
-void TGameFileSystem::Forget() { rootListing_.reset(); }
+void GameFileSystem::Forget() { rootListing_.reset(); }
 
-const char* TGameFileSystem::Refusal(std::string_view rawName) const {
-  return RefusalOf(rawName, static_cast<TDoubleByte>(doubleByte_));
+const char* GameFileSystem::Refusal(std::string_view rawName) const {
+  return RefusalOf(rawName, static_cast<DoubleByte>(doubleByte_));
 }
 
-TLookupResult TGameFileSystem::FindFile(std::string_view rawName) const { return Find(rawName, false); }
-TLookupResult TGameFileSystem::FindFolder(std::string_view rawName) const { return Find(rawName, true); }
+LookupResult GameFileSystem::FindFile(std::string_view rawName) const { return Find(rawName, false); }
+LookupResult GameFileSystem::FindFolder(std::string_view rawName) const { return Find(rawName, true); }
 
-std::unique_ptr<TGameFileSystem::TListing> TGameFileSystem::Scan(const std::string& folder) const {
-  auto listing = std::make_unique<TListing>();
+std::unique_ptr<GameFileSystem::Listing> GameFileSystem::Scan(const std::string& folder) const {
+  auto listing = std::make_unique<Listing>();
   std::error_code ec;
   for (fs::directory_iterator dir(folder, ec), end; !ec && dir != end; dir.increment(ec)) {
     std::string name = dir->path().filename().native();
     // The listing's own file types, without a stat per entry.
     std::error_code typeError;
-    TKind kind = dir->is_symlink(typeError)        ? TKind::SymLink
-                 : dir->is_directory(typeError)    ? TKind::Folder
-                 : dir->is_regular_file(typeError) ? TKind::File
-                                                   : TKind::Other;
-    listing->entries.push_back(TEntry{std::move(name), kind, nullptr});
+    Kind kind = dir->is_symlink(typeError)        ? Kind::SymLink
+                 : dir->is_directory(typeError)    ? Kind::Folder
+                 : dir->is_regular_file(typeError) ? Kind::File
+                                                   : Kind::Other;
+    listing->entries.push_back(Entry{std::move(name), kind, nullptr});
   }
   // Sorted, so that of two names differing only in case the same one wins on every run.
   std::sort(listing->entries.begin(), listing->entries.end(),
-            [](const TEntry& a, const TEntry& b) { return a.name < b.name; });
+            [](const Entry& a, const Entry& b) { return a.name < b.name; });
   listing->folded.reserve(listing->entries.size());
   for (std::size_t i = 0; i < listing->entries.size(); ++i) {
     const std::string& name = listing->entries[i].name;
-    auto [slot, added] = listing->folded.emplace(FoldedKey(name, true), TFoldedName{i, false});
+    auto [slot, added] = listing->folded.emplace(FoldedKey(name, true), FoldedName{i, false});
     if (!added) slot->second.shared = true;
   }
   return listing;
 }
 
-std::string TGameFileSystem::FoldedKey(std::string_view name, bool onDisk) const {
+std::string GameFileSystem::FoldedKey(std::string_view name, bool onDisk) const {
   bool ascii =
       std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   // Names on disk not in UTF-8 were copied from Windows as raw code-page bytes.
@@ -241,7 +241,7 @@ std::string TGameFileSystem::FoldedKey(std::string_view name, bool onDisk) const
   return key;
 }
 
-std::vector<std::string> TGameFileSystem::OtherSpellingKeys(std::string_view raw) const {
+std::vector<std::string> GameFileSystem::OtherSpellingKeys(std::string_view raw) const {
   std::vector<std::string> keys;
   bool clean = true;
   std::string decoded = codec_.ToUtf8(raw, &clean);
@@ -250,14 +250,14 @@ std::vector<std::string> TGameFileSystem::OtherSpellingKeys(std::string_view raw
   std::vector<std::string> dosBytes;
   const std::string oem = OemCodePageOf(codec_.CodePage());
   std::string encoded;
-  if (clean && oem != Upper(codec_.CodePage()) && TTextCodec(oem).FromUtf8(decoded, encoded)) {
+  if (clean && oem != Upper(codec_.CodePage()) && TextCodec(oem).FromUtf8(decoded, encoded)) {
     keys.push_back(FoldedKey(encoded, true));
     dosBytes.push_back(encoded);
   }
   dosBytes.emplace_back(raw);
-  const TTextCodec us("CP437");
+  const TextCodec us("CP437");
   for (const std::string& bytes : dosBytes) keys.push_back(FoldCase(us.ToUtf8(bytes)));
-  for (const TTextCodec& other : otherCodecs_) {
+  for (const TextCodec& other : otherCodecs_) {
     bool ok = true;
     std::string name = other.ToUtf8(raw, &ok);
     if (ok) keys.push_back(FoldCase(name));
@@ -265,7 +265,7 @@ std::vector<std::string> TGameFileSystem::OtherSpellingKeys(std::string_view raw
   return keys;
 }
 
-const TGameFileSystem::TEntry* TGameFileSystem::Match(const TListing& listing, std::string_view raw) const {
+const GameFileSystem::Entry* GameFileSystem::Match(const Listing& listing, std::string_view raw) const {
   auto it = listing.folded.find(std::string_view(FoldedKey(raw, false)));
   if (it == listing.folded.end()) {
     bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -278,32 +278,32 @@ const TGameFileSystem::TEntry* TGameFileSystem::Match(const TListing& listing, s
   if (it->second.shared) {
     // Several names differ only in case here (possible on Linux): the one spelt as asked wins.
     std::string decoded = codec_.ToUtf8(raw);
-    for (const TEntry& entry : listing.entries)
+    for (const Entry& entry : listing.entries)
       if (entry.name == raw || entry.name == decoded) return &entry;
   }
   return &listing.entries[it->second.entry];
 }
 
-TLookupResult TGameFileSystem::Find(std::string_view rawName, bool wantFolder) const {
-  TLookupResult result;
+LookupResult GameFileSystem::Find(std::string_view rawName, bool wantFolder) const {
+  LookupResult result;
   auto reject = [&](const char* why) {
-    result.status = TLookupStatus::Rejected;
+    result.status = LookupStatus::Rejected;
     result.reason = why;
     return result;
   };
   if (rawName.empty() || !exists_) return result;
-  if (const char* why = RefusalOf(rawName, static_cast<TDoubleByte>(doubleByte_))) return reject(why);
-  auto kind = static_cast<TDoubleByte>(doubleByte_);
+  if (const char* why = RefusalOf(rawName, static_cast<DoubleByte>(doubleByte_))) return reject(why);
+  auto kind = static_cast<DoubleByte>(doubleByte_);
   std::size_t count = 0;
-  TComponents check(rawName, kind);
+  Components check(rawName, kind);
   for (std::string_view part; check.Next(part);) count += !Skipped(part);
   // No game nests folders this deep; a longer chain is simply not found.
   constexpr std::size_t kMaxDepth = 32;
   if (count == 0 || count > kMaxDepth) return result;
 
   if (!rootListing_) rootListing_ = Scan(root_.native());
-  TListing* listing = rootListing_.get();
-  TEntry* chain[kMaxDepth];
+  Listing* listing = rootListing_.get();
+  Entry* chain[kMaxDepth];
   std::size_t depth = 0;
   auto pathSoFar = [&] {
     std::string path = root_.native();
@@ -311,25 +311,25 @@ TLookupResult TGameFileSystem::Find(std::string_view rawName, bool wantFolder) c
     return path;
   };
   bool throughLink = false;
-  TComponents walk(rawName, kind);
+  Components walk(rawName, kind);
   for (std::string_view part; walk.Next(part);) {
     if (Skipped(part)) continue;
-    const TEntry* found = Match(*listing, part);
+    const Entry* found = Match(*listing, part);
     if (!found) return result;
-    TEntry& entry = const_cast<TEntry&>(*found);
+    Entry& entry = const_cast<Entry&>(*found);
     chain[depth++] = &entry;
     bool last = depth == count;
-    TKind type = entry.kind;
-    if (type == TKind::SymLink) {
+    Kind type = entry.kind;
+    if (type == Kind::SymLink) {
       throughLink = true;
       std::error_code ec;
       fs::file_status target = fs::status(pathSoFar(), ec);
-      type = ec                            ? TKind::Other
-             : fs::is_directory(target)    ? TKind::Folder
-             : fs::is_regular_file(target) ? TKind::File
-                                           : TKind::Other;
+      type = ec                            ? Kind::Other
+             : fs::is_directory(target)    ? Kind::Folder
+             : fs::is_regular_file(target) ? Kind::File
+                                           : Kind::Other;
     }
-    bool wanted = last && !wantFolder ? type == TKind::File : type == TKind::Folder;
+    bool wanted = last && !wantFolder ? type == Kind::File : type == Kind::Folder;
     if (!wanted) return result;
     if (!last) {
       if (!entry.listing) entry.listing = Scan(pathSoFar());
@@ -342,11 +342,11 @@ TLookupResult TGameFileSystem::Find(std::string_view rawName, bool wantFolder) c
     fs::path real = fs::canonical(path, ec);
     if (ec) return result;
     if (!IsInside(real, root_)) return reject("a symbolic link that leads outside the folder");
-    result.status = TLookupStatus::Found;
+    result.status = LookupStatus::Found;
     result.path = real.native();
     return result;
   }
-  result.status = TLookupStatus::Found;
+  result.status = LookupStatus::Found;
   result.path = std::move(path);
   return result;
 }

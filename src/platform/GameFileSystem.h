@@ -13,17 +13,17 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/TextCodec.h"
+#include "base/TextCodec.h"
 
 namespace veskan::platform {
 
-enum class TLookupStatus { Found, Missing, Rejected };
+enum class LookupStatus { Found, Missing, Rejected };
 
-struct TLookupResult {
-  TLookupStatus status = TLookupStatus::Missing;
+struct LookupResult {
+  LookupStatus status = LookupStatus::Missing;
   std::string path;    // when found: the real path of the file, inside the root
   std::string reason;  // when rejected: why, for the log
-  bool Found() const { return status == TLookupStatus::Found; }
+  bool Found() const { return status == LookupStatus::Found; }
 };
 
 // Splits a stored name at backslashes and slashes, character by character in its code page: the
@@ -38,26 +38,26 @@ std::string OemCodePageOf(std::string_view codePage);
 // Extended-A, Greek, Cyrillic and full-width Latin letters.
 std::string FoldCase(std::string_view utf8);
 
-class TGameFileSystem {
+class GameFileSystem {
  public:
   // A root that does not exist finds nothing. Names are decoded in `codePage`; a name not found
   // so is tried as the other spellings files copied from a Windows machine of that locale get
   // (its DOS code page, raw or read as the US one, which archive tools write) and as decoded in
   // each of `otherPages` (a translated game's text page, say).
-  explicit TGameFileSystem(std::filesystem::path root, std::string codePage = "CP932",
+  explicit GameFileSystem(std::filesystem::path root, std::string codePage = "CP932",
                            std::vector<std::string> otherPages = {});
-  ~TGameFileSystem();
-  TGameFileSystem(const TGameFileSystem&) = delete;
-  TGameFileSystem& operator=(const TGameFileSystem&) = delete;
+  ~GameFileSystem();
+  GameFileSystem(const GameFileSystem&) = delete;
+  GameFileSystem& operator=(const GameFileSystem&) = delete;
 
   const std::filesystem::path& Root() const { return root_; }
   bool Exists() const { return exists_; }
   const std::string& CodePage() const { return codec_.CodePage(); }
 
   // A regular file named by `rawName` (relative, in the game's code page).
-  TLookupResult FindFile(std::string_view rawName) const;
+  LookupResult FindFile(std::string_view rawName) const;
   // A folder, found the same way.
-  TLookupResult FindFolder(std::string_view rawName) const;
+  LookupResult FindFolder(std::string_view rawName) const;
   // Why a stored name is refused before any lookup (absolute, a drive, "..", ...), or null.
   const char* Refusal(std::string_view rawName) const;
 
@@ -65,38 +65,38 @@ class TGameFileSystem {
   void Forget();
 
  private:
-  enum class TKind : uint8_t { File, Folder, SymLink, Other };
-  struct TListing;
-  struct TEntry {
+  enum class Kind : uint8_t { File, Folder, SymLink, Other };
+  struct Listing;
+  struct Entry {
     std::string name;  // as on disk
-    TKind kind;
-    std::unique_ptr<TListing> listing;  // a folder's, once it was needed
+    Kind kind;
+    std::unique_ptr<Listing> listing;  // a folder's, once it was needed
   };
-  struct TNameHash {
+  struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  struct TFoldedName {
+  struct FoldedName {
     std::size_t entry;  // the first of the names folding alike, in byte order
     bool shared;        // more than one name folds alike: an exact match wins
   };
-  struct TListing {
-    std::vector<TEntry> entries;
-    std::unordered_map<std::string, TFoldedName, TNameHash, std::equal_to<>> folded;  // folded UTF-8
+  struct Listing {
+    std::vector<Entry> entries;
+    std::unordered_map<std::string, FoldedName, NameHash, std::equal_to<>> folded;  // folded UTF-8
   };
 
-  TLookupResult Find(std::string_view rawName, bool wantFolder) const;
-  std::unique_ptr<TListing> Scan(const std::string& folder) const;
+  LookupResult Find(std::string_view rawName, bool wantFolder) const;
+  std::unique_ptr<Listing> Scan(const std::string& folder) const;
   std::string FoldedKey(std::string_view name, bool onDisk) const;
-  const TEntry* Match(const TListing& listing, std::string_view raw) const;
+  const Entry* Match(const Listing& listing, std::string_view raw) const;
   std::vector<std::string> OtherSpellingKeys(std::string_view raw) const;
 
   std::filesystem::path root_;
   bool exists_ = false;
-  TTextCodec codec_;
-  std::vector<TTextCodec> otherCodecs_;
+  TextCodec codec_;
+  std::vector<TextCodec> otherCodecs_;
   uint8_t doubleByte_ = 0;  // how the code page marks two-byte characters
-  mutable std::unique_ptr<TListing> rootListing_;
+  mutable std::unique_ptr<Listing> rootListing_;
 };
 
 }  // namespace veskan::platform

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "data/DataFile.h"
-#include "shell/Errors.h"
+#include "base/DataFile.h"
+#include "base/Errors.h"
 
 namespace veskan::platform {
 namespace {
@@ -48,7 +48,7 @@ IniFile IniFile::ParseText(const std::string& text, const std::string& fileName,
     if (t.front() == '[') {
       size_t close = t.find(']');
       if (close == std::string::npos && !lenient)
-        throw EUsageError(fileName + ":" + std::to_string(number) + ": section header without ']'");
+        throw UsageError(fileName + ":" + std::to_string(number) + ": section header without ']'");
       section = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
       ini.sections_[section];
       ini.entries_.push_back({section, {}, {}, number});
@@ -57,7 +57,7 @@ IniFile IniFile::ParseText(const std::string& text, const std::string& fileName,
     size_t eq = t.find('=');
     if (eq == std::string::npos) {
       if (lenient) continue;
-      throw EUsageError(fileName + ":" + std::to_string(number) + ": expected key=value, got \"" + t + "\"");
+      throw UsageError(fileName + ":" + std::to_string(number) + ": expected key=value, got \"" + t + "\"");
     }
     ini.sections_[section][Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
     ini.entries_.push_back({section, Trim(t.substr(0, eq)), Trim(t.substr(eq + 1)), number});
@@ -70,8 +70,8 @@ namespace {
 std::string ReadSettings(const std::string& path) {
   try {
     return ReadWholeFile(path, kSettingsFileLimit, "settings file");
-  } catch (const EReadError& e) {
-    throw EUsageError(e.what());
+  } catch (const ReadError& e) {
+    throw UsageError(e.what());
   }
 }
 
@@ -139,12 +139,12 @@ void IniFile::SaveAtomically(const std::string& path) const {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out << ToText();
     out.flush();
-    if (!out) throw EVeskanError(tmp + ": cannot be written");
+    if (!out) throw GameError(tmp + ": cannot be written");
   }
   std::filesystem::rename(tmp, path, ec);
   if (ec) {
     std::filesystem::remove(tmp, ec);
-    throw EVeskanError(path + ": cannot be replaced");
+    throw GameError(path + ": cannot be replaced");
   }
 }
 

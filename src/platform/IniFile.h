@@ -19,7 +19,7 @@ class IniFile {
     int Line = 0;
   };
 
-  // Throws EUsageError naming the file and line for a line that is neither a section, a
+  // Throws UsageError naming the file and line for a line that is neither a section, a
   // key = value pair, a comment nor blank.
   static IniFile Parse(const std::string& text, const std::string& fileName);
   // As Windows read ini files: lines that are no section and no key = value are passed over, and

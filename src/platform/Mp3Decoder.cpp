@@ -13,7 +13,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "data/DataFile.h"
+#include "base/DataFile.h"
 #include "platform/FfmpegLibrary.h"
 
 namespace veskan::platform {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/IniFile.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan::platform {
 namespace {

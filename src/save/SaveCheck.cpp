@@ -2,20 +2,20 @@
 
 #include "data/Catalog.h"
 #include "data/EventCommand.h"
-#include "save/SaveData.h"
-#include "script/LGD_Scripter.h"
-#include "shell/Errors.h"
+#include "save/SaveFile.h"
+#include "script/Interpreter.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
 
 // The chunks of an interpreter frame the check reads, as stored (no clamping).
-class TFrameCheck : public TCatalogItem {
+class FrameCheck : public CatalogItem {
  public:
   std::vector<uint8_t> CommandData;
   int32_t Pc = 0;
   int32_t BranchSize = 0;
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     switch (id) {
       case 2: d.Buffer("command_data", CommandData); break;
       case 11: d.Integer("pc", Pc); break;
@@ -24,42 +24,42 @@ class TFrameCheck : public TCatalogItem {
   }
 };
 
-class TScripterCheck : public TCatalogBaseItem {
+class ScripterCheck : public CatalogBaseItem {
  public:
-  TCatalog<TFrameCheck> Frames;
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  Catalog<FrameCheck> Frames;
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     if (id == 1) d.List("frames", Frames);
   }
 };
 
-class TEventCheck : public TCatalogItem {
+class EventCheck : public CatalogItem {
  public:
-  TScripterCheck Interpreter;
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  ScripterCheck Interpreter;
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     if (id == 108) d.Record("interpreter", Interpreter);
   }
 };
 
-class TMapCheck : public TCatalogBaseItem {
+class MapCheck : public CatalogBaseItem {
  public:
-  TCatalog<TEventCheck> Events;
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  Catalog<EventCheck> Events;
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     if (id == 11) d.List("events", Events);
   }
 };
 
-class TCommonEventCheck : public TCatalogItem {
+class CommonEventCheck : public CatalogItem {
  public:
-  TScripterCheck Interpreter;
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  ScripterCheck Interpreter;
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     if (id == 1) d.Record("interpreter", Interpreter);
   }
 };
 
-class TPartyCheck : public TCatalogBaseItem {
+class PartyCheck : public CatalogBaseItem {
  public:
   int32_t MapId = 0, MapSaveCount = 0, DatabaseSaveCount = 0;
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     switch (id) {
       case 11: d.Integer("map", MapId); break;
       case 131: d.Integer("map_save_count", MapSaveCount); break;
@@ -68,21 +68,21 @@ class TPartyCheck : public TCatalogBaseItem {
   }
 };
 
-class THeaderCheck : public TCatalogBaseItem {
+class HeaderCheck : public CatalogBaseItem {
  public:
   double TimeStamp = 0;
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     if (id == 1) d.Real("time_stamp", TimeStamp);
   }
 };
 
 [[noreturn]] void Damaged(const std::string& fileName, const std::string& who, const std::string& what) {
-  throw EReadError(fileName + ": damaged save: " + who + ": " + what);
+  throw ReadError(fileName + ": damaged save: " + who + ": " + what);
 }
 
-void CheckCommands(const std::vector<uint8_t>& bytes, const TFrameCheck& frame, const std::string& fileName,
+void CheckCommands(const std::vector<uint8_t>& bytes, const FrameCheck& frame, const std::string& fileName,
                    const std::string& who) {
-  TCatalogReader in(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), fileName);
+  CatalogReader in(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), fileName);
   int64_t count = 0;
   try {
     while (!in.AtEnd()) {
@@ -97,7 +97,7 @@ void CheckCommands(const std::vector<uint8_t>& bytes, const TFrameCheck& frame, 
       for (uint32_t i = 0; i < n; ++i) in.ReadPackedInt();
       ++count;
     }
-  } catch (const EReadError& e) {
+  } catch (const ReadError& e) {
     if (std::string_view(e.what()).find("damaged save") != std::string_view::npos) throw;
     Damaged(fileName, who, "its command list is cut off");
   }
@@ -108,38 +108,38 @@ void CheckCommands(const std::vector<uint8_t>& bytes, const TFrameCheck& frame, 
     Damaged(fileName, who, "branch results of size " + std::to_string(frame.BranchSize));
 }
 
-void CheckScripter(const TScripterCheck& s, const std::string& fileName, const std::string& who) {
-  if (s.Frames.Count() > TLcfgBaseScripter::kMaxFrames)
+void CheckScripter(const ScripterCheck& s, const std::string& fileName, const std::string& who) {
+  if (s.Frames.Count() > Interpreter::kMaxFrames)
     Damaged(fileName, who,
             std::to_string(s.Frames.Count()) + " nested calls (at most " +
-                std::to_string(TLcfgBaseScripter::kMaxFrames) + ")");
+                std::to_string(Interpreter::kMaxFrames) + ")");
   int index = 0;
-  for (const TFrameCheck& f : s.Frames) {
+  for (const FrameCheck& f : s.Frames) {
     CheckCommands(f.CommandData, f, fileName, who + ", call level " + std::to_string(index + 1));
     ++index;
   }
 }
 
 template <class T>
-void ReadPayload(T& record, const TSaveBlockSpan& block, const std::string& fileName) {
-  TCatalogReader in(block.Payload, fileName, block.Offset);
+void ReadPayload(T& record, const SaveBlockSpan& block, const std::string& fileName) {
+  CatalogReader in(block.Payload, fileName, block.Offset);
   record.ReadFromStream(in);
 }
 
 }  // namespace
 
-std::vector<TSaveBlockSpan> SplitSaveBlocks(std::string_view bytes, const std::string& fileName) {
-  TCatalogReader in(bytes, fileName);
+std::vector<SaveBlockSpan> SplitSaveBlocks(std::string_view bytes, const std::string& fileName) {
+  CatalogReader in(bytes, fileName);
   std::string header;
   try {
     header = in.ReadPackedString();
-  } catch (const EReadError&) {
-    throw EReadError(fileName + ": not a save file (" + kBadHeader + ")");
+  } catch (const ReadError&) {
+    throw ReadError(fileName + ": not a save file (" + kBadHeader + ")");
   }
-  if (header != kSaveFileHeader) throw EReadError(fileName + ": not a save file (" + kBadHeader + ")");
-  std::vector<TSaveBlockSpan> blocks;
+  if (header != kSaveFileHeader) throw ReadError(fileName + ": not a save file (" + kBadHeader + ")");
+  std::vector<SaveBlockSpan> blocks;
   while (!in.AtEnd()) {
-    TSaveBlockSpan b;
+    SaveBlockSpan b;
     const uint64_t at = in.Pos();
     b.Id = in.ReadPackedInt();
     const uint32_t length = in.ReadPackedInt();
@@ -153,26 +153,26 @@ std::vector<TSaveBlockSpan> SplitSaveBlocks(std::string_view bytes, const std::s
   return blocks;
 }
 
-void CheckSavedInterpreters(const TSaveBlockSpan& block, const std::string& fileName) {
+void CheckSavedInterpreters(const SaveBlockSpan& block, const std::string& fileName) {
   switch (block.Id) {
     case 111: {
-      TMapCheck map;
+      MapCheck map;
       ReadPayload(map, block, fileName);
-      for (const TEventCheck& e : map.Events)
+      for (const EventCheck& e : map.Events)
         CheckScripter(e.Interpreter, fileName, "map event " + std::to_string(e.Id));
       break;
     }
     case 113: {
-      TScripterCheck main;
+      ScripterCheck main;
       ReadPayload(main, block, fileName);
       CheckScripter(main, fileName, "the main interpreter");
       break;
     }
     case 114: {
-      TCatalog<TCommonEventCheck> common;
-      TCatalogReader in(block.Payload, fileName, block.Offset);
+      Catalog<CommonEventCheck> common;
+      CatalogReader in(block.Payload, fileName, block.Offset);
       common.ReadFromStream(in);
-      for (const TCommonEventCheck& c : common)
+      for (const CommonEventCheck& c : common)
         CheckScripter(c.Interpreter, fileName, "common event " + std::to_string(c.Id));
       break;
     }
@@ -181,16 +181,16 @@ void CheckSavedInterpreters(const TSaveBlockSpan& block, const std::string& file
   }
 }
 
-TSaveSummary SummarizeSave(std::string_view bytes, const std::string& fileName) {
-  TSaveSummary s;
-  for (const TSaveBlockSpan& b : SplitSaveBlocks(bytes, fileName)) {
+SaveSummary SummarizeSave(std::string_view bytes, const std::string& fileName) {
+  SaveSummary s;
+  for (const SaveBlockSpan& b : SplitSaveBlocks(bytes, fileName)) {
     CheckSavedInterpreters(b, fileName);
     if (b.Id == 100) {
-      THeaderCheck h;
+      HeaderCheck h;
       ReadPayload(h, b, fileName);
       s.TimeStamp = h.TimeStamp;
     } else if (b.Id == 104) {
-      TPartyCheck p;
+      PartyCheck p;
       ReadPayload(p, b, fileName);
       s.HasParty = true;
       s.MapId = p.MapId;

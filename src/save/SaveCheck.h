@@ -9,30 +9,30 @@
 
 namespace veskan {
 
-struct TSaveBlockSpan {
+struct SaveBlockSpan {
   uint32_t Id = 0;
   uint64_t Offset = 0;  // of the payload in the file
   std::string_view Payload;
 };
 
-// The header string and the blocks in file order; EReadError naming the file on a bad header or
+// The header string and the blocks in file order; ReadError naming the file on a bad header or
 // a block that passes the end of the file.
-std::vector<TSaveBlockSpan> SplitSaveBlocks(std::string_view bytes, const std::string& fileName);
+std::vector<SaveBlockSpan> SplitSaveBlocks(std::string_view bytes, const std::string& fileName);
 
-// Raises EReadError ("damaged save: ...") for an interpreter of block 111 (map events), 113 (the
+// Raises ReadError ("damaged save: ...") for an interpreter of block 111 (map events), 113 (the
 // main one) or 114 (common events) whose frame count, position, selector size or command indent
 // is out of range. Other blocks pass.
-void CheckSavedInterpreters(const TSaveBlockSpan& block, const std::string& fileName);
+void CheckSavedInterpreters(const SaveBlockSpan& block, const std::string& fileName);
 
 // What a tool needs to tell whether a save takes its map events back.
-struct TSaveSummary {
+struct SaveSummary {
   double TimeStamp = 0;
   int32_t MapId = 0;
   int32_t MapSaveCount = 0;
   int32_t DatabaseSaveCount = 0;
   bool HasParty = false;
 };
-// Splits and checks the whole file; EReadError on any fault.
-TSaveSummary SummarizeSave(std::string_view bytes, const std::string& fileName);
+// Splits and checks the whole file; ReadError on any fault.
+SaveSummary SummarizeSave(std::string_view bytes, const std::string& fileName);
 
 }  // namespace veskan

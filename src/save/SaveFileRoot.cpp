@@ -1,24 +1,24 @@
 #include "save/SaveFileRoot.h"
 
-#include "audio/LGD_System.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
+#include "game/SystemState.h"
+#include "game/Party.h"
+#include "game/Hero.h"
 #include "data/TextForm.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_CmnEvent.h"
-#include "map/LGD_Map.h"
-#include "map/LGD_Party.h"
-#include "map/LGD_Ship.h"
-#include "script/LGD_Scripter.h"
-#include "shell/Errors.h"
+#include "map/CommonEvents.h"
+#include "map/GameMap.h"
+#include "map/PartyCharacter.h"
+#include "map/Vehicle.h"
+#include "script/Interpreter.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
 
 // Characters that give their events an interpreter record to read into.
-class TStandaloneCharacters : public TFieldCharacters {
+class StandaloneCharacters : public FieldCharacters {
  public:
-  TStandaloneCharacters(TLcfgMap& map, TRandom& random, GameContext& game) : TFieldCharacters(map, random), game_(game) {}
+  StandaloneCharacters(GameMap& map, veskan::Random& random, GameContext& game) : FieldCharacters(map, random), game_(game) {}
   GameContext* Game() const override { return &game_; }
 
  private:
@@ -26,31 +26,31 @@ class TStandaloneCharacters : public TFieldCharacters {
 };
 
 // A vehicle as stored: without the database there is no graphic to refresh its sprite from.
-class TStoredShip : public TLcfgShip {
+class StoredShip : public Vehicle {
  public:
-  using TLcfgShip::TLcfgShip;
-  void ReadFromStream(TCatalogReader& in) override { TLcfgCharacter::ReadFromStream(in); }
+  using Vehicle::Vehicle;
+  void ReadFromStream(CatalogReader& in) override { Character::ReadFromStream(in); }
 };
 
 }  // namespace
 
-TSaveFileRoot::TSaveFileRoot()
-    : System(std::make_unique<TLcfgSystem>()),
-      World(std::make_unique<TFieldWorld>("", TFieldData{}, nullptr)),
-      Heroes(std::make_unique<TLcfgPlayer>()),
-      Party(std::make_unique<TLcfgPartyInfo>()),
-      Interpreter(std::make_unique<TLcfgScripter>(Game)),
-      CommonEvents(std::make_unique<TLcfgCommonEvent>(Game)) {
-  World->UseCharacters(std::make_unique<TStandaloneCharacters>(*World->Map, World->Random(), Game));
-  TFieldCharacters& c = *World->Characters;
-  for (int32_t type = TLcfgShip::kBoat; type <= TLcfgShip::kAirship; ++type)
-    c.Vehicles[static_cast<size_t>(type - 1)] = std::make_unique<TStoredShip>(c, type);
+SaveFileRoot::SaveFileRoot()
+    : System(std::make_unique<SystemState>()),
+      World(std::make_unique<FieldWorld>("", FieldData{}, nullptr)),
+      Heroes(std::make_unique<veskan::Heroes>()),
+      Party(std::make_unique<veskan::Party>()),
+      Interpreter(std::make_unique<MainInterpreter>(Game)),
+      CommonEvents(std::make_unique<veskan::CommonEvents>(Game)) {
+  World->UseCharacters(std::make_unique<StandaloneCharacters>(*World->Map, World->Random(), Game));
+  FieldCharacters& c = *World->Characters;
+  for (int32_t type = Vehicle::kBoat; type <= Vehicle::kAirship; ++type)
+    c.Vehicles[static_cast<size_t>(type - 1)] = std::make_unique<StoredShip>(c, type);
 }
 
-TSaveFileRoot::~TSaveFileRoot() = default;
+SaveFileRoot::~SaveFileRoot() = default;
 
-void TSaveFileRoot::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
-  TFieldCharacters& c = *World->Characters;
+void SaveFileRoot::BindChunk(uint32_t id, CatalogVarData& d, bool) {
+  FieldCharacters& c = *World->Characters;
   switch (id) {
     case 100: d.Record("header", Header); break;
     case 101: d.Record("system", *System); break;
@@ -66,19 +66,19 @@ void TSaveFileRoot::BindChunk(uint32_t id, TCatalogVarData& d, bool) {
   }
 }
 
-void TSaveFileRoot::ReadFile(std::string_view bytes, const std::string& fileName) {
-  TCatalogReader in(bytes, fileName);
+void SaveFileRoot::ReadFile(std::string_view bytes, const std::string& fileName) {
+  CatalogReader in(bytes, fileName);
   std::string header;
   try {
     header = in.ReadPackedString();
-  } catch (const EReadError&) {
+  } catch (const ReadError&) {
   }
-  if (header != kSaveFileHeader) throw EReadError(fileName + ": not a save file (" + kBadHeader + ")");
+  if (header != kSaveFileHeader) throw ReadError(fileName + ": not a save file (" + kBadHeader + ")");
   ReadChunks(in, true);
 }
 
-std::string TSaveFileRoot::WriteFile() const {
-  TCatalogWriter out;
+std::string SaveFileRoot::WriteFile() const {
+  CatalogWriter out;
   out.WritePackedString(kSaveFileHeader);
   WriteChunks(out, false);
   return std::move(out.Bytes());
@@ -89,11 +89,11 @@ void RegisterSaveFileKind() {
       "save",
       kSaveFileHeader,
       ".lsd",
-      [] { return std::make_unique<TSaveFileRoot>(); },
-      [](TCatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
-        static_cast<TSaveFileRoot&>(root).ReadFile(bytes, fileName);
+      [] { return std::make_unique<SaveFileRoot>(); },
+      [](CatalogBaseItem& root, std::string_view bytes, const std::string& fileName) {
+        static_cast<SaveFileRoot&>(root).ReadFile(bytes, fileName);
       },
-      [](const TCatalogBaseItem& root) { return static_cast<const TSaveFileRoot&>(root).WriteFile(); },
+      [](const CatalogBaseItem& root) { return static_cast<const SaveFileRoot&>(root).WriteFile(); },
       {},
   });
 }

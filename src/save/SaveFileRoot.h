@@ -6,38 +6,38 @@
 #include <string_view>
 
 #include "data/Catalog.h"
-#include "save/SaveData.h"
-#include "shell/GameContext.h"
+#include "save/SaveFile.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 
-class TLcfgSystem;
-class TLcfgPlayer;
-class TLcfgPartyInfo;
-class TLcfgScripter;
-class TLcfgCommonEvent;
-struct TFieldWorld;
+class SystemState;
+class Heroes;
+class Party;
+class MainInterpreter;
+class CommonEvents;
+struct FieldWorld;
 
-class TSaveFileRoot : public TCatalogBaseItem {
+class SaveFileRoot : public CatalogBaseItem {
  public:
-  TSaveFileRoot();
-  ~TSaveFileRoot() override;
+  SaveFileRoot();
+  ~SaveFileRoot() override;
 
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override;
-  // The whole file; EReadError naming `fileName` on any fault.
+  void BindChunk(uint32_t id, CatalogVarData& d, bool reading) override;
+  // The whole file; ReadError naming `fileName` on any fault.
   void ReadFile(std::string_view bytes, const std::string& fileName);
   std::string WriteFile() const;
 
   // Blocks whose objects are not part of this program yet stay as bytes (screen effects,
   // pictures, teleport targets, panorama).
   GameContext Game;
-  TLcfgSaveHeader Header;
-  std::unique_ptr<TLcfgSystem> System;
-  std::unique_ptr<TFieldWorld> World;
-  std::unique_ptr<TLcfgPlayer> Heroes;
-  std::unique_ptr<TLcfgPartyInfo> Party;
-  std::unique_ptr<TLcfgScripter> Interpreter;
-  std::unique_ptr<TLcfgCommonEvent> CommonEvents;
+  SaveHeader Header;
+  std::unique_ptr<SystemState> System;
+  std::unique_ptr<FieldWorld> World;
+  std::unique_ptr<veskan::Heroes> Heroes;
+  std::unique_ptr<veskan::Party> Party;
+  std::unique_ptr<MainInterpreter> Interpreter;
+  std::unique_ptr<veskan::CommonEvents> CommonEvents;
 };
 
 // Makes "save" a kind of data file for dump and build.

@@ -4,19 +4,19 @@
 #include <fstream>
 #include <optional>
 
-#include "audio/AudioSonovy.h"
-#include "audio/LGD_System.h"
+#include "audio/AudioManager.h"
+#include "game/SystemState.h"
 #include "audio/MoviePlayback.h"
 #include "data/EventCommand.h"
-#include "graphics/VireonBoard.h"
-#include "graphics/VireonDraw.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/Display.h"
 #include "input/MultiInput.h"
 #include "script/EventCode.h"
-#include "script/LGD_Scripter.h"
+#include "script/Interpreter.h"
 #include "script/ScreenCommandFamilies.h"
-#include "shell/GameContext.h"
-#include "shell/Log.h"
-#include "shell/ResourceLocator.h"
+#include "game/GameContext.h"
+#include "base/Log.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {
@@ -27,37 +27,37 @@ constexpr int kDefaultMovieWidth = 320, kDefaultMovieHeight = 240;
 constexpr int kMaxMovieWidth = 640, kMaxMovieHeight = 480;
 constexpr int kMenuSoundSlots = 4;
 
-bool PlayMusic(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfMusic music;
+bool PlayMusic(Interpreter& s, const EventCommand& line) {
+  MusicRecord music;
   music.Name = line.Text;
   music.FadeIn = line.Param(0);
   music.Volume = line.Param(1);
   music.Tempo = line.Param(2);
   music.Balance = line.Param(3);
-  if (TLcfgSystem* system = s.Game().System) system->PlayMusic(music);
+  if (SystemState* system = s.Game().System) system->PlayMusic(music);
   return true;
 }
 
-bool FadeOutMusic(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  if (TLcfgSystem* system = s.Game().System) system->FadeOutMusic(std::max(0, line.Param(0)));
+bool FadeOutMusic(Interpreter& s, const EventCommand& line) {
+  if (SystemState* system = s.Game().System) system->FadeOutMusic(std::max(0, line.Param(0)));
   return true;
 }
 
-bool MemorizeMusic(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
-  if (TLcfgSystem* system = s.Game().System) system->MemorizedMusic.Assign(system->CurrentMusic);
+bool MemorizeMusic(Interpreter& s, const EventCommand& /*line*/) {
+  if (SystemState* system = s.Game().System) system->MemorizedMusic.Assign(system->CurrentMusic);
   return true;
 }
 
-bool PlayMemorizedMusic(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
-  TLcfgSystem* system = s.Game().System;
+bool PlayMemorizedMusic(Interpreter& s, const EventCommand& /*line*/) {
+  SystemState* system = s.Game().System;
   if (!system) return true;
   system->MemorizedMusic.FadeIn = 0;
   system->PlayMusic(system->MemorizedMusic);
   return true;
 }
 
-bool PlaySoundEffect(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfSound sound;
+bool PlaySoundEffect(Interpreter& s, const EventCommand& line) {
+  SoundRecord sound;
   sound.Name = line.Text;
   sound.Volume = line.Param(0);
   sound.Tempo = line.Param(1);
@@ -82,8 +82,8 @@ bool CurrentMusicIsWave(const GameContext& game) {
   return in.read(magic, 4) && std::string_view(magic, 4) == "RIFF";
 }
 
-void ShowMovieFrame(TVireonDraw& display, int x, int y, const uint16_t* pixels, int width, int height) {
-  TVireonBoard& board = display.ScreenBoard;
+void ShowMovieFrame(Display& display, int x, int y, const uint16_t* pixels, int width, int height) {
+  ScreenBoard& board = display.ScreenBoard;
   for (int row = 0; row < height; ++row) {
     const int by = y + row;
     if (by < 0 || by >= board.Height()) continue;
@@ -97,8 +97,8 @@ void ShowMovieFrame(TVireonDraw& display, int x, int y, const uint16_t* pixels, 
 }
 
 void RunMovie(GameContext& game, const std::string& path, int x, int y, int width, int height) {
-  TMovieCallbacks callbacks;
-  if (TVireonDraw* display = game.Display) {
+  MovieCallbacks callbacks;
+  if (Display* display = game.Display) {
     callbacks.present = [display, x, y](const uint16_t* pixels, int w, int h) {
       ShowMovieFrame(*display, x, y, pixels, w, h);
     };
@@ -113,14 +113,14 @@ void RestoreWavePlayer(GameContext& game) {
   game.Audio->InitWave();
   if (!game.System) return;
   for (int slot = 0; slot < kMenuSoundSlots; ++slot) {
-    const TLcfSound sound = game.System->SoundSlot(slot);
+    const SoundRecord sound = game.System->SoundSlot(slot);
     if (!sound.IsOff() && !sound.Name.empty()) game.Audio->PreloadSound(sound.Name);
   }
 }
 
-bool PlayMovieCommand(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool PlayMovieCommand(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  TLcfgSystem* system = game.System;
+  SystemState* system = game.System;
   int x = line.Param(1), y = line.Param(2);
   if (line.Param(0) != 0 && system) {
     x = system->GetVariable(line.Param(1));
@@ -153,7 +153,7 @@ bool PlayMovieCommand(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   }
   if (system) {
     system->CurrentMusic.FadeIn = 0;
-    TLcfMusic music;
+    MusicRecord music;
     music.Assign(system->CurrentMusic);
     system->PlayMusic(music);
   }
@@ -162,7 +162,7 @@ bool PlayMovieCommand(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 }  // namespace
 
-void RegisterAudioCommands(TCommandTable& table) {
+void RegisterAudioCommands(CommandTable& table) {
   table.Set(11510, PlayMusic);
   table.Set(11520, FadeOutMusic);
   table.Set(11530, MemorizeMusic);

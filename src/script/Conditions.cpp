@@ -1,15 +1,15 @@
 // The conditions a conditional branch can test.
-#include "audio/LGD_System.h"
-#include "audio/Sonovy.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
+#include "game/SystemState.h"
+#include "audio/AudioCalls.h"
+#include "game/Party.h"
+#include "game/Hero.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Character.h"
-#include "map/LGD_Party.h"
-#include "map/LS_Field.h"
+#include "map/Character.h"
+#include "map/PartyCharacter.h"
+#include "map/FieldScene.h"
 #include "script/EventCode.h"
-#include "script/LGD_Scripter.h"
-#include "shell/GameContext.h"
+#include "script/Interpreter.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
@@ -18,11 +18,11 @@ bool AtLeastOrAtMost(int32_t value, int32_t bound, int32_t mode) {
   return mode == 0 ? value >= bound : value <= bound;
 }
 
-bool HeroCondition(const GameContext& game, const TLcfEventScriptLine& line) {
+bool HeroCondition(const GameContext& game, const EventCommand& line) {
   const int32_t heroId = line.Param(1), test = line.Param(2), value = line.Param(3);
   if (test == 0) return game.Party && game.Party->IsMember(heroId);
   if (!game.Heroes) return false;
-  const TLcfgPlayerItem& hero = game.Heroes->LookupById(heroId);
+  const Hero& hero = game.Heroes->LookupById(heroId);
   switch (test) {
     case 1:
       return hero.Name() == line.Text;
@@ -33,7 +33,7 @@ bool HeroCondition(const GameContext& game, const TLcfEventScriptLine& line) {
     case 4:
       return hero.KnowsSkill(value);
     case 5:
-      for (int slot = 0; slot < TLcfgPlayerItem::kEquipSlots; ++slot)
+      for (int slot = 0; slot < Hero::kEquipSlots; ++slot)
         if (hero.EquipmentAt(slot) == value) return true;
       return false;
     case 6:
@@ -64,10 +64,10 @@ bool CompareByOperator(int32_t a, int32_t b, int32_t op) {
   }
 }
 
-bool EvaluateCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool EvaluateCondition(Interpreter& s, const EventCommand& line) {
   const GameContext& game = s.Game();
-  const TLcfgSystem* system = game.System;
-  const TLcfgPartyInfo* party = game.Party;
+  const SystemState* system = game.System;
+  const Party* party = game.Party;
   switch (line.Param(0)) {
     case 0:
       return system && system->GetSwitch(line.Param(1)) == (line.Param(2) == 0);
@@ -85,20 +85,20 @@ bool EvaluateCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
     case 5:
       return HeroCondition(game, line);
     case 6: {
-      const TLcfgCharacter* c = s.ResolveCharacter(line.Param(1));
+      const Character* c = s.ResolveCharacter(line.Param(1));
       return c && line.Param(2) >= 0 && line.Param(2) <= 3 && c->Facing == line.Param(2);
     }
     case 7: {
-      const TLcfFieldScene* field = s.Field();
+      const FieldScene* field = s.Field();
       if (!field || !field->World().Characters) return false;
-      const TLcfgParty& p = *field->World().Characters->Party;
+      const PartyCharacter& p = *field->World().Characters->Party;
       // Boarding counts too: the vehicle is set while the party is still walking on.
       return p.Vehicle - 1 == line.Param(1);
     }
     case 8:
       return s.IsRunning() && s.TopFrame().StartedByKey;
     case 9:
-      return system && Sonovy::MusicLooped(game.Audio);
+      return system && AudioCalls::MusicLooped(game.Audio);
     case 10:
       return party && AtLeastOrAtMost(party->TimerSeconds(1), line.Param(1), line.Param(2));
     default:

@@ -4,13 +4,13 @@
 #include <mutex>
 #include <string>
 
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
 
-TCommandTable BuildTable() {
-  TCommandTable table;
+CommandTable BuildTable() {
+  CommandTable table;
   RegisterFlowCommands(table);
   RegisterMessageCommands(table);
   RegisterStateCommands(table);
@@ -22,12 +22,12 @@ TCommandTable BuildTable() {
 
 }  // namespace
 
-void TCommandTable::Set(int32_t code, TCommandHandler handler) {
+void CommandTable::Set(int32_t code, CommandHandler handler) {
   if (code >= 0 && code <= kMaxCode) handlers_[static_cast<size_t>(code)] = handler;
 }
 
-const TCommandTable& TCommandTable::Commands() {
-  static const TCommandTable table = BuildTable();
+const CommandTable& CommandTable::Commands() {
+  static const CommandTable table = BuildTable();
   return table;
 }
 
@@ -37,6 +37,6 @@ void NoteUnhandledCode(int32_t code) {
                 "event command " + std::to_string(code) + " is not supported; it is skipped");
 }
 
-bool IsHandledCode(int32_t code) { return TCommandTable::Commands().Find(code) != nullptr; }
+bool IsHandledCode(int32_t code) { return CommandTable::Commands().Find(code) != nullptr; }
 
 }  // namespace veskan

@@ -3,54 +3,54 @@
 #include <algorithm>
 #include <climits>
 
-#include "audio/LGD_System.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
+#include "game/SystemState.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
 #include "input/MultiInput.h"
-#include "map/LGD_Event.h"
+#include "map/MapEvent.h"
 #include "script/EventCode.h"
-#include "script/LGD_Scripter.h"
-#include "shell/GameContext.h"
+#include "script/Interpreter.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
 
-bool EndOfList(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+bool EndOfList(Interpreter& s, const EventCommand& /*line*/) {
   s.EndFrame();
   return true;
 }
 
 // A case runs when the selector of its construct holds its value; then every later case of the
 // construct skips.
-bool RunCase(TLcfgBaseScripter& s, const TLcfEventScriptLine& line, int32_t value) {
+bool RunCase(Interpreter& s, const EventCommand& line, int32_t value) {
   uint8_t& selector = s.TopFrame().Branch(line.Indent);
   if (selector != value) {
     s.SkipToSameIndent(line);
     return true;
   }
-  selector = TLcfgBaseScripter::kBranchTaken;
+  selector = Interpreter::kBranchTaken;
   return true;
 }
 
-bool ChoiceCase(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool ChoiceCase(Interpreter& s, const EventCommand& line) {
   return RunCase(s, line, line.Param(0));
 }
 template <int Value>
-bool FixedCase(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool FixedCase(Interpreter& s, const EventCommand& line) {
   return RunCase(s, line, Value);
 }
 
-bool ConditionalBranch(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool ConditionalBranch(Interpreter& s, const EventCommand& line) {
   const bool holds = EvaluateCondition(s, line);
   if (s.IsRunning()) s.EnterBranch(line, holds);
   return true;
 }
 
-bool JumpToLabel(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfgScriptData& frame = s.TopFrame();
+bool JumpToLabel(Interpreter& s, const EventCommand& line) {
+  InterpreterFrame& frame = s.TopFrame();
   const int32_t label = line.Param(0);
   for (size_t i = 0; i < frame.Commands.Count(); ++i) {
-    const TLcfEventScriptLine& c = frame.Commands[i];
+    const EventCommand& c = frame.Commands[i];
     if (c.Code == 12110 && c.Param(0) == label) {
       frame.Pc = static_cast<int32_t>(i + 1);
       return true;
@@ -59,11 +59,11 @@ bool JumpToLabel(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool EndOfLoop(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfgScriptData& frame = s.TopFrame();
+bool EndOfLoop(Interpreter& s, const EventCommand& line) {
+  InterpreterFrame& frame = s.TopFrame();
   // Pc points past this command: the search starts at the one before it.
   for (int32_t i = frame.Pc - 2; i >= 0; --i) {
-    const TLcfEventScriptLine& c = frame.Commands[static_cast<size_t>(i)];
+    const EventCommand& c = frame.Commands[static_cast<size_t>(i)];
     if (c.Code == 12210 && c.Indent == line.Indent) {
       frame.Pc = i + 1;
       return true;
@@ -72,8 +72,8 @@ bool EndOfLoop(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool BreakLoop(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
-  TLcfgScriptData& frame = s.TopFrame();
+bool BreakLoop(Interpreter& s, const EventCommand& /*line*/) {
+  InterpreterFrame& frame = s.TopFrame();
   const int32_t n = static_cast<int32_t>(frame.Commands.Count());
   while (frame.Pc < n) {
     const int32_t code = frame.Commands[static_cast<size_t>(frame.Pc)].Code;
@@ -84,40 +84,40 @@ bool BreakLoop(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
   return true;
 }
 
-bool EndEventProcessing(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+bool EndEventProcessing(Interpreter& s, const EventCommand& /*line*/) {
   s.EndFrame();
   return true;
 }
 
-bool EraseEvent(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+bool EraseEvent(Interpreter& s, const EventCommand& /*line*/) {
   if (const int32_t id = s.TopFrame().EventId; id > 0)
-    if (TLcfgEventItem* e = s.FindEvent(id)) e->Active = false;
+    if (MapEvent* e = s.FindEvent(id)) e->Active = false;
   return true;
 }
 
-bool CallCommonEvent(TLcfgBaseScripter& s, int32_t id) {
-  const TLcfDatabaseFile* database = s.Game().Database;
+bool CallCommonEvent(Interpreter& s, int32_t id) {
+  const Database* database = s.Game().Database;
   if (!database) ThrowMissingRecord(kMissingCommonEvent);
   s.PushCall(0, database->CommonEvents.LookupById(id).Commands);
   return true;
 }
 
-bool CallMapEvent(TLcfgBaseScripter& s, int32_t code, int32_t pageId) {
+bool CallMapEvent(Interpreter& s, int32_t code, int32_t pageId) {
   const int32_t eventId = code == 10005 ? s.CurrentEventId() : code;
   // "This event" in a list that no event runs (a common event started on its own) names none.
   if (code == 10005 && eventId <= 0) return true;
-  const TLcfMap* map = s.Game().Map;
+  const MapRecord* map = s.Game().Map;
   if (!map) ThrowMissingRecord(kMissingEvent);
-  const TLcfEventItem& event = map->Events.LookupById(eventId);
-  const TLcfEventPageItem* page = event.Pages.FindById(pageId);
+  const EventRecord& event = map->Events.LookupById(eventId);
+  const EventPageRecord* page = event.Pages.FindById(pageId);
   if (!page) ThrowMissingRecord(kMissingEventPage);
   s.PushCall(eventId, page->Commands);
   return true;
 }
 
-bool CallEvent(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool CallEvent(Interpreter& s, const EventCommand& line) {
   const int32_t kind = line.Param(0), target = line.Param(1), page = line.Param(2);
-  const TLcfgSystem* system = s.Game().System;
+  const SystemState* system = s.Game().System;
   switch (kind) {
     case 0:
       return CallCommonEvent(s, target);
@@ -131,24 +131,24 @@ bool CallEvent(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   }
 }
 
-bool CallCommonEventCommand(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool CallCommonEventCommand(Interpreter& s, const EventCommand& line) {
   return CallCommonEvent(s, line.Param(0));
 }
 
-bool Comment(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
-  TLcfgScriptData& frame = s.TopFrame();
-  while (const TLcfEventScriptLine* next = frame.Current()) {
+bool Comment(Interpreter& s, const EventCommand& /*line*/) {
+  InterpreterFrame& frame = s.TopFrame();
+  while (const EventCommand* next = frame.Current()) {
     if (next->Code != 22410) break;
     ++frame.Pc;
   }
   return true;
 }
 
-bool Wait(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool Wait(Interpreter& s, const EventCommand& line) {
   if (line.Param(1) != 0) {
     s.WaitingForAnyKey = true;
     // Only a key pressed from now on ends the wait.
-    if (TMultiInput* input = s.Game().Input) input->Pressed = input->Repeat = 0;
+    if (MultiInput* input = s.Game().Input) input->Pressed = input->Repeat = 0;
     return true;
   }
   // Tenths of a second, six frames each; even 0 waits one frame.
@@ -157,11 +157,11 @@ bool Wait(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool Nothing(TLcfgBaseScripter& /*s*/, const TLcfEventScriptLine& /*line*/) { return true; }
+bool Nothing(Interpreter& /*s*/, const EventCommand& /*line*/) { return true; }
 
 }  // namespace
 
-void RegisterFlowCommands(TCommandTable& table) {
+void RegisterFlowCommands(CommandTable& table) {
   table.Set(0, EndOfList);
   table.Set(1005, CallCommonEventCommand);
   table.Set(12010, ConditionalBranch);

@@ -5,30 +5,30 @@
 #include <climits>
 #include <vector>
 
-#include "battle/BattleEnv.h"
-#include "battle/DbAccess.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Item.h"
+#include "game/BattleEnv.h"
+#include "game/DbAccess.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/ItemRecord.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Party.h"
-#include "map/LS_Field.h"
+#include "map/PartyCharacter.h"
+#include "map/FieldScene.h"
 #include "script/EventCode.h"
-#include "script/LGD_Scripter.h"
+#include "script/Interpreter.h"
 #include "script/StateOperands.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
 
-using THeroAction = void (*)(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero);
+using HeroAction = void (*)(GameContext& game, const EventCommand& line, Hero& hero);
 
-enum TTarget { tgParty = 0, tgHero = 1, tgHeroInVariable = 2 };
+enum Target { tgParty = 0, tgHero = 1, tgHeroInVariable = 2 };
 
 // The heroes a per-hero command acts on: Param(0) 0 every member in party order, 1 the hero
 // Param(1), 2 the hero whose id is in variable Param(1). Heroes by id need not be members.
-std::vector<TLcfgPlayerItem*> TargetHeroes(GameContext& game, const TLcfEventScriptLine& line) {
-  std::vector<TLcfgPlayerItem*> heroes;
+std::vector<Hero*> TargetHeroes(GameContext& game, const EventCommand& line) {
+  std::vector<Hero*> heroes;
   switch (line.Param(0)) {
     case tgParty:
       for (int slot = 0; slot < game.Party->MemberCount(); ++slot) heroes.push_back(game.Party->Member(slot));
@@ -45,24 +45,24 @@ std::vector<TLcfgPlayerItem*> TargetHeroes(GameContext& game, const TLcfEventScr
   return heroes;
 }
 
-template <THeroAction Action>
-bool ForEachTargetHero(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+template <HeroAction Action>
+bool ForEachTargetHero(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  const std::vector<TLcfgPlayerItem*> heroes = TargetHeroes(game, line);
+  const std::vector<Hero*> heroes = TargetHeroes(game, line);
   // An empty party (or an unknown target kind) changes nothing and asks nothing of the field.
   if (heroes.empty()) return true;
-  for (TLcfgPlayerItem* hero : heroes) Action(game, line, *hero);
+  for (Hero* hero : heroes) Action(game, line, *hero);
   AfterHeroChange(s);
   return true;
 }
 
-enum TDirection { dirGain = 0, dirLose = 1 };
+enum Direction { dirGain = 0, dirLose = 1 };
 
-int32_t Amount(const GameContext& game, const TLcfEventScriptLine& line, int k, int v) {
+int32_t Amount(const GameContext& game, const EventCommand& line, int k, int v) {
   return OperandAt(*game.System, line, k, v);
 }
 
-void ChangeExperience(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void ChangeExperience(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t amount = Amount(game, line, 3, 4);
   const bool show = line.Param(5) != 0;
@@ -72,7 +72,7 @@ void ChangeExperience(GameContext& game, const TLcfEventScriptLine& line, TLcfgP
     hero.LoseExp(amount);
 }
 
-void ChangeLevel(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void ChangeLevel(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t levels = Amount(game, line, 3, 4);
   const bool show = line.Param(5) != 0;
@@ -82,11 +82,11 @@ void ChangeLevel(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayer
     hero.LowerLevel(levels);
 }
 
-void ChangeParameters(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void ChangeParameters(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t parameter = line.Param(3);
   const int32_t amount = Amount(game, line, 4, 5);
-  if (parameter < TLcfgPlayerItem::bnMaxHp || parameter > TLcfgPlayerItem::bnAgility) return;
+  if (parameter < Hero::bnMaxHp || parameter > Hero::bnAgility) return;
   // The bonus clamps; negating in 64 bits keeps the smallest amount from overflowing.
   if (direction == dirGain)
     hero.AddBonus(parameter, amount);
@@ -94,7 +94,7 @@ void ChangeParameters(GameContext& game, const TLcfEventScriptLine& line, TLcfgP
     hero.AddBonus(parameter, ClampVariable(-int64_t{amount}));
 }
 
-void ChangeSkills(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void ChangeSkills(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t skill = Amount(game, line, 3, 4);
   if (direction == dirGain)
@@ -103,40 +103,40 @@ void ChangeSkills(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlaye
     hero.ForgetSkill(skill);
 }
 
-enum TEquipChange { eqEquip = 0, eqRemove = 1 };
+enum EquipChange { eqEquip = 0, eqRemove = 1 };
 constexpr int32_t kAllSlots = 5;
 
 // The slot an item goes into: its type's slot, or the second hand for a second one-handed
 // weapon of a hero who wields two.
-int EquipSlotFor(const TBattleEnv& env, const TLcfgPlayerItem& hero, const TLcfItemItem& item) {
+int EquipSlotFor(const BattleEnv& env, const Hero& hero, const ItemRecord& item) {
   int slot = item.EquipmentSlot();
   if (!item.IsWeapon() || !hero.TwoWeapons || item.IsTwoHandedWeapon()) return slot;
-  if (hero.EquipmentAt(TLcfgPlayerItem::slWeapon) == 0 || hero.EquipmentAt(TLcfgPlayerItem::slShield) != 0)
+  if (hero.EquipmentAt(Hero::slWeapon) == 0 || hero.EquipmentAt(Hero::slShield) != 0)
     return slot;
-  const TLcfItemItem* first = FindItemRecord(env, hero.EquipmentAt(TLcfgPlayerItem::slWeapon));
+  const ItemRecord* first = FindItemRecord(env, hero.EquipmentAt(Hero::slWeapon));
   if (first && first->IsTwoHandedWeapon()) return slot;
-  return TLcfgPlayerItem::slShield;
+  return Hero::slShield;
 }
 
-void ChangeEquipment(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void ChangeEquipment(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t change = line.Param(2);
   const int32_t item = Amount(game, line, 3, 4);
   const int32_t slot = line.Param(3);
   if (change == eqEquip) {
     // An id that names no item, or an item that is no equipment, is ignored.
-    const TLcfItemItem* record = FindItemRecord(*game.BattleEnv, item);
+    const ItemRecord* record = FindItemRecord(*game.BattleEnv, item);
     if (!record || record->EquipmentSlot() < 0) return;
     // Fixed equipment binds the menu only: events may still change it.
     hero.Equip(EquipSlotFor(*game.BattleEnv, hero, *record), item);
   } else if (change == eqRemove) {
     if (slot == kAllSlots)
-      for (int i = 0; i < TLcfgPlayerItem::kEquipSlots; ++i) hero.Unequip(i);
-    else if (slot >= 0 && slot < TLcfgPlayerItem::kEquipSlots)
+      for (int i = 0; i < Hero::kEquipSlots; ++i) hero.Unequip(i);
+    else if (slot >= 0 && slot < Hero::kEquipSlots)
       hero.Unequip(slot);
   }
 }
 
-void ChangeHp(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void ChangeHp(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t amount = Amount(game, line, 3, 4);
   const bool mayKill = line.Param(5) != 0;
@@ -151,7 +151,7 @@ void ChangeHp(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerIte
   }
 }
 
-void ChangeSp(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void ChangeSp(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t amount = Amount(game, line, 3, 4);
   if (direction == dirGain)
@@ -160,7 +160,7 @@ void ChangeSp(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerIte
     hero.LoseSp(amount);
 }
 
-void ChangeCondition(GameContext& /*game*/, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void ChangeCondition(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t condition = line.Param(3);
   if (direction == dirGain)
@@ -169,11 +169,11 @@ void ChangeCondition(GameContext& /*game*/, const TLcfEventScriptLine& line, TLc
     hero.RemoveCondition(condition);
 }
 
-void FullRecovery(GameContext& /*game*/, const TLcfEventScriptLine& /*line*/, TLcfgPlayerItem& hero) {
+void FullRecovery(GameContext& /*game*/, const EventCommand& /*line*/, Hero& hero) {
   hero.FullRecovery();
 }
 
-void SimulatedAttack(GameContext& game, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void SimulatedAttack(GameContext& game, const EventCommand& line, Hero& hero) {
   const int64_t power = line.Param(2);
   const int64_t defenseEffect = line.Param(3);
   const int64_t spiritEffect = line.Param(4);
@@ -193,7 +193,7 @@ void SimulatedAttack(GameContext& game, const TLcfEventScriptLine& line, TLcfgPl
   hero.LoseHp(static_cast<int32_t>(damage), true);
 }
 
-void ChangeClass(GameContext& /*game*/, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void ChangeClass(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
   const int32_t classId = line.Param(2);
   const bool backToLevel1 = line.Param(3) != 0;
   const int32_t skillMode = line.Param(4);
@@ -202,41 +202,41 @@ void ChangeClass(GameContext& /*game*/, const TLcfEventScriptLine& line, TLcfgPl
   hero.ChangeClass(classId, backToLevel1, show, parameterMode, skillMode);
 }
 
-void ChangeBattleCommands(GameContext& /*game*/, const TLcfEventScriptLine& line, TLcfgPlayerItem& hero) {
+void ChangeBattleCommands(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
   const int32_t command = line.Param(2);
   const bool add = line.Param(3) != 0;
   hero.EditCommands(command, add);
 }
 
-bool EnableCombo(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool EnableCombo(Interpreter& s, const EventCommand& line) {
   const int32_t heroId = line.Param(0);
   const int32_t command = line.Param(1);
   const int32_t multiplier = line.Param(2);
   // Ids below 1 name no hero; they are ignored like those beyond the last one.
   if (heroId < 1 || static_cast<size_t>(heroId) > s.Game().Heroes->Count()) return true;
-  TLcfgPlayerItem* hero = s.Game().Heroes->FindById(heroId);
+  Hero* hero = s.Game().Heroes->FindById(heroId);
   if (!hero) return true;
   hero->ComboCommand = command;
   hero->StrikeMultiplier = multiplier;
   return true;
 }
 
-void RefreshPartySprite(TLcfgBaseScripter& s) {
-  if (TLcfFieldScene* field = s.Field(); field && field->World().Characters)
+void RefreshPartySprite(Interpreter& s) {
+  if (FieldScene* field = s.Field(); field && field->World().Characters)
     field->World().Characters->Party->RefreshSprite();
 }
 
-bool ChangeHeroName(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool ChangeHeroName(Interpreter& s, const EventCommand& line) {
   s.Game().Heroes->LookupById(line.Param(0)).SetName(line.Text);
   return true;
 }
 
-bool ChangeHeroTitle(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool ChangeHeroTitle(Interpreter& s, const EventCommand& line) {
   s.Game().Heroes->LookupById(line.Param(0)).SetTitle(line.Text);
   return true;
 }
 
-bool ChangeHeroSprite(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool ChangeHeroSprite(Interpreter& s, const EventCommand& line) {
   const int32_t heroId = line.Param(0);
   const int32_t index = line.Param(1);
   const bool transparent = line.Param(2) != 0;
@@ -245,11 +245,11 @@ bool ChangeHeroSprite(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool ChangeHeroFace(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool ChangeHeroFace(Interpreter& s, const EventCommand& line) {
   const int32_t heroId = line.Param(0);
   const int32_t index = line.Param(1);
   s.Game().Heroes->LookupById(heroId).SetFace(line.Text, index);
-  TLcfgPartyInfo& party = *s.Game().Party;
+  Party& party = *s.Game().Party;
   for (int slot = 0; slot < party.MemberCount(); ++slot)
     if (party.MemberId(slot) == heroId) party.RefreshFace(slot);
   return true;
@@ -257,7 +257,7 @@ bool ChangeHeroFace(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 }  // namespace
 
-void RegisterHeroCommands(TCommandTable& table) {
+void RegisterHeroCommands(CommandTable& table) {
   table.Set(1007, EnableCombo);
   table.Set(1008, ForEachTargetHero<ChangeClass>);
   table.Set(1009, ForEachTargetHero<ChangeBattleCommands>);

@@ -3,35 +3,35 @@
 // variables the commands read and write. Commands that need a map do nothing without one.
 #include <cstdint>
 
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "data/EventCommand.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Map.h"
-#include "map/LGD_Party.h"
-#include "map/LS_Field.h"
+#include "map/GameMap.h"
+#include "map/PartyCharacter.h"
+#include "map/FieldScene.h"
 #include "script/EventCode.h"
-#include "script/LGD_Scripter.h"
-#include "shell/GameContext.h"
+#include "script/Interpreter.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 
 // The field's characters, or null when there is no field with a map (a battle test).
-inline TFieldCharacters* FieldCharacters(const TLcfgBaseScripter& s) {
-  TLcfFieldScene* field = s.Field();
+inline FieldCharacters* CharactersOf(const Interpreter& s) {
+  FieldScene* field = s.Field();
   return field && field->World().Characters && field->World().Map ? field->World().Characters.get() : nullptr;
 }
 
-inline TLcfgMap* FieldMap(const TLcfgBaseScripter& s) {
-  TLcfFieldScene* field = s.Field();
+inline GameMap* FieldMap(const Interpreter& s) {
+  FieldScene* field = s.Field();
   return field ? field->World().Map.get() : nullptr;
 }
 
-inline int32_t GetVariable(const TLcfgBaseScripter& s, int32_t id) {
+inline int32_t GetVariable(const Interpreter& s, int32_t id) {
   return s.Game().System ? s.Game().System->GetVariable(id) : 0;
 }
 
 // Callers refresh the event pages once all their variables are stored.
-inline void StoreVariable(const TLcfgBaseScripter& s, int32_t id, int32_t value) {
+inline void StoreVariable(const Interpreter& s, int32_t id, int32_t value) {
   if (!s.Game().System) return;
   s.Game().System->SetVariable(id, value);
 }
@@ -44,7 +44,7 @@ inline bool CommandDirection(int32_t value, uint8_t& direction) {
 }
 
 // The families of map commands, each in its own file.
-void RegisterTeleportCommands(TCommandTable& table);  // teleports, placement, stored ids
-void RegisterMoveCommands(TCommandTable& table);      // routes, pans, flashes, vehicles
+void RegisterTeleportCommands(CommandTable& table);  // teleports, placement, stored ids
+void RegisterMoveCommands(CommandTable& table);      // routes, pans, flashes, vehicles
 
 }  // namespace veskan

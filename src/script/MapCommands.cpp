@@ -1,7 +1,7 @@
 // The map commands: what the map looks like (tileset, panorama, tile substitution), its
 // encounter steps, and the places the teleport and escape skills lead to. Teleports, placement
 // and movement register from their own files.
-#include "map/LGD_Teleport.h"
+#include "map/TeleportTargets.h"
 #include "script/MapCommandSupport.h"
 
 namespace veskan {
@@ -10,33 +10,33 @@ namespace {
 // Substitution tables hold the 144 ordinary tiles of a layer.
 constexpr int32_t kSubstitutedTiles = 144;
 
-bool ChangeTileset(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  if (TLcfgMap* map = FieldMap(s); map && FieldCharacters(s)) map->ChangeTileset(line.Param(0));
+bool ChangeTileset(Interpreter& s, const EventCommand& line) {
+  if (GameMap* map = FieldMap(s); map && CharactersOf(s)) map->ChangeTileset(line.Param(0));
   return true;
 }
 
-bool ChangePanorama(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  if (TLcfgMap* map = FieldMap(s); map && FieldCharacters(s))
+bool ChangePanorama(Interpreter& s, const EventCommand& line) {
+  if (GameMap* map = FieldMap(s); map && CharactersOf(s))
     map->ChangePanorama(line.Text, line.Param(0) != 0, line.Param(1) != 0, line.Param(2) != 0, line.Param(3),
                         line.Param(4) != 0, line.Param(5));
   return true;
 }
 
-bool ChangeEncounterSteps(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  if (TLcfgMap* map = FieldMap(s)) map->SetEncounterSteps(line.Param(0));
+bool ChangeEncounterSteps(Interpreter& s, const EventCommand& line) {
+  if (GameMap* map = FieldMap(s)) map->SetEncounterSteps(line.Param(0));
   return true;
 }
 
-bool ReplaceTile(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool ReplaceTile(Interpreter& s, const EventCommand& line) {
   const int32_t layer = line.Param(0), from = line.Param(1), to = line.Param(2);
   // An index no table entry can hold would wrap into another tile's: the command is ignored.
   if (from < 0 || from >= kSubstitutedTiles || to < 0 || to >= kSubstitutedTiles) return true;
-  if (TLcfgMap* map = FieldMap(s)) map->ReplaceTile(layer == 0 ? 0 : 1, from, to);
+  if (GameMap* map = FieldMap(s)) map->ReplaceTile(layer == 0 ? 0 : 1, from, to);
   return true;
 }
 
-bool SetTeleportTarget(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfgTeleport* targets = s.Game().Teleports;
+bool SetTeleportTarget(Interpreter& s, const EventCommand& line) {
+  TeleportTargets* targets = s.Game().Teleports;
   if (!targets) return true;
   if (line.Param(0) == 0)
     targets->AddTarget(line.Param(1), line.Param(2), line.Param(3), line.Param(4) != 0, line.Param(5));
@@ -45,15 +45,15 @@ bool SetTeleportTarget(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool AllowTeleport(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  if (TLcfgSystem* system = s.Game().System) system->TeleportAllowed = line.Param(0) != 0;
+bool AllowTeleport(Interpreter& s, const EventCommand& line) {
+  if (SystemState* system = s.Game().System) system->TeleportAllowed = line.Param(0) != 0;
   return true;
 }
 
-bool SetEscapeTarget(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfgTeleport* targets = s.Game().Teleports;
+bool SetEscapeTarget(Interpreter& s, const EventCommand& line) {
+  TeleportTargets* targets = s.Game().Teleports;
   if (!targets) return true;
-  TLcfgTeleportItem& escape = targets->EscapeTarget();
+  TeleportTarget& escape = targets->EscapeTarget();
   escape.MapId = line.Param(0);
   escape.X = line.Param(1);
   escape.Y = line.Param(2);
@@ -62,14 +62,14 @@ bool SetEscapeTarget(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool AllowEscape(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  if (TLcfgSystem* system = s.Game().System) system->EscapeAllowed = line.Param(0) != 0;
+bool AllowEscape(Interpreter& s, const EventCommand& line) {
+  if (SystemState* system = s.Game().System) system->EscapeAllowed = line.Param(0) != 0;
   return true;
 }
 
 }  // namespace
 
-void RegisterMapCommands(TCommandTable& table) {
+void RegisterMapCommands(CommandTable& table) {
   RegisterTeleportCommands(table);
   RegisterMoveCommands(table);
   table.Set(11710, ChangeTileset);

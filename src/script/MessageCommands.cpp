@@ -1,40 +1,40 @@
 // Messages, message options, faces, choices, number input and key input processing.
 #include "script/MessageCommands.h"
 
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "input/MultiInput.h"
 #include "script/EventCode.h"
-#include "script/LGD_Scripter.h"
-#include "shell/GameContext.h"
+#include "script/Interpreter.h"
+#include "game/GameContext.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan {
 namespace {
 
-constexpr int kMaxPageLines = TLcfMessageWindow::kMaxLines;
+constexpr int kMaxPageLines = MessageWindow::kMaxLines;
 constexpr int32_t kChoiceCase = 20140;
 constexpr int32_t kCancelTakesCase = 5;
 
-TLcfMessageWindow* Window(const TLcfgBaseScripter& s) {
-  return dynamic_cast<TLcfMessageWindow*>(s.Messages());
+MessageWindow* MessageWindowOf(const Interpreter& s) {
+  return dynamic_cast<MessageWindow*>(s.Messages());
 }
 
 // A page that is gone or going: the command opens one of its own.
-void OpenPageUnlessShown(TLcfgBaseScripter& s, TLcfMessageWindow& w) {
+void OpenPageUnlessShown(Interpreter& s, MessageWindow& w) {
   if (w.IsVisible() && w.CloseStep == 0) return;
   s.Game().System->FaceShown = true;
   w.StartPage();
 }
 
-bool ShowChoices(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfMessageWindow* w = Window(s);
+bool ShowChoices(Interpreter& s, const EventCommand& line) {
+  MessageWindow* w = MessageWindowOf(s);
   if (!w) return true;
   const int32_t indent = line.Indent;
   OpenPageUnlessShown(s, *w);
   w->CancelChoice = line.Param(0);
-  const TLcfgScriptData& frame = s.TopFrame();
+  const InterpreterFrame& frame = s.TopFrame();
   for (size_t i = static_cast<size_t>(frame.Pc); i < frame.Commands.Count(); ++i) {
-    const TLcfEventScriptLine& c = frame.Commands[i];
+    const EventCommand& c = frame.Commands[i];
     if (c.Indent != indent) continue;
     if (c.Code != kChoiceCase || c.Param(0) > 3) break;
     w->AddChoice(c.Text);
@@ -45,8 +45,8 @@ bool ShowChoices(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return false;
 }
 
-bool InputNumber(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfMessageWindow* w = Window(s);
+bool InputNumber(Interpreter& s, const EventCommand& line) {
+  MessageWindow* w = MessageWindowOf(s);
   if (!w) return true;
   OpenPageUnlessShown(s, *w);
   w->SetNumberInput(line.Param(0), line.Param(1));
@@ -56,11 +56,11 @@ bool InputNumber(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 // The choices that follow a choice command: its cases at its indent, up to the first other
 // command there.
-int CountChoices(const TLcfgScriptData& frame, size_t choicesAt) {
+int CountChoices(const InterpreterFrame& frame, size_t choicesAt) {
   const int32_t indent = frame.Commands[choicesAt].Indent;
   int count = 0;
   for (size_t i = choicesAt + 1; i < frame.Commands.Count(); ++i) {
-    const TLcfEventScriptLine& c = frame.Commands[i];
+    const EventCommand& c = frame.Commands[i];
     if (c.Indent != indent) continue;
     if (c.Code != kChoiceCase) break;
     ++count;
@@ -68,9 +68,9 @@ int CountChoices(const TLcfgScriptData& frame, size_t choicesAt) {
   return count;
 }
 
-bool ShowMessage(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfMessageWindow* w = Window(s);
-  TLcfgScriptData& frame = s.TopFrame();
+bool ShowMessage(Interpreter& s, const EventCommand& line) {
+  MessageWindow* w = MessageWindowOf(s);
+  InterpreterFrame& frame = s.TopFrame();
   if (!w) {
     while (frame.Current() && frame.Current()->Code == 20110) ++frame.Pc;
     return true;
@@ -83,7 +83,7 @@ bool ShowMessage(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
     ++frame.Pc;
   }
   s.WaitingForMessage = true;
-  const TLcfEventScriptLine* next = frame.Current();
+  const EventCommand* next = frame.Current();
   if (next && next->Code == 10140) {
     const int count =
         CountChoices(frame, static_cast<size_t>(frame.Pc)) - (next->Param(0) == kCancelTakesCase ? 1 : 0);
@@ -98,8 +98,8 @@ bool ShowMessage(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return false;
 }
 
-bool MessageOptions(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfgSystem& system = *s.Game().System;
+bool MessageOptions(Interpreter& s, const EventCommand& line) {
+  SystemState& system = *s.Game().System;
   system.MessageTransparent = line.Param(0);
   system.MessagePosition = line.Param(1);
   system.MessageAvoidsHero = line.Param(2) != 0;
@@ -107,8 +107,8 @@ bool MessageOptions(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool SelectFace(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfgSystem& system = *s.Game().System;
+bool SelectFace(Interpreter& s, const EventCommand& line) {
+  SystemState& system = *s.Game().System;
   system.FaceName = line.Text;
   system.FaceIndex = line.Param(0);
   system.FaceRight = line.Param(1);
@@ -117,7 +117,7 @@ bool SelectFace(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool KeyInput(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool KeyInput(Interpreter& s, const EventCommand& line) {
   const int32_t n = line.ParamCount();
   auto flag = [&](int i) { return line.Param(i) != 0; };
   s.KeyVariable = line.Param(0);
@@ -170,8 +170,8 @@ bool KeyInput(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 }  // namespace
 
-int32_t ReadKeyCode(const TLcfgBaseScripter& s, bool pressedOnly) {
-  const TMultiInput* input = s.Game().Input;
+int32_t ReadKeyCode(const Interpreter& s, bool pressedOnly) {
+  const MultiInput* input = s.Game().Input;
   if (!input) return 0;
   auto down = [&](int key) { return pressedOnly ? input->IsPressed(key) : input->IsHeld(key); };
   int32_t code = 0;
@@ -217,9 +217,9 @@ int32_t ReadKeyCode(const TLcfgBaseScripter& s, bool pressedOnly) {
   return code;
 }
 
-bool PollKeyInput(TLcfgBaseScripter& s) {
+bool PollKeyInput(Interpreter& s) {
   if (s.MessageVisible()) return false;
-  TLcfgSystem& system = *s.Game().System;
+  SystemState& system = *s.Game().System;
   const int32_t code = ReadKeyCode(s, true);
   system.SetVariable(s.KeyVariable, code);
   s.RefreshPages();
@@ -230,7 +230,7 @@ bool PollKeyInput(TLcfgBaseScripter& s) {
   return true;
 }
 
-void RegisterMessageCommands(TCommandTable& table) {
+void RegisterMessageCommands(CommandTable& table) {
   table.Set(10110, ShowMessage);
   table.Set(10120, MessageOptions);
   table.Set(10130, SelectFace);

@@ -4,10 +4,10 @@
 
 namespace veskan {
 
-class TLcfgBaseScripter;
+class Interpreter;
 
 // The key code (0 none, 1..4 directions, 5 decision, 6 cancel, 7 shift, 10..19 digits, 20..24
 // operators) of the keys the last key input command accepts: pressed this frame, or held.
-int32_t ReadKeyCode(const TLcfgBaseScripter& s, bool pressedOnly);
+int32_t ReadKeyCode(const Interpreter& s, bool pressedOnly);
 
 }  // namespace veskan

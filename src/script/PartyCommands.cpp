@@ -1,20 +1,20 @@
 // What the party holds as a whole: gold (10310), items (10320) and its members (10330).
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
+#include "game/Party.h"
+#include "game/Hero.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Party.h"
-#include "map/LS_Field.h"
+#include "map/PartyCharacter.h"
+#include "map/FieldScene.h"
 #include "script/EventCode.h"
-#include "script/LGD_Scripter.h"
+#include "script/Interpreter.h"
 #include "script/StateOperands.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
 
-enum TChange { chGain = 0, chLose = 1 };
+enum Change { chGain = 0, chLose = 1 };
 
-bool ChangeGold(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool ChangeGold(Interpreter& s, const EventCommand& line) {
   const int32_t change = line.Param(0);
   const int32_t amount = OperandAt(*s.Game().System, line, 1, 2);
   // Both operations keep the gold within 0..999999 for any amount, negative ones included.
@@ -26,8 +26,8 @@ bool ChangeGold(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool ChangeItems(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  const TLcfgSystem& system = *s.Game().System;
+bool ChangeItems(Interpreter& s, const EventCommand& line) {
+  const SystemState& system = *s.Game().System;
   const int32_t change = line.Param(0);
   const int32_t item = OperandAt(system, line, 1, 2);
   const int32_t count = OperandAt(system, line, 3, 4);
@@ -40,9 +40,9 @@ bool ChangeItems(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-enum TMemberChange { mcAdd = 0, mcRemove = 1 };
+enum MemberChange { mcAdd = 0, mcRemove = 1 };
 
-bool ChangePartyMembers(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool ChangePartyMembers(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
   const int32_t change = line.Param(0);
   const int32_t heroId = OperandAt(*game.System, line, 1, 2);
@@ -53,7 +53,7 @@ bool ChangePartyMembers(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   } else if (change == mcRemove) {
     game.Party->RemoveMember(heroId);
   }
-  if (TLcfFieldScene* field = s.Field(); field && field->World().Characters)
+  if (FieldScene* field = s.Field(); field && field->World().Characters)
     field->World().Characters->Party->RefreshSprite();
   AfterHeroChange(s);
   return true;
@@ -61,7 +61,7 @@ bool ChangePartyMembers(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 }  // namespace
 
-void RegisterPartyCommands(TCommandTable& table) {
+void RegisterPartyCommands(CommandTable& table) {
   table.Set(10310, ChangeGold);
   table.Set(10320, ChangeItems);
   table.Set(10330, ChangePartyMembers);

@@ -1,30 +1,30 @@
 // Show, move and erase picture.
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "data/EventCommand.h"
-#include "graphics/LGD_Picture.h"
+#include "graphics/Picture.h"
 #include "script/EventCode.h"
-#include "script/LGD_Scripter.h"
+#include "script/Interpreter.h"
 #include "script/ScreenCommandFamilies.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
 
 // Parameter 1 chooses between a position given in the command and one held in two variables.
-void ReadPosition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line, TPictureValues& v) {
+void ReadPosition(Interpreter& s, const EventCommand& line, PictureValues& v) {
   if (line.Param(1) == 0) {
     v.X = line.Param(2);
     v.Y = line.Param(3);
     return;
   }
-  const TLcfgSystem* system = s.Game().System;
+  const SystemState* system = s.Game().System;
   v.X = system ? system->GetVariable(line.Param(2)) : 0;
   v.Y = system ? system->GetVariable(line.Param(3)) : 0;
 }
 
 // Older lists end before the bottom half's own value (at `bottomIndex` in lists longer than
 // `countWithBottom`): the top's value then serves for both halves.
-void ReadLook(const TLcfEventScriptLine& line, int32_t bottomIndex, int32_t countWithBottom, TPictureValues& v) {
+void ReadLook(const EventCommand& line, int32_t bottomIndex, int32_t countWithBottom, PictureValues& v) {
   v.Magnification = line.Param(5);
   v.TopTransparency = line.Param(6);
   v.BottomTransparency = line.ParamCount() > countWithBottom ? line.Param(bottomIndex) : line.Param(6);
@@ -36,36 +36,36 @@ void ReadLook(const TLcfEventScriptLine& line, int32_t bottomIndex, int32_t coun
   v.Strength = line.Param(13);
 }
 
-bool ShowPicture(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool ShowPicture(Interpreter& s, const EventCommand& line) {
   const int32_t id = line.Param(0);
-  TPictureValues v;
+  PictureValues v;
   ReadPosition(s, line, v);
   ReadLook(line, 14, 15, v);
-  if (TLcfgPicture* pictures = s.Game().Pictures)
+  if (Pictures* pictures = s.Game().Pictures)
     pictures->Show(id, line.Text, v, line.Param(4) != 0, line.Param(7) != 0);
   return true;
 }
 
-bool MovePicture(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool MovePicture(Interpreter& s, const EventCommand& line) {
   const int32_t id = line.Param(0);
-  TPictureValues v;
+  PictureValues v;
   ReadPosition(s, line, v);
   ReadLook(line, 16, 16, v);
   const int32_t frames = TenthsToFrames(line.Param(14));
   const bool wait = WaitFlag(line.Param(15));
-  if (TLcfgPicture* pictures = s.Game().Pictures) pictures->Move(id, v, frames);
+  if (Pictures* pictures = s.Game().Pictures) pictures->Move(id, v, frames);
   if (wait) WaitForEffect(s, frames);
   return true;
 }
 
-bool ErasePicture(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  if (TLcfgPicture* pictures = s.Game().Pictures) pictures->Erase(line.Param(0));
+bool ErasePicture(Interpreter& s, const EventCommand& line) {
+  if (Pictures* pictures = s.Game().Pictures) pictures->Erase(line.Param(0));
   return true;
 }
 
 }  // namespace
 
-void RegisterPictureCommands(TCommandTable& table) {
+void RegisterPictureCommands(CommandTable& table) {
   table.Set(11110, ShowPicture);
   table.Set(11120, MovePicture);
   table.Set(11130, ErasePicture);

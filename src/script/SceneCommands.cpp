@@ -4,29 +4,29 @@
 #include <string>
 #include <vector>
 
-#include "audio/LGD_System.h"
-#include "audio/Sonovy.h"
+#include "game/SystemState.h"
+#include "audio/AudioCalls.h"
 #include "battle/BattleCore.h"
-#include "battle/LGD_Monster.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "battle/LS_Battle.h"
-#include "data/LD_Database.h"
-#include "data/LD_Ground.h"
-#include "data/LD_Vocabulary.h"
-#include "data/LD_Animation.h"
-#include "graphics/LGD_Screen.h"
-#include "graphics/VireonDraw.h"
+#include "battle/Monster.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "battle/BattleScene.h"
+#include "data/Database.h"
+#include "data/TerrainRecord.h"
+#include "data/Vocabulary.h"
+#include "data/AnimationRecord.h"
+#include "graphics/ScreenEffects.h"
+#include "graphics/Display.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Party.h"
-#include "map/LS_Field.h"
+#include "map/PartyCharacter.h"
+#include "map/FieldScene.h"
 #include "script/EventCode.h"
-#include "script/LGD_Scripter.h"
-#include "shell/Errors.h"
-#include "shell/GameContext.h"
-#include "ui/LS_Name.h"
-#include "ui/LS_SaveFile.h"
-#include "ui/LS_Shop.h"
+#include "script/Interpreter.h"
+#include "base/Errors.h"
+#include "game/GameContext.h"
+#include "ui/NameScene.h"
+#include "save/SaveScene.h"
+#include "ui/ShopScene.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan {
@@ -36,57 +36,57 @@ constexpr int kCurrencyText = 95;
 constexpr int kGameOverMusic = 7;
 constexpr int kEscapeSound = 5;
 
-int32_t Variable(const TLcfgBaseScripter& s, int32_t id) {
+int32_t Variable(const Interpreter& s, int32_t id) {
   return s.Game().System ? s.Game().System->GetVariable(id) : 0;
 }
 
 // The result of a scene reaches the opening command's frame later, if that frame still exists.
-TFrameHandle ResultHandle(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+FrameHandle ResultHandle(Interpreter& s, const EventCommand& line) {
   s.TopFrame().EnsureBranchSlot(line.Indent);
   return s.HoldResult(line.Indent);
 }
 
-TLcfBattleScene* BattleScene(const TLcfgBaseScripter& s) {
-  return dynamic_cast<TLcfBattleScene*>(s.Game().Scene(scBattle));
+BattleScene* BattleSceneOf(const Interpreter& s) {
+  return dynamic_cast<BattleScene*>(s.Game().Scene(scBattle));
 }
 
-TBattleCore* RunningBattle(const TLcfgBaseScripter& s) {
-  TLcfBattleScene* scene = BattleScene(s);
+BattleCore* RunningBattle(const Interpreter& s) {
+  BattleScene* scene = BattleSceneOf(s);
   return scene ? scene->RunningBattle() : nullptr;
 }
 
-TLcfMessageWindow* Window(const TLcfgBaseScripter& s) {
-  return dynamic_cast<TLcfMessageWindow*>(s.Messages());
+MessageWindow* MessageWindowOf(const Interpreter& s) {
+  return dynamic_cast<MessageWindow*>(s.Messages());
 }
 
-void HideMessageWindow(const TLcfgBaseScripter& s) {
-  if (TLcfMessageWindow* w = Window(s)) w->Hide();
+void HideMessageWindow(const Interpreter& s) {
+  if (MessageWindow* w = MessageWindowOf(s)) w->Hide();
 }
 
 // Troop member `index` (0-based); a missing one raises the fixed message.
-TLcfgMonsterItem& Monster(TBattleCore& battle, int32_t index) {
-  TLcfgMonster& troop = battle.Troop();
+Monster& MonsterAt(BattleCore& battle, int32_t index) {
+  Troop& troop = battle.Troop();
   if (index < 0 || index >= static_cast<int32_t>(troop.Count()))
-    throw EVeskanError("Event script referenced a monster that does not exist.");
+    throw GameError("Event script referenced a monster that does not exist.");
   return *troop.ItemAt(index);
 }
 
 // --- Start battle
 
-bool StartBattle(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool StartBattle(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  TLcfFieldScene* field = s.Field();
-  TLcfBattleScene* scene = BattleScene(s);
+  FieldScene* field = s.Field();
+  BattleScene* scene = BattleSceneOf(s);
   if (!field || !scene || !game.System) return true;
   const int32_t n = line.ParamCount();
-  TBattleRequest request;
+  BattleRequest request;
   request.SpecialKind = n >= 7 ? line.Param(6) : 0;
   const int32_t troopBy = line.Param(0);
   request.TroopId = troopBy == 0 ? line.Param(1) : troopBy == 1 ? Variable(s, line.Param(1)) : 0;
-  const TLcfDatabaseFile* db = game.Database;
+  const Database* db = game.Database;
   const auto terrainBackdrop = [&](int32_t terrain) {
     request.TerrainId = terrain;
-    if (const TLcfGroundItem* t = db ? db->Terrain.FindById(terrain) : nullptr)
+    if (const TerrainRecord* t = db ? db->Terrain.FindById(terrain) : nullptr)
       request.Backdrop = t->Backdrop;
   };
   switch (line.Param(2)) {
@@ -115,8 +115,8 @@ bool StartBattle(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   request.DefeatContinues = line.Param(4) > 0;
   request.FirstStrike = line.Param(5) != 0;
   request.StartedByEvent = true;
-  const TFrameHandle handle = ResultHandle(s, line);
-  TLcfgBaseScripter* self = &s;
+  const FrameHandle handle = ResultHandle(s, line);
+  Interpreter* self = &s;
   request.ResultCell = [self, handle](int32_t outcome) {
     self->SetBranchResult(handle, static_cast<uint8_t>(outcome));
   };
@@ -132,19 +132,19 @@ bool StartBattle(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 // --- Shop, inn, name entry
 
-bool OpenShop(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool OpenShop(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  auto* shop = dynamic_cast<TLcfShopScene*>(game.Scene(scShop));
+  auto* shop = dynamic_cast<ShopScene*>(game.Scene(scShop));
   if (!shop || !game.System) return true;
   game.System->FaceShown = true;
-  TShopRequest request;
+  ShopRequest request;
   request.ShopKind = line.Param(0);
   request.MessageSet = line.Param(1);
   for (int32_t i = 4; i < line.ParamCount(); ++i) request.Goods.push_back(line.Param(i));
-  const TFrameHandle handle = ResultHandle(s, line);
+  const FrameHandle handle = ResultHandle(s, line);
   // Until the shop says otherwise, nothing was bought or sold.
   s.SetBranchResult(handle, 1);
-  TLcfgBaseScripter* self = &s;
+  Interpreter* self = &s;
   request.ResultSink = [self, handle](uint8_t value) { self->SetBranchResult(handle, value); };
   shop->Open(request);
   HideMessageWindow(s);
@@ -152,17 +152,17 @@ bool OpenShop(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool Inn(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool Inn(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  TLcfMessageWindow* w = Window(s);
+  MessageWindow* w = MessageWindowOf(s);
   if (!w || !game.System || !game.Database) return true;
   const int32_t price = std::max(line.Param(1), 0);
   const auto& sets = game.Database->Vocabulary.Inns;
   const int32_t setIndex = line.Param(0);
   // Event data may name a set the vocabulary does not have.
-  const TLcfVocabularyInn& set =
+  const InnTerms& set =
       sets[setIndex >= 0 && setIndex < static_cast<int32_t>(sets.size()) ? static_cast<size_t>(setIndex) : 0];
-  const TFrameHandle handle = ResultHandle(s, line);
+  const FrameHandle handle = ResultHandle(s, line);
   const int frameIndex = static_cast<int>(s.Frames.Count()) - 1;
   if (price == 0) {
     w->SetInnQuestion(0);
@@ -187,11 +187,11 @@ bool Inn(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return false;
 }
 
-bool EnterHeroName(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool EnterHeroName(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  auto* scene = dynamic_cast<TLcfNameScene*>(game.Scene(scName));
+  auto* scene = dynamic_cast<NameScene*>(game.Scene(scName));
   if (!scene || !game.System) return true;
-  TNameRequest request;
+  NameRequest request;
   request.HeroId = line.Param(0);
   request.CharPage = line.Param(1);
   request.StartWithName = line.Param(2) != 0;
@@ -203,44 +203,44 @@ bool EnterHeroName(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 // --- Save, menu, game over, title
 
-bool OpenSaveScreenCommand(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+bool OpenSaveScreenCommand(Interpreter& s, const EventCommand& /*line*/) {
   if (!s.Game().System || !s.Game().Scene(scSaveLoad)) return true;
   // In save mode, returning to the map afterwards.
   OpenSaveScreen(s.Game());
   return true;
 }
 
-bool AllowSaving(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool AllowSaving(Interpreter& s, const EventCommand& line) {
   if (s.Game().System) s.Game().System->SaveAllowed = line.Param(0) != 0;
   return true;
 }
 
-bool OpenMainMenu(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+bool OpenMainMenu(Interpreter& s, const EventCommand& /*line*/) {
   if (!s.Game().System || !s.Game().Scene(scMenu)) return true;
   s.Game().System->CurrentScene = scMenu;
   return true;
 }
 
-bool AllowMenu(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool AllowMenu(Interpreter& s, const EventCommand& line) {
   if (s.Game().System) s.Game().System->MenuAllowed = line.Param(0) != 0;
   return true;
 }
 
-bool GameOver(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
-  TLcfgSystem* system = s.Game().System;
+bool GameOver(Interpreter& s, const EventCommand& /*line*/) {
+  SystemState* system = s.Game().System;
   if (!system) return true;
   system->PlaySystemMusic(kGameOverMusic);
-  TLcfScene* current = s.Game().Scene(system->CurrentScene == scBattle ? scBattle : scField);
+  Scene* current = s.Game().Scene(system->CurrentScene == scBattle ? scBattle : scField);
   if (current && s.Game().Display) current->FadeOut(3);
   system->CurrentScene = scGameOver;
   return true;
 }
 
-bool ReturnToTitle(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
+bool ReturnToTitle(Interpreter& s, const EventCommand& /*line*/) {
   GameContext& game = s.Game();
   if (game.System) {
     game.System->StopMusic();
-    Sonovy::StopAllSounds(game.System->Services().Audio);
+    AudioCalls::StopAllSounds(game.System->Services().Audio);
   }
   if (game.Display) game.Display->Reset();
   if (game.System) game.System->CurrentScene = scTitle;
@@ -250,14 +250,14 @@ bool ReturnToTitle(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
 // --- Battle commands
 
 // A monster that flees plays the escape sound and leaves the battle.
-void Flee(GameContext& game, TLcfgMonsterItem& m) {
+void Flee(GameContext& game, Monster& m) {
   if (!m.Present) return;
   if (game.System) game.System->PlaySystemSound(kEscapeSound);
   m.Present = 0;
 }
 
-bool ForceEscape(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TBattleCore* battle = RunningBattle(s);
+bool ForceEscape(Interpreter& s, const EventCommand& line) {
+  BattleCore* battle = RunningBattle(s);
   if (!battle || !battle->Request().EscapeAllowed) return true;
   const bool surrounded = line.ParamCount() >= 3 && line.Param(2) != 0;
   const int32_t kind = battle->Kind();
@@ -268,10 +268,10 @@ bool ForceEscape(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
       battle->MonsterTurnsAllowed = false;
       s.Game().MonsterTurnsAllowed = false;
       for (int i = 0; i < battle->HeroCount(); ++i) {
-        TLcfgPlayerItem* hero = battle->Hero(i);
+        Hero* hero = battle->Hero(i);
         if (!hero || hero->IsDisabled()) continue;
-        hero->Action.Kind = TLcfgUnitActItem::akBasic;
-        hero->Action.Basic = TLcfgUnitActItem::baEscape;
+        hero->Action.Kind = BattlerAction::akBasic;
+        hero->Action.Basic = BattlerAction::baEscape;
       }
       break;
     case 1:
@@ -285,7 +285,7 @@ bool ForceEscape(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
       battle->EscapeChance = 100;
       const int32_t index = line.Param(1);
       if (index >= 0 && index < static_cast<int32_t>(battle->Troop().Count()))
-        Flee(s.Game(), Monster(*battle, index));
+        Flee(s.Game(), MonsterAt(*battle, index));
       break;
     }
     default:
@@ -294,10 +294,10 @@ bool ForceEscape(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool ChangeMonsterHp(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TBattleCore* battle = RunningBattle(s);
+bool ChangeMonsterHp(Interpreter& s, const EventCommand& line) {
+  BattleCore* battle = RunningBattle(s);
   if (!battle) return true;
-  TLcfgMonsterItem& m = Monster(*battle, line.Param(0));
+  Monster& m = MonsterAt(*battle, line.Param(0));
   int32_t amount = 0;
   switch (line.Param(2)) {
     case 0:
@@ -324,15 +324,15 @@ bool ChangeMonsterHp(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   }
   if (before >= 1 && m.Hp == 0) {
     if (s.Game().System) s.Game().System->PlaySystemSound(bsEnemyDefeated);
-    m.CollapseTimer = TLcfgMonsterItem::kCollapseFrames;
+    m.CollapseTimer = Monster::kCollapseFrames;
   }
   return true;
 }
 
-bool ChangeMonsterSp(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TBattleCore* battle = RunningBattle(s);
+bool ChangeMonsterSp(Interpreter& s, const EventCommand& line) {
+  BattleCore* battle = RunningBattle(s);
   if (!battle) return true;
-  TLcfgMonsterItem& m = Monster(*battle, line.Param(0));
+  Monster& m = MonsterAt(*battle, line.Param(0));
   const int32_t by = line.Param(2);
   const int32_t amount = by == 0 ? line.Param(3) : by == 1 ? Variable(s, line.Param(3)) : 0;
   if (line.Param(1) == 0)
@@ -342,10 +342,10 @@ bool ChangeMonsterSp(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool ChangeMonsterCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TBattleCore* battle = RunningBattle(s);
+bool ChangeMonsterCondition(Interpreter& s, const EventCommand& line) {
+  BattleCore* battle = RunningBattle(s);
   if (!battle) return true;
-  TLcfgMonsterItem& m = Monster(*battle, line.Param(0));
+  Monster& m = MonsterAt(*battle, line.Param(0));
   if (line.Param(1) == 0)
     m.AddCondition(line.Param(2));
   else if (line.Param(1) == 1)
@@ -353,28 +353,28 @@ bool ChangeMonsterCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& lin
   return true;
 }
 
-bool ShowHiddenMonster(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TBattleCore* battle = RunningBattle(s);
+bool ShowHiddenMonster(Interpreter& s, const EventCommand& line) {
+  BattleCore* battle = RunningBattle(s);
   if (!battle) return true;
-  Monster(*battle, line.Param(0)).Present = 1;
+  MonsterAt(*battle, line.Param(0)).Present = 1;
   return true;
 }
 
-bool ChangeBattleBackground(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfBattleScene* scene = BattleScene(s);
+bool ChangeBattleBackground(Interpreter& s, const EventCommand& line) {
+  BattleScene* scene = BattleSceneOf(s);
   if (scene && scene->RunningBattle()) scene->ChangeBackdrop(line.Text);
   return true;
 }
 
-bool ShowBattleAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfBattleScene* scene = BattleScene(s);
-  TBattleCore* battle = scene ? scene->RunningBattle() : nullptr;
+bool ShowBattleAnimation(Interpreter& s, const EventCommand& line) {
+  BattleScene* scene = BattleSceneOf(s);
+  BattleCore* battle = scene ? scene->RunningBattle() : nullptr;
   if (!battle) return true;
   const int32_t animationId = line.Param(0);
   const int32_t target = line.Param(1);
   // No animation: nothing to show (an attack's silent pause is the battle's own).
   if (animationId <= 0) return true;
-  std::vector<TLcfgUnitItem*> targets;
+  std::vector<Battler*> targets;
   if (line.ParamCount() > 4 && line.Param(3) != 0) {
     if (target < 0) {
       for (int i = 0; i < battle->HeroCount(); ++i) targets.push_back(battle->Hero(i));
@@ -387,21 +387,21 @@ bool ShowBattleAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) 
     for (size_t i = 0; i < battle->Troop().Count(); ++i)
       targets.push_back(battle->Troop().ItemAt(static_cast<int64_t>(i)));
   } else {
-    targets.push_back(&Monster(*battle, target));
+    targets.push_back(&MonsterAt(*battle, target));
   }
   scene->StartAnimation(animationId, targets);
   if (line.Param(2) != 0 && s.Game().Database)
-    if (const TLcfAnimationItem* a = s.Game().Database->Animations.FindById(animationId))
+    if (const AnimationRecord* a = s.Game().Database->Animations.FindById(animationId))
       s.WaitFrames = 2 * static_cast<int32_t>(a->Frames.Count());
   return true;
 }
 
 // On the map: the screen effects keep the animation's state; the field plays and draws it.
-bool ShowMapAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfgScreen* screen = s.Game().Screen;
-  const TLcfDatabaseFile* db = s.Game().Database;
+bool ShowMapAnimation(Interpreter& s, const EventCommand& line) {
+  ScreenEffects* screen = s.Game().Screen;
+  const Database* db = s.Game().Database;
   if (!screen || !db) return true;
-  const TLcfAnimationItem& record = db->Animations.LookupById(line.Param(0));
+  const AnimationRecord& record = db->Animations.LookupById(line.Param(0));
   int32_t target = line.Param(1);
   if (target == 10005) {
     target = s.CurrentEventId();
@@ -418,9 +418,9 @@ bool ShowMapAnimation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool BattleCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  const TLcfgSystem* system = s.Game().System;
-  TBattleCore* battle = RunningBattle(s);
+bool BattleCondition(Interpreter& s, const EventCommand& line) {
+  const SystemState* system = s.Game().System;
+  BattleCore* battle = RunningBattle(s);
   switch (line.Param(0)) {
     case 0:
       return system && system->GetSwitch(line.Param(1)) == (line.Param(2) == 0);
@@ -429,17 +429,17 @@ bool BattleCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
       return CompareByOperator(Variable(s, line.Param(1)), other, line.Param(4));
     }
     case 2: {
-      const TLcfgPlayerItem* hero = s.Game().Heroes ? s.Game().Heroes->FindById(line.Param(1)) : nullptr;
+      const Hero* hero = s.Game().Heroes ? s.Game().Heroes->FindById(line.Param(1)) : nullptr;
       return hero && hero->CanAct();
     }
     case 3:
-      return battle && Monster(*battle, line.Param(1)).CanAct();
+      return battle && MonsterAt(*battle, line.Param(1)).CanAct();
     case 4:
       return battle && (battle->LastTargetKind == 3 || battle->LastTargetKind == 4) &&
              battle->LastTargetIndex == line.Param(1);
     case 5: {
       if (!battle || battle->ActingBattlerId != line.Param(1)) return false;
-      const TLcfgPlayerItem* hero = s.Game().Heroes ? s.Game().Heroes->FindById(line.Param(1)) : nullptr;
+      const Hero* hero = s.Game().Heroes ? s.Game().Heroes->FindById(line.Param(1)) : nullptr;
       return hero && hero->LastCommand == line.Param(2);
     }
     default:
@@ -447,20 +447,20 @@ bool BattleCondition(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   }
 }
 
-bool BattleBranch(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool BattleBranch(Interpreter& s, const EventCommand& line) {
   const bool holds = BattleCondition(s, line);
   if (s.IsRunning()) s.EnterBranch(line, holds);
   return true;
 }
 
-bool EndBattle(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
-  if (TBattleCore* battle = RunningBattle(s)) battle->Abort();
+bool EndBattle(Interpreter& s, const EventCommand& /*line*/) {
+  if (BattleCore* battle = RunningBattle(s)) battle->Abort();
   return false;
 }
 
 }  // namespace
 
-void RegisterSceneCommands(TCommandTable& table) {
+void RegisterSceneCommands(CommandTable& table) {
   table.Set(10710, StartBattle);
   table.Set(10720, OpenShop);
   table.Set(10730, Inn);

@@ -6,11 +6,11 @@
 
 namespace veskan {
 
-class TCommandTable;
-class TLcfgBaseScripter;
+class CommandTable;
+class Interpreter;
 
-void RegisterPictureCommands(TCommandTable& table);  // show, move, erase picture
-void RegisterAudioCommands(TCommandTable& table);    // music, sound effects, movies
+void RegisterPictureCommands(CommandTable& table);  // show, move, erase picture
+void RegisterAudioCommands(CommandTable& table);    // music, sound effects, movies
 
 // Tenths of a second to frames, six each; negative times are none.
 inline int32_t TenthsToFrames(int32_t tenths) {
@@ -21,6 +21,6 @@ inline int32_t TenthsToFrames(int32_t tenths) {
 inline bool WaitFlag(int32_t param) { return (param & 0xFF) != 0; }
 
 // The interpreter waits the frames of an effect; even none waits one frame.
-void WaitForEffect(TLcfgBaseScripter& s, int32_t frames);
+void WaitForEffect(Interpreter& s, int32_t frames);
 
 }  // namespace veskan

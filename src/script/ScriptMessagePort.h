@@ -5,9 +5,9 @@
 
 namespace veskan {
 
-class TScriptMessagePort {
+class ScriptMessagePort {
  public:
-  virtual ~TScriptMessagePort() = default;
+  virtual ~ScriptMessagePort() = default;
   virtual bool IsVisible() const = 0;
   // The closing animation runs.
   virtual bool IsClosing() const = 0;

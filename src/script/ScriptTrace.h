@@ -7,13 +7,13 @@
 
 namespace veskan {
 
-class TScriptTrace {
+class ScriptTrace {
  public:
-  // Opens `path` for writing; an EUsageError names it when it cannot be created.
-  explicit TScriptTrace(const std::string& path);
-  ~TScriptTrace();
-  TScriptTrace(const TScriptTrace&) = delete;
-  TScriptTrace& operator=(const TScriptTrace&) = delete;
+  // Opens `path` for writing; an UsageError names it when it cannot be created.
+  explicit ScriptTrace(const std::string& path);
+  ~ScriptTrace();
+  ScriptTrace(const ScriptTrace&) = delete;
+  ScriptTrace& operator=(const ScriptTrace&) = delete;
 
   void Command(int32_t frame, const std::string& interpreter, int32_t eventId, int32_t index, int32_t code);
 

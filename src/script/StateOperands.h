@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "data/EventCommand.h"
 
 namespace veskan {
 
-class TLcfgBaseScripter;
+class Interpreter;
 
 // Every value a command stores in a variable stays within this.
 inline constexpr int32_t kVariableLimit = 9999999;
@@ -20,7 +20,7 @@ inline int32_t ClampVariable(int64_t v) {
 }
 
 // The ids a switch or variable command changes, inclusive; empty when Last < First.
-struct TIdRange {
+struct IdRange {
   int64_t First = 1;
   int64_t Last = 0;
 };
@@ -28,7 +28,7 @@ struct TIdRange {
 // Param(0): 0 the id Param(1); 1 the ids Param(1)..Param(2); 2 the id held in variable Param(1).
 // Ids that the system state can never store (below 1, above its ceiling) are left out, so that a
 // range up to 2^31 costs no more than the ids that exist.
-inline TIdRange TargetRange(const TLcfgSystem& system, const TLcfEventScriptLine& line) {
+inline IdRange TargetRange(const SystemState& system, const EventCommand& line) {
   int64_t first = 1, last = 0;
   switch (line.Param(0)) {
     case 0:
@@ -44,11 +44,11 @@ inline TIdRange TargetRange(const TLcfgSystem& system, const TLcfEventScriptLine
     default:
       break;
   }
-  return {std::max<int64_t>(first, 1), std::min<int64_t>(last, TLcfgSystem::kMaxStateId)};
+  return {std::max<int64_t>(first, 1), std::min<int64_t>(last, SystemState::kMaxStateId)};
 }
 
 // The operand (k, v): Param(k) 0 the constant Param(v), 1 the variable Param(v), otherwise 0.
-inline int32_t OperandAt(const TLcfgSystem& system, const TLcfEventScriptLine& line, int k, int v) {
+inline int32_t OperandAt(const SystemState& system, const EventCommand& line, int k, int v) {
   switch (line.Param(k)) {
     case 0:
       return line.Param(v);
@@ -61,12 +61,12 @@ inline int32_t OperandAt(const TLcfgSystem& system, const TLcfEventScriptLine& l
 
 // After a change of party members or of a hero's state: pages choose again, then the field looks
 // for a party that can no longer act. Both may end the running frame: call it last.
-void AfterHeroChange(TLcfgBaseScripter& s);
+void AfterHeroChange(Interpreter& s);
 
 // Families registered by RegisterStateCommands.
-class TCommandTable;
-void RegisterVariableCommands(TCommandTable& table);
-void RegisterPartyCommands(TCommandTable& table);
-void RegisterHeroCommands(TCommandTable& table);
+class CommandTable;
+void RegisterVariableCommands(CommandTable& table);
+void RegisterPartyCommands(CommandTable& table);
+void RegisterHeroCommands(CommandTable& table);
 
 }  // namespace veskan

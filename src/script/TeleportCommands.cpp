@@ -1,9 +1,9 @@
 // Moving the party between maps, placing vehicles and events, and storing what stands on a tile.
-#include "data/LD_ChipSet.h"
-#include "map/LGD_Event.h"
-#include "map/LGD_Ship.h"
+#include "data/ChipSetRecord.h"
+#include "map/MapEvent.h"
+#include "map/Vehicle.h"
 #include "script/MapCommandSupport.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
@@ -12,33 +12,33 @@ constexpr int32_t kThisEvent = 10005;
 
 // Events of the old map no longer exist once the party has left it: later commands that name
 // this event find none.
-void ForgetEvents(TLcfgBaseScripter& s) {
+void ForgetEvents(Interpreter& s) {
   for (size_t i = 0; i < s.Frames.Count(); ++i) s.Frames.ItemAt(static_cast<int64_t>(i))->EventId = 0;
 }
 
 // A parallel process only asks for the teleport (the field carries it out in its update); the
 // main and the battle interpreter carry it out at once.
-bool Teleport(TLcfgBaseScripter& s, int32_t mapId, int32_t x, int32_t y, int32_t direction) {
-  TLcfFieldScene* field = s.Field();
-  TFieldCharacters* characters = FieldCharacters(s);
+bool Teleport(Interpreter& s, int32_t mapId, int32_t x, int32_t y, int32_t direction) {
+  FieldScene* field = s.Field();
+  FieldCharacters* characters = CharactersOf(s);
   if (!field || !characters) return true;
   field->RequestTeleport(mapId, x, y, direction);
-  if (dynamic_cast<TLcfgRegularScripter*>(&s)) return true;
+  if (dynamic_cast<ParallelInterpreter*>(&s)) return true;
   const int32_t before = characters->Party->MapId;
   field->PerformTeleport();
   if (characters->Party->MapId != before) ForgetEvents(s);
   return true;
 }
 
-bool TeleportCommand(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool TeleportCommand(Interpreter& s, const EventCommand& line) {
   const int32_t direction = line.ParamCount() >= 4 ? line.Param(3) : 0;
   return Teleport(s, line.Param(0), line.Param(1), line.Param(2), direction);
 }
 
-bool MemorizeLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  const TFieldCharacters* characters = FieldCharacters(s);
+bool MemorizeLocation(Interpreter& s, const EventCommand& line) {
+  const FieldCharacters* characters = CharactersOf(s);
   if (!characters) return true;
-  const TLcfgParty& party = *characters->Party;
+  const PartyCharacter& party = *characters->Party;
   StoreVariable(s, line.Param(0), party.MapId);
   StoreVariable(s, line.Param(1), party.X);
   StoreVariable(s, line.Param(2), party.Y);
@@ -46,29 +46,29 @@ bool MemorizeLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool RecallToLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+bool RecallToLocation(Interpreter& s, const EventCommand& line) {
   const int32_t direction = line.ParamCount() >= 4 ? line.Param(3) : 0;
   return Teleport(s, GetVariable(s, line.Param(0)), GetVariable(s, line.Param(1)), GetVariable(s, line.Param(2)),
                   direction);
 }
 
-bool BoardOrLeaveVehicle(TLcfgBaseScripter& s, const TLcfEventScriptLine& /*line*/) {
-  if (TFieldCharacters* characters = FieldCharacters(s)) characters->Party->BoardOrLeave();
+bool BoardOrLeaveVehicle(Interpreter& s, const EventCommand& /*line*/) {
+  if (FieldCharacters* characters = CharactersOf(s)) characters->Party->BoardOrLeave();
   return true;
 }
 
-bool SetVehicleLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TFieldCharacters* characters = FieldCharacters(s);
+bool SetVehicleLocation(Interpreter& s, const EventCommand& line) {
+  FieldCharacters* characters = CharactersOf(s);
   const int32_t vehicle = line.Param(0);
   if (!characters || vehicle < 0 || vehicle > 2) return true;
   const bool byVariables = line.Param(1) != 0;
   const int32_t mapId = byVariables ? GetVariable(s, line.Param(2)) : line.Param(2);
   const int32_t x = byVariables ? GetVariable(s, line.Param(3)) : line.Param(3);
   const int32_t y = byVariables ? GetVariable(s, line.Param(4)) : line.Param(4);
-  TLcfgParty& party = *characters->Party;
+  PartyCharacter& party = *characters->Party;
   // The party aboard moves instead, and takes the vehicle along.
-  TLcfgCharacter& moved =
-      party.Vehicle == vehicle + 1 ? static_cast<TLcfgCharacter&>(party) : characters->Vehicle(vehicle + 1);
+  Character& moved =
+      party.Vehicle == vehicle + 1 ? static_cast<Character&>(party) : characters->Vehicle(vehicle + 1);
   const int32_t partyMapBefore = party.MapId;
   moved.MoveTo(mapId, x, y);
   if (!byVariables) {
@@ -81,17 +81,17 @@ bool SetVehicleLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 // The events of 10860 and 10870: 10005 is this frame's event, every other value an event id.
 // Null when 10005 finds no event (after a teleport to another map).
-TLcfgEventItem* NamedEvent(const TLcfgBaseScripter& s, int32_t code) {
+MapEvent* NamedEvent(const Interpreter& s, int32_t code) {
   const int32_t id = code == kThisEvent ? s.CurrentEventId() : code;
   if (code == kThisEvent && id <= 0) return nullptr;
-  TLcfgEventItem* e = s.FindEvent(id);
+  MapEvent* e = s.FindEvent(id);
   if (!e) ThrowMissingRecord(kMissingEvent);
   return e;
 }
 
-bool SetEventLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  if (!FieldCharacters(s)) return true;
-  TLcfgEventItem* e = NamedEvent(s, line.Param(0));
+bool SetEventLocation(Interpreter& s, const EventCommand& line) {
+  if (!CharactersOf(s)) return true;
+  MapEvent* e = NamedEvent(s, line.Param(0));
   if (!e) return true;
   const bool byVariables = line.Param(1) != 0;
   const int32_t x = byVariables ? GetVariable(s, line.Param(2)) : line.Param(2);
@@ -101,10 +101,10 @@ bool SetEventLocation(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool SwapEventLocations(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  if (!FieldCharacters(s)) return true;
-  TLcfgEventItem* a = NamedEvent(s, line.Param(0));
-  TLcfgEventItem* b = NamedEvent(s, line.Param(1));
+bool SwapEventLocations(Interpreter& s, const EventCommand& line) {
+  if (!CharactersOf(s)) return true;
+  MapEvent* a = NamedEvent(s, line.Param(0));
+  MapEvent* b = NamedEvent(s, line.Param(1));
   if (!a || !b) return true;
   const int32_t ax = a->X, ay = a->Y;
   a->MoveTo(0, b->X, b->Y);
@@ -113,15 +113,15 @@ bool SwapEventLocations(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 }
 
 // The tile of 10910 and 10920: given, or held in two variables.
-void CommandTile(const TLcfgBaseScripter& s, const TLcfEventScriptLine& line, int32_t& x, int32_t& y) {
+void CommandTile(const Interpreter& s, const EventCommand& line, int32_t& x, int32_t& y) {
   const bool byVariables = line.Param(0) != 0;
   x = byVariables ? GetVariable(s, line.Param(1)) : line.Param(1);
   y = byVariables ? GetVariable(s, line.Param(2)) : line.Param(2);
 }
 
-bool StoreTerrainId(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  const TLcfgMap* map = FieldMap(s);
-  if (!map || !FieldCharacters(s)) return true;
+bool StoreTerrainId(Interpreter& s, const EventCommand& line) {
+  const GameMap* map = FieldMap(s);
+  if (!map || !CharactersOf(s)) return true;
   int32_t x = 0, y = 0;
   CommandTile(s, line, x, y);
   // A tile off the map has no terrain; its -1 must not read as the first water tile's.
@@ -132,9 +132,9 @@ bool StoreTerrainId(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
   return true;
 }
 
-bool StoreEventId(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  const TLcfgMap* map = FieldMap(s);
-  if (!map || !FieldCharacters(s)) return true;
+bool StoreEventId(Interpreter& s, const EventCommand& line) {
+  const GameMap* map = FieldMap(s);
+  if (!map || !CharactersOf(s)) return true;
   int32_t x = 0, y = 0;
   CommandTile(s, line, x, y);
   StoreVariable(s, line.Param(3), map->EventIdAt(x, y));
@@ -144,7 +144,7 @@ bool StoreEventId(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 }  // namespace
 
-void RegisterTeleportCommands(TCommandTable& table) {
+void RegisterTeleportCommands(CommandTable& table) {
   table.Set(10810, TeleportCommand);
   table.Set(10820, MemorizeLocation);
   table.Set(10830, RecallToLocation);

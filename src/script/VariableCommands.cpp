@@ -2,28 +2,28 @@
 // state, in 64-bit arithmetic, and kept within the variable limit.
 #include <cstdint>
 
-#include "audio/AudioSonovy.h"
-#include "audio/LGD_System.h"
-#include "battle/BattleEnv.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
+#include "audio/AudioManager.h"
+#include "game/SystemState.h"
+#include "game/BattleEnv.h"
+#include "game/Party.h"
+#include "game/Hero.h"
 #include "data/Catalog.h"
-#include "map/LGD_Character.h"
+#include "map/Character.h"
 #include "script/EventCode.h"
-#include "script/LGD_Scripter.h"
+#include "script/Interpreter.h"
 #include "script/StateOperands.h"
-#include "shell/Errors.h"
-#include "shell/GameContext.h"
+#include "base/Errors.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
 
-enum TOperation { opSet = 0, opAdd, opSubtract, opMultiply, opDivide, opRemainder };
-enum TOperandKind {
+enum Operation { opSet = 0, opAdd, opSubtract, opMultiply, opDivide, opRemainder };
+enum OperandKind {
   okConstant = 0, okVariable, okIndirect, okRandom, okItem, okHero, okCharacter, okParty, okMonster
 };
 
-int32_t RandomBetween(TRandom& random, int32_t a, int32_t b) {
+int32_t RandomBetween(Random& random, int32_t a, int32_t b) {
   int64_t lo = std::min(a, b), hi = std::max(a, b);
   // A span the generator cannot draw from is cut to the values a variable can hold.
   if (hi - lo + 1 > INT32_MAX) {
@@ -33,7 +33,7 @@ int32_t RandomBetween(TRandom& random, int32_t a, int32_t b) {
   return static_cast<int32_t>(lo + random.Next(static_cast<int32_t>(hi - lo + 1)));
 }
 
-int32_t ItemOperand(const TLcfgPartyInfo& party, int32_t item, int32_t field) {
+int32_t ItemOperand(const Party& party, int32_t item, int32_t field) {
   switch (field) {
     case 0:
       return party.ItemCount(item);
@@ -44,7 +44,7 @@ int32_t ItemOperand(const TLcfgPartyInfo& party, int32_t item, int32_t field) {
   }
 }
 
-int32_t HeroOperand(const TLcfgPlayerItem& hero, int32_t field) {
+int32_t HeroOperand(const Hero& hero, int32_t field) {
   switch (field) {
     case 0: return hero.Level;
     case 1: return hero.Experience;
@@ -57,24 +57,24 @@ int32_t HeroOperand(const TLcfgPlayerItem& hero, int32_t field) {
     case 8: return hero.Spirit();
     case 9: return hero.Agility();
     default:
-      return field >= 10 && field < 10 + TLcfgPlayerItem::kEquipSlots ? hero.EquipmentAt(field - 10) : 0;
+      return field >= 10 && field < 10 + Hero::kEquipSlots ? hero.EquipmentAt(field - 10) : 0;
   }
 }
 
 // Facing as the digit of the numeric pad that points that way.
 int32_t NumpadFacing(uint8_t facing) {
   switch (facing) {
-    case TLcfgCharacter::kUp: return 8;
-    case TLcfgCharacter::kRight: return 6;
-    case TLcfgCharacter::kDown: return 2;
-    case TLcfgCharacter::kLeft: return 4;
+    case Character::kUp: return 8;
+    case Character::kRight: return 6;
+    case Character::kDown: return 2;
+    case Character::kLeft: return 4;
     default: return 0;
   }
 }
 
-int32_t CharacterOperand(const TLcfgBaseScripter& s, int32_t code, int32_t field) {
+int32_t CharacterOperand(const Interpreter& s, int32_t code, int32_t field) {
   // Raises for an event id the map lacks; without a map every field reads 0.
-  const TLcfgCharacter* c = s.ResolveCharacter(code);
+  const Character* c = s.ResolveCharacter(code);
   if (!c) return 0;
   switch (field) {
     case 0: return c->MapId;
@@ -88,7 +88,7 @@ int32_t CharacterOperand(const TLcfgBaseScripter& s, int32_t code, int32_t field
 }
 
 int32_t PartyOperand(const GameContext& game, int32_t field) {
-  const TLcfgPartyInfo& party = *game.Party;
+  const Party& party = *game.Party;
   switch (field) {
     case 0: return party.Gold;
     case 1: return party.TimerSeconds(0);
@@ -105,12 +105,12 @@ int32_t PartyOperand(const GameContext& game, int32_t field) {
 }
 
 int32_t MonsterOperand(const GameContext& game, int32_t slot, int32_t field) {
-  const std::vector<TLcfgUnitItem*>* troop = game.BattleEnv ? &game.BattleEnv->Troop : nullptr;
+  const std::vector<Battler*>* troop = game.BattleEnv ? &game.BattleEnv->Troop : nullptr;
   // Outside a battle there is no troop to ask: every field reads 0.
   if (!troop || troop->empty()) return 0;
   if (slot < 0 || static_cast<size_t>(slot) >= troop->size() || !(*troop)[static_cast<size_t>(slot)])
     ThrowMissingRecord(kMissingMonster);
-  const TLcfgUnitItem& m = *(*troop)[static_cast<size_t>(slot)];
+  const Battler& m = *(*troop)[static_cast<size_t>(slot)];
   switch (field) {
     case 0: return m.Hp;
     case 1: return m.Sp;
@@ -124,9 +124,9 @@ int32_t MonsterOperand(const GameContext& game, int32_t slot, int32_t field) {
   }
 }
 
-int32_t Operand(const TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
+int32_t Operand(const Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  const TLcfgSystem& system = *game.System;
+  const SystemState& system = *game.System;
   const int32_t a = line.Param(5), b = line.Param(6);
   switch (line.Param(4)) {
     case okConstant: return a;
@@ -157,9 +157,9 @@ int64_t Combine(int32_t operation, int64_t value, int64_t operand) {
   }
 }
 
-bool ControlVariables(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
-  TLcfgSystem& system = *s.Game().System;
-  const TIdRange range = TargetRange(system, line);
+bool ControlVariables(Interpreter& s, const EventCommand& line) {
+  SystemState& system = *s.Game().System;
+  const IdRange range = TargetRange(system, line);
   const int32_t operation = line.Param(3);
   // In ascending order with the operand read anew for each id: a range that holds the operand's
   // own variable sees the values already written.
@@ -174,6 +174,6 @@ bool ControlVariables(TLcfgBaseScripter& s, const TLcfEventScriptLine& line) {
 
 }  // namespace
 
-void RegisterVariableCommands(TCommandTable& table) { table.Set(10220, ControlVariables); }
+void RegisterVariableCommands(CommandTable& table) { table.Set(10220, ControlVariables); }
 
 }  // namespace veskan

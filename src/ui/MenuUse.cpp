@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/BattleEnv.h"
+#include "game/BattleEnv.h"
 #include "battle/BattleRules.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Database.h"
-#include "data/LD_Item.h"
-#include "data/LD_Skill.h"
-#include "shell/GameContext.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/Database.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
@@ -19,10 +19,10 @@ constexpr int32_t kDeath = 1;
 enum : uint8_t { scopeOneAlly = 0, scopeAllAllies = 1 };
 enum : uint8_t { skillScopeUser = 2, skillScopeAlly = 3, skillScopeAllies = 4 };
 
-const TLcfItemItem& ItemRecord(const GameContext& c, int32_t id) { return c.Database->Items.LookupById(id); }
-const TLcfSkillItem& SkillRecord(const GameContext& c, int32_t id) { return c.Database->Skills.LookupById(id); }
+const ItemRecord& ItemById(const GameContext& c, int32_t id) { return c.Database->Items.LookupById(id); }
+const SkillRecord& SkillById(const GameContext& c, int32_t id) { return c.Database->Skills.LookupById(id); }
 
-bool ActsAsSkill(const TLcfItemItem& item) { return item.InvokesSkill || item.ItemType == TLcfItemItem::SkillItem; }
+bool ActsAsSkill(const ItemRecord& item) { return item.InvokesSkill || item.ItemType == ItemRecord::SkillItem; }
 
 int32_t Percent(int32_t max, int32_t percent, int32_t points) {
   return static_cast<int32_t>(std::clamp<int64_t>(int64_t{max} * percent / 100 + points, INT32_MIN, INT32_MAX));
@@ -30,40 +30,40 @@ int32_t Percent(int32_t max, int32_t percent, int32_t points) {
 
 }  // namespace
 
-bool IsSpecialSkill(const TLcfSkillItem& skill) { return skill.Type >= 1 && skill.Type <= 3; }
+bool IsSpecialSkill(const SkillRecord& skill) { return skill.Type >= 1 && skill.Type <= 3; }
 
 int32_t MenuItemSkill(const GameContext& context, int32_t itemId) {
-  const TLcfItemItem& item = ItemRecord(context, itemId);
+  const ItemRecord& item = ItemById(context, itemId);
   return ActsAsSkill(item) ? item.SkillId : 0;
 }
 
-TMenuItemStep MenuItemStep(const GameContext& context, int32_t itemId) {
-  const TLcfItemItem& item = ItemRecord(context, itemId);
+MenuItemKind MenuItemStep(const GameContext& context, int32_t itemId) {
+  const ItemRecord& item = ItemById(context, itemId);
   if (ActsAsSkill(item))
-    return IsSpecialSkill(SkillRecord(context, item.SkillId)) ? TMenuItemStep::SpecialSkill : TMenuItemStep::Target;
+    return IsSpecialSkill(SkillById(context, item.SkillId)) ? MenuItemKind::SpecialSkill : MenuItemKind::Target;
   switch (item.ItemType) {
-    case TLcfItemItem::Medicine:
-    case TLcfItemItem::SkillBook:
-    case TLcfItemItem::Material:
-      return TMenuItemStep::Target;
-    case TLcfItemItem::SwitchItem:
-      return TMenuItemStep::SwitchItem;
+    case ItemRecord::Medicine:
+    case ItemRecord::SkillBook:
+    case ItemRecord::Material:
+      return MenuItemKind::Target;
+    case ItemRecord::SwitchItem:
+      return MenuItemKind::SwitchItem;
     default:
-      return TMenuItemStep::Nothing;
+      return MenuItemKind::Nothing;
   }
 }
 
-TMenuTargetCursor MenuTargetCursor(const GameContext& context, int32_t itemId, int32_t skillId) {
+MenuTargetKind MenuTargetCursor(const GameContext& context, int32_t itemId, int32_t skillId) {
   if (itemId > 0 && MenuItemSkill(context, itemId) == 0)
-    return ItemRecord(context, itemId).Scope == scopeAllAllies ? TMenuTargetCursor::WholeParty
-                                                               : TMenuTargetCursor::OneMember;
-  const uint8_t scope = SkillRecord(context, skillId).Scope;
-  if (scope == skillScopeAllies) return TMenuTargetCursor::WholeParty;
-  if (scope == skillScopeUser) return TMenuTargetCursor::UserOnly;
-  return TMenuTargetCursor::OneMember;
+    return ItemById(context, itemId).Scope == scopeAllAllies ? MenuTargetKind::WholeParty
+                                                               : MenuTargetKind::OneMember;
+  const uint8_t scope = SkillById(context, skillId).Scope;
+  if (scope == skillScopeAllies) return MenuTargetKind::WholeParty;
+  if (scope == skillScopeUser) return MenuTargetKind::UserOnly;
+  return MenuTargetKind::OneMember;
 }
 
-bool ApplyMedicine(const TLcfItemItem& item, TLcfgPlayerItem& hero) {
+bool ApplyMedicine(const ItemRecord& item, Hero& hero) {
   if (!hero.ItemUsable(item)) return false;
   if (item.DeadOnly && hero.Hp != 0) return false;
   const bool wasDead = hero.Hp == 0;
@@ -83,9 +83,9 @@ bool ApplyMedicine(const TLcfItemItem& item, TLcfgPlayerItem& hero) {
 }
 
 bool ApplyItemToTarget(const GameContext& context, int32_t itemId, int targetSlot) {
-  const TLcfItemItem& item = ItemRecord(context, itemId);
-  TLcfgPartyInfo& party = *context.Party;
-  if (item.ItemType == TLcfItemItem::Medicine) {
+  const ItemRecord& item = ItemById(context, itemId);
+  Party& party = *context.Party;
+  if (item.ItemType == ItemRecord::Medicine) {
     bool effect = false;
     if (item.Scope == scopeAllAllies) {
       for (int slot = 0; slot < party.MemberCount(); ++slot) effect |= ApplyMedicine(item, *party.Member(slot));
@@ -95,14 +95,14 @@ bool ApplyItemToTarget(const GameContext& context, int32_t itemId, int targetSlo
     return effect;
   }
   if (targetSlot < 0 || targetSlot >= party.MemberCount()) return false;
-  TLcfgPlayerItem& hero = *party.Member(targetSlot);
+  Hero& hero = *party.Member(targetSlot);
   if (!hero.ItemUsable(item) || !hero.IsAlive()) return false;
-  if (item.ItemType == TLcfItemItem::SkillBook) {
+  if (item.ItemType == ItemRecord::SkillBook) {
     if (hero.KnowsSkill(item.SkillId)) return false;
     hero.LearnSkill(item.SkillId);
     return hero.KnowsSkill(item.SkillId);
   }
-  if (item.ItemType == TLcfItemItem::Material) {
+  if (item.ItemType == ItemRecord::Material) {
     bool effect = false;
     for (int p = 0; p < 6; ++p) {
       const int32_t n = item.Raises[static_cast<size_t>(p)];
@@ -115,20 +115,20 @@ bool ApplyItemToTarget(const GameContext& context, int32_t itemId, int targetSlo
   return false;
 }
 
-TLcfgPlayerItem* SkillItemUser(const GameContext& context, int32_t itemId) {
-  const TLcfItemItem& item = ItemRecord(context, itemId);
-  TLcfgPlayerItem* user = nullptr;
+Hero* SkillItemUser(const GameContext& context, int32_t itemId) {
+  const ItemRecord& item = ItemById(context, itemId);
+  Hero* user = nullptr;
   for (int slot = 0; slot < context.Party->MemberCount(); ++slot) {
-    TLcfgPlayerItem* hero = context.Party->Member(slot);
+    Hero* hero = context.Party->Member(slot);
     if (!hero->ItemUsable(item) || !hero->CanAct()) continue;
     if (!user || hero->Level > user->Level) user = hero;
   }
   return user;
 }
 
-bool ApplySkillTo(const GameContext& context, const TLcfgPlayerItem& user, const TLcfSkillItem& skill,
-                  TLcfgPlayerItem& target) {
-  const TBattleRules rules(*context.BattleEnv, 0);
+bool ApplySkillTo(const GameContext& context, const Hero& user, const SkillRecord& skill,
+                  Hero& target) {
+  const BattleRules rules(*context.BattleEnv, 0);
   const int32_t amount = rules.SkillValue(user, skill, target);
   bool effect = false;
   if (skill.Affects[0]) effect |= target.GainHp(amount) > 0;
@@ -153,9 +153,9 @@ bool ApplySkillTo(const GameContext& context, const TLcfgPlayerItem& user, const
   return effect;
 }
 
-bool ApplySkillByScope(const GameContext& context, TLcfgPlayerItem& user, int32_t skillId, int targetSlot) {
-  const TLcfSkillItem& skill = SkillRecord(context, skillId);
-  TLcfgPartyInfo& party = *context.Party;
+bool ApplySkillByScope(const GameContext& context, Hero& user, int32_t skillId, int targetSlot) {
+  const SkillRecord& skill = SkillById(context, skillId);
+  Party& party = *context.Party;
   switch (skill.Scope) {
     case skillScopeUser:
       return ApplySkillTo(context, user, skill, user);
@@ -173,9 +173,9 @@ bool ApplySkillByScope(const GameContext& context, TLcfgPlayerItem& user, int32_
   }
 }
 
-int32_t MenuSkillCost(const TLcfgPlayerItem& hero, int32_t skillId) { return hero.SkillSpCost(skillId); }
+int32_t MenuSkillCost(const Hero& hero, int32_t skillId) { return hero.SkillSpCost(skillId); }
 
-std::string MenuSkillCostText(const TLcfgPlayerItem& hero, const TLcfSkillItem& skill, int& x) {
+std::string MenuSkillCostText(const Hero& hero, const SkillRecord& skill, int& x) {
   char text[24];
   // The cost shown is the cost charged, so a halved odd cost shows its rounded-up half.
   const int32_t cost = hero.SkillSpCost(skill.Id);

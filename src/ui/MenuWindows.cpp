@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <string>
 
-#include "audio/LGD_System.h"
-#include "battle/BattleEnv.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Database.h"
-#include "data/LD_Item.h"
-#include "data/LD_Job.h"
-#include "data/LD_MapTree.h"
-#include "data/TextCodec.h"
+#include "game/SystemState.h"
+#include "game/BattleEnv.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/Database.h"
+#include "data/ItemRecord.h"
+#include "data/ClassRecord.h"
+#include "data/MapTree.h"
+#include "base/TextCodec.h"
 #include "input/MultiInput.h"
-#include "map/LGD_Teleport.h"
-#include "shell/GameContext.h"
-#include "ui/GameTextChars.h"
+#include "map/TeleportTargets.h"
+#include "game/GameContext.h"
+#include "window/GameTextChars.h"
 
 namespace veskan {
 namespace {
@@ -35,22 +35,22 @@ std::string Format(const char* format, int32_t value) {
   return text;
 }
 
-std::string Experience(const TLcfgPlayerItem& hero) {
+std::string Experience(const Hero& hero) {
   if (hero.Level >= hero.MaxLevel()) return "-------/-------";
   char text[32];
   std::snprintf(text, sizeof text, "%7d/%7d", hero.Experience, hero.NextLevelExp());
   return text;
 }
 
-int HpColor(const TLcfgPlayerItem& hero) {
+int HpColor(const Hero& hero) {
   return hero.Hp == 0 ? 5 : hero.Hp <= hero.MaxHp() / 4 ? 4 : kColorNormal;
 }
-int SpColor(const TLcfgPlayerItem& hero) {
+int SpColor(const Hero& hero) {
   return hero.MaxSp() > 0 && hero.Sp <= hero.MaxSp() / 4 ? 4 : kColorNormal;
 }
 
 std::string_view Cut(const GameContext& c, std::string_view text, size_t bytes) {
-  const TGameTextChars chars(c.Codec ? c.Codec->CodePage() : "CP932");
+  const GameTextChars chars(c.Codec ? c.Codec->CodePage() : "CP932");
   return chars.Cut(text, bytes);
 }
 
@@ -58,7 +58,7 @@ const std::string& Word(const GameContext& c, int chunk) { return c.Database->Vo
 
 // The member after (or before) `heroId` in party order, wrapping around.
 int32_t NeighbourMember(const GameContext& c, int32_t heroId, int step) {
-  const TLcfgPartyInfo& party = *c.Party;
+  const Party& party = *c.Party;
   const int n = party.MemberCount();
   const int slot = std::max(party.SlotOf(heroId), 0);
   return party.MemberId(((slot + step) % n + n) % n);
@@ -68,46 +68,46 @@ int32_t NeighbourMember(const GameContext& c, int32_t heroId, int step) {
 
 // --- party windows
 
-void TLcfMenuStatusWindow::SetupStatus() {
+void MenuStatusWindow::SetupStatus() {
   if (wide_)
     Setup(88, 0, false, 240, 232);
   else
     Setup(136, 0, false, 240, 184);
   ItemCount = Context().Party->MemberCount();
-  TargetCursor = TMenuTargetCursor::OneMember;
+  TargetCursor = MenuTargetKind::OneMember;
   CustomCursorMoves = false;
-  for (int slot = 0; slot < TLcfgPartyInfo::kMaxMembers; ++slot) Context().Party->RefreshFace(slot);
+  for (int slot = 0; slot < Party::kMaxMembers; ++slot) Context().Party->RefreshFace(slot);
   Refresh();
 }
 
-TRect TLcfMenuStatusWindow::ItemRect(int index) const {
+Rect MenuStatusWindow::ItemRect(int index) const {
   // The rows' text from its left edge to the window's inner edge on the right.
   const int width = wide_ ? 160 : 112;
-  if (TargetCursor == TMenuTargetCursor::WholeParty)
+  if (TargetCursor == MenuTargetKind::WholeParty)
     return RectXYWH(64, 8, width, std::max(kMemberRow * ItemCount - 10, 16));
-  const int slot = TargetCursor == TMenuTargetCursor::UserOnly ? FixedSlot : index;
+  const int slot = TargetCursor == MenuTargetKind::UserOnly ? FixedSlot : index;
   return RectXYWH(64, kMemberRow * slot + 8, width, 48);
 }
 
-void TLcfMenuStatusWindow::SetTargetCursor(TMenuTargetCursor cursor, int fixedSlot) {
+void MenuStatusWindow::SetTargetCursor(MenuTargetKind cursor, int fixedSlot) {
   TargetCursor = cursor;
   FixedSlot = fixedSlot;
   // The cursor stays put while it stands for the party or one fixed member.
-  CustomCursorMoves = cursor != TMenuTargetCursor::OneMember;
+  CustomCursorMoves = cursor != MenuTargetKind::OneMember;
   Refresh();
-  if (cursor == TMenuTargetCursor::UserOnly) CursorIndex = fixedSlot;
+  if (cursor == MenuTargetKind::UserOnly) CursorIndex = fixedSlot;
 }
 
-void TLcfMenuStatusWindow::Refresh() {
-  TLcfWindow::Refresh();
+void MenuStatusWindow::Refresh() {
+  Window::Refresh();
   if (!IsVisible()) return;
   for (int slot = 0; slot < Context().Party->MemberCount(); ++slot) DrawMember(slot);
   DrawCursorItem(CursorIndex, true);
 }
 
-void TLcfMenuStatusWindow::DrawMember(int slot) {
+void MenuStatusWindow::DrawMember(int slot) {
   const GameContext& c = Context();
-  const TLcfgPlayerItem& hero = *c.Party->Member(slot);
+  const Hero& hero = *c.Party->Member(slot);
   const int y = kMemberRow * slot;
   DrawText(64, y + 8, true, kColorNormal, Cut(c, hero.Name(), wide_ ? 14 : 18));
   DrawText(64, y + 24, true, kColorSystem, Word(c, kLevelShort));
@@ -133,10 +133,10 @@ void TLcfMenuStatusWindow::DrawMember(int slot) {
   }
 }
 
-void TLcfMenuStatusWindow::Draw(TVireonBoard& board) {
-  TLcfWindow::Draw(board);
+void MenuStatusWindow::Draw(ScreenBoard& board) {
+  Window::Draw(board);
   if (!IsReady()) return;
-  TLcfgPartyInfo& party = *Context().Party;
+  Party& party = *Context().Party;
   for (int slot = 0; slot < party.MemberCount(); ++slot) {
     const bool back = party.Member(slot)->Row != 0;
     const int x = WindowX + (wide_ ? 4 + (back ? 8 : 0) : 8);
@@ -146,45 +146,45 @@ void TLcfMenuStatusWindow::Draw(TVireonBoard& board) {
 
 // --- teleport targets
 
-void TLcfTeleportWindow::SetupTargets() {
+void TeleportWindow::SetupTargets() {
   Columns = 2;
   Setup(0, 160, false, 80, 320);
   Refresh();
   SetCursorActive(true);
 }
 
-void TLcfTeleportWindow::Refresh() {
+void TeleportWindow::Refresh() {
   ItemCount = Context().Teleports ? static_cast<int>(Context().Teleports->Targets().size()) : 0;
-  TLcfWindow::Refresh();
+  Window::Refresh();
 }
 
-void TLcfTeleportWindow::DrawItem(int x, int y, int index) {
-  const std::vector<const TLcfgTeleportItem*> targets = Context().Teleports->Targets();
+void TeleportWindow::DrawItem(int x, int y, int index) {
+  const std::vector<const TeleportTarget*> targets = Context().Teleports->Targets();
   if (index < 0 || index >= static_cast<int>(targets.size())) return;
-  const TLcfMapInfoItem* map =
+  const MapInfo* map =
       Context().MapTree ? Context().MapTree->FindById(targets[static_cast<size_t>(index)]->MapId) : nullptr;
   DrawText(x, y, false, kColorNormal, Cut(Context(), map ? map->Name : std::string(), 24));
 }
 
 // --- equipment
 
-void DrawEquipmentSlots(TLcfWindow& w, const GameContext& c, const TLcfgPlayerItem& hero) {
+void DrawEquipmentSlots(Window& w, const GameContext& c, const Hero& hero) {
   w.DrawText(8, 8, true, kColorSystem, Word(c, kSlotTerms));
   w.DrawText(8, 24, true, kColorSystem, Word(c, hero.TwoWeapons ? kSlotTerms : kSlotTerms + 1));
   for (int i = 2; i < 5; ++i) w.DrawText(8, 16 * i + 8, true, kColorSystem, Word(c, kSlotTerms + i));
   for (int i = 0; i < 5; ++i) {
     const int32_t id = hero.EquipmentAt(i);
-    const TLcfItemItem* item = id > 0 ? c.Database->Items.FindById(id) : nullptr;
+    const ItemRecord* item = id > 0 ? c.Database->Items.FindById(id) : nullptr;
     if (item) w.DrawText(68, 16 * i + 8, true, kColorNormal, Cut(c, item->Name, 20));
   }
 }
 
-TLcfEquipWindow::TLcfEquipWindow(GameContext& context)
-    : TLcfWindow(context), HelpWindow(context), PreviewWindow(context, *this), SlotWindow(context, *this) {}
+EquipItemWindow::EquipItemWindow(GameContext& context)
+    : Window(context), HelpWindow(context), PreviewWindow(context, *this), SlotWindow(context, *this) {}
 
-TLcfgPlayerItem& TLcfEquipWindow::Hero() const { return Context().Heroes->LookupById(HeroId); }
+Hero& EquipItemWindow::Hero() const { return Context().Heroes->LookupById(HeroId); }
 
-void TLcfEquipWindow::SetupFor(int32_t heroId) {
+void EquipItemWindow::SetupFor(int32_t heroId) {
   HeroId = heroId;
   Columns = 2;
   CurrentSlot = 0;
@@ -202,52 +202,52 @@ void TLcfEquipWindow::SetupFor(int32_t heroId) {
   Refresh();
 }
 
-void TLcfEquipWindow::Refresh() {
+void EquipItemWindow::Refresh() {
   TopRow = 0;
   CursorIndex = 0;
-  TLcfgPlayerItem& hero = Hero();
+  veskan::Hero& hero = Hero();
   ItemCount = hero.LockEquipment ? 0 : hero.EquippableCount(CurrentSlot);
-  TLcfWindow::Refresh();
+  Window::Refresh();
   UpdateHelp();
 }
 
-void TLcfEquipWindow::DrawItem(int x, int y, int index) {
+void EquipItemWindow::DrawItem(int x, int y, int index) {
   const int32_t id = Hero().EquippableAt(CurrentSlot, index);
   if (id <= 0) return;
-  const TLcfItemItem& item = Context().Database->Items.LookupById(id);
+  const ItemRecord& item = Context().Database->Items.LookupById(id);
   DrawText(x, y, false, kColorNormal, Cut(Context(), item.Name, 19));
   DrawText(x + 120, y, false, kColorNormal, Format(": %2d", Context().Party->ItemCount(id)));
 }
 
-void TLcfEquipWindow::UpdateHelp() {
+void EquipItemWindow::UpdateHelp() {
   int32_t id = 0;
   if (!CandidateMode())
     id = Hero().EquipmentAt(CurrentSlot);
   else if (CursorIndex < ItemCount)
     id = Hero().EquippableAt(CurrentSlot, CursorIndex);
-  const TLcfItemItem* item = id > 0 ? Context().Database->Items.FindById(id) : nullptr;
+  const ItemRecord* item = id > 0 ? Context().Database->Items.FindById(id) : nullptr;
   HelpWindow.SetHelpText(item ? item->Description : "");
 }
 
-void TLcfEquipWindow::PutSavedBack() {
+void EquipItemWindow::PutSavedBack() {
   for (int slot = 0; slot < 5; ++slot)
     Hero().SetEquipmentDirect(slot, SavedEquipment[static_cast<size_t>(slot)]);
 }
 
-void TLcfEquipWindow::RefreshAll() {
+void EquipItemWindow::RefreshAll() {
   Refresh();
   PreviewWindow.Refresh();
   SlotWindow.Refresh();
 }
 
-void TLcfEquipWindow::Update() {
+void EquipItemWindow::Update() {
   GameContext& c = Context();
-  const TMultiInput& input = *c.Input;
-  TLcfgSystem& system = *c.System;
-  TLcfWindow::Update();
+  const MultiInput& input = *c.Input;
+  SystemState& system = *c.System;
+  Window::Update();
   UpdateHelp();
   SlotWindow.Update();
-  TLcfgPlayerItem& hero = Hero();
+  veskan::Hero& hero = Hero();
   if (CandidateMode()) {
     if (CursorIndex != LastCandidate) {
       LastCandidate = CursorIndex;
@@ -281,7 +281,7 @@ void TLcfEquipWindow::Update() {
   }
   if (input.IsPressed(liDecision)) {
     const int32_t worn = hero.EquipmentAt(CurrentSlot);
-    const TLcfItemItem* item = worn > 0 ? c.Database->Items.FindById(worn) : nullptr;
+    const ItemRecord* item = worn > 0 ? c.Database->Items.FindById(worn) : nullptr;
     if (hero.LockEquipment || (item && item->Cursed) || hero.EquipmentLocked()) {
       system.PlaySystemSound(sndBuzzer);
       return;
@@ -307,25 +307,25 @@ void TLcfEquipWindow::Update() {
   }
 }
 
-void TLcfEquipWindow::Draw(TVireonBoard& board) {
-  TLcfWindow::Draw(board);
+void EquipItemWindow::Draw(ScreenBoard& board) {
+  Window::Draw(board);
   HelpWindow.Draw(board);
   PreviewWindow.Draw(board);
   SlotWindow.Draw(board);
 }
 
-void TLcfEquipWindow::Hide() {
+void EquipItemWindow::Hide() {
   HelpWindow.Hide();
   PreviewWindow.Hide();
   SlotWindow.Hide();
-  TLcfWindow::Hide();
+  Window::Hide();
 }
 
-void TLcfEquipSubWindow1::Refresh() {
-  TLcfWindow::Refresh();
+void EquipPreviewWindow::Refresh() {
+  Window::Refresh();
   if (!IsVisible() || owner_.HeroId <= 0) return;
   const GameContext& c = Context();
-  const TLcfgPlayerItem& hero = owner_.Hero();
+  const Hero& hero = owner_.Hero();
   OldAttack = hero.Attack();
   OldDefense = hero.Defense();
   OldSpirit = hero.Spirit();
@@ -341,14 +341,14 @@ void TLcfEquipSubWindow1::Refresh() {
   ShowComparison();
 }
 
-void TLcfEquipSubWindow1::ShowComparison() {
+void EquipPreviewWindow::ShowComparison() {
   if (!IsVisible()) return;
   // The new values' column; wide enough for four digits from x 92.
-  const TRect area = RectXYWH(92, 24, 26, 64);
+  const Rect area = RectXYWH(92, 24, 26, 64);
   WindowPicture.CopyFrom(area.Left, area.Top, FramePicture, area);
   ContentsPicture.FillArea(area, 0);
   if (!owner_.CandidateMode()) return;
-  const TLcfgPlayerItem& hero = owner_.Hero();
+  const Hero& hero = owner_.Hero();
   const int32_t now[4] = {hero.Attack(), hero.Defense(), hero.Spirit(), hero.Agility()};
   const int32_t old[4] = {OldAttack, OldDefense, OldSpirit, OldAgility};
   for (int i = 0; i < 4; ++i) {
@@ -357,8 +357,8 @@ void TLcfEquipSubWindow1::ShowComparison() {
   }
 }
 
-void TLcfEquipSubWindow2::Refresh() {
-  TLcfWindow::Refresh();
+void EquipSlotsWindow::Refresh() {
+  Window::Refresh();
   if (!IsVisible() || owner_.HeroId <= 0) return;
   DrawEquipmentSlots(*this, Context(), owner_.Hero());
   DrawCursorItem(CursorIndex, true);
@@ -366,7 +366,7 @@ void TLcfEquipSubWindow2::Refresh() {
 
 // --- status
 
-void TLcfStatusViewWindow::SetupFor(int32_t heroId) {
+void HeroStatusWindow::SetupFor(int32_t heroId) {
   HeroId = heroId;
   HpWindow.Setup(124, 0, false, 64, 196);
   AbirityWindow.Setup(124, 64, false, 80, 196);
@@ -375,14 +375,14 @@ void TLcfStatusViewWindow::SetupFor(int32_t heroId) {
   Refresh();
 }
 
-void TLcfStatusViewWindow::Refresh() {
-  TLcfWindow::Refresh();
+void HeroStatusWindow::Refresh() {
+  Window::Refresh();
   HpWindow.Refresh();
   AbirityWindow.Refresh();
   EquipWindow.Refresh();
   if (!IsVisible() || HeroId <= 0) return;
   const GameContext& c = Context();
-  const TLcfgPlayerItem& hero = c.Heroes->LookupById(HeroId);
+  const Hero& hero = c.Heroes->LookupById(HeroId);
   HpWindow.DrawText(8, 8, true, kColorSystem, Cut(c, Word(c, kHpTerm), 10));
   HpWindow.DrawText(8, 24, true, kColorSystem, Cut(c, Word(c, kSpTerm), 10));
   HpWindow.DrawText(8, 40, true, kColorSystem, Cut(c, Word(c, kExpTerm), 8));
@@ -400,15 +400,15 @@ void TLcfStatusViewWindow::Refresh() {
   DrawLabels();
 }
 
-void TLcfStatusViewWindow::DrawLabels() {
+void HeroStatusWindow::DrawLabels() {
   const GameContext& c = Context();
-  const TLcfgPlayerItem& hero = c.Heroes->LookupById(HeroId);
+  const Hero& hero = c.Heroes->LookupById(HeroId);
   DrawText(92, 8, true, kColorNormal, hero.Row != 0 ? "Back" : "Frnt");
   DrawText(8, 56, true, kColorSystem, "Name");
   DrawText(44, 72, true, kColorNormal, Cut(c, hero.Name(), 12));
   DrawText(8, 88, true, kColorSystem, "Class");
   if (hero.ClassId() > 0)
-    if (const TLcfJobItem* job = c.Database->Classes.FindById(hero.ClassId()))
+    if (const ClassRecord* job = c.Database->Classes.FindById(hero.ClassId()))
       DrawText(44, 104, true, kColorNormal, Cut(c, job->Name, 12));
   DrawText(8, 120, true, kColorSystem, "Title");
   DrawText(44, 136, true, kColorNormal, Cut(c, hero.Title(), 12));
@@ -418,10 +418,10 @@ void TLcfStatusViewWindow::DrawLabels() {
   DrawText(74, 184, true, kColorNormal, Format("%2d", hero.Level));
 }
 
-void TLcfStatusViewWindow::Update() {
+void HeroStatusWindow::Update() {
   GameContext& c = Context();
-  const TMultiInput& input = *c.Input;
-  TLcfWindow::Update();
+  const MultiInput& input = *c.Input;
+  Window::Update();
   if ((input.IsPressed(liRight) || input.IsPressed(liLeft)) && c.Party->MemberCount() >= 2) {
     // Read before the fade: its frames poll the keys again.
     const int step = input.IsPressed(liRight) ? 1 : -1;
@@ -432,27 +432,27 @@ void TLcfStatusViewWindow::Update() {
   }
 }
 
-void TLcfStatusViewWindow::Draw(TVireonBoard& board) {
-  TLcfWindow::Draw(board);
+void HeroStatusWindow::Draw(ScreenBoard& board) {
+  Window::Draw(board);
   HpWindow.Draw(board);
   AbirityWindow.Draw(board);
   EquipWindow.Draw(board);
   if (!IsReady() || HeroId <= 0) return;
-  TLcfgPartyInfo& party = *Context().Party;
+  Party& party = *Context().Party;
   const int slot = party.SlotOf(HeroId);
   if (slot >= 0) party.DrawFace(slot, WindowX + 8, WindowY + 8, board);
 }
 
-void TLcfStatusViewWindow::Hide() {
+void HeroStatusWindow::Hide() {
   HpWindow.Hide();
   AbirityWindow.Hide();
   EquipWindow.Hide();
-  TLcfWindow::Hide();
+  Window::Hide();
 }
 
 // --- order
 
-void TLcfSortWindow::SetupSort() {
+void OrderWindow::SetupSort() {
   SortDone = false;
   NewOrderWindow.Setup(164, 48, false, 80, 88);
   Setup(68, 48, false, 80, 88);
@@ -461,8 +461,8 @@ void TLcfSortWindow::SetupSort() {
   WriteNames();
 }
 
-void TLcfSortWindow::StartOver() {
-  const TLcfgPartyInfo& party = *Context().Party;
+void OrderWindow::StartOver() {
+  const Party& party = *Context().Party;
   SortedCount = 0;
   Unsorted.fill(0);
   Sorted.fill(0);
@@ -475,14 +475,14 @@ void TLcfSortWindow::StartOver() {
   SetCursorActive(true);
 }
 
-void TLcfSortWindow::RefreshLists() {
+void OrderWindow::RefreshLists() {
   Refresh();
   NewOrderWindow.Refresh();
 }
 
-void TLcfSortWindow::WriteNames() {
+void OrderWindow::WriteNames() {
   const GameContext& c = Context();
-  const TLcfgPartyInfo& party = *c.Party;
+  const Party& party = *c.Party;
   for (int i = 0; i < ItemCount; ++i)
     if (Unsorted[static_cast<size_t>(i)] != 0)
       DrawText(8, 16 * i + 8, true, kColorNormal, Cut(c, party.Member(i)->Name(), 12));
@@ -492,12 +492,12 @@ void TLcfSortWindow::WriteNames() {
   DrawCursorItem(CursorIndex, true);
 }
 
-void TLcfSortWindow::Update() {
+void OrderWindow::Update() {
   GameContext& c = Context();
-  const TMultiInput& input = *c.Input;
-  TLcfgSystem& system = *c.System;
-  TLcfgPartyInfo& party = *c.Party;
-  TLcfWindow::Update();
+  const MultiInput& input = *c.Input;
+  SystemState& system = *c.System;
+  Party& party = *c.Party;
+  Window::Update();
   if (ConfirmWindow.CursorActive) {
     ConfirmWindow.Update();
     if (input.IsPressed(liDecision) && ConfirmWindow.CursorIndex == 0) {
@@ -555,21 +555,21 @@ void TLcfSortWindow::Update() {
   WriteNames();
 }
 
-void TLcfSortWindow::Draw(TVireonBoard& board) {
-  TLcfWindow::Draw(board);
+void OrderWindow::Draw(ScreenBoard& board) {
+  Window::Draw(board);
   NewOrderWindow.Draw(board);
   ConfirmWindow.Draw(board);
 }
 
-void TLcfSortWindow::Hide() {
+void OrderWindow::Hide() {
   NewOrderWindow.Hide();
   ConfirmWindow.Hide();
-  TLcfWindow::Hide();
+  Window::Hide();
 }
 
 // --- end game
 
-void TLcfEndWindow::SetupQuestion() {
+void EndGameWindow::SetupQuestion() {
   const GameContext& c = Context();
   const std::string& question = Word(c, kEndQuestion);
   const std::string& yes = Word(c, kEndYes);
@@ -586,19 +586,19 @@ void TLcfEndWindow::SetupQuestion() {
   SetCursorActive(true);
 }
 
-void TLcfEndWindow::Update() {
+void EndGameWindow::Update() {
   QuestionWindow.Update();
-  TLcfWindow::Update();
+  Window::Update();
 }
 
-void TLcfEndWindow::Draw(TVireonBoard& board) {
+void EndGameWindow::Draw(ScreenBoard& board) {
   QuestionWindow.Draw(board);
-  TLcfWindow::Draw(board);
+  Window::Draw(board);
 }
 
-void TLcfEndWindow::Hide() {
+void EndGameWindow::Hide() {
   QuestionWindow.Hide();
-  TLcfWindow::Hide();
+  Window::Hide();
 }
 
 }  // namespace veskan

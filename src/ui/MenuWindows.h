@@ -5,88 +5,88 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/GameWindows.h"
+#include "window/Window.h"
 #include "ui/MenuUse.h"
 
 namespace veskan {
 
-class TLcfgPlayerItem;
+class Hero;
 
 // The party with faces and statistics, one 58-pixel row per member.
-class TLcfMenuStatusWindow : public TLcfWindow {
+class MenuStatusWindow : public Window {
  public:
   // `wide` is the command screen's party window; otherwise the narrower target window.
-  TLcfMenuStatusWindow(GameContext& context, bool wide) : TLcfWindow(context), wide_(wide) {}
+  MenuStatusWindow(GameContext& context, bool wide) : Window(context), wide_(wide) {}
   void SetupStatus();
   void Refresh() override;
-  TRect ItemRect(int index) const override;
+  Rect ItemRect(int index) const override;
   // The text of the members stays where it is drawn: no ring of rows.
-  TRect ContentsRect(int index) const override { return ItemRect(index); }
-  void Draw(TVireonBoard& board) override;
+  Rect ContentsRect(int index) const override { return ItemRect(index); }
+  void Draw(ScreenBoard& board) override;
   // The target cursor: one member, the whole party, or fixed on one slot.
-  void SetTargetCursor(TMenuTargetCursor cursor, int fixedSlot);
+  void SetTargetCursor(MenuTargetKind cursor, int fixedSlot);
 
-  TMenuTargetCursor TargetCursor = TMenuTargetCursor::OneMember;
+  MenuTargetKind TargetCursor = MenuTargetKind::OneMember;
   int FixedSlot = 0;
 
  private:
   void DrawMember(int slot);
   bool wide_;
 };
-using TLcfMenuStatusWindow1 = TLcfMenuStatusWindow;
-using TLcfMenuStatusWindow2 = TLcfMenuStatusWindow;
+using MenuStatusWindowLayout1 = MenuStatusWindow;
+using MenuStatusWindowLayout2 = MenuStatusWindow;
 
 // The teleport targets by their maps' names, two columns.
-class TLcfTeleportWindow : public TLcfWindow {
+class TeleportWindow : public Window {
  public:
-  using TLcfWindow::TLcfWindow;
+  using Window::Window;
   void SetupTargets();
   void Refresh() override;
   void DrawItem(int x, int y, int index) override;
 };
 
-class TLcfEquipWindow;
+class EquipItemWindow;
 
-class TLcfEquipSubWindow1 : public TLcfWindow {
+class EquipPreviewWindow : public Window {
  public:
-  TLcfEquipSubWindow1(GameContext& context, TLcfEquipWindow& owner) : TLcfWindow(context), owner_(owner) {}
+  EquipPreviewWindow(GameContext& context, EquipItemWindow& owner) : Window(context), owner_(owner) {}
   void Refresh() override;
   void ShowComparison();
   int32_t OldAttack = 0, OldDefense = 0, OldSpirit = 0, OldAgility = 0;
 
  private:
-  TLcfEquipWindow& owner_;
+  EquipItemWindow& owner_;
 };
 
-class TLcfEquipSubWindow2 : public TLcfWindow {
+class EquipSlotsWindow : public Window {
  public:
-  TLcfEquipSubWindow2(GameContext& context, TLcfEquipWindow& owner) : TLcfWindow(context), owner_(owner) {}
+  EquipSlotsWindow(GameContext& context, EquipItemWindow& owner) : Window(context), owner_(owner) {}
   void Refresh() override;
 
  private:
-  TLcfEquipWindow& owner_;
+  EquipItemWindow& owner_;
 };
 
 // The five slot labels and the names of what a hero wears, at (8, 16 i + 8) and (68, ...).
-void DrawEquipmentSlots(TLcfWindow& window, const GameContext& context, const TLcfgPlayerItem& hero);
+void DrawEquipmentSlots(Window& window, const GameContext& context, const Hero& hero);
 
-class TLcfEquipWindow : public TLcfWindow {
+class EquipItemWindow : public Window {
  public:
-  explicit TLcfEquipWindow(GameContext& context);
+  explicit EquipItemWindow(GameContext& context);
   void SetupFor(int32_t heroId);
   void Refresh() override;
   void DrawItem(int x, int y, int index) override;
   void Update() override;
-  void Draw(TVireonBoard& board) override;
+  void Draw(ScreenBoard& board) override;
   void Hide() override;
-  TLcfgPlayerItem& Hero() const;
+  veskan::Hero& Hero() const;
   bool CandidateMode() const { return CursorActive; }
   // Fades around a change of hero; the menu scene supplies them.
   std::function<void()> FadeOut, FadeIn;
 
-  TLcfHelpWindow HelpWindow;
-  TLcfEquipSubWindow1 PreviewWindow;
-  TLcfEquipSubWindow2 SlotWindow;
+  veskan::HelpWindow HelpWindow;
+  EquipPreviewWindow PreviewWindow;
+  EquipSlotsWindow SlotWindow;
   int32_t HeroId = 0;
   int32_t CurrentSlot = 0;
   std::array<int32_t, 5> SavedEquipment{};
@@ -98,37 +98,37 @@ class TLcfEquipWindow : public TLcfWindow {
   void RefreshAll();
 };
 
-class TLcfStatusViewWindow : public TLcfWindow {
+class HeroStatusWindow : public Window {
  public:
-  explicit TLcfStatusViewWindow(GameContext& context)
-      : TLcfWindow(context), HpWindow(context), AbirityWindow(context), EquipWindow(context) {}
+  explicit HeroStatusWindow(GameContext& context)
+      : Window(context), HpWindow(context), AbirityWindow(context), EquipWindow(context) {}
   void SetupFor(int32_t heroId);
   void Refresh() override;
   void Update() override;
-  void Draw(TVireonBoard& board) override;
+  void Draw(ScreenBoard& board) override;
   void Hide() override;
   std::function<void()> FadeOut, FadeIn;
 
   int32_t HeroId = 0;
-  TLcfWindow HpWindow;       // HP, SP, experience
-  TLcfWindow AbirityWindow;  // the four parameters
-  TLcfWindow EquipWindow;    // the five slots
+  Window HpWindow;       // HP, SP, experience
+  Window AbirityWindow;  // the four parameters
+  Window EquipWindow;    // the five slots
 
  private:
   void DrawLabels();
 };
 
-class TLcfSortWindow : public TLcfWindow {
+class OrderWindow : public Window {
  public:
-  explicit TLcfSortWindow(GameContext& context)
-      : TLcfWindow(context), NewOrderWindow(context), ConfirmWindow(context) {}
+  explicit OrderWindow(GameContext& context)
+      : Window(context), NewOrderWindow(context), ConfirmWindow(context) {}
   void SetupSort();
   void Update() override;
-  void Draw(TVireonBoard& board) override;
+  void Draw(ScreenBoard& board) override;
   void Hide() override;
 
-  TLcfWindow NewOrderWindow;
-  TLcfWindow ConfirmWindow;
+  Window NewOrderWindow;
+  Window ConfirmWindow;
   std::array<int32_t, 4> Unsorted{};
   std::array<int32_t, 4> Sorted{};
   std::array<int32_t, 4> SortedFrom{};
@@ -141,15 +141,15 @@ class TLcfSortWindow : public TLcfWindow {
   void WriteNames();
 };
 
-class TLcfEndWindow : public TLcfWindow {
+class EndGameWindow : public Window {
  public:
-  explicit TLcfEndWindow(GameContext& context) : TLcfWindow(context), QuestionWindow(context) {}
+  explicit EndGameWindow(GameContext& context) : Window(context), QuestionWindow(context) {}
   void SetupQuestion();
   void Update() override;
-  void Draw(TVireonBoard& board) override;
+  void Draw(ScreenBoard& board) override;
   void Hide() override;
 
-  TLcfWindow QuestionWindow;
+  Window QuestionWindow;
 };
 
 }  // namespace veskan

@@ -1,22 +1,22 @@
 #include "ui/MessageStateDump.h"
 
-#include "data/TextCodec.h"
-#include "shell/GameContext.h"
-#include "shell/StateDump.h"
+#include "base/TextCodec.h"
+#include "game/GameContext.h"
+#include "app/StateDump.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan {
 
-void AddMessageState(TJsonWriter& json, const GameContext& context) {
+void AddMessageState(JsonWriter& json, const GameContext& context) {
   json.Key("message");
-  const auto* window = dynamic_cast<const TLcfMessageWindow*>(context.Messages);
+  const auto* window = dynamic_cast<const MessageWindow*>(context.Messages);
   // A window that is closing has been answered: the page is over.
   if (!window || !window->IsVisible() || window->IsClosing()) {
     json.Null();
     return;
   }
-  const TTextCodec fallback;
-  const TTextCodec& codec = context.Codec ? *context.Codec : fallback;
+  const TextCodec fallback;
+  const TextCodec& codec = context.Codec ? *context.Codec : fallback;
   json.BeginObject();
   json.Key("text");
   json.String(codec.ToUtf8(window->PlainText()));

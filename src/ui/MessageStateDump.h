@@ -4,8 +4,8 @@
 namespace veskan {
 
 struct GameContext;
-class TJsonWriter;
+class JsonWriter;
 
-void AddMessageState(TJsonWriter& json, const GameContext& context);
+void AddMessageState(JsonWriter& json, const GameContext& context);
 
 }  // namespace veskan

@@ -5,19 +5,19 @@
 #include <charconv>
 #include <cstdio>
 
-#include "audio/LGD_System.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/TextCodec.h"
-#include "graphics/GR_System.h"
-#include "graphics/VireonBoard.h"
-#include "graphics/VireonDraw.h"
+#include "game/SystemState.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "base/TextCodec.h"
+#include "graphics/SystemGraphic.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/Display.h"
 #include "input/MultiInput.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Party.h"
-#include "script/LGD_Scripter.h"
-#include "shell/Errors.h"
-#include "shell/GameContext.h"
+#include "map/PartyCharacter.h"
+#include "script/Interpreter.h"
+#include "base/Errors.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
@@ -30,7 +30,7 @@ constexpr int kFaceTextX = 80;
 constexpr int kTextLimit = 298;
 constexpr int kFaceTextLimit = 226;
 
-enum TSound { sdCursor = 0, sdDecision = 1, sdCancel = 2, sdBuzzer = 3 };
+enum Sound { sdCursor = 0, sdDecision = 1, sdCancel = 2, sdBuzzer = 3 };
 
 // The double-byte code pages and their lead bytes.
 bool IsLeadIn(const std::string& page, unsigned char c) {
@@ -64,26 +64,26 @@ int32_t ParseBracketNumber(std::string_view text, size_t& pos) {
 
 }  // namespace
 
-std::string TLcfMessagePool::PoolTake() {
+std::string MessagePool::PoolTake() {
   if (lines_.empty()) return {};
   std::string line = std::move(lines_.front());
   lines_.pop_front();
   return line;
 }
 
-TLcfMessageWindow::TLcfMessageWindow(GameContext& context, TLcfMessagePool& pool)
-    : TLcfWindow(context), GoldWindow(context), pool_(pool) {}
+MessageWindow::MessageWindow(GameContext& context, MessagePool& pool)
+    : Window(context), GoldWindow(context), pool_(pool) {}
 
-bool TLcfMessageWindow::IsLeadByte(unsigned char c) const {
+bool MessageWindow::IsLeadByte(unsigned char c) const {
   return Context().Codec ? IsLeadIn(Context().Codec->CodePage(), c) : IsSjisLeadByte(c);
 }
 
-bool TLcfMessageWindow::FaceActive() const { return System().FaceActive(); }
-bool TLcfMessageWindow::FaceOnLeft() const { return FaceActive() && !System().FaceRight; }
+bool MessageWindow::FaceActive() const { return System().FaceActive(); }
+bool MessageWindow::FaceOnLeft() const { return FaceActive() && !System().FaceRight; }
 
 // --- pages
 
-void TLcfMessageWindow::ResetPage() {
+void MessageWindow::ResetPage() {
   Lines.clear();
   Columns = 1;
   ItemCount = 0;
@@ -105,21 +105,21 @@ void TLcfMessageWindow::ResetPage() {
   digits_.clear();
 }
 
-void TLcfMessageWindow::StartBattlePage() {
+void MessageWindow::StartBattlePage() {
   Position = 0;
   Setup(0, 0, false, kBattlePageHeight, kWindowWidth);
   ResetPage();
 }
 
-void TLcfMessageWindow::StartPage() {
-  TLcfgSystem& system = System();
+void MessageWindow::StartPage() {
+  SystemState& system = System();
   if (system.CurrentScene != scField) {
     Position = 0;
     Setup(0, 0, false, kPageHeight, kWindowWidth);
   } else {
     // Saved games may hold any number here.
     Position = std::clamp(system.MessagePosition, 0, 2);
-    TLcfFieldScene* field = static_cast<TLcfFieldScene*>(Context().Scene(scField));
+    FieldScene* field = static_cast<FieldScene*>(Context().Scene(scField));
     if (system.MessageAvoidsHero && field && field->World().Characters && field->World().Characters->Party) {
       const int screenY = field->World().Characters->Party->ScreenY();
       if (Position == 1)
@@ -139,7 +139,7 @@ void TLcfMessageWindow::StartPage() {
   ResetPage();
 }
 
-std::string TLcfMessageWindow::ExpandVariables(std::string_view text) const {
+std::string MessageWindow::ExpandVariables(std::string_view text) const {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -171,7 +171,7 @@ std::string TLcfMessageWindow::ExpandVariables(std::string_view text) const {
   return out;
 }
 
-std::string TLcfMessageWindow::ExpandNames(std::string_view text) const {
+std::string MessageWindow::ExpandNames(std::string_view text) const {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -184,7 +184,7 @@ std::string TLcfMessageWindow::ExpandNames(std::string_view text) const {
           const GameContext& game = Context();
           if (id == 0) id = game.Party && game.Party->MemberCount() > 0 ? game.Party->MemberId(0) : 0;
           if (game.Heroes)
-            if (const TLcfgPlayerItem* hero = game.Heroes->FindById(id)) out += hero->Name();
+            if (const Hero* hero = game.Heroes->FindById(id)) out += hero->Name();
           i = pos;
           continue;
         }
@@ -200,13 +200,13 @@ std::string TLcfMessageWindow::ExpandNames(std::string_view text) const {
   return out;
 }
 
-void TLcfMessageWindow::AddLine(std::string_view text) {
+void MessageWindow::AddLine(std::string_view text) {
   if (LineCount() >= kMaxLines) return;
   if (Lines.empty() && text.size() >= 2 && text[0] == '\\' && text[1] == '$') ShowGold();
   Lines.push_back(ExpandNames(ExpandVariables(text)));
 }
 
-void TLcfMessageWindow::AddChoice(std::string_view text) {
+void MessageWindow::AddChoice(std::string_view text) {
   if (LineCount() >= kMaxLines) return;
   if (choiceCount_ == 0) {
     FirstRowY = LineCount() * 16 + 8;
@@ -217,7 +217,7 @@ void TLcfMessageWindow::AddChoice(std::string_view text) {
   ++ItemCount;
 }
 
-void TLcfMessageWindow::ShowGold() {
+void MessageWindow::ShowGold() {
   if (System().CurrentScene != scField) return;
   if (GoldWindow.IsVisible() && !GoldWindow.IsClosing()) return;
   // Closing in its first step: it is hidden and opens again at once.
@@ -227,39 +227,39 @@ void TLcfMessageWindow::ShowGold() {
   GoldWindow.Refresh();
 }
 
-void TLcfMessageWindow::SetResultTarget(TLcfgBaseScripter* scripter, int frameIndex, int indent) {
+void MessageWindow::SetResultTarget(Interpreter* scripter, int frameIndex, int indent) {
   target_.Scripter = scripter;
   target_.FrameIndex = frameIndex;
   target_.Indent = indent;
 }
 
-void TLcfMessageWindow::SetInnQuestion(int32_t price) {
+void MessageWindow::SetInnQuestion(int32_t price) {
   InnQuestion = true;
   InnPriceValue = price;
   innPending_ = true;
   innAnswer_ = 1;
 }
 
-void TLcfMessageWindow::SetNumberInput(int digits, int32_t variable) {
+void MessageWindow::SetNumberInput(int digits, int32_t variable) {
   NumberDigits = std::clamp(digits, 1, kMaxNumberDigits);
   NumberVariable = variable;
   NumberValue = 0;
 }
 
-void TLcfMessageWindow::StoreResult(int value) {
+void MessageWindow::StoreResult(int value) {
   if (InnQuestion) {
     innAnswer_ = value;
     // The answer also selects the inn's case, when the command named its frame.
     if (!target_.Scripter) return;
   }
-  TLcfgBaseScripter* s = target_.Scripter;
-  if (!s) throw EVeskanError("Assertion failure (GameWindows, line " + std::to_string(__LINE__) + ")");
+  Interpreter* s = target_.Scripter;
+  if (!s) throw GameError("Assertion failure (GameWindows, line " + std::to_string(__LINE__) + ")");
   // The frame may have ended while the window was open (an erased event, a page change).
   if (target_.FrameIndex < 0 || target_.FrameIndex >= static_cast<int>(s->Frames.Count())) return;
   s->Frames.ItemAt(target_.FrameIndex)->Branch(target_.Indent) = static_cast<uint8_t>(value);
 }
 
-bool TLcfMessageWindow::ShowPoolPage(bool battle) {
+bool MessageWindow::ShowPoolPage(bool battle) {
   System().FaceShown = false;
   if (battle)
     StartBattlePage();
@@ -278,14 +278,14 @@ bool TLcfMessageWindow::ShowPoolPage(bool battle) {
   return false;
 }
 
-void TLcfMessageWindow::ClearFaceSelection() {
-  TLcfgSystem& system = System();
+void MessageWindow::ClearFaceSelection() {
+  SystemState& system = System();
   system.FaceName.clear();
   system.LoadFace();
 }
 
-void TLcfMessageWindow::Hide() {
-  TLcfWindow::Hide();
+void MessageWindow::Hide() {
+  Window::Hide();
   Lines.clear();
   GoldWindow.Hide();
   staysOpen_ = false;
@@ -293,21 +293,21 @@ void TLcfMessageWindow::Hide() {
   choiceCount_ = 0;
 }
 
-void TLcfMessageWindow::Close() {
-  TLcfWindow::Close();
+void MessageWindow::Close() {
+  Window::Close();
   GoldWindow.Close();
   if (System().CurrentScene == scBattle) Hide();
 }
 
 // --- typing
 
-bool TLcfMessageWindow::InstantByKeys() const {
+bool MessageWindow::InstantByKeys() const {
   const GameContext& game = Context();
   if (game.Display && game.Display->FastForwarding()) return true;
   return game.Flags.IsTestPlay && game.Input && game.Input->IsHeld(liShift);
 }
 
-void TLcfMessageWindow::FinishTyping() {
+void MessageWindow::FinishTyping() {
   typingDone_ = true;
   FrameCounter = 0;  // the arrow shows at once
   if (choiceCount_ > 0) {
@@ -321,7 +321,7 @@ void TLcfMessageWindow::FinishTyping() {
   TypingDelay = 1;
 }
 
-bool TLcfMessageWindow::Type() {
+bool MessageWindow::Type() {
   const bool faceLeft = FaceOnLeft();
   const int penX = faceLeft ? kFaceTextX : 8;
   const int limit = FaceActive() ? kFaceTextLimit : kTextLimit;
@@ -425,7 +425,7 @@ bool TLcfMessageWindow::Type() {
 
 // --- choices and numbers
 
-void TLcfMessageWindow::StartNumberEntry() {
+void MessageWindow::StartNumberEntry() {
   numberEntry_ = true;
   Columns = ItemCount = NumberDigits;
   TextX = FaceOnLeft() ? 92 : 20;
@@ -441,9 +441,9 @@ void TLcfMessageWindow::StartNumberEntry() {
   SetCursorActive(true);
 }
 
-void TLcfMessageWindow::RedrawDigits() {
+void MessageWindow::RedrawDigits() {
   for (int i = 0; i < NumberDigits; ++i) {
-    const TRect cell = ContentsRect(i);
+    const Rect cell = ContentsRect(i);
     ContentsPicture.FillArea(cell, 0);
     const char digit[2] = {static_cast<char>('0' + digits_[static_cast<size_t>(i)]), 0};
     DrawText(TextX + 12 * i, cell.Top, false, 0, digit);
@@ -451,9 +451,9 @@ void TLcfMessageWindow::RedrawDigits() {
   }
 }
 
-void TLcfMessageWindow::UpdateChoices() {
-  const TMultiInput& input = *Context().Input;
-  TLcfgSystem& system = System();
+void MessageWindow::UpdateChoices() {
+  const MultiInput& input = *Context().Input;
+  SystemState& system = System();
   if (input.IsPressed(liDecision)) {
     const bool short_ = Context().Party && Context().Party->Gold < InnPriceValue;
     if (InnQuestion && CursorIndex == 0 && short_) {
@@ -470,9 +470,9 @@ void TLcfMessageWindow::UpdateChoices() {
   }
 }
 
-void TLcfMessageWindow::UpdateNumberEntry() {
-  const TMultiInput& input = *Context().Input;
-  TLcfgSystem& system = System();
+void MessageWindow::UpdateNumberEntry() {
+  const MultiInput& input = *Context().Input;
+  SystemState& system = System();
   uint8_t& digit = digits_[static_cast<size_t>(std::clamp(CursorIndex, 0, NumberDigits - 1))];
   const int before = digit;
   if (input.IsRepeated(liUp)) digit = static_cast<uint8_t>((digit + 1) % 10);
@@ -490,16 +490,16 @@ void TLcfMessageWindow::UpdateNumberEntry() {
   }
 }
 
-void TLcfMessageWindow::Update() {
+void MessageWindow::Update() {
   if (!IsVisible()) return;
-  TLcfWindow::Update();
+  Window::Update();
   GoldWindow.Update();
   if (!IsVisible() || OpenStep != 8) return;
   if (TypingDelay > 0) {
     --TypingDelay;
     return;
   }
-  const TMultiInput& input = *Context().Input;
+  const MultiInput& input = *Context().Input;
   const bool key = input.IsPressed(liDecision) || input.IsPressed(liCancel);
   if (WaitingInText) {
     if (!key) return;
@@ -522,12 +522,12 @@ void TLcfMessageWindow::Update() {
   if (CloseWithoutKey || key) Close();
 }
 
-void TLcfMessageWindow::Draw(TVireonBoard& board) {
+void MessageWindow::Draw(ScreenBoard& board) {
   if (!IsVisible()) return;
-  TLcfWindow::Draw(board);
-  TLcfgSystem& system = System();
+  Window::Draw(board);
+  SystemState& system = System();
   if (IsReady() && FaceActive()) {
-    TVireonSheet& face = system.FaceSheet();
+    Sheet& face = system.FaceSheet();
     board.Draw(WindowX + (system.FaceRight ? 256 : 16), WindowY + 16, face.GetBounds(), face);
   }
   if (IsReady() && !CursorActive && !numberEntry_ && (FrameCounter / 20) % 2 == 0 &&
@@ -538,7 +538,7 @@ void TLcfMessageWindow::Draw(TVireonBoard& board) {
 
 // --- what the dump shows
 
-std::string TLcfMessageWindow::PlainText() const {
+std::string MessageWindow::PlainText() const {
   std::string out;
   const int end = choiceStart_ >= 0 ? choiceStart_ : LineCount();
   for (int l = 0; l < end; ++l) {
@@ -569,7 +569,7 @@ std::string TLcfMessageWindow::PlainText() const {
   return out;
 }
 
-std::vector<std::string> TLcfMessageWindow::ChoiceTexts() const {
+std::vector<std::string> MessageWindow::ChoiceTexts() const {
   std::vector<std::string> out;
   if (choiceStart_ < 0) return out;
   for (int l = choiceStart_; l < LineCount(); ++l) {

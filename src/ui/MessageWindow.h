@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/BattleEnv.h"
-#include "map/LS_Field.h"
+#include "game/BattleEnv.h"
+#include "map/FieldScene.h"
 #include "script/ScriptMessagePort.h"
-#include "ui/GameWindows.h"
+#include "window/Window.h"
 
 namespace veskan {
 
-class TLcfgBaseScripter;
+class Interpreter;
 
-class TLcfMessagePool {
+class MessagePool {
  public:
   int PoolCount() const { return static_cast<int>(lines_.size()); }
   void PoolClear() { lines_.clear(); }
@@ -29,13 +29,13 @@ class TLcfMessagePool {
   std::deque<std::string> lines_;
 };
 
-class TLcfMessageWindow : public TLcfWindow, public TScriptMessagePort, public TFieldMessageWindow {
+class MessageWindow : public Window, public ScriptMessagePort, public FieldMessageWindow {
  public:
   static constexpr int kMaxLines = 4;
   static constexpr int kMaxNumberDigits = 7;
   static constexpr int32_t kMaxNumber = 9999999;
 
-  TLcfMessageWindow(GameContext& context, TLcfMessagePool& pool);
+  MessageWindow(GameContext& context, MessagePool& pool);
 
   // --- Pages
   void StartPage();
@@ -45,7 +45,7 @@ class TLcfMessageWindow : public TLcfWindow, public TScriptMessagePort, public T
   void AddChoice(std::string_view text);
   void ShowGold();
   // The chosen index goes into the selector byte `indent` of frame `frameIndex` of `scripter`.
-  void SetResultTarget(TLcfgBaseScripter* scripter, int frameIndex, int indent);
+  void SetResultTarget(Interpreter* scripter, int frameIndex, int indent);
   // The inn's two choices; the answer is read once the window has closed.
   void SetInnQuestion(int32_t price);
   // An inn that asks nothing (no price) is answered at once.
@@ -60,14 +60,14 @@ class TLcfMessageWindow : public TLcfWindow, public TScriptMessagePort, public T
   bool ChoicesActive() const { return CursorActive && NumberDigits == 0 && choiceCount_ > 0; }
   bool NumberEntryActive() const { return numberEntry_; }
   bool TypingDone() const { return typingDone_; }
-  TLcfGoldWindow& Gold() { return GoldWindow; }
+  veskan::GoldWindow& Gold() { return GoldWindow; }
 
   // --- Window slots, and the two ports (one override serves both where they meet)
   void Update() override;
-  void Draw(TVireonBoard& board) override;
+  void Draw(ScreenBoard& board) override;
   void Hide() override;
   void Close() override;
-  bool IsVisible() const override { return TLcfWindow::IsVisible(); }
+  bool IsVisible() const override { return Window::IsVisible(); }
   bool IsClosing() const override { return CloseStep > 0; }
   bool AtFirstClosingStep() const override { return CloseStep == 1; }
   bool StaysOpen() const override { return staysOpen_; }
@@ -82,7 +82,7 @@ class TLcfMessageWindow : public TLcfWindow, public TScriptMessagePort, public T
   int ClosingStep() const override { return CloseStep; }
   void ClearStaysOpen() override { staysOpen_ = false; }
 
-  TLcfGoldWindow GoldWindow;
+  veskan::GoldWindow GoldWindow;
   std::vector<std::string> Lines;
   int32_t TypingLine = 0, TypingChar = 0, TypingX = 0;
   int32_t Position = 0;
@@ -115,7 +115,7 @@ class TLcfMessageWindow : public TLcfWindow, public TScriptMessagePort, public T
   std::string ExpandNames(std::string_view text) const;
   bool IsLeadByte(unsigned char c) const;
 
-  TLcfMessagePool& pool_;
+  MessagePool& pool_;
   bool staysOpen_ = false;
   bool typingDone_ = false;
   bool instant_ = false;
@@ -124,7 +124,7 @@ class TLcfMessageWindow : public TLcfWindow, public TScriptMessagePort, public T
   int choiceCount_ = 0;
   std::vector<uint8_t> digits_;
   struct {
-    TLcfgBaseScripter* Scripter = nullptr;
+    Interpreter* Scripter = nullptr;
     int FrameIndex = -1;
     int Indent = 0;
   } target_;
@@ -133,14 +133,14 @@ class TLcfMessageWindow : public TLcfWindow, public TScriptMessagePort, public T
 };
 
 // Level-up and learned-skill lines of the party go into the message pool; a group ends a page.
-class TMessagePoolHooks : public IPartyHooks {
+class MessagePoolHooks : public IPartyHooks {
  public:
-  explicit TMessagePoolHooks(TLcfMessagePool& pool) : pool_(pool) {}
+  explicit MessagePoolHooks(MessagePool& pool) : pool_(pool) {}
   void PushMessage(const std::string& raw) override { pool_.PoolAdd(raw); }
   void EndMessageGroup() override { pool_.PoolAdd(""); }
 
  private:
-  TLcfMessagePool& pool_;
+  MessagePool& pool_;
 };
 
 }  // namespace veskan

@@ -3,40 +3,40 @@
 #include <algorithm>
 #include <utility>
 
-#include "audio/LGD_System.h"
-#include "data/TextCodec.h"
+#include "game/SystemState.h"
+#include "base/TextCodec.h"
 #include "input/MultiInput.h"
-#include "shell/GameContext.h"
-#include "ui/GameTextChars.h"
+#include "game/GameContext.h"
+#include "window/GameTextChars.h"
 
 namespace veskan {
 namespace {
 
-constexpr int kRows = TNameCharPage::kRows, kColumns = TNameCharPage::kColumns;
+constexpr int kRows = NameCharPage::kRows, kColumns = NameCharPage::kColumns;
 constexpr const char* kLetterLabel = "<Letter>";
 constexpr const char* kSymbolLabel = "<Symbol>";
 constexpr const char* kDoneText = "<Done>";
 
-using TRowTexts = std::array<const char*, kColumns>;
+using RowTexts = std::array<const char*, kColumns>;
 
-void FillRow(TNameCharPage& page, int row, const TRowTexts& texts) {
+void FillRow(NameCharPage& page, int row, const RowTexts& texts) {
   for (int c = 0; c < kColumns; ++c) page.Cells[static_cast<size_t>(row)][static_cast<size_t>(c)] = texts[static_cast<size_t>(c)];
 }
 
 // Every cell a space except the command row's commands and its two empty cells.
-TNameCharPage BlankPage(std::string label) {
-  TNameCharPage page;
+NameCharPage BlankPage(std::string label) {
+  NameCharPage page;
   page.Label = std::move(label);
   for (auto& row : page.Cells) row.fill(" ");
-  auto& commands = page.Cells[TNameCharPage::kCommandRow];
+  auto& commands = page.Cells[NameCharPage::kCommandRow];
   commands[7] = "";
-  commands[TNameCharPage::kDoneColumn] = kDoneText;
+  commands[NameCharPage::kDoneColumn] = kDoneText;
   commands[9] = "";
   return page;
 }
 
-TNameCharPage LatinPage(std::string label) {
-  TNameCharPage page = BlankPage(std::move(label));
+NameCharPage LatinPage(std::string label) {
+  NameCharPage page = BlankPage(std::move(label));
   for (int i = 0; i < 26; ++i) {
     const int row = i / 5, column = i % 5;
     page.Cells[static_cast<size_t>(row)][static_cast<size_t>(column)] = std::string(1, static_cast<char>('A' + i));
@@ -46,8 +46,8 @@ TNameCharPage LatinPage(std::string label) {
   return page;
 }
 
-TNameCharPage SymbolPage() {
-  TNameCharPage page = BlankPage(kSymbolLabel);
+NameCharPage SymbolPage() {
+  NameCharPage page = BlankPage(kSymbolLabel);
   FillRow(page, 0, {"!", "?", ",", ".", "/", "$F", "$G", "$H", "$I", "$J"});
   FillRow(page, 1, {":", ";", "(", ")", "@", "$K", "$L", "$M", "$N", " "});
   FillRow(page, 2, {"[", "]", "{", "}", "*", "$O", "$P", "$Q", "$R", "$S"});
@@ -60,9 +60,9 @@ TNameCharPage SymbolPage() {
 }
 
 // Capital and small letter pairs (UTF-8; "" where a letter has no partner).
-using TLetterPairs = std::vector<std::pair<const char*, const char*>>;
+using LetterPairs = std::vector<std::pair<const char*, const char*>>;
 
-const TLetterPairs kAccentedLatin = {
+const LetterPairs kAccentedLatin = {
     {"À", "à"}, {"Á", "á"}, {"Â", "â"}, {"Ã", "ã"}, {"Ä", "ä"}, {"Å", "å"}, {"Æ", "æ"}, {"Ç", "ç"},
     {"È", "è"}, {"É", "é"}, {"Ê", "ê"}, {"Ë", "ë"}, {"Ì", "ì"}, {"Í", "í"}, {"Î", "î"}, {"Ï", "ï"},
     {"Ð", "ð"}, {"Ñ", "ñ"}, {"Ò", "ò"}, {"Ó", "ó"}, {"Ô", "ô"}, {"Õ", "õ"}, {"Ö", "ö"}, {"Ø", "ø"},
@@ -74,7 +74,7 @@ const TLetterPairs kAccentedLatin = {
     {"Ī", "ī"}, {"Ķ", "ķ"}, {"Ļ", "ļ"}, {"Ņ", "ņ"}, {"Ō", "ō"}, {"Ŗ", "ŗ"}, {"Ū", "ū"}, {"Ų", "ų"},
     {"Ė", "ė"}, {"Į", "į"}};
 
-const TLetterPairs kCyrillic = {
+const LetterPairs kCyrillic = {
     {"А", "а"}, {"Б", "б"}, {"В", "в"}, {"Г", "г"}, {"Д", "д"}, {"Е", "е"}, {"Ё", "ё"}, {"Ж", "ж"},
     {"З", "з"}, {"И", "и"}, {"Й", "й"}, {"К", "к"}, {"Л", "л"}, {"М", "м"}, {"Н", "н"}, {"О", "о"},
     {"П", "п"}, {"Р", "р"}, {"С", "с"}, {"Т", "т"}, {"У", "у"}, {"Ф", "ф"}, {"Х", "х"}, {"Ц", "ц"},
@@ -82,7 +82,7 @@ const TLetterPairs kCyrillic = {
     {"Я", "я"}, {"Є", "є"}, {"І", "і"}, {"Ї", "ї"}, {"Ґ", "ґ"}, {"Ў", "ў"}, {"Ј", "ј"}, {"Љ", "љ"},
     {"Њ", "њ"}, {"Ђ", "ђ"}, {"Ћ", "ћ"}, {"Џ", "џ"}, {"Ѓ", "ѓ"}, {"Ќ", "ќ"}, {"Ѕ", "ѕ"}};
 
-const TLetterPairs kGreek = {
+const LetterPairs kGreek = {
     {"Α", "α"}, {"Β", "β"}, {"Γ", "γ"}, {"Δ", "δ"}, {"Ε", "ε"}, {"Ζ", "ζ"}, {"Η", "η"}, {"Θ", "θ"},
     {"Ι", "ι"}, {"Κ", "κ"}, {"Λ", "λ"}, {"Μ", "μ"}, {"Ν", "ν"}, {"Ξ", "ξ"}, {"Ο", "ο"}, {"Π", "π"},
     {"Ρ", "ρ"}, {"Σ", "σ"}, {"Τ", "τ"}, {"Υ", "υ"}, {"Φ", "φ"}, {"Χ", "χ"}, {"Ψ", "ψ"}, {"Ω", "ω"},
@@ -90,7 +90,7 @@ const TLetterPairs kGreek = {
     {"Ϊ", "ϊ"}, {"Ϋ", "ϋ"}, {"", "ΐ"},  {"", "ΰ"}};
 
 // The letter as one byte of the game's code page, or nothing when the page lacks it.
-std::string SingleByte(const TTextCodec& codec, const char* utf8) {
+std::string SingleByte(const TextCodec& codec, const char* utf8) {
   std::string raw;
   if (!*utf8 || !codec.FromUtf8(utf8, raw) || raw.size() != 1) return "";
   return raw;
@@ -98,8 +98,8 @@ std::string SingleByte(const TTextCodec& codec, const char* utf8) {
 
 // Pairs the code page can store, capitals in columns 0..4 and small letters beside them in
 // 5..9, row by row; the command row lends its first cell of each half once the rows are full.
-TNameCharPage ScriptPage(const TTextCodec& codec, const TLetterPairs& pairs, std::string label, int& placed) {
-  TNameCharPage page = BlankPage(std::move(label));
+NameCharPage ScriptPage(const TextCodec& codec, const LetterPairs& pairs, std::string label, int& placed) {
+  NameCharPage page = BlankPage(std::move(label));
   placed = 0;
   constexpr int kSlots = 8 * 5 + 1;
   for (const auto& [capital, small] : pairs) {
@@ -116,9 +116,9 @@ TNameCharPage ScriptPage(const TTextCodec& codec, const TLetterPairs& pairs, std
 
 }  // namespace
 
-std::vector<TNameCharPage> NameCharPages(const TTextCodec* codec, std::string_view currentName) {
-  const TGameTextChars chars(codec ? codec->CodePage() : "CP932");
-  std::vector<TNameCharPage> pages;
+std::vector<NameCharPage> NameCharPages(const TextCodec* codec, std::string_view currentName) {
+  const GameTextChars chars(codec ? codec->CodePage() : "CP932");
+  std::vector<NameCharPage> pages;
   if (!codec || chars.ShiftJis()) {
     pages = {LatinPage(kLetterLabel), SymbolPage()};
   } else if (chars.DoubleByte()) {
@@ -135,25 +135,25 @@ std::vector<TNameCharPage> NameCharPages(const TTextCodec* codec, std::string_vi
     }
   } else {
     int placed = 0;
-    TNameCharPage cyrillic = ScriptPage(*codec, kCyrillic, kLetterLabel, placed);
+    NameCharPage cyrillic = ScriptPage(*codec, kCyrillic, kLetterLabel, placed);
     if (placed < 26) cyrillic = ScriptPage(*codec, kGreek, kLetterLabel, placed);
     if (placed >= 24) {
       pages = {std::move(cyrillic), SymbolPage(), LatinPage("<Latin>")};
     } else {
       pages = {LatinPage(kLetterLabel), SymbolPage()};
-      TNameCharPage accents = ScriptPage(*codec, kAccentedLatin, "<Accent>", placed);
+      NameCharPage accents = ScriptPage(*codec, kAccentedLatin, "<Accent>", placed);
       if (placed > 0) pages.push_back(std::move(accents));
     }
   }
   // Each page's switch names the page it leads to.
   for (size_t i = 0; i < pages.size(); ++i)
-    pages[i].Cells[TNameCharPage::kCommandRow][TNameCharPage::kSwitchColumn] = pages[(i + 1) % pages.size()].Label;
+    pages[i].Cells[NameCharPage::kCommandRow][NameCharPage::kSwitchColumn] = pages[(i + 1) % pages.size()].Label;
   return pages;
 }
 
 // --- the name being built
 
-void TLcfNameViewWindow::SetupView() {
+void NameViewWindow::SetupView() {
   Setup(96, 40, false, 32, 192);
   SetCursorVisible(true);
   TextX = 48;
@@ -164,8 +164,8 @@ void TLcfNameViewWindow::SetupView() {
   EnteredName.clear();
 }
 
-std::vector<std::string_view> TLcfNameViewWindow::Units() const {
-  const TGameTextChars chars(Context().Codec ? Context().Codec->CodePage() : "CP932");
+std::vector<std::string_view> NameViewWindow::Units() const {
+  const GameTextChars chars(Context().Codec ? Context().Codec->CodePage() : "CP932");
   std::vector<std::string_view> units;
   const std::string_view name = EnteredName;
   size_t start = 0, end = 0;
@@ -180,7 +180,7 @@ std::vector<std::string_view> TLcfNameViewWindow::Units() const {
   return units;
 }
 
-void TLcfNameViewWindow::SetEnteredName(std::string_view text) {
+void NameViewWindow::SetEnteredName(std::string_view text) {
   DrawCursorItem(0, false);
   EnteredName = std::string(text);
   const std::vector<std::string_view> units = Units();
@@ -191,8 +191,8 @@ void TLcfNameViewWindow::SetEnteredName(std::string_view text) {
   Refresh();
 }
 
-void TLcfNameViewWindow::Refresh() {
-  TLcfWindow::Refresh();
+void NameViewWindow::Refresh() {
+  Window::Refresh();
   if (!IsVisible()) return;
   const std::vector<std::string_view> units = Units();
   for (size_t i = 0; i < units.size(); ++i) DrawText(48 + 16 * static_cast<int>(i), 8, true, 0, units[i]);
@@ -204,7 +204,7 @@ namespace {
 int CellX(int column) { return 24 * column + (column <= 4 ? 8 : 14); }
 }  // namespace
 
-void TLcfNameInputWindow::SetupTable(std::vector<TNameCharPage> pages) {
+void NameInputWindow::SetupTable(std::vector<NameCharPage> pages) {
   pages_ = std::move(pages);
   Setup(32, 72, false, 160, 256);
   SetCursorActive(true);
@@ -217,22 +217,22 @@ void TLcfNameInputWindow::SetupTable(std::vector<TNameCharPage> pages) {
   Page = 0;
 }
 
-void TLcfNameInputWindow::SetPage(int page) {
+void NameInputWindow::SetPage(int page) {
   Page = pages_.empty() ? 0 : std::clamp(page, 0, PageCount() - 1);
   Refresh();
 }
 
-void TLcfNameInputWindow::Refresh() {
-  TLcfWindow::Refresh();
+void NameInputWindow::Refresh() {
+  Window::Refresh();
   if (!IsVisible() || pages_.empty()) return;
-  const TNameCharPage& page = CurrentPage();
+  const NameCharPage& page = CurrentPage();
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c)
       if (!page.IsEmpty(c, r)) DrawText(CellX(c), 16 * r + 8, true, 0, page.At(c, r));
   DrawCursorItem(0, true);
 }
 
-void TLcfNameInputWindow::MoveTo(int column, int row) {
+void NameInputWindow::MoveTo(int column, int row) {
   DrawCursorItem(0, false);
   CellColumn = column;
   CellRow = row;
@@ -244,11 +244,11 @@ void TLcfNameInputWindow::MoveTo(int column, int row) {
   DrawCursorItem(0, true);
 }
 
-void TLcfNameInputWindow::Update() {
-  TLcfWindow::Update();
+void NameInputWindow::Update() {
+  Window::Update();
   if (!IsReady() || pages_.empty()) return;
-  const TMultiInput& input = *Context().Input;
-  const TNameCharPage& page = CurrentPage();
+  const MultiInput& input = *Context().Input;
+  const NameCharPage& page = CurrentPage();
   int c = CellColumn, r = CellRow;
   const bool right = input.IsRepeated(liRight), left = input.IsRepeated(liLeft);
   if (input.IsRepeated(liDown)) r = (r + 1) % kRows;

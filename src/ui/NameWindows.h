@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/GameWindows.h"
+#include "window/Window.h"
 
 namespace veskan {
 
-class TTextCodec;
+class TextCodec;
 
-struct TNameCharPage {
+struct NameCharPage {
   static constexpr int kRows = 9, kColumns = 10;
   static constexpr int kSwitchColumn = 6, kDoneColumn = 8, kCommandRow = 8;
   // Game bytes; an empty text is a cell that holds nothing.
@@ -31,11 +31,11 @@ struct TNameCharPage {
 // other single-byte games also get their own script's letters (Cyrillic and Greek first, the
 // accented Latin letters third); other two-byte games get the characters of `currentName` that
 // the letter page lacks on its empty row. Without a codec the game is taken as Shift-JIS.
-std::vector<TNameCharPage> NameCharPages(const TTextCodec* codec, std::string_view currentName);
+std::vector<NameCharPage> NameCharPages(const TextCodec* codec, std::string_view currentName);
 
-class TLcfNameViewWindow : public TLcfWindow {
+class NameViewWindow : public Window {
  public:
-  using TLcfWindow::TLcfWindow;
+  using Window::Window;
   void SetupView();
   void SetEnteredName(std::string_view text);
   void Refresh() override;
@@ -47,24 +47,24 @@ class TLcfNameViewWindow : public TLcfWindow {
   std::vector<std::string_view> Units() const;
 };
 
-class TLcfNameInputWindow : public TLcfWindow {
+class NameInputWindow : public Window {
  public:
-  using TLcfWindow::TLcfWindow;
-  void SetupTable(std::vector<TNameCharPage> pages);
+  using Window::Window;
+  void SetupTable(std::vector<NameCharPage> pages);
   void SetPage(int page);
   void MoveTo(int column, int row);
   void Refresh() override;
   void Update() override;
   int PageCount() const { return static_cast<int>(pages_.size()); }
   const std::string& CellText() const { return CurrentPage().At(CellColumn, CellRow); }
-  const TNameCharPage& CurrentPage() const { return pages_[static_cast<size_t>(Page)]; }
+  const NameCharPage& CurrentPage() const { return pages_[static_cast<size_t>(Page)]; }
 
   int32_t CellColumn = 0;
   int32_t CellRow = 0;
   int32_t Page = 0;
 
  private:
-  std::vector<TNameCharPage> pages_;
+  std::vector<NameCharPage> pages_;
 };
 
 }  // namespace veskan

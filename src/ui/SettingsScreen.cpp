@@ -4,21 +4,21 @@
 #include <array>
 #include <filesystem>
 
-#include "audio/AudioSonovy.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioSystem.h"
-#include "audio/LGD_System.h"
-#include "graphics/GR_System.h"
-#include "graphics/VireonDraw.h"
+#include "game/SystemState.h"
+#include "graphics/SystemGraphic.h"
+#include "graphics/Display.h"
 #include "input/MultiInput.h"
 #include "platform/IniFile.h"
-#include "shell/GameContext.h"
-#include "shell/Log.h"
-#include "ui/GameWindows.h"
+#include "game/GameContext.h"
+#include "base/Log.h"
+#include "window/Window.h"
 
 namespace veskan {
 namespace {
 
-constexpr const char* kPageNames[TSettingsScreen::spCount] = {"Video", "Audio", "Input", "Speed", "Text"};
+constexpr const char* kPageNames[SettingsScreen::spCount] = {"Video", "Audio", "Input", "Speed", "Text"};
 constexpr const char* kCodePages[] = {"",       "CP932",  "CP936",  "CP949",  "CP950", "CP874", "CP1250",
                                       "CP1251", "CP1252", "CP1253", "CP1254", "CP1255", "CP1256", "CP1257"};
 constexpr const char* kFontFaces[] = {"", "gothic", "mincho"};
@@ -40,9 +40,9 @@ std::string Cycle(const char* const (&values)[N], const std::string& current, in
 
 // Label on the left, value on the right; the cursor is moved by the screen, not by the window,
 // so that moving it plays none of the game's sounds.
-class TSettingsListWindow : public TLcfWindow {
+class SettingsListWindow : public Window {
  public:
-  using TLcfWindow::TLcfWindow;
+  using Window::Window;
   struct Row {
     std::string label, value;
   };
@@ -57,12 +57,12 @@ class TSettingsListWindow : public TLcfWindow {
   void UpdateCursor() override {}
 };
 
-TSettingsScreen::TSettingsScreen(GameContext& context, TPlayerSettings& settings, std::string configPath,
+SettingsScreen::SettingsScreen(GameContext& context, PlayerSettings& settings, std::string configPath,
                                  std::function<void()> onChange)
     : context_(context), settings_(settings), configPath_(std::move(configPath)), onChange_(std::move(onChange)) {
-  title_ = std::make_unique<TLcfHelpWindow>(context_);
-  list_ = std::make_unique<TSettingsListWindow>(context_);
-  note_ = std::make_unique<TLcfHelpWindow>(context_);
+  title_ = std::make_unique<HelpWindow>(context_);
+  list_ = std::make_unique<SettingsListWindow>(context_);
+  note_ = std::make_unique<HelpWindow>(context_);
   soundFonts_ = InstalledSoundFonts();
   soundFonts_.insert(soundFonts_.begin(), "");
   if (!settings_.SoundFont.empty() &&
@@ -70,10 +70,10 @@ TSettingsScreen::TSettingsScreen(GameContext& context, TPlayerSettings& settings
     soundFonts_.push_back(settings_.SoundFont);  // a path of the user's own
 }
 
-TSettingsScreen::~TSettingsScreen() = default;
+SettingsScreen::~SettingsScreen() = default;
 
-std::vector<TSettingsScreen::Row> TSettingsScreen::Rows() const {
-  const TPlayerSettings& s = settings_;
+std::vector<SettingsScreen::Row> SettingsScreen::Rows() const {
+  const PlayerSettings& s = settings_;
   std::vector<Row> rows{{"Page", std::string("< ") + kPageNames[page_] + " >"}};
   switch (page_) {
     case spVideo:
@@ -90,7 +90,7 @@ std::vector<TSettingsScreen::Row> TSettingsScreen::Rows() const {
       rows.push_back({"Volumes kept for", s.VolumesPerGame ? "this game" : "all games"});
       break;
     case spInput: {
-      const TMultiInput& input = *context_.Input;
+      const MultiInput& input = *context_.Input;
       for (int i = 0; i < liCount; ++i) {
         std::string value = capturing_ == i ? "press a key or button" : "";
         if (capturing_ != i) {
@@ -116,7 +116,7 @@ std::vector<TSettingsScreen::Row> TSettingsScreen::Rows() const {
   return rows;
 }
 
-void TSettingsScreen::ShowPage() {
+void SettingsScreen::ShowPage() {
   title_->Setup(0, 0, false, 32, 320);
   title_->SetHelpText(std::string("Settings: ") + kPageNames[page_] + "  (F1 or cancel closes)");
   list_->Setup(0, kListTop, false, kListHeight, 320);
@@ -130,16 +130,16 @@ void TSettingsScreen::ShowPage() {
   note_->Refresh();
 }
 
-void TSettingsScreen::RefreshRows() {
+void SettingsScreen::RefreshRows() {
   list_->Rows.clear();
   for (const Row& r : Rows()) list_->Rows.push_back({r.label, r.value});
   list_->ItemCount = static_cast<int>(list_->Rows.size());
   list_->Refresh();
 }
 
-void TSettingsScreen::Note(const std::string& text) { note_->SetHelpText(text); }
+void SettingsScreen::Note(const std::string& text) { note_->SetHelpText(text); }
 
-void TSettingsScreen::Step(int direction) {
+void SettingsScreen::Step(int direction) {
   const int row = list_->CursorIndex;
   const int sign = direction < 0 ? -1 : 1;
   if (row == 0) {
@@ -151,10 +151,10 @@ void TSettingsScreen::Step(int direction) {
     StepInputRow(row);
     return;
   }
-  const TPlayerSettings before = settings_;
-  TPlayerSettings& s = settings_;
+  const PlayerSettings before = settings_;
+  PlayerSettings& s = settings_;
   switch (page_ * 8 + row) {
-    case spVideo * 8 + 1: s.Zoom = (s.Zoom - 1 + (sign < 0 ? TPlayerSettings::kMaxZoom - 1 : 1)) % TPlayerSettings::kMaxZoom + 1; break;
+    case spVideo * 8 + 1: s.Zoom = (s.Zoom - 1 + (sign < 0 ? PlayerSettings::kMaxZoom - 1 : 1)) % PlayerSettings::kMaxZoom + 1; break;
     case spVideo * 8 + 2: s.Fullscreen = !s.Fullscreen; break;
     case spVideo * 8 + 3: s.Smooth = !s.Smooth; break;
     case spVideo * 8 + 4: s.Vsync = !s.Vsync; break;
@@ -170,7 +170,7 @@ void TSettingsScreen::Step(int direction) {
     }
     case spAudio * 8 + 4: s.VolumesPerGame = !s.VolumesPerGame; break;
     case spSpeed * 8 + 1:
-      s.FastForward = std::clamp(s.FastForward + sign, 2, TPlayerSettings::kMaxFastForward);
+      s.FastForward = std::clamp(s.FastForward + sign, 2, PlayerSettings::kMaxFastForward);
       break;
     case spText * 8 + 1: s.Encoding = Cycle(kCodePages, s.Encoding, sign); break;
     case spText * 8 + 2: s.FontFace = Cycle(kFontFaces, s.FontFace, sign); break;
@@ -181,7 +181,7 @@ void TSettingsScreen::Step(int direction) {
   list_->SetCursor(row);
 }
 
-void TSettingsScreen::StepInputRow(int row) {
+void SettingsScreen::StepInputRow(int row) {
   if (row == liCount + 1) {
     ResetKeys();
     Note("Every key and button is back to its default.");
@@ -193,17 +193,17 @@ void TSettingsScreen::StepInputRow(int row) {
   list_->SetCursor(row);
 }
 
-void TSettingsScreen::ApplyAndSave(const TPlayerSettings& before) {
-  TVireonDraw& display = *context_.Display;
-  TPlayerSettings& s = settings_;
+void SettingsScreen::ApplyAndSave(const PlayerSettings& before) {
+  Display& display = *context_.Display;
+  PlayerSettings& s = settings_;
   std::string note = "Saved.";
   if (s.Zoom != before.Zoom) display.SetZoomFactor(s.Zoom);
   if (s.Fullscreen != before.Fullscreen) {
-    display.SetScreenMode(s.Fullscreen ? TScreenMode::smFullScreen : TScreenMode::smWindow);
+    display.SetScreenMode(s.Fullscreen ? ScreenMode::smFullScreen : ScreenMode::smWindow);
     if (display.Platform().video->Fullscreen() != s.Fullscreen) {
       // The desktop said no: the screen shows what really is, and config.ini keeps it.
       s.Fullscreen = !s.Fullscreen;
-      display.SetScreenMode(s.Fullscreen ? TScreenMode::smFullScreen : TScreenMode::smWindow);
+      display.SetScreenMode(s.Fullscreen ? ScreenMode::smFullScreen : ScreenMode::smWindow);
       note = "The desktop refused full screen; the setting is back.";
     }
   }
@@ -224,7 +224,7 @@ void TSettingsScreen::ApplyAndSave(const TPlayerSettings& before) {
   Note(note);
 }
 
-void TSettingsScreen::SaveKeys(int input) {
+void SettingsScreen::SaveKeys(int input) {
   try {
     platform::IniFile config = platform::IniFile::Load(configPath_);
     std::string keys;
@@ -244,7 +244,7 @@ void TSettingsScreen::SaveKeys(int input) {
   }
 }
 
-void TSettingsScreen::ResetKeys() {
+void SettingsScreen::ResetKeys() {
   context_.Input->ResetMapping();
   try {
     platform::IniFile config = platform::IniFile::Load(configPath_);
@@ -258,14 +258,14 @@ void TSettingsScreen::ResetKeys() {
   }
 }
 
-bool TSettingsScreen::HandleEvent(const platform::InputEvent& e) {
+bool SettingsScreen::HandleEvent(const platform::InputEvent& e) {
   using T = platform::InputEvent::Type;
   if (capturing_ >= 0) {
     if (e.type == T::KeyDown && e.key == platform::Key::Escape) {
       capturing_ = -1;
       Note("Kept as it was.");
     } else if (e.type == T::KeyDown && e.key != platform::Key::Unknown) {
-      std::array<platform::Key, TMultiInput::kKeysPerInput> keys{};
+      std::array<platform::Key, MultiInput::kKeysPerInput> keys{};
       keys[0] = e.key;
       context_.Input->SetKeys(capturing_, keys);
       SaveKeys(capturing_);
@@ -289,8 +289,8 @@ bool TSettingsScreen::HandleEvent(const platform::InputEvent& e) {
   return false;
 }
 
-void TSettingsScreen::Frame() {
-  TMultiInput& input = *context_.Input;
+void SettingsScreen::Frame() {
+  MultiInput& input = *context_.Input;
   input.Poll();
   if (capturing_ >= 0) return;
   const int rows = list_->ItemCount;
@@ -306,10 +306,10 @@ void TSettingsScreen::Frame() {
   if (input.IsPressed(liCancel) || input.IsPressed(liMouseRight)) closing_ = true;
 }
 
-void TSettingsScreen::Run() {
-  TVireonDraw& display = *context_.Display;
-  TVireonBoard& board = display.ScreenBoard;
-  const TVireonBoard game = board;
+void SettingsScreen::Run() {
+  Display& display = *context_.Display;
+  ScreenBoard& board = display.ScreenBoard;
+  const ScreenBoard game = board;
   auto* audio = context_.Audio ? context_.Audio->System() : nullptr;
   auto restore = [&] {
     display.EventHook = nullptr;

@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "shell/PlayerSettings.h"
+#include "app/PlayerSettings.h"
 
 namespace veskan {
 
 struct GameContext;
-class TSettingsListWindow;
-class TLcfHelpWindow;
+class SettingsListWindow;
+class HelpWindow;
 namespace platform { struct InputEvent; }
 
-class TSettingsScreen {
+class SettingsScreen {
  public:
-  enum TPage { spVideo, spAudio, spInput, spSpeed, spText, spCount };
+  enum Page { spVideo, spAudio, spInput, spSpeed, spText, spCount };
 
   // `onChange` runs after each applied change (the form re-reads what it keeps itself).
-  TSettingsScreen(GameContext& context, TPlayerSettings& settings, std::string configPath,
+  SettingsScreen(GameContext& context, PlayerSettings& settings, std::string configPath,
                   std::function<void()> onChange);
-  ~TSettingsScreen();
+  ~SettingsScreen();
 
   // Runs the screen's own frames until it is closed; the game's picture is restored afterwards.
   void Run();
@@ -39,19 +39,19 @@ class TSettingsScreen {
   void Step(int direction);  // left (-1), right (+1) or decision (0) on the current row
   void StepInputRow(int row);
   bool HandleEvent(const platform::InputEvent& event);
-  void ApplyAndSave(const TPlayerSettings& before);
+  void ApplyAndSave(const PlayerSettings& before);
   void SaveKeys(int input);
   void ResetKeys();
   void Note(const std::string& text);
   void Frame();
 
   GameContext& context_;
-  TPlayerSettings& settings_;
+  PlayerSettings& settings_;
   std::string configPath_;
   std::function<void()> onChange_;
-  std::unique_ptr<TLcfHelpWindow> title_;
-  std::unique_ptr<TSettingsListWindow> list_;
-  std::unique_ptr<TLcfHelpWindow> note_;
+  std::unique_ptr<HelpWindow> title_;
+  std::unique_ptr<SettingsListWindow> list_;
+  std::unique_ptr<HelpWindow> note_;
   std::vector<std::string> soundFonts_;
   int page_ = spVideo;
   int capturing_ = -1;  // the input whose key or button is awaited

@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <string>
 
-#include "audio/LGD_System.h"
-#include "battle/LGD_PartyInfo.h"
-#include "data/LD_Database.h"
+#include "game/SystemState.h"
+#include "game/Party.h"
+#include "data/Database.h"
 #include "input/MultiInput.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
 
 constexpr int kCurrencyText = 95;
 constexpr int kColorNormal = 0, kColorSystem = 1, kColorDisabled = 3;
-constexpr int32_t kMaxCarried = TLcfgPartyInfo::kMaxItemCount;
+constexpr int32_t kMaxCarried = Party::kMaxItemCount;
 
 std::string Format(const char* format, int32_t value) {
   char text[24];
@@ -25,7 +25,7 @@ std::string Format(const char* format, int32_t value) {
 
 }  // namespace
 
-const TLcfItemItem& ShopItemRecord(const GameContext& context, int32_t itemId) {
+const ItemRecord& ShopItemRecord(const GameContext& context, int32_t itemId) {
   return context.Database->Items.LookupById(itemId);
 }
 
@@ -36,23 +36,23 @@ int32_t ShopBuyLimit(int32_t gold, int32_t price, int32_t carried) {
 
 // --- goods
 
-void TLcfShopBuyItemWindow::Refresh() {
+void ShopBuyWindow::Refresh() {
   SetCursorActive(true);
   ItemCount = std::max(1, static_cast<int>(goods_.size()));
-  TLcfWindow::Refresh();
+  Window::Refresh();
 }
 
-void TLcfShopBuyItemWindow::DrawItem(int x, int y, int index) {
+void ShopBuyWindow::DrawItem(int x, int y, int index) {
   if (index < 0 || index >= static_cast<int>(goods_.size())) return;
-  const TLcfItemItem& item = ShopItemRecord(Context(), goods_[static_cast<size_t>(index)]);
-  const TLcfgPartyInfo& party = *Context().Party;
+  const ItemRecord& item = ShopItemRecord(Context(), goods_[static_cast<size_t>(index)]);
+  const Party& party = *Context().Party;
   const bool disabled = party.Gold < item.Price || party.ItemCount(item.Id) >= kMaxCarried;
   const int color = disabled ? kColorDisabled : kColorNormal;
   DrawText(x, y, false, color, item.Name);
   DrawText(x + 132, y, false, color, Format("%6d", item.Price));
 }
 
-int32_t TLcfShopBuyItemWindow::CurrentItem() const {
+int32_t ShopBuyWindow::CurrentItem() const {
   return CursorIndex >= 0 && CursorIndex < static_cast<int>(goods_.size())
              ? goods_[static_cast<size_t>(CursorIndex)]
              : 0;
@@ -60,30 +60,30 @@ int32_t TLcfShopBuyItemWindow::CurrentItem() const {
 
 // --- inventory
 
-void TLcfShopSellItemWindow::Refresh() {
+void ShopSellWindow::Refresh() {
   SetCursorActive(true);
   ItemCount = Context().Party->ItemKinds();
   if (CursorIndex >= ItemCount && ItemCount > 0) CursorIndex = ItemCount - 1;
-  TLcfWindow::Refresh();
+  Window::Refresh();
 }
 
-void TLcfShopSellItemWindow::DrawItem(int x, int y, int index) {
-  const TLcfgPartyInfo& party = *Context().Party;
+void ShopSellWindow::DrawItem(int x, int y, int index) {
+  const Party& party = *Context().Party;
   if (index < 0 || index >= party.ItemKinds()) return;
-  const TLcfItemItem& item = ShopItemRecord(Context(), party.ItemIdAt(index));
+  const ItemRecord& item = ShopItemRecord(Context(), party.ItemIdAt(index));
   const int color = item.Price <= 0 ? kColorDisabled : kColorNormal;
   DrawText(x, y, false, color, item.Name);
   DrawText(x + 120, y, false, color, Format(": %2d", party.ItemCountAt(index)));
 }
 
-int32_t TLcfShopSellItemWindow::CurrentItem() const {
-  const TLcfgPartyInfo& party = *Context().Party;
+int32_t ShopSellWindow::CurrentItem() const {
+  const Party& party = *Context().Party;
   return party.ItemKinds() == 0 ? 0 : party.ItemIdAt(std::clamp(CursorIndex, 0, party.ItemKinds() - 1));
 }
 
 // --- quantity
 
-void TLcfShopItemNumberWindow::SetupOnce() {
+void ShopNumberWindow::SetupOnce() {
   Setup(0, 32, false, 128, 184);
   SetCursorActive(true);
   TextX = 158;
@@ -92,14 +92,14 @@ void TLcfShopItemNumberWindow::SetupOnce() {
   ItemCount = 1;
 }
 
-int32_t TLcfShopItemNumberWindow::TotalPrice() const {
+int32_t ShopNumberWindow::TotalPrice() const {
   if (Item <= 0) return 0;
   const int32_t price = ShopItemRecord(Context(), Item).Price;
   return (Selling ? price / 2 : price) * Quantity;
 }
 
-void TLcfShopItemNumberWindow::Refresh() {
-  TLcfWindow::Refresh();
+void ShopNumberWindow::Refresh() {
+  Window::Refresh();
   if (!IsVisible() || Item <= 0) return;
   DrawCursorItem(0, true);
   const std::string& currency = Context().Database->Vocabulary.Text(kCurrencyText);
@@ -111,9 +111,9 @@ void TLcfShopItemNumberWindow::Refresh() {
   DrawText(176 - 6 * length, 72, true, kColorSystem, currency);
 }
 
-void TLcfShopItemNumberWindow::Update() {
-  TLcfWindow::Update();
-  const TMultiInput& input = *Context().Input;
+void ShopNumberWindow::Update() {
+  Window::Update();
+  const MultiInput& input = *Context().Input;
   int32_t n = Quantity;
   if (input.IsRepeated(liRight)) n += 1;
   if (input.IsRepeated(liLeft)) n -= 1;

@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/GameWindows.h"
+#include "window/Window.h"
 
 namespace veskan {
 
-class TLcfItemItem;
+class ItemRecord;
 
-class TLcfShopBuyItemWindow : public TLcfWindow {
+class ShopBuyWindow : public Window {
  public:
-  TLcfShopBuyItemWindow(GameContext& context, const std::vector<int32_t>& goods)
-      : TLcfWindow(context), goods_(goods) {}
+  ShopBuyWindow(GameContext& context, const std::vector<int32_t>& goods)
+      : Window(context), goods_(goods) {}
   void Refresh() override;
   void DrawItem(int x, int y, int index) override;
   // The goods at the cursor; 0 when the list is empty.
@@ -23,18 +23,18 @@ class TLcfShopBuyItemWindow : public TLcfWindow {
   const std::vector<int32_t>& goods_;
 };
 
-class TLcfShopSellItemWindow : public TLcfWindow {
+class ShopSellWindow : public Window {
  public:
-  using TLcfWindow::TLcfWindow;
+  using Window::Window;
   void Refresh() override;
   void DrawItem(int x, int y, int index) override;
   // The inventory's item at the cursor; 0 when the party carries nothing.
   int32_t CurrentItem() const;
 };
 
-class TLcfShopItemNumberWindow : public TLcfWindow {
+class ShopNumberWindow : public Window {
  public:
-  using TLcfWindow::TLcfWindow;
+  using Window::Window;
   // Placement and cursor, once per visit.
   void SetupOnce();
   void Refresh() override;
@@ -49,7 +49,7 @@ class TLcfShopItemNumberWindow : public TLcfWindow {
 };
 
 // The item record by id; raises the missing-item message for an id the database lacks.
-const TLcfItemItem& ShopItemRecord(const GameContext& context, int32_t itemId);
+const ItemRecord& ShopItemRecord(const GameContext& context, int32_t itemId);
 // What a price of `price` buys with `gold` when `carried` are already carried (at most 99 held).
 int32_t ShopBuyLimit(int32_t gold, int32_t price, int32_t carried);
 

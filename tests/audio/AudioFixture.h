@@ -24,21 +24,21 @@ inline std::vector<float> Sine(double seconds, int rate, int channels, double hz
 }
 
 inline std::vector<uint8_t> SimpleSong() {
-  TSmfWriter w(480);
+  SmfWriter w(480);
   int t = w.AddTrack();
   for (int i = 0; i < 8; ++i) w.Note(t, i * 480, 400, 0, 60 + i, 100);
   return w.Bytes();
 }
 
-class TGameFolder {
+class GameFolder {
  public:
-  TGameFolder() {
+  GameFolder() {
     root_ = std::filesystem::temp_directory_path() /
             ("veskan-audio-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     std::filesystem::create_directories(root_ / "Music");
     std::filesystem::create_directories(root_ / "Sound");
   }
-  ~TGameFolder() {
+  ~GameFolder() {
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }
@@ -48,7 +48,7 @@ class TGameFolder {
   }
   std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
   // Name without extension, tried with the extensions of its kind, as the game looks files up.
-  TResourceResolver Resolver() const {
+  ResourceResolver Resolver() const {
     std::filesystem::path root = root_;
     return [root](std::string_view name, std::string_view folder) -> std::optional<std::string> {
       for (const char* ext : {".mid", ".wav", ".mp3", ".MP3", ""}) {
@@ -58,8 +58,8 @@ class TGameFolder {
       return std::nullopt;
     };
   }
-  TAudioOptions Options() const {
-    TAudioOptions o;
+  AudioOptions Options() const {
+    AudioOptions o;
     o.headless = true;
     o.keepLogLines = true;
     o.resolve = Resolver();

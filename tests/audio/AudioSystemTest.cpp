@@ -7,7 +7,7 @@
 #include "audio/WavePlayer.h"
 #include "platform/Mp3Decoder.h"
 #include "platform/Synth.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan::test {
 namespace {
@@ -31,7 +31,7 @@ class AudioSystemTest : public testing::Test {
   }
   void TearDown() override { Log::SetQuiet(false); }
 
-  static std::string LastKind(TAudioSystem& audio) {
+  static std::string LastKind(AudioSystem& audio) {
     const auto& lines = audio.Log().Lines();
     if (lines.empty()) return "";
     std::string line = lines.back();
@@ -39,7 +39,7 @@ class AudioSystemTest : public testing::Test {
     return line.substr(a, line.find(' ', a) - a);
   }
 
-  TGameFolder game;
+  GameFolder game;
 };
 
 TEST_F(AudioSystemTest, MusicGoesToThePlayerItsContentsAskFor) {
@@ -58,7 +58,7 @@ TEST_F(AudioSystemTest, MusicGoesToThePlayerItsContentsAskFor) {
       {"Text", false, "music-fail"},
       {"Missing", false, "music-fail"},
   };
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   uint32_t frame = 0;
   for (const Case& c : cases) {
     EXPECT_EQ(audio.PlayMusic(c.name, 0, 100, 100, 50), c.ok) << c.name;
@@ -69,7 +69,7 @@ TEST_F(AudioSystemTest, MusicGoesToThePlayerItsContentsAskFor) {
 }
 
 TEST_F(AudioSystemTest, LogLinesCarryTheFrameAndTheRecordsValues) {
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   audio.OnFrame(120);
   audio.PlayMusic("Title", 1500, 80, 110, 30);
   audio.OnFrame(121);
@@ -88,7 +88,7 @@ TEST_F(AudioSystemTest, LogLinesCarryTheFrameAndTheRecordsValues) {
 
 TEST_F(AudioSystemTest, TwoRunsLogTheSame) {
   auto run = [&] {
-    TAudioSystem audio(game.Options());
+    AudioSystem audio(game.Options());
     for (uint32_t f = 0; f < 400; ++f) {
       if (f == 1) audio.PlayMusic("Title", 0, 100, 100, 50);
       if (f % 37 == 0) audio.PlaySound("S" + std::to_string(f % 5), 100, 100, 50);
@@ -105,14 +105,14 @@ TEST_F(AudioSystemTest, TwoRunsLogTheSame) {
 }
 
 TEST_F(AudioSystemTest, HeadlessFrameRendersExactlyOneFrameOfAudio) {
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   for (uint32_t f = 0; f < 60; ++f) audio.OnFrame(f);
   EXPECT_EQ(audio.Mixer().FramesRendered(), 48000u);
   EXPECT_EQ(audio.Mixer().Clock().NowMs(), 1000u);
 }
 
 TEST_F(AudioSystemTest, MidiMusicPositionAndLoopFlagFollowTheSong) {
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   ASSERT_TRUE(audio.PlayMusic("Title", 0, 100, 100, 50));
   for (uint32_t f = 0; f < 60; ++f) audio.OnFrame(f);
   int32_t p = audio.MusicPosition();
@@ -124,7 +124,7 @@ TEST_F(AudioSystemTest, MidiMusicPositionAndLoopFlagFollowTheSong) {
 }
 
 TEST_F(AudioSystemTest, SeventeenthSoundCutsTheChannelAfterTheOneUsedLast) {
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   for (int i = 0; i < 16; ++i) ASSERT_TRUE(audio.PlaySound("S" + std::to_string(i), 100, 100, 50));
   EXPECT_TRUE(audio.PlaySound("S16", 100, 100, 50));
   EXPECT_NE(audio.Log().Lines().back().find("channel=0 "), std::string::npos);
@@ -136,7 +136,7 @@ TEST_F(AudioSystemTest, SeventeenthSoundCutsTheChannelAfterTheOneUsedLast) {
 }
 
 TEST_F(AudioSystemTest, PreloadedSoundsKeepTheirChannelsUntilUnlocked) {
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(audio.PreloadSound("S" + std::to_string(i)));
   EXPECT_EQ(audio.LockedChannelCount(), 4);
   for (int i = 4; i < 16; ++i) ASSERT_TRUE(audio.PlaySound("S" + std::to_string(i), 100, 100, 50));
@@ -149,7 +149,7 @@ TEST_F(AudioSystemTest, PreloadedSoundsKeepTheirChannelsUntilUnlocked) {
 }
 
 TEST_F(AudioSystemTest, ChannelTakenOverByTheOverflowRuleLosesItsLock) {
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   for (int i = 0; i < 16; ++i) ASSERT_TRUE(audio.PreloadSound("S" + std::to_string(i)));
   EXPECT_EQ(audio.LockedChannelCount(), 16);
   // Every channel locked: the overflow rule takes one anyway; its lock must not outlive the
@@ -159,7 +159,7 @@ TEST_F(AudioSystemTest, ChannelTakenOverByTheOverflowRuleLosesItsLock) {
 }
 
 TEST_F(AudioSystemTest, FailedStartLeavesEveryChannelAsItWas) {
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   ASSERT_TRUE(audio.PreloadSound("S0"));
   EXPECT_FALSE(audio.PlaySound("Broken", 100, 100, 50));
   EXPECT_FALSE(audio.PlaySound("Nowhere", 100, 100, 50));
@@ -171,7 +171,7 @@ TEST_F(AudioSystemTest, FailedStartLeavesEveryChannelAsItWas) {
 }
 
 TEST_F(AudioSystemTest, WavePlayerCanBeFreedForAMovieAndMadeAgain) {
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   ASSERT_TRUE(audio.PreloadSound("S0"));
   audio.FreeWave();
   EXPECT_FALSE(audio.PlaySound("S1", 100, 100, 50));
@@ -182,7 +182,7 @@ TEST_F(AudioSystemTest, WavePlayerCanBeFreedForAMovieAndMadeAgain) {
 }
 
 TEST_F(AudioSystemTest, WaveMusicFadesOutAndStaysPlayingSilently) {
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   ASSERT_TRUE(audio.PlayMusic("Inn", 0, 100, 100, 50));
   audio.FadeOutMusic(0);
   EXPECT_EQ(audio.WavePlayer()->Music().FadeLevel(0), 0);
@@ -192,15 +192,15 @@ TEST_F(AudioSystemTest, WaveMusicFadesOutAndStaysPlayingSilently) {
 }
 
 TEST_F(AudioSystemTest, AudioOutRendersTheMixToAWaveFile) {
-  TAudioOptions options = game.Options();
+  AudioOptions options = game.Options();
   options.outPath = game.Path("out.wav");
   {
-    TAudioSystem audio(options);
+    AudioSystem audio(options);
     audio.PlayMusic("Inn", 0, 100, 100, 50);
     audio.PlaySound("S1", 100, 100, 50);
     for (uint32_t f = 0; f < 120; ++f) audio.OnFrame(f);
   }
-  TPcmData out = LoadWaveFile(options.outPath);
+  PcmData out = LoadWaveFile(options.outPath);
   EXPECT_EQ(out.rate, 48000);
   EXPECT_EQ(out.channels, 2);
   ASSERT_EQ(out.Frames(), 96000u);
@@ -249,12 +249,12 @@ namespace {
 TEST(SdlAudio, DeviceThreadRendersWhileTheGameCommands) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Log::SetQuiet(true);
-  TGameFolder game;
+  GameFolder game;
   game.Write("Music/Title.mid", SimpleSong());
   game.Write("Sound/Beep.wav", PcmWave(Sine(0.2, 22050, 1), 1, 22050, 16));
-  TAudioOptions options = game.Options();
+  AudioOptions options = game.Options();
   options.headless = false;
-  TAudioSystem audio(options);
+  AudioSystem audio(options);
   EXPECT_TRUE(audio.PlayMusic("Title", 0, 100, 100, 50));
   for (int i = 0; i < 30; ++i) {
     audio.PlaySound("Beep", 100, 100, i * 3);

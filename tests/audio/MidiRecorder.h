@@ -1,5 +1,5 @@
 #pragma once
-// Drives a TMidiPlayer millisecond by millisecond, as the mixer does, and records what it
+// Drives a MidiPlayer millisecond by millisecond, as the mixer does, and records what it
 // sends with the time it was sent.
 #include <cstdio>
 #include <functional>
@@ -10,12 +10,12 @@
 
 namespace veskan::test {
 
-class TMidiRecorder final : public TMidiOutput {
+class MidiRecorder final : public MidiOutput {
  public:
   // Which short messages to keep; by default everything but controllers.
   std::function<bool(uint32_t)> keep = [](uint32_t m) { return (m & 0xF0) != 0xB0; };
   std::vector<std::string> lines;
-  const TAudioClock* clock = nullptr;
+  const AudioClock* clock = nullptr;
 
   void ShortMessage(uint32_t m) override {
     if (!keep(m)) return;
@@ -35,11 +35,11 @@ class TMidiRecorder final : public TMidiOutput {
   }
 };
 
-struct TMidiRig {
-  TAudioClock clock;
-  TMidiRecorder recorder;
-  TMidiPlayer player{clock, &recorder};
-  TMidiRig() { recorder.clock = &clock; }
+struct MidiRig {
+  AudioClock clock;
+  MidiRecorder recorder;
+  MidiPlayer player{clock, &recorder};
+  MidiRig() { recorder.clock = &clock; }
   void Run(uint32_t untilMs) {
     while (clock.NowMs() < untilMs) {
       clock.Advance();

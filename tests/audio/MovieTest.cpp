@@ -7,7 +7,7 @@
 #include "audio/MoviePlayback.h"
 #include "audio/RiffWave.h"
 #include "platform/MovieDecoder.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan::test {
 namespace {
@@ -19,16 +19,16 @@ class MovieTest : public testing::Test {
     platform::WriteTestMovie(game.Path("Film.mpg"), 64, 48, 30, 30, true);
   }
   void TearDown() override { Log::SetQuiet(false); }
-  TGameFolder game;
+  GameFolder game;
 };
 
 TEST_F(MovieTest, PlaysEveryFrameAtItsTimeWithSound) {
-  TAudioOptions options = game.Options();
+  AudioOptions options = game.Options();
   options.outPath = game.Path("mix.wav");
-  auto audio = std::make_unique<TAudioSystem>(options);
+  auto audio = std::make_unique<AudioSystem>(options);
   int waited = 0, shown = 0;
   uint32_t frame = 0;
-  TMovieCallbacks cb;
+  MovieCallbacks cb;
   cb.present = [&](const uint16_t* pixels, int w, int h) {
     EXPECT_EQ(w, 160);
     EXPECT_EQ(h, 120);
@@ -39,7 +39,7 @@ TEST_F(MovieTest, PlaysEveryFrameAtItsTimeWithSound) {
     ++waited;
     audio->OnFrame(++frame);
   };
-  TMovieResult r = PlayMovie(audio.get(), game.Path("Film.mpg"), 160, 120, cb);
+  MovieResult r = PlayMovie(audio.get(), game.Path("Film.mpg"), 160, 120, cb);
   EXPECT_EQ(r.framesShown, 30);
   EXPECT_EQ(shown, 30);
   EXPECT_FALSE(r.skipped);
@@ -50,7 +50,7 @@ TEST_F(MovieTest, PlaysEveryFrameAtItsTimeWithSound) {
   EXPECT_NE(lines.back().find("movie-end name=Film frames=30 skipped=0"), std::string::npos);
   audio.reset();
   // The film's 440 Hz tone came through the mixer.
-  TPcmData mix = LoadWaveFile(options.outPath);
+  PcmData mix = LoadWaveFile(options.outPath);
   float peak = 0;
   for (float v : mix.samples) peak = std::max(peak, std::fabs(v));
   EXPECT_GT(peak, 0.15f);
@@ -58,25 +58,25 @@ TEST_F(MovieTest, PlaysEveryFrameAtItsTimeWithSound) {
 
 TEST_F(MovieTest, SkipEndsItAtOnce) {
   int shown = 0;
-  TMovieCallbacks cb;
+  MovieCallbacks cb;
   cb.present = [&](const uint16_t*, int, int) { ++shown; };
   cb.skipRequested = [&] { return shown >= 5; };
-  TMovieResult r = PlayMovie(nullptr, game.Path("Film.mpg"), 32, 24, cb);
+  MovieResult r = PlayMovie(nullptr, game.Path("Film.mpg"), 32, 24, cb);
   EXPECT_TRUE(r.skipped);
   EXPECT_EQ(r.framesShown, 5);
 }
 
 TEST_F(MovieTest, FilmWithoutPicturesIsPacedByItsSound) {
   platform::WriteTestMovie(game.Path("Tone.mpg"), 0, 0, 60, 30, true);
-  TAudioSystem audio(game.Options());
+  AudioSystem audio(game.Options());
   int waited = 0;
-  TMovieCallbacks cb;
+  MovieCallbacks cb;
   cb.present = [&](const uint16_t*, int, int) { ADD_FAILURE() << "no picture to show"; };
   cb.waitFrame = [&] {
     ++waited;
     audio.OnFrame(static_cast<uint32_t>(waited));
   };
-  TMovieResult r = PlayMovie(&audio, game.Path("Tone.mpg"), 32, 24, cb);
+  MovieResult r = PlayMovie(&audio, game.Path("Tone.mpg"), 32, 24, cb);
   EXPECT_EQ(r.framesShown, 0);
   EXPECT_GT(waited, 90);  // two seconds of sound, held about a quarter second ahead
   EXPECT_LT(waited, 125);
@@ -96,7 +96,7 @@ TEST_F(MovieTest, RefusesWhatIsNotALocalFilm) {
     try {
       PlayMovie(nullptr, p, 32, 24, {});
       ADD_FAILURE() << p << ": played";
-    } catch (const EDirectShowError& e) {
+    } catch (const MovieError& e) {
       EXPECT_STREQ(e.what(), "DirectShow Error\r(VFW_E_CANNOT_RENDER)") << p;
     }
   }

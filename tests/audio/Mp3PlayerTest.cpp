@@ -9,8 +9,8 @@ namespace veskan::test {
 namespace {
 
 TEST(Mp3Player, SettersClampAndOnlyStoreWithoutAFile) {
-  TAudioClock clock;
-  TMP3Player p(clock);
+  AudioClock clock;
+  MP3Player p(clock);
   EXPECT_EQ(p.VolumeCentibels(), -10000);  // a new player is silent
   p.SetVolume(150);
   EXPECT_EQ(p.Volume(), 100);
@@ -33,8 +33,8 @@ TEST(Mp3Player, VolumeAndFadeCurves) {
       {100, false, 1000, 250, 75, -875}, {100, true, 1000, 5000, 100, 0},
   };
   for (const Case& c : cases) {
-    TAudioClock clock;
-    TMP3Player p(clock);
+    AudioClock clock;
+    MP3Player p(clock);
     p.SetVolume(c.volume);
     if (c.fadeIn)
       p.FadeIn(c.fadeMs);
@@ -48,8 +48,8 @@ TEST(Mp3Player, VolumeAndFadeCurves) {
 }
 
 TEST(Mp3Player, SecondFadeInDoesNotRestartTheFirst) {
-  TAudioClock clock;
-  TMP3Player p(clock);
+  AudioClock clock;
+  MP3Player p(clock);
   p.SetVolume(100);
   p.FadeIn(1000);
   for (int i = 0; i < 400; ++i) clock.Advance();
@@ -60,8 +60,8 @@ TEST(Mp3Player, SecondFadeInDoesNotRestartTheFirst) {
 }
 
 TEST(Mp3Player, RepeatsWithoutEndAndStopClearsTheLoopFlag) {
-  TAudioClock clock;
-  TMP3Player p(clock);
+  AudioClock clock;
+  MP3Player p(clock);
   p.PlayDecoder(platform::Mp3Decoder::FromMemory(platform::EncodeMp3(Sine(0.25, 44100, 2), 44100)));
   p.SetVolume(100);
   p.FadeIn(0);
@@ -89,8 +89,8 @@ TEST(Mp3Player, RepeatsWithoutEndAndStopClearsTheLoopFlag) {
 }
 
 TEST(Mp3Player, DoubleTempoPlaysTheFileInHalfTheTime) {
-  TAudioClock clock;
-  TMP3Player p(clock);
+  AudioClock clock;
+  MP3Player p(clock);
   p.PlayDecoder(platform::Mp3Decoder::FromMemory(platform::EncodeMp3(Sine(1.0, 44100, 2), 44100)));
   p.SetVolume(100);
   p.FadeIn(0);
@@ -103,18 +103,18 @@ TEST(Mp3Player, DoubleTempoPlaysTheFileInHalfTheTime) {
 }
 
 TEST(Mp3Player, RefusesWhatIsNotMp3) {
-  TGameFolder game;
+  GameFolder game;
   game.Write("Music/Text.mp3", {'n', 'o', 't', ' ', 'm', 'u', 's', 'i', 'c'});
-  TAudioClock clock;
-  TMP3Player p(clock);
+  AudioClock clock;
+  MP3Player p(clock);
   try {
     p.Play(game.Path("Music/Text.mp3"));
     FAIL();
-  } catch (const EDirectShowError& e) {
+  } catch (const MovieError& e) {
     EXPECT_STREQ(e.what(), "DirectShow Error\r(VFW_E_UNSUPPORTED_STREAM)");
   }
   EXPECT_FALSE(p.Playing());
-  EXPECT_THROW(p.Play(game.Path("Music/None.mp3")), EDirectShowError);
+  EXPECT_THROW(p.Play(game.Path("Music/None.mp3")), MovieError);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "audio/Adpcm.h"
 #include "audio/RiffWave.h"
 #include "audio/WaveWriter.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan::test {
 namespace {
@@ -34,7 +34,7 @@ TEST(RiffWave, DecodesEveryPcmLayout) {
   for (const Case& c : cases) {
     std::vector<float> in = Ramp(100, c.channels);
     std::vector<uint8_t> file = PcmWave(in, c.channels, c.rate, c.bits, c.isFloat);
-    TPcmData pcm = DecodeWave(file.data(), file.size());
+    PcmData pcm = DecodeWave(file.data(), file.size());
     EXPECT_EQ(pcm.rate, c.rate);
     EXPECT_EQ(pcm.channels, c.channels);
     ASSERT_EQ(pcm.samples.size(), in.size()) << c.bits;
@@ -50,12 +50,12 @@ const std::vector<uint8_t> kFourSamples = {0x00, 0x40, 0x00, 0xC0, 0xFF, 0x7F, 0
 
 TEST(RiffWave, SixteenBitSamplesAreExactAndExtraChannelsAreSkipped) {
   // Three channels of 16 bits: the first two are kept, each sample over 32768 exactly.
-  TRiffBuilder r;
+  RiffBuilder r;
   r.Chunk("fmt ", FormatChunk(kWaveTagPcm, 3, 22050, 22050 * 6, 6, 16));
   r.Chunk("data", {0x00, 0x80, 0xFF, 0x7F, 0x34, 0x12,   // -32768, 32767, (dropped)
                    0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00}); // 1, -1, (dropped)
   const std::vector<uint8_t> file = r.Bytes();
-  const TPcmData pcm = DecodeWave(file.data(), file.size());
+  const PcmData pcm = DecodeWave(file.data(), file.size());
   EXPECT_EQ(pcm.channels, 2);
   const std::vector<float> expected = {-1.0f, 32767.0f / 32768.0f, 1.0f / 32768.0f, -1.0f / 32768.0f};
   EXPECT_EQ(pcm.samples, expected);
@@ -71,7 +71,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
   const FileCase cases[] = {
       {"LIST before fmt",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("LIST", {'I', 'N', 'F', 'O'});
          r.Chunk("fmt ", Pcm16Fmt());
          r.Chunk("data", kFourSamples);
@@ -80,7 +80,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        4},
       {"odd chunk with its pad byte",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", Pcm16Fmt());
          r.Chunk("note", {'a', 'b', 'c'});
          r.Chunk("data", kFourSamples);
@@ -89,7 +89,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        4},
       {"odd chunk whose writer forgot the pad",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", Pcm16Fmt());
          r.Chunk("note", {'a', 'b', 'c'}, false);
          r.Chunk("data", kFourSamples);
@@ -98,7 +98,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        4},
       {"zero byte rate",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", Pcm16Fmt(1, 22050, 0));
          r.Chunk("data", kFourSamples);
          return r.Bytes();
@@ -106,7 +106,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        4},
       {"data longer than the file keeps what is there",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", Pcm16Fmt());
          r.Chunk("data", kFourSamples);
          auto b = r.Bytes();
@@ -117,7 +117,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        4},
       {"data before fmt",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("data", kFourSamples);
          r.Chunk("fmt ", Pcm16Fmt());
          return r.Bytes();
@@ -127,7 +127,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        [] {
          std::vector<uint8_t> extra(22, 0);
          extra[6] = 1;  // sub-format GUID starts with the plain tag
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", FormatChunk(kWaveTagExtensible, 1, 22050, 44100, 2, 16, extra));
          r.Chunk("data", kFourSamples);
          return r.Bytes();
@@ -144,7 +144,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        0},
       {"unknown format tag",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", FormatChunk(0x55, 1, 22050, 4000, 1, 0));
          r.Chunk("data", kFourSamples);
          return r.Bytes();
@@ -152,7 +152,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        0},
       {"float of 16 bits",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", FormatChunk(kWaveTagFloat, 1, 22050, 44100, 2, 16));
          r.Chunk("data", kFourSamples);
          return r.Bytes();
@@ -160,7 +160,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        0},
       {"no channels",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", FormatChunk(kWaveTagPcm, 0, 22050, 44100, 2, 16));
          r.Chunk("data", kFourSamples);
          return r.Bytes();
@@ -168,7 +168,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        0},
       {"rate 0",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", Pcm16Fmt(1, 0, 0));
          r.Chunk("data", kFourSamples);
          return r.Bytes();
@@ -176,7 +176,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        0},
       {"no data chunk",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", Pcm16Fmt());
          return r.Bytes();
        },
@@ -190,7 +190,7 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
        0},
       {"ADPCM block of zero bytes",
        [] {
-         TRiffBuilder r;
+         RiffBuilder r;
          r.Chunk("fmt ", FormatChunk(kWaveTagImaAdpcm, 1, 22050, 11000, 0, 4, {0, 0}));
          r.Chunk("data", kFourSamples);
          return r.Bytes();
@@ -201,11 +201,11 @@ TEST(RiffWave, WalksChunksAndRefusesBrokenFiles) {
   for (const FileCase& c : cases) {
     std::vector<uint8_t> file = c.build();
     if (c.frames == 0) {
-      EXPECT_THROW(DecodeWave(file.data(), file.size()), EInvalidWaveFile) << c.what;
+      EXPECT_THROW(DecodeWave(file.data(), file.size()), InvalidWaveFile) << c.what;
       continue;
     }
     try {
-      TPcmData pcm = DecodeWave(file.data(), file.size());
+      PcmData pcm = DecodeWave(file.data(), file.size());
       EXPECT_EQ(pcm.Frames(), c.frames) << c.what;
     } catch (const std::exception& e) {
       ADD_FAILURE() << c.what << ": " << e.what();
@@ -219,7 +219,7 @@ TEST(RiffWave, InvalidFileMessage) {
   try {
     DecodeWave(junk.data(), junk.size());
     FAIL();
-  } catch (const EInvalidWaveFile& e) {
+  } catch (const InvalidWaveFile& e) {
     EXPECT_STREQ(e.what(), "Invalid wave file");
   }
 }
@@ -236,13 +236,13 @@ TEST(RiffWave, DecodesAdpcmFilesIncludingAShortLastBlock) {
       {"ima", ImaAdpcmWave(tone, 1, 22050, 256), 3 * 505},
   };
   for (Case& c : cases) {
-    TPcmData pcm = DecodeWave(c.file.data(), c.file.size());
+    PcmData pcm = DecodeWave(c.file.data(), c.file.size());
     EXPECT_EQ(pcm.Frames(), c.fullFrames) << c.what;
     EXPECT_EQ(pcm.rate, 22050);
     EXPECT_NEAR(pcm.samples[100], tone[100] / 32768.0f, 0.02f) << c.what;
     // Cut the file 100 bytes into its last block: that block gives what its bytes hold.
     std::vector<uint8_t> cut(c.file.begin(), c.file.end() - 156);
-    TPcmData part = DecodeWave(cut.data(), cut.size());
+    PcmData part = DecodeWave(cut.data(), cut.size());
     EXPECT_GT(part.Frames(), 2u * (c.fullFrames / 3)) << c.what;
     EXPECT_LT(part.Frames(), c.fullFrames) << c.what;
   }
@@ -250,7 +250,7 @@ TEST(RiffWave, DecodesAdpcmFilesIncludingAShortLastBlock) {
 
 TEST(RiffWave, MsAdpcmCoefficientCountBeyondItsChunkFallsBackToTheStandardSet) {
   std::vector<uint8_t> extra = {0xF4, 0x01, 0xFF, 0xFF};  // 500 frames per block, 65535 pairs
-  TRiffBuilder r;
+  RiffBuilder r;
   r.Chunk("fmt ", FormatChunk(kWaveTagMsAdpcm, 1, 22050, 11000, 256, 4, extra));
   std::vector<int16_t> silence(500, 0);
   r.Chunk("data", EncodeMsAdpcm(silence, 1, 256));

@@ -19,15 +19,15 @@ struct SongCase {
   bool looped;
 };
 
-TSmfWriter Song(int& track) {
-  TSmfWriter w(500);
+SmfWriter Song(int& track) {
+  SmfWriter w(500);
   track = w.AddTrack();
   w.Tempo(track, 0, 500'000);
   return w;
 }
 
 // A marker far away, so that a song does not wrap within the test.
-std::vector<uint8_t> Long(TSmfWriter& w, int track) {
+std::vector<uint8_t> Long(SmfWriter& w, int track) {
   w.Meta(track, 100'000, 0x06, {'e'});
   return w.Bytes();
 }
@@ -37,7 +37,7 @@ std::vector<SongCase> Cases() {
       {"TempoChangeDoublesTheRate",
        [] {
          int t;
-         TSmfWriter w = Song(t);
+         SmfWriter w = Song(t);
          w.NoteOn(t, 0, 0, 60, 100);
          w.Tempo(t, 1000, 250'000);
          w.NoteOn(t, 1000, 0, 62, 100);
@@ -51,7 +51,7 @@ std::vector<SongCase> Cases() {
       {"LoopPointWrapsToTheMarker",
        [] {
          int t;
-         TSmfWriter w = Song(t);
+         SmfWriter w = Song(t);
          w.NoteOn(t, 500, 0, 60, 100);  // first note at 500: playback starts at tick 250
          w.Controller(t, 1000, 0, 111, 0);
          w.NoteOn(t, 1000, 0, 62, 100);
@@ -65,7 +65,7 @@ std::vector<SongCase> Cases() {
       {"RunningStatusSurvivesMetaEvents",
        [] {
          int t;
-         TSmfWriter w = Song(t);
+         SmfWriter w = Song(t);
          w.Raw(t, 0, {0x91, 60, 90});
          w.Raw(t, 10, {62, 91});  // running status
          w.Meta(t, 20, 0x01, {'h', 'i'});
@@ -80,7 +80,7 @@ std::vector<SongCase> Cases() {
       {"NoteOnWithZeroVelocityIsPassedAsNoteOff",
        [] {
          int t;
-         TSmfWriter w = Song(t);
+         SmfWriter w = Song(t);
          w.Raw(t, 0, {0x90, 60, 100});
          w.Raw(t, 200, {60, 0});
          w.NoteOn(t, 400, 0, 62, 0);
@@ -92,7 +92,7 @@ std::vector<SongCase> Cases() {
       {"SysExIsSentAloneAndDelaysItsTickByOnePeriod",
        [] {
          int t;
-         TSmfWriter w = Song(t);
+         SmfWriter w = Song(t);
          w.SysEx(t, 500, {0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7});
          w.NoteOn(t, 500, 0, 60, 100);
          w.NoteOn(t, 600, 0, 62, 100);
@@ -103,7 +103,7 @@ std::vector<SongCase> Cases() {
        false},
       {"TracksMergeInTimeOrderLowerTrackFirst",
        [] {
-         TSmfWriter w(500);
+         SmfWriter w(500);
          int a = w.AddTrack(), b = w.AddTrack();
          w.NoteOn(b, 0, 1, 50, 100);
          w.NoteOn(a, 0, 0, 60, 100);
@@ -121,7 +121,7 @@ class SequencerSongs : public testing::TestWithParam<SongCase> {};
 
 TEST_P(SequencerSongs, SendsEachEventAtItsMillisecond) {
   const SongCase& c = GetParam();
-  TMidiRig rig;
+  MidiRig rig;
   // The reset message is part of the log only where a case lists it.
   bool wantsReset = !c.expected.empty() && c.expected[0].find("sysex F0 7E") != std::string::npos;
   std::vector<uint8_t> bytes = c.build();
@@ -139,12 +139,12 @@ INSTANTIATE_TEST_SUITE_P(Songs, SequencerSongs, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<SongCase>& i) { return std::string(i.param.name); });
 
 TEST(Sequencer, FirstNoteAt960WithDivision480StartsAtTick720) {
-  TSmfWriter w(480);
+  SmfWriter w(480);
   int t = w.AddTrack();
   w.Program(t, 0, 0, 10);
   w.NoteOn(t, 960, 0, 60, 100);
   std::vector<uint8_t> bytes = w.Bytes();
-  TMidiRig rig;
+  MidiRig rig;
   rig.player.LoadSong(ReadSmf(bytes.data(), bytes.size()), "song");
   rig.player.Play();
   rig.Run(141);
@@ -155,11 +155,11 @@ TEST(Sequencer, FirstNoteAt960WithDivision480StartsAtTick720) {
 
 TEST(Sequencer, SongWithoutMarkerLoopsFromTheFirstEvent) {
   int t;
-  TSmfWriter w = Song(t);
+  SmfWriter w = Song(t);
   w.NoteOn(t, 0, 0, 60, 100);
   w.NoteOn(t, 100, 0, 62, 100);
   std::vector<uint8_t> bytes = w.Bytes();
-  TMidiRig rig;
+  MidiRig rig;
   rig.player.LoadSong(ReadSmf(bytes.data(), bytes.size()), "song");
   rig.player.Play();
   rig.Run(239);
@@ -171,11 +171,11 @@ TEST(Sequencer, SongWithoutMarkerLoopsFromTheFirstEvent) {
 
 TEST(Sequencer, MarkerOnTheLastEventEndsTheSongInSilence) {
   int t;
-  TSmfWriter w = Song(t);
+  SmfWriter w = Song(t);
   w.NoteOn(t, 0, 0, 60, 100);
   w.Controller(t, 100, 0, 111, 0);
   std::vector<uint8_t> bytes = w.Bytes();
-  TMidiRig rig;
+  MidiRig rig;
   rig.player.LoadSong(ReadSmf(bytes.data(), bytes.size()), "song");
   rig.player.Play();
   rig.Run(2000);
@@ -186,11 +186,11 @@ TEST(Sequencer, MarkerOnTheLastEventEndsTheSongInSilence) {
 
 TEST(Sequencer, SongWhoseEventsAllShareOneTimeWrapsOncePerMillisecond) {
   // The only event is at tick 65: every wrap to the first event finds it due again at once.
-  TSmfWriter w(500);
+  SmfWriter w(500);
   int t = w.AddTrack();
   w.NoteOn(t, 65, 0, 60, 100);
   std::vector<uint8_t> bytes = w.Bytes();
-  TMidiRig rig;
+  MidiRig rig;
   rig.player.LoadSong(ReadSmf(bytes.data(), bytes.size()), "song");
   rig.player.Play();
   rig.Run(1000);  // returns: no endless wrapping inside one step
@@ -200,13 +200,13 @@ TEST(Sequencer, SongWhoseEventsAllShareOneTimeWrapsOncePerMillisecond) {
 
 TEST(Sequencer, VolumeAndBalanceRewriteTheSongsControllers) {
   int t;
-  TSmfWriter w = Song(t);
+  SmfWriter w = Song(t);
   w.Controller(t, 0, 3, 7, 100);
   w.Controller(t, 0, 3, 10, 64);
   w.NoteOn(t, 0, 3, 60, 100);
   w.Controller(t, 200, 3, 7, 80);
   std::vector<uint8_t> bytes = Long(w, t);
-  TMidiRig rig;
+  MidiRig rig;
   rig.recorder.keep = [](uint32_t m) {
     return (m & 0xFF) == 0xB3 && (((m >> 8) & 0x7F) == 7 || ((m >> 8) & 0x7F) == 10);
   };
@@ -228,12 +228,12 @@ TEST(Sequencer, VolumeAndBalanceRewriteTheSongsControllers) {
 
 TEST(Sequencer, FadesStepTheVolumeFromTheMixerClock) {
   int t;
-  TSmfWriter w = Song(t);
+  SmfWriter w = Song(t);
   w.Controller(t, 0, 0, 7, 100);
   w.NoteOn(t, 0, 0, 60, 100);
   w.NoteOn(t, 100000, 0, 61, 100);
   std::vector<uint8_t> bytes = w.Bytes();
-  TMidiRig rig;
+  MidiRig rig;
   rig.recorder.keep = [](uint32_t m) { return (m & 0xFFFF) == 0x07B0; };
   rig.player.LoadSong(ReadSmf(bytes.data(), bytes.size()), "song");
   rig.player.Play();
@@ -252,11 +252,11 @@ TEST(Sequencer, FadesStepTheVolumeFromTheMixerClock) {
 
 TEST(Sequencer, StopSilencesEveryChannel) {
   int t;
-  TSmfWriter w = Song(t);
+  SmfWriter w = Song(t);
   w.NoteOn(t, 0, 0, 60, 100);
   w.NoteOn(t, 5000, 0, 61, 100);
   std::vector<uint8_t> bytes = w.Bytes();
-  TMidiRig rig;
+  MidiRig rig;
   rig.recorder.keep = [](uint32_t m) { return (m & 0xF0) == 0xB0 && (((m >> 8) & 0x7F) == 123); };
   rig.player.LoadSong(ReadSmf(bytes.data(), bytes.size()), "song");
   rig.player.Play();
@@ -280,16 +280,16 @@ TEST(Sequencer, EffectiveMicrosFollowsTheTempoPercentage) {
       {1, 10000, 1},             // never 0: that would stop the clock
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TMidiPlayer::ComputeEffectiveMicros(c.tempo, c.percent), c.expected)
+    EXPECT_EQ(MidiPlayer::ComputeEffectiveMicros(c.tempo, c.percent), c.expected)
         << c.tempo << " " << c.percent;
 }
 
 TEST(Sequencer, SetTempoHalvesEffectiveMicros) {
   int t;
-  TSmfWriter w = Song(t);
+  SmfWriter w = Song(t);
   w.NoteOn(t, 0, 0, 60, 100);
   std::vector<uint8_t> bytes = w.Bytes();
-  TMidiRig rig;
+  MidiRig rig;
   rig.player.LoadSong(ReadSmf(bytes.data(), bytes.size()), "song");
   rig.player.Play();
   rig.player.SetTempo(200);
@@ -300,13 +300,13 @@ TEST(Sequencer, SetTempoHalvesEffectiveMicros) {
 
 TEST(Sequencer, TempoOfZeroKeepsTheSongMoving) {
   int t;
-  TSmfWriter w = Song(t);
+  SmfWriter w = Song(t);
   w.Tempo(t, 0, 0);
   w.NoteOn(t, 0, 0, 60, 100);
   w.Tempo(t, 100, 0);
   w.NoteOn(t, 200, 0, 62, 100);
   std::vector<uint8_t> bytes = Long(w, t);
-  TMidiRig rig;
+  MidiRig rig;
   rig.player.LoadSong(ReadSmf(bytes.data(), bytes.size()), "song");
   rig.player.Play();
   rig.Run(400);

@@ -62,7 +62,7 @@ TEST(SmfReader, RefusesBrokenHeadersAndChunks) {
     try {
       ReadSmf(c.file.data(), c.file.size());
       ADD_FAILURE() << c.what << ": accepted";
-    } catch (const EInvalidMidiFile& e) {
+    } catch (const InvalidMidiFile& e) {
       EXPECT_STREQ(e.what(), "Invalid MIDI File") << c.what;
     }
   }
@@ -89,7 +89,7 @@ TEST(SmfReader, FaultsInsideTracksLeaveAnEmptySong) {
   };
   for (const Case& c : cases) {
     auto file = WithTrack(Header(6, 1, 480), c.body);
-    TSmfSong song = ReadSmf(file.data(), file.size());
+    SmfSong song = ReadSmf(file.data(), file.size());
     EXPECT_TRUE(song.Events.empty()) << c.what;
     EXPECT_TRUE(song.SysExList.empty()) << c.what;
     EXPECT_EQ(song.MergeError, "Invalid MIDI File") << c.what;
@@ -100,7 +100,7 @@ TEST(SmfReader, RefusesMoreThanTheEventLimit) {
   std::vector<uint8_t> body;
   for (size_t i = 0; i <= kMaxMidiEvents; ++i) body.insert(body.end(), {0x00, 0x90, 60, 1});
   auto file = WithTrack(Header(6, 1, 480), body);
-  TSmfSong song = ReadSmf(file.data(), file.size());
+  SmfSong song = ReadSmf(file.data(), file.size());
   EXPECT_TRUE(song.Events.empty());
   body.resize(body.size() - 4);  // exactly the limit: taken
   file = WithTrack(Header(6, 1, 480), body);
@@ -108,7 +108,7 @@ TEST(SmfReader, RefusesMoreThanTheEventLimit) {
 }
 
 TEST(SmfReader, MergesTracksAndMarksTheLoop) {
-  TSmfWriter w(480);
+  SmfWriter w(480);
   int a = w.AddTrack(), b = w.AddTrack();
   w.Tempo(a, 0, 600'000);
   w.SysEx(a, 100, {0x41, 0x10, 0xF7});
@@ -119,7 +119,7 @@ TEST(SmfReader, MergesTracksAndMarksTheLoop) {
   std::vector<uint8_t> bytes = w.Bytes();
   bytes = WithTrack(bytes, {});  // an empty third track adds nothing
   bytes[11] = 3;
-  TSmfSong song = ReadSmf(bytes.data(), bytes.size());
+  SmfSong song = ReadSmf(bytes.data(), bytes.size());
   ASSERT_TRUE(song.MergeError.empty());
   std::vector<int32_t> times;
   for (const auto& e : song.Events) times.push_back(e.Time);

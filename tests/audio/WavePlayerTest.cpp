@@ -8,8 +8,8 @@
 namespace veskan::test {
 namespace {
 
-std::shared_ptr<const TPcmData> Dc(int rate, int frames, int channels = 1, float value = 0.5f) {
-  auto pcm = std::make_shared<TPcmData>();
+std::shared_ptr<const PcmData> Dc(int rate, int frames, int channels = 1, float value = 0.5f) {
+  auto pcm = std::make_shared<PcmData>();
   pcm->rate = rate;
   pcm->channels = channels;
   pcm->samples.assign(static_cast<size_t>(frames * channels), value);
@@ -17,7 +17,7 @@ std::shared_ptr<const TPcmData> Dc(int rate, int frames, int channels = 1, float
 }
 
 // Plays `frames` output frames through the buffer as the mixer would (one millisecond apart).
-std::vector<float> PlayFor(TAudioClock& clock, TWaveBuffer& b, int frames) {
+std::vector<float> PlayFor(AudioClock& clock, WaveBuffer& b, int frames) {
   std::vector<float> out(static_cast<size_t>(frames) * 2, 0.0f);
   for (int done = 0; done < frames; done += kMixBlock) {
     clock.Advance();
@@ -28,8 +28,8 @@ std::vector<float> PlayFor(TAudioClock& clock, TWaveBuffer& b, int frames) {
 }
 
 TEST(WaveBuffer, FifthQuickPlayRestartsTheFirstCopy) {
-  TAudioClock clock;
-  TWaveBuffer b(clock);
+  AudioClock clock;
+  WaveBuffer b(clock);
   b.LoadDecoded(Dc(48000, 48000), "a.wav");
   b.Play(100, 100, 50, false);
   PlayFor(clock, b, 24000);
@@ -51,8 +51,8 @@ TEST(WaveBuffer, VolumeCurveInHundredthsOfADecibel) {
       {100, 1000, 1000, 0, -10000}, {100, 1000, 2000, 0, -10000},
   };
   for (const Case& c : cases) {
-    TAudioClock clock;
-    TWaveBuffer b(clock);
+    AudioClock clock;
+    WaveBuffer b(clock);
     b.LoadDecoded(Dc(22050, 22050), "a.wav");
     b.Play(c.volume, 100, 50, true);
     if (c.fadeMs) b.FadeOut(c.fadeMs);
@@ -64,8 +64,8 @@ TEST(WaveBuffer, VolumeCurveInHundredthsOfADecibel) {
 }
 
 TEST(WaveBuffer, FadesWithoutTimeAreImmediateAndARunningFadeIsNotRestarted) {
-  TAudioClock clock;
-  TWaveBuffer b(clock);
+  AudioClock clock;
+  WaveBuffer b(clock);
   b.LoadDecoded(Dc(22050, 22050), "a.wav");
   b.Play(100, 100, 50, true);
   b.FadeOut(0);
@@ -86,8 +86,8 @@ TEST(WaveBuffer, TempoSetsThePlaybackFrequencyWithinLimits) {
   } cases[] = {{22050, 100, 22050},    {22050, 50, 11025}, {22050, 10000, 100000},
                {22050, 20000, 100000}, {8000, 1, 100},     {44100, 0, 441}};
   for (const Case& c : cases) {
-    TAudioClock clock;
-    TWaveBuffer b(clock);
+    AudioClock clock;
+    WaveBuffer b(clock);
     b.LoadDecoded(Dc(c.rate, 100), "a.wav");
     b.SetTempo(-1, c.tempo);
     EXPECT_EQ(b.FrequencyHz(2), c.hz) << c.rate << " " << c.tempo;
@@ -104,8 +104,8 @@ TEST(WaveBuffer, ResamplesToTheMixRateAndStopsAtTheEnd) {
                {22050, 100, 4800},
                {48000, 400, 2304}};
   for (const Case& c : cases) {
-    TAudioClock clock;
-    TWaveBuffer b(clock);
+    AudioClock clock;
+    WaveBuffer b(clock);
     b.LoadDecoded(Dc(c.rate, c.rate / 10), "a.wav");  // 0.1 s
     b.Play(100, c.tempo, 50, false);
     std::vector<float> out = PlayFor(clock, b, 9600);
@@ -125,8 +125,8 @@ TEST(WaveBuffer, BalanceAttenuatesTheOtherSide) {
                {100, 0.5f * 0.0316228f, 0.5f},
                {75, 0.5f * 0.177828f, 0.5f}};
   for (const Case& c : cases) {
-    TAudioClock clock;
-    TWaveBuffer b(clock);
+    AudioClock clock;
+    WaveBuffer b(clock);
     b.LoadDecoded(Dc(48000, 48000), "a.wav");
     b.Play(100, 100, c.balance, true);
     std::vector<float> out = PlayFor(clock, b, 480);
@@ -137,8 +137,8 @@ TEST(WaveBuffer, BalanceAttenuatesTheOtherSide) {
 }
 
 TEST(WaveBuffer, LoopingMusicWrapsWithoutAGap) {
-  TAudioClock clock;
-  TWaveBuffer b(clock);
+  AudioClock clock;
+  WaveBuffer b(clock);
   b.LoadDecoded(Dc(44100, 441, 2), "loop.wav");  // 10 ms, a loop point every 480 output frames
   b.Play(100, 100, 50, true);
   std::vector<float> out = PlayFor(clock, b, 48000);
@@ -147,8 +147,8 @@ TEST(WaveBuffer, LoopingMusicWrapsWithoutAGap) {
 }
 
 TEST(WavePlayer, ChannelCountGrowsAndShrinks) {
-  TAudioClock clock;
-  TWavePlayer p(clock);
+  AudioClock clock;
+  WavePlayer p(clock);
   p.SetChannelCount(16);
   EXPECT_EQ(p.ChannelCount(), 16);
   p.SetChannelCount(3);
@@ -159,10 +159,10 @@ TEST(WavePlayer, ChannelCountGrowsAndShrinks) {
 
 TEST(Mixer, BlockSizeOfTheDeviceDoesNotChangeTheMix) {
   auto render = [](int chunk) {
-    TMixer mixer;
-    TWaveBuffer b(mixer.Clock());
-    struct Source : TMixerSource {
-      TWaveBuffer* b;
+    Mixer mixer;
+    WaveBuffer b(mixer.Clock());
+    struct Source : MixerSource {
+      WaveBuffer* b;
       int ticks = 0;
       void OnMillisecond() override {
         ++ticks;
@@ -172,7 +172,7 @@ TEST(Mixer, BlockSizeOfTheDeviceDoesNotChangeTheMix) {
     } source;
     source.b = &b;
     mixer.AddSource(&source);
-    auto pcm = std::make_shared<TPcmData>();
+    auto pcm = std::make_shared<PcmData>();
     pcm->rate = 22050;
     pcm->channels = 1;
     for (int i = 0; i < 22050; ++i) pcm->samples.push_back(0.8f * std::sin(i * 0.07f));
@@ -192,8 +192,8 @@ TEST(Mixer, BlockSizeOfTheDeviceDoesNotChangeTheMix) {
 }
 
 TEST(Mixer, LoudSumsStayWithinFullScale) {
-  TMixer mixer;
-  struct Loud : TMixerSource {
+  Mixer mixer;
+  struct Loud : MixerSource {
     void Mix(float* out, int frames) override {
       for (int i = 0; i < 2 * frames; ++i) out[i] += (i % 4 < 2) ? 3.0f : -3.0f;
     }

@@ -5,14 +5,14 @@
 #include "BattleFixture.h"
 #include "battle/BattleCore.h"
 #include "battle/BattleRules.h"
-#include "battle/LGD_Monster.h"
-#include "data/LD_MonGroup.h"
-#include "data/LD_Monster.h"
+#include "battle/Monster.h"
+#include "data/TroopRecord.h"
+#include "data/MonsterRecord.h"
 
 namespace veskan::testing {
 namespace {
 
-using TAct = TLcfgUnitActItem;
+using Act = BattlerAction;
 
 class BattleActions : public BattleFixture {
  protected:
@@ -23,17 +23,17 @@ class BattleActions : public BattleFixture {
     NewGame();
     party.AddMember(1);
     party.AddMember(2);
-    TLcfMonsterItem& slime = monsterTable.FindOrCreate(1);
+    MonsterRecord& slime = monsterTable.FindOrCreate(1);
     slime.Name = "Slime";
     slime.MaxHp = 500;
     slime.MaxSp = 50;
     slime.Defense = 10;
-    TLcfMonGroupItem& troop = troopTable.FindOrCreate(1);
+    TroopRecord& troop = troopTable.FindOrCreate(1);
     troop.Members.Append().MonsterId = 1;
     troop.Members.Append().MonsterId = 1;
     // Skill 1 strikes one enemy, skill 2 every enemy, skill 3 heals one ally: fixed values.
     for (int id = 1; id <= 3; ++id) {
-      TLcfSkillItem& s = *skillTable.FindById(id);
+      SkillRecord& s = *skillTable.FindById(id);
       s.Scope = id == 1 ? 0 : id == 2 ? 1 : 3;
       s.Affects[0] = true;
       s.BaseEffect = 30;
@@ -47,17 +47,17 @@ class BattleActions : public BattleFixture {
       RuntimeHero(id).LearnSkill(2);
       RuntimeHero(id).LearnSkill(3);
     }
-    TBattleRequest request;
+    BattleRequest request;
     request.TroopId = 1;
     core.Start(request);
   }
 
-  TLcfgPlayerItem& H(int slot) { return *core.Hero(slot); }
-  TLcfgMonsterItem& M(int slot) { return *core.Troop().ItemAt(slot); }
+  veskan::Hero& H(int slot) { return *core.Hero(slot); }
+  Monster& M(int slot) { return *core.Troop().ItemAt(slot); }
   // The battler's chosen skill at a target, carried out at once.
-  void Cast(TLcfgUnitItem& caster, int32_t skill, uint8_t targetKind, int32_t index) {
+  void Cast(Battler& caster, int32_t skill, uint8_t targetKind, int32_t index) {
     caster.Action.Reset();
-    caster.Action.Kind = TAct::akSkill;
+    caster.Action.Kind = Act::akSkill;
     caster.Action.SkillId = skill;
     caster.Action.TargetKind = targetKind;
     caster.Action.TargetIndex = index;
@@ -69,10 +69,10 @@ class BattleActions : public BattleFixture {
     return {before[0] - H(0).Hp, before[1] - H(1).Hp, before[2] - M(0).Hp, before[3] - M(1).Hp};
   }
 
-  TLcfMonster monsterTable;
-  TLcfMonGroup troopTable;
-  TBattleView view;
-  TBattleCore core{env, view};
+  MonsterCatalog monsterTable;
+  TroopCatalog troopTable;
+  BattleView view;
+  BattleCore core{env, view};
 };
 
 TEST_F(BattleActions, SkillsAimedAtAReflectingSideTurnBack) {
@@ -88,41 +88,41 @@ TEST_F(BattleActions, SkillsAimedAtAReflectingSideTurnBack) {
       {"monster at one reflecting hero",
        true,
        1,
-       TAct::tgHero,
+       Act::tgHero,
        1,
        {false, true, false, false},
        {0, 0, 30, 0}},
       {"monster at all heroes, one reflects",
        true,
        2,
-       TAct::tgAllHeroes,
+       Act::tgAllHeroes,
        0,
        {true, false, false, false},
        {0, 0, 30, 30}},
       {"monster at a hero who does not reflect",
        true,
        1,
-       TAct::tgHero,
+       Act::tgHero,
        0,
        {false, true, false, false},
        {30, 0, 0, 0}},
       {"hero at one reflecting monster",
        false,
        1,
-       TAct::tgMonster,
+       Act::tgMonster,
        1,
        {false, false, false, true},
        {30, 0, 0, 0}},
       {"hero at all monsters, one reflects",
        false,
        2,
-       TAct::tgAllMonsters,
+       Act::tgAllMonsters,
        0,
        {false, false, true, false},
        {30, 30, 0, 0}},
   };
   for (const Case& c : cases) {
-    std::vector<TLcfgUnitItem*> all = {&H(0), &H(1), &M(0), &M(1)};
+    std::vector<Battler*> all = {&H(0), &H(1), &M(0), &M(1)};
     std::vector<int32_t> before;
     for (size_t i = 0; i < all.size(); ++i) {
       all[i]->RemoveCondition(5);
@@ -131,7 +131,7 @@ TEST_F(BattleActions, SkillsAimedAtAReflectingSideTurnBack) {
       all[i]->Sp = all[i]->MaxSp();
       before.push_back(all[i]->Hp);
     }
-    Cast(c.monsterCasts ? static_cast<TLcfgUnitItem&>(M(0)) : H(0), c.skill, c.targetKind, c.index);
+    Cast(c.monsterCasts ? static_cast<Battler&>(M(0)) : H(0), c.skill, c.targetKind, c.index);
     EXPECT_EQ(Lost(before), c.lost) << c.what;
   }
 }
@@ -140,21 +140,21 @@ TEST_F(BattleActions, AnAllyHealOnAReflectingHeroIsNotTurnedBack) {
   H(1).AddCondition(5);
   H(1).Hp = 10;
   H(0).Sp = H(0).MaxSp();
-  Cast(H(0), 3, TAct::tgHero, 1);
+  Cast(H(0), 3, Act::tgHero, 1);
   EXPECT_EQ(H(1).Hp, 40);
   EXPECT_EQ(H(0).Sp, H(0).MaxSp() - 5) << "a hero pays for its own skill";
 }
 
 TEST_F(BattleActions, ASkillInvokedByAnItemCostsNoSp) {
-  TLcfItemItem& scroll = Item(1, TLcfItemItem::SkillItem);
+  ItemRecord& scroll = Item(1, ItemRecord::SkillItem);
   scroll.SkillId = 1;
   party.GainItem(1, 2);
   H(0).Sp = H(0).MaxSp();
   M(0).Hp = 500;
   H(0).Action.Reset();
-  H(0).Action.Kind = TAct::akItem;
+  H(0).Action.Kind = Act::akItem;
   H(0).Action.ItemId = 1;
-  H(0).Action.TargetKind = TAct::tgMonster;
+  H(0).Action.TargetKind = Act::tgMonster;
   H(0).Action.TargetIndex = 0;
   core.Queue.push_back(&H(0));
   core.ServeQueue();
@@ -169,13 +169,13 @@ TEST_F(BattleActions, AHerosSkillRepeatsAsItsDataSaysAndAtLeastOnce) {
     int strikes;
   } cases[] = {{-1, 1}, {0, 1}, {1, 1}, {3, 3}};
   for (const Case& c : cases) {
-    TLcfSkillItem& skill = *skillTable.FindById(1);
+    SkillRecord& skill = *skillTable.FindById(1);
     skill.BattlerAnimations.Clear();
     if (c.repeat >= 0) skill.BattlerAnimations.FindOrCreate(H(0).Id).Repeat = c.repeat;
     M(0).Hp = 500;
     H(0).Sp = H(0).MaxSp();
     const int32_t sp = H(0).Sp;
-    Cast(H(0), 1, TAct::tgMonster, 0);
+    Cast(H(0), 1, Act::tgMonster, 0);
     // Every strike pays the skill's 5 SP and takes 30 HP.
     EXPECT_EQ(500 - M(0).Hp, 30 * c.strikes) << c.repeat;
     EXPECT_EQ(sp - H(0).Sp, 5 * c.strikes) << c.repeat;
@@ -183,7 +183,7 @@ TEST_F(BattleActions, AHerosSkillRepeatsAsItsDataSaysAndAtLeastOnce) {
 }
 
 TEST_F(BattleActions, MedicineHealsOnlyWhoMayUseItUnlessClassesDecide) {
-  TLcfItemItem& herb = Item(1, TLcfItemItem::Medicine);
+  ItemRecord& herb = Item(1, ItemRecord::Medicine);
   herb.HpPoints = 20;
   herb.HeroUsable.Set(1, 1, 0);  // hero 1 only
   herb.HeroUsable.Set(2, 0, 0);
@@ -198,9 +198,9 @@ TEST_F(BattleActions, MedicineHealsOnlyWhoMayUseItUnlessClassesDecide) {
     party.GainItem(1, 1);
     H(c.slot).Hp = 50;
     H(0).Action.Reset();
-    H(0).Action.Kind = TAct::akItem;
+    H(0).Action.Kind = Act::akItem;
     H(0).Action.ItemId = 1;
-    H(0).Action.TargetKind = TAct::tgHero;
+    H(0).Action.TargetKind = Act::tgHero;
     H(0).Action.TargetIndex = c.slot;
     core.Queue.push_back(&H(0));
     core.ServeQueue();
@@ -213,14 +213,14 @@ TEST_F(BattleActions, MedicineHealsOnlyWhoMayUseItUnlessClassesDecide) {
 class WeaponConditions : public BattleActions {
  protected:
   WeaponConditions() {
-    TLcfItemItem& blade = Item(1, TLcfItemItem::Weapon);
+    ItemRecord& blade = Item(1, ItemRecord::Weapon);
     blade.HitRate = 100;
     blade.Conditions.Set(2, 1, 0);
     blade.ConditionChance = 50;
     RuntimeHero(1).SetEquipmentDirect(0, 1);
     monsterTable.FindById(1)->Defense = 0;
   }
-  TBattleRules rules{env, 0};
+  BattleRules rules{env, 0};
 };
 
 TEST_F(WeaponConditions, DrawnAfterTheDamageInTheirOrder) {
@@ -228,7 +228,7 @@ TEST_F(WeaponConditions, DrawnAfterTheDamageInTheirOrder) {
   // (10), one release per held condition (100); then the condition's own draw (100), which
   // must fall below 50 x 80 / 100 = 40.
   auto inflictDraw = [](uint32_t seed, int32_t variance) {
-    TRandom r(seed);
+    Random r(seed);
     r.Next(10000);
     r.Next(10000);
     r.Next(variance + 1);
@@ -236,7 +236,7 @@ TEST_F(WeaponConditions, DrawnAfterTheDamageInTheirOrder) {
     r.Next(10);
     return r.Next(100);
   };
-  TLcfgPlayerItem& hero = RuntimeHero(1);
+  veskan::Hero& hero = RuntimeHero(1);
   const int32_t d = rules.HeroDamage(hero, M(0));
   ASSERT_GT(d, 0);
   const int32_t v = std::max(1, d * 4 / 10);
@@ -245,7 +245,7 @@ TEST_F(WeaponConditions, DrawnAfterTheDamageInTheirOrder) {
     M(0).RemoveCondition(2);
     M(0).Hp = 500;
     random.Seed(seed);
-    const TStrikeResult r = rules.Strike(hero, M(0));
+    const StrikeResult r = rules.Strike(hero, M(0));
     if (r.Missed) continue;
     const bool expected = inflictDraw(seed, v) < 40;
     EXPECT_EQ(M(0).HasCondition(2), expected) << "seed " << seed;
@@ -256,10 +256,10 @@ TEST_F(WeaponConditions, DrawnAfterTheDamageInTheirOrder) {
 }
 
 TEST_F(WeaponConditions, ACuringWeaponRemovesTheConditionAndALethalStrikeNeither) {
-  TLcfItemItem& blade = *itemTable.FindById(1);
+  ItemRecord& blade = *itemTable.FindById(1);
   blade.InflictsOnWearer = 1;  // cures
   blade.ConditionChance = 100;
-  TLcfgPlayerItem& hero = RuntimeHero(1);
+  veskan::Hero& hero = RuntimeHero(1);
   M(0).Hp = 500;
   M(0).AddCondition(2);
   // A hit rate of 100 at equal agility never misses.
@@ -283,7 +283,7 @@ TEST_F(BattleActions, PopupsRiseAndFallInTheirFrames) {
     int32_t dy;
   } cases[] = {{223, false, 0}, {131, false, 0}, {128, false, 0}, {127, true, 0},
                {96, true, -5},  {64, true, -8},  {4, true, 0},    {0, false, 0}};
-  TLcfgUnitItem& m = M(0);
+  Battler& m = M(0);
   for (const Case& c : cases) {
     m.PopupTimer = c.timer;
     int32_t dy = 99;
@@ -295,13 +295,13 @@ TEST_F(BattleActions, PopupsRiseAndFallInTheirFrames) {
 
   // Frames until a pop-up shows and for how long: a heal, a hit through the damage rule, a
   // lethal blow and a miss.
-  auto frames = [](TLcfgUnitItem& unit, bool hero) {
+  auto frames = [](Battler& unit, bool hero) {
     int first = -1, shown = 0;
     for (int frame = 1; frame <= 80; ++frame) {
       if (hero)
         unit.UpdatePopup();
       else
-        static_cast<TLcfgMonsterItem&>(unit).UpdateFrame();
+        static_cast<Monster&>(unit).UpdateFrame();
       int32_t dy;
       if (unit.PopupOffset(dy)) {
         if (first < 0) first = frame;
@@ -313,7 +313,7 @@ TEST_F(BattleActions, PopupsRiseAndFallInTheirFrames) {
   H(0).Hp = 10;
   H(0).GainHp(5);
   EXPECT_EQ(frames(H(0), true), (std::pair{1, 32}));
-  TBattleRules rules{env, 0};
+  BattleRules rules{env, 0};
   M(0).Hp = 100;
   rules.ApplyDamage(M(0), 10, 0, 100);
   EXPECT_EQ(frames(M(0), false), (std::pair{1, 31}));
@@ -331,7 +331,7 @@ namespace veskan::testing {
 namespace {
 
 // Frames of a hero's pose clock: two ticks, then the pose rules.
-void RunPoseFrames(TLcfgPlayerItem& hero, int frames) {
+void RunPoseFrames(Hero& hero, int frames) {
   for (int i = 0; i < frames; ++i) {
     hero.AdvancePoseTicks();
     hero.UpdateBattlePose(false);
@@ -352,7 +352,7 @@ TEST_F(BattleActions, TimedPosesEndAndResumeWhatWasInterrupted) {
       {6, 0, 30, 0},   {11, 0, 1, 0},  // a row change ends at once
       {17, 0, 1, 0},                   // doing nothing too
   };
-  TLcfgPlayerItem& hero = H(0);
+  veskan::Hero& hero = H(0);
   for (const Case& c : cases) {
     hero.Action.Reset();
     hero.PoseBeforeDamage = c.before;
@@ -362,8 +362,8 @@ TEST_F(BattleActions, TimedPosesEndAndResumeWhatWasInterrupted) {
         << int(c.state) << " from " << int(c.before) << " after " << c.frames;
   }
   // A hero hit while defending shows the damage and defends again.
-  hero.Action.Kind = TAct::akBasic;
-  hero.Action.Basic = TAct::baDefend;
+  hero.Action.Kind = Act::akBasic;
+  hero.Action.Basic = Act::baDefend;
   hero.SetPose(10);
   hero.ShowDamagePose();
   RunPoseFrames(hero, 30);
@@ -371,7 +371,7 @@ TEST_F(BattleActions, TimedPosesEndAndResumeWhatWasInterrupted) {
 }
 
 TEST_F(BattleActions, StepsForwardAndHomeAreLinearOverTwentyFiveTicksAndAJumpRises) {
-  TLcfgPlayerItem& hero = H(0);
+  veskan::Hero& hero = H(0);
   hero.HomeX = hero.X = 200;
   hero.HomeY = hero.Y = 100;
   hero.MoveX = 176;

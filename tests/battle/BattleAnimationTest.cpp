@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "data/LD_Animation.h"
-#include "graphics/GR_Animation.h"
+#include "data/AnimationRecord.h"
+#include "graphics/AnimationGraphic.h"
 
 namespace veskan {
 namespace {
 
-struct TTimingSpec {
+struct TimingSpec {
   int32_t frame;
   uint8_t scope;
   int32_t level;
@@ -18,13 +18,13 @@ struct TTimingSpec {
 };
 
 // An animation of `frames` frames with these timings (all flashes red 31, green 0, blue 0).
-std::unique_ptr<TLcfAnimationItem> Animation(int frames, std::vector<TTimingSpec> timings) {
-  auto owned = std::make_unique<TLcfAnimationItem>();
-  TLcfAnimationItem& a = *owned;
+std::unique_ptr<AnimationRecord> Animation(int frames, std::vector<TimingSpec> timings) {
+  auto owned = std::make_unique<AnimationRecord>();
+  AnimationRecord& a = *owned;
   a.Reset();
   a.Frames.ResetToCount(frames);
-  for (const TTimingSpec& t : timings) {
-    TLcfAnimationTimingItem& item = a.Timings.Append();
+  for (const TimingSpec& t : timings) {
+    AnimationTimingRecord& item = a.Timings.Append();
     item.Frame = t.frame;
     item.FlashScope = t.scope;
     item.FlashRed = 31;
@@ -35,7 +35,7 @@ std::unique_ptr<TLcfAnimationItem> Animation(int frames, std::vector<TTimingSpec
   return owned;
 }
 
-std::vector<int> Levels(const TLcfAnimationGraphic& g, bool screen, int count) {
+std::vector<int> Levels(const AnimationGraphic& g, bool screen, int count) {
   std::vector<int> out;
   for (int f = 0; f < count; ++f) out.push_back((screen ? g.ScreenFlash(f) : g.TargetFlash(f)).Level);
   return out;
@@ -44,7 +44,7 @@ std::vector<int> Levels(const TLcfAnimationGraphic& g, bool screen, int count) {
 TEST(BattleAnimationTables, AFlashFadesOverSixFramesFromItsTiming) {
   struct Case {
     const char* name;
-    std::vector<TTimingSpec> timings;
+    std::vector<TimingSpec> timings;
     bool screen;
     std::vector<int> levels;
   } cases[] = {
@@ -61,7 +61,7 @@ TEST(BattleAnimationTables, AFlashFadesOverSixFramesFromItsTiming) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto a = Animation(4, c.timings);
-    TLcfAnimationGraphic g;
+    AnimationGraphic g;
     g.SetAnimation(a.get(), false, false);
     EXPECT_EQ(Levels(g, c.screen, 8), c.levels);
     EXPECT_EQ(Levels(g, !c.screen, 8), std::vector<int>(8, 0));
@@ -70,7 +70,7 @@ TEST(BattleAnimationTables, AFlashFadesOverSixFramesFromItsTiming) {
 
 TEST(BattleAnimationTables, ShakesFollowTheirTimingsAndALaterOneClearsOverlaps) {
   const auto a = Animation(10, {{1, 0, 0, 2}, {4, 0, 0, 0}});
-  TLcfAnimationGraphic g;
+  AnimationGraphic g;
   g.SetAnimation(a.get(), false, false);
   std::vector<int> shakes;
   for (int f = 0; f < 10; ++f) shakes.push_back(g.Shake(f));
@@ -82,7 +82,7 @@ TEST(BattleAnimationTables, ShakesFollowTheirTimingsAndALaterOneClearsOverlaps) 
 }
 
 TEST(BattleAnimationClock, TenFramesLastTwentyGameFramesWithSoundsOnOddCounters) {
-  TAnimationClock clock{0, 10};
+  AnimationClock clock{0, 10};
   std::vector<int> shown, sounds;
   int steps = 0;
   while (true) {
@@ -101,12 +101,12 @@ TEST(BattleAnimationClock, TenFramesLastTwentyGameFramesWithSoundsOnOddCounters)
 
 TEST(BattleAnimationTables, ShortDurationIsTheLastTimingCappedAtTwenty) {
   struct Case {
-    std::vector<TTimingSpec> timings;
+    std::vector<TimingSpec> timings;
     int duration;
   } cases[] = {{{}, 0}, {{{3, 0, 0, 0}, {7, 0, 0, 0}}, 7}, {{{45, 0, 0, 0}}, 20}};
   for (const Case& c : cases) {
     const auto a = Animation(5, c.timings);
-    TLcfAnimationGraphic g;
+    AnimationGraphic g;
     g.SetAnimation(a.get(), false, false);
     EXPECT_EQ(g.ShortDuration(), c.duration);
   }

@@ -16,23 +16,23 @@ class BattleChoices : public BattleFixture {
     hero = party.Member(0);
     system.CurrentScene = scBattle;
   }
-  TLcfgPlayerItem* hero = nullptr;
+  veskan::Hero* hero = nullptr;
 };
 
 TEST_F(BattleChoices, SkillListShowsCostsAndGreysWhatCannotBeUsed) {
   battleSettings.Commands.FindById(2)->CommandType = 1;  // all skills
   battleSettings.Commands.FindById(3)->CommandType = 2;  // the skills of type 3 + 3
-  TLcfSkillItem& cheap = *skillTable.FindById(1);
+  SkillRecord& cheap = *skillTable.FindById(1);
   cheap.SpCost = 3;
-  TLcfSkillItem& dear = *skillTable.FindById(2);
+  SkillRecord& dear = *skillTable.FindById(2);
   dear.SpCost = 50;
-  TLcfSkillItem& share = *skillTable.FindById(3);
+  SkillRecord& share = *skillTable.FindById(3);
   share.SpPercentFlag = 1;
   share.SpPercent = 50;
-  TLcfSkillItem& subset = *skillTable.FindById(4);
+  SkillRecord& subset = *skillTable.FindById(4);
   subset.Type = static_cast<uint8_t>(SubsetSkillType(3));
   subset.SpCost = 1;
-  TLcfSkillItem& away = *skillTable.FindById(5);
+  SkillRecord& away = *skillTable.FindById(5);
   away.Type = 1;  // teleport: not in battle
   for (int id = 1; id <= 5; ++id) hero->LearnSkill(id);
   hero->Sp = 12;
@@ -40,13 +40,13 @@ TEST_F(BattleChoices, SkillListShowsCostsAndGreysWhatCannotBeUsed) {
 
   struct Case {
     int32_t command;
-    std::vector<TBattleEntry> entries;
+    std::vector<BattleEntry> entries;
   } cases[] = {
       {2, {{1, 3, true}, {2, 50, false}, {3, halfMax, halfMax <= 12}, {4, 1, true}, {5, 0, false}}},
       {3, {{4, 1, true}}},
   };
   for (const Case& c : cases) {
-    const std::vector<TBattleEntry> got = BattleSkillEntries(*hero, env, c.command);
+    const std::vector<BattleEntry> got = BattleSkillEntries(*hero, env, c.command);
     ASSERT_EQ(got.size(), c.entries.size()) << "command " << c.command;
     for (size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].Id, c.entries[i].Id) << c.command << " #" << i;
@@ -58,20 +58,20 @@ TEST_F(BattleChoices, SkillListShowsCostsAndGreysWhatCannotBeUsed) {
 
 TEST_F(BattleChoices, ItemListCountsAndGreysByBattleUse) {
   itemTable.ResetToCount(0);
-  Item(1, TLcfItemItem::Medicine).HpPoints = 20;
-  Item(2, TLcfItemItem::Medicine).MapOnly = true;
-  Item(3, TLcfItemItem::SwitchItem).SwitchInBattle = false;
-  Item(4, TLcfItemItem::SwitchItem).SwitchInBattle = true;
-  Item(5, TLcfItemItem::Material);
-  TLcfItemItem& charm = Item(6, TLcfItemItem::Accessory);  // worn, invokes a skill
+  Item(1, ItemRecord::Medicine).HpPoints = 20;
+  Item(2, ItemRecord::Medicine).MapOnly = true;
+  Item(3, ItemRecord::SwitchItem).SwitchInBattle = false;
+  Item(4, ItemRecord::SwitchItem).SwitchInBattle = true;
+  Item(5, ItemRecord::Material);
+  ItemRecord& charm = Item(6, ItemRecord::Accessory);  // worn, invokes a skill
   charm.InvokesSkill = true;
   charm.SkillId = 1;
   for (int id = 1; id <= 5; ++id) party.GainItem(id, id);
   hero->SetEquipmentDirect(4, 6);
 
-  const std::vector<TBattleEntry> expected = {{1, 1, true}, {2, 2, false}, {3, 3, false},
+  const std::vector<BattleEntry> expected = {{1, 1, true}, {2, 2, false}, {3, 3, false},
                                               {4, 4, true}, {5, 5, false}, {6, 1, true}};
-  const std::vector<TBattleEntry> got = BattleItemEntries(*hero);
+  const std::vector<BattleEntry> got = BattleItemEntries(*hero);
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].Id, expected[i].Id) << i;
@@ -83,32 +83,32 @@ TEST_F(BattleChoices, ItemListCountsAndGreysByBattleUse) {
 TEST_F(BattleChoices, TargetFollowsTheScope) {
   struct Case {
     uint8_t type, scope;
-    TTargetStep step;
-  } skills[] = {{0, 0, TTargetStep::OneMonster}, {0, 1, TTargetStep::AllMonsters},
-                {0, 2, TTargetStep::Self},       {0, 3, TTargetStep::OneAlly},
-                {0, 4, TTargetStep::AllAllies},  {4, 3, TTargetStep::OneAlly},
-                {1, 3, TTargetStep::None},       {3, 0, TTargetStep::None}};
+    TargetStep step;
+  } skills[] = {{0, 0, TargetStep::OneMonster}, {0, 1, TargetStep::AllMonsters},
+                {0, 2, TargetStep::Self},       {0, 3, TargetStep::OneAlly},
+                {0, 4, TargetStep::AllAllies},  {4, 3, TargetStep::OneAlly},
+                {1, 3, TargetStep::None},       {3, 0, TargetStep::None}};
   for (const Case& c : skills) {
-    TLcfSkillItem& s = *skillTable.FindById(1);
+    SkillRecord& s = *skillTable.FindById(1);
     s.Type = c.type;
     s.Scope = c.scope;
     EXPECT_EQ(SkillTargetStep(s), c.step) << int(c.type) << "/" << int(c.scope);
   }
 
   skillTable.FindById(2)->Scope = 1;
-  TLcfItemItem& potion = Item(1, TLcfItemItem::Medicine);
-  EXPECT_EQ(ItemTargetStep(potion, env), TTargetStep::OneAlly);
+  ItemRecord& potion = Item(1, ItemRecord::Medicine);
+  EXPECT_EQ(ItemTargetStep(potion, env), TargetStep::OneAlly);
   potion.Scope = 1;
-  EXPECT_EQ(ItemTargetStep(potion, env), TTargetStep::AllAllies);
-  TLcfItemItem& scroll = Item(2, TLcfItemItem::SkillItem);
+  EXPECT_EQ(ItemTargetStep(potion, env), TargetStep::AllAllies);
+  ItemRecord& scroll = Item(2, ItemRecord::SkillItem);
   scroll.SkillId = 2;
-  EXPECT_EQ(ItemTargetStep(scroll, env), TTargetStep::AllMonsters);
-  TLcfItemItem& sword = Item(3, TLcfItemItem::Weapon);
+  EXPECT_EQ(ItemTargetStep(scroll, env), TargetStep::AllMonsters);
+  ItemRecord& sword = Item(3, ItemRecord::Weapon);
   sword.SkillId = 2;
-  EXPECT_EQ(ItemTargetStep(sword, env), TTargetStep::None) << "a weapon without its skill is no skill item";
+  EXPECT_EQ(ItemTargetStep(sword, env), TargetStep::None) << "a weapon without its skill is no skill item";
   sword.InvokesSkill = true;
-  EXPECT_EQ(ItemTargetStep(sword, env), TTargetStep::AllMonsters);
-  EXPECT_EQ(ItemTargetStep(Item(4, TLcfItemItem::SwitchItem), env), TTargetStep::None);
+  EXPECT_EQ(ItemTargetStep(sword, env), TargetStep::AllMonsters);
+  EXPECT_EQ(ItemTargetStep(Item(4, ItemRecord::SwitchItem), env), TargetStep::None);
 }
 
 }  // namespace

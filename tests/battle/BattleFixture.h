@@ -6,28 +6,28 @@
 #include <string>
 #include <vector>
 
-#include "audio/LGD_System.h"
-#include "battle/BattleEnv.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Attrib.h"
-#include "data/LD_Battle.h"
-#include "data/LD_BattleCMD.h"
-#include "data/LD_Item.h"
-#include "data/LD_Job.h"
-#include "data/LD_Player.h"
-#include "data/LD_Skill.h"
-#include "data/LD_Status.h"
-#include "data/LD_System.h"
-#include "data/LD_Vocabulary.h"
-#include "shell/Errors.h"
-#include "shell/GameContext.h"
-#include "shell/Random.h"
+#include "game/SystemState.h"
+#include "game/BattleEnv.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/AttributeRecord.h"
+#include "data/BattleSettings.h"
+#include "data/BattleCommandRecord.h"
+#include "data/ItemRecord.h"
+#include "data/ClassRecord.h"
+#include "data/HeroRecord.h"
+#include "data/SkillRecord.h"
+#include "data/ConditionRecord.h"
+#include "data/SystemRecord.h"
+#include "data/Vocabulary.h"
+#include "base/Errors.h"
+#include "game/GameContext.h"
+#include "base/Random.h"
 
 namespace veskan::testing {
 
 // Records what the party asks of the rest of the game.
-struct TRecordingHooks : IPartyHooks {
+struct RecordingHooks : IPartyHooks {
   std::vector<std::string> Messages;
   int Groups = 0;
   int Flashes = 0;
@@ -41,7 +41,7 @@ struct TRecordingHooks : IPartyHooks {
   bool EscapePossible() override { return Escape; }
   // Face sets of 4 x 2 cells whose pixels hold 1 + the cell number, and the set's own number
   // (from its name's last character) in the palette's first red component.
-  bool LoadFaceSet(const std::string& rawFile, TVireonBitmap& image) override {
+  bool LoadFaceSet(const std::string& rawFile, DecodedImage& image) override {
     if (rawFile.empty() || rawFile == "Missing") return false;
     image.Width = 192;
     image.Height = 96;
@@ -72,7 +72,7 @@ class BattleFixture : public ::testing::Test {
     battleSettings.Commands.ResetToCount(8);
 
     // Death and three plain conditions (priorities 100, 50, 40, 41 by default here).
-    TLcfStatusItem& death = Condition(1);
+    ConditionRecord& death = Condition(1);
     death.Name = "Dead";
     death.Persistence = 1;
     death.Priority = 100;
@@ -81,7 +81,7 @@ class BattleFixture : public ::testing::Test {
     attributeTable.ResetToCount(3);
     attributeTable.FindById(2)->Kind = 1;  // 1 and 3 physical, 2 magical
     skillTable.ResetToCount(6);
-    for (TLcfSkillItem& s : skillTable) s.Name = "Skill" + std::to_string(s.Id);
+    for (SkillRecord& s : skillTable) s.Name = "Skill" + std::to_string(s.Id);
     itemTable.ResetToCount(1);
     Hero(1, "Arel");
     Hero(2, "Bryn");
@@ -90,14 +90,14 @@ class BattleFixture : public ::testing::Test {
     Hero(5, "Evar");
   }
 
-  TLcfStatusItem& Condition(int id) {
+  ConditionRecord& Condition(int id) {
     if (!conditionTable.FindById(id)) conditionTable.FindOrCreate(id);
     return *conditionTable.FindById(id);
   }
 
   // A hero whose curves grow by one per level from simple starts.
-  TLcfPlayerItem& Hero(int id, const std::string& name) {
-    TLcfPlayerItem& h = heroTable.FindOrCreate(id);
+  HeroRecord& Hero(int id, const std::string& name) {
+    HeroRecord& h = heroTable.FindOrCreate(id);
     h.Name = name;
     h.Title = "T" + name;
     h.FaceSet = "Face" + name;
@@ -117,8 +117,8 @@ class BattleFixture : public ::testing::Test {
     return h;
   }
 
-  TLcfItemItem& Item(int id, uint8_t type) {
-    TLcfItemItem& item = itemTable.FindOrCreate(id);
+  ItemRecord& Item(int id, uint8_t type) {
+    ItemRecord& item = itemTable.FindOrCreate(id);
     item.ItemType = type;
     item.Name = "Item" + std::to_string(id);
     return item;
@@ -130,24 +130,24 @@ class BattleFixture : public ::testing::Test {
     party.Reset();
   }
 
-  TLcfgPlayerItem& RuntimeHero(int id) { return heroes.LookupById(id); }
+  veskan::Hero& RuntimeHero(int id) { return heroes.LookupById(id); }
 
-  TLcfPlayer heroTable;
-  TLcfJob classTable;
-  TLcfSkill skillTable;
-  TLcfItem itemTable;
-  TLcfStatus conditionTable;
-  TLcfAttrib attributeTable;
-  TLcfSystem systemRecord;
-  TLcfVocabulary vocabulary;
-  TLcfBattle battleSettings;
+  HeroCatalog heroTable;
+  ClassCatalog classTable;
+  SkillCatalog skillTable;
+  ItemCatalog itemTable;
+  ConditionCatalog conditionTable;
+  AttributeCatalog attributeTable;
+  SystemRecord systemRecord;
+  Vocabulary vocabulary;
+  BattleSettings battleSettings;
 
-  TLcfgSystem system;
-  TRandom random{12345};
-  TRecordingHooks hooks;
-  TBattleEnv env;
-  TLcfgPartyInfo party{&env};
-  TLcfgPlayer heroes{&env};
+  SystemState system;
+  Random random{12345};
+  RecordingHooks hooks;
+  BattleEnv env;
+  Party party{&env};
+  Heroes heroes{&env};
 };
 
 }  // namespace veskan::testing

@@ -5,21 +5,21 @@
 #include <functional>
 
 #include "BattleFixture.h"
-#include "battle/LGD_BattleScripter.h"
-#include "battle/LGD_Monster.h"
-#include "data/LD_MonGroup.h"
-#include "data/LD_Monster.h"
+#include "battle/BattleInterpreter.h"
+#include "battle/Monster.h"
+#include "data/TroopRecord.h"
+#include "data/MonsterRecord.h"
 
 namespace veskan::testing {
 namespace {
 
-using TTrigger = TLcfBattleEventTrigger;
-constexpr int kBefore = TLcfgBattleScripter::ckBeforeAction;
-constexpr int kAfter = TLcfgBattleScripter::ckAfterAction;
-constexpr int kStart = TLcfgBattleScripter::ckBattleStart;
+using Trigger = BattlePageCondition;
+constexpr int kBefore = BattleInterpreter::ckBeforeAction;
+constexpr int kAfter = BattleInterpreter::ckAfterAction;
+constexpr int kStart = BattleInterpreter::ckBattleStart;
 
-TLcfEventScriptLine Line(int32_t code, std::vector<int32_t> params = {}) {
-  TLcfEventScriptLine l;
+EventCommand Line(int32_t code, std::vector<int32_t> params = {}) {
+  EventCommand l;
   l.Code = code;
   l.Params = std::move(params);
   return l;
@@ -38,10 +38,10 @@ class BattlePagesTest : public BattleFixture {
     NewGame();
     party.AddMember(1);
     party.AddMember(2);
-    TLcfMonsterItem& m = monsterTable.FindOrCreate(1);
+    MonsterRecord& m = monsterTable.FindOrCreate(1);
     m.Name = "Slime";
     m.MaxHp = 100;
-    TLcfMonGroupItem& t = troopTable.FindOrCreate(1);
+    TroopRecord& t = troopTable.FindOrCreate(1);
     for (int i = 0; i < 2; ++i) t.Members.Append().MonsterId = 1;
     int32_t kind = 0;
     t.Pages.Clear();
@@ -51,24 +51,24 @@ class BattlePagesTest : public BattleFixture {
 
   // A page with these condition bits; its fields by chunk number; it sets variable 10 to its
   // page number when it runs (a control-variables command), unless other lines are given.
-  TLcfBattleEventPageItem& Page(uint16_t bits, std::initializer_list<std::pair<int, int32_t>> values = {},
-                                std::vector<TLcfEventScriptLine> lines = {}) {
-    TLcfMonGroupItem& t = *troopTable.FindById(1);
+  BattlePageRecord& Page(uint16_t bits, std::initializer_list<std::pair<int, int32_t>> values = {},
+                                std::vector<EventCommand> lines = {}) {
+    TroopRecord& t = *troopTable.FindById(1);
     const int32_t number = static_cast<int32_t>(t.Pages.Count()) + 1;
-    TLcfBattleEventPageItem& p = t.Pages.Append();
+    BattlePageRecord& p = t.Pages.Append();
     p.Trigger.Flags = bits;
     for (auto [chunk, value] : values) p.Trigger.Values[static_cast<size_t>(chunk - 2)] = value;
     if (lines.empty()) lines.push_back(Line(10220, {0, 10, 10, 0, 0, number}));
     p.Commands.Clear();
-    for (const TLcfEventScriptLine& l : lines) p.Commands.Append(l);
+    for (const EventCommand& l : lines) p.Commands.Append(l);
     p.Commands.Append(Line(0));
     return p;
   }
-  const TLcfMonGroupItem& Troop() { return *troopTable.FindById(1); }
-  bool Start(int kind, const TLcfgUnitItem* actor) {
+  const TroopRecord& Troop() { return *troopTable.FindById(1); }
+  bool Start(int kind, const Battler* actor) {
     return scripter.StartMatchingPage(Troop(), kind, actor, env);
   }
-  TLcfgMonsterItem& Monster(int slot) { return *troop.ItemAt(slot); }
+  veskan::Monster& Monster(int slot) { return *troop.ItemAt(slot); }
   // The page the last start pushed (1-based), 0 when none: the frames run to their end.
   int32_t RunStarted() {
     system.SetVariable(10, 0);
@@ -76,11 +76,11 @@ class BattlePagesTest : public BattleFixture {
     return system.GetVariable(10);
   }
 
-  TLcfMonster monsterTable;
-  TLcfMonGroup troopTable;
-  TLcfgMonster troop{&env};
+  MonsterCatalog monsterTable;
+  TroopCatalog troopTable;
+  veskan::Troop troop{&env};
   GameContext game;
-  TLcfgBattleScripter scripter{game};
+  BattleInterpreter scripter{game};
 };
 
 TEST_F(BattlePagesTest, EachConditionHoldsOnlyInItsOwnState) {
@@ -95,119 +95,119 @@ TEST_F(BattlePagesTest, EachConditionHoldsOnlyInItsOwnState) {
   };
   const Case cases[] = {
       {"turn 3 of interval 2 base 1",
-       TTrigger::Turn,
+       Trigger::Turn,
        {{6, 2}, {7, 1}},
        [](BattlePagesTest& f) { f.party.Turns = 3; },
        kBefore,
        0,
        true},
       {"turn 4 of interval 2 base 1",
-       TTrigger::Turn,
+       Trigger::Turn,
        {{6, 2}, {7, 1}},
        [](BattlePagesTest& f) { f.party.Turns = 4; },
        kBefore,
        0,
        false},
       {"turn 0 of interval 0 base 0 at the start",
-       TTrigger::Turn,
+       Trigger::Turn,
        {},
        [](BattlePagesTest& f) { f.party.Turns = 0; },
        kStart,
        0,
        true},
       {"monster at 50 percent within 0..50",
-       TTrigger::MonsterHp,
+       Trigger::MonsterHp,
        {{10, 1}, {11, 0}, {12, 50}},
        [](BattlePagesTest& f) { f.Monster(1).Hp = 50; },
        kAfter,
        -1,
        true},
       {"monster at 51 percent",
-       TTrigger::MonsterHp,
+       Trigger::MonsterHp,
        {{10, 1}, {11, 0}, {12, 50}},
        [](BattlePagesTest& f) { f.Monster(1).Hp = 51; },
        kAfter,
        -1,
        false},
       {"monster HP without an actor",
-       TTrigger::MonsterHp,
+       Trigger::MonsterHp,
        {{10, 1}, {11, 0}, {12, 50}},
        [](BattlePagesTest& f) { f.Monster(1).Hp = 10; },
        kStart,
        0,
        false},
       {"hero at 30 percent within 0..50",
-       TTrigger::HeroHp,
+       Trigger::HeroHp,
        {{13, 1}, {14, 0}, {15, 50}},
        [](BattlePagesTest& f) { f.RuntimeHero(1).Hp = f.RuntimeHero(1).MaxHp() * 3 / 10; },
        kAfter,
        -1,
        true},
       {"hero HP of a hero outside the party",
-       TTrigger::HeroHp,
+       Trigger::HeroHp,
        {{13, 3}, {14, 0}, {15, 100}},
        [](auto&) {},
        kAfter,
        -1,
        false},
       {"hero 1 chose command 3, before its action",
-       TTrigger::CommandChosen,
+       Trigger::CommandChosen,
        {{22, 1}, {23, 3}},
        [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 3; },
        kBefore,
        1,
        true},
       {"hero 1 chose command 3, before hero 2's action",
-       TTrigger::CommandChosen,
+       Trigger::CommandChosen,
        {{22, 1}, {23, 3}},
        [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 3; },
        kBefore,
        2,
        false},
       {"hero 1 chose command 2",
-       TTrigger::CommandChosen,
+       Trigger::CommandChosen,
        {{22, 1}, {23, 3}},
        [](BattlePagesTest& f) { f.RuntimeHero(1).LastCommand = 2; },
        kBefore,
        1,
        false},
       {"monster's own turn 3 of interval 2 base 1",
-       TTrigger::MonsterTurn,
+       Trigger::MonsterTurn,
        {{16, 0}, {17, 2}, {18, 1}},
        [](BattlePagesTest& f) { f.Monster(0).TurnCount = 3; },
        kBefore,
        -1,
        true},
       {"monster's own turn 2",
-       TTrigger::MonsterTurn,
+       Trigger::MonsterTurn,
        {{16, 0}, {17, 2}, {18, 1}},
        [](BattlePagesTest& f) { f.Monster(0).TurnCount = 2; },
        kBefore,
        -1,
        false},
       {"monster's own turn 1 before another monster's action",
-       TTrigger::MonsterTurn,
+       Trigger::MonsterTurn,
        {{16, 0}, {17, 2}, {18, 1}},
        [](BattlePagesTest& f) { f.Monster(0).TurnCount = 1; },
        kBefore,
        -2,
        false},
       {"hero's own turn 2 of interval 0 base 2",
-       TTrigger::HeroTurn,
+       Trigger::HeroTurn,
        {{19, 2}, {20, 0}, {21, 2}},
        [](BattlePagesTest& f) { f.RuntimeHero(2).TurnCount = 2; },
        kBefore,
        2,
        true},
       {"variable 5 at least 7",
-       TTrigger::Variable,
+       Trigger::Variable,
        {{4, 5}, {5, 7}},
        [](BattlePagesTest& f) { f.system.SetVariable(5, 7); },
        kAfter,
        1,
        true},
       {"variable 5 below 7",
-       TTrigger::Variable,
+       Trigger::Variable,
        {{4, 5}, {5, 7}},
        [](BattlePagesTest& f) { f.system.SetVariable(5, 6); },
        kAfter,
@@ -220,7 +220,7 @@ TEST_F(BattlePagesTest, EachConditionHoldsOnlyInItsOwnState) {
     scripter.Reset();
     Page(c.bits, c.values);
     c.state(*this);
-    const TLcfgUnitItem* actor = c.actor > 0   ? static_cast<const TLcfgUnitItem*>(&RuntimeHero(c.actor))
+    const Battler* actor = c.actor > 0   ? static_cast<const Battler*>(&RuntimeHero(c.actor))
                                  : c.actor < 0 ? &Monster(-c.actor - 1)
                                                : nullptr;
     EXPECT_EQ(Start(c.kind, actor), c.starts);
@@ -234,9 +234,9 @@ TEST_F(BattlePagesTest, EachCheckKindConsidersOnlyItsGroupOfConditions) {
     uint16_t bits;
     bool before, after, start;
   } cases[] = {
-      {TTrigger::SwitchA, false, true, true},
-      {TTrigger::Turn, true, false, true},
-      {TTrigger::SwitchA | TTrigger::Turn, true, true, true},
+      {Trigger::SwitchA, false, true, true},
+      {Trigger::Turn, true, false, true},
+      {Trigger::SwitchA | Trigger::Turn, true, true, true},
       {0, false, false, false},
   };
   for (const Case& c : cases) {
@@ -252,7 +252,7 @@ TEST_F(BattlePagesTest, EachCheckKindConsidersOnlyItsGroupOfConditions) {
 
 TEST_F(BattlePagesTest, APageStartsOnceUntilTheMarksAreCleared) {
   system.SetSwitch(1, true);
-  Page(TTrigger::SwitchA);
+  Page(Trigger::SwitchA);
   scripter.Reset();
   ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
   EXPECT_EQ(RunStarted(), 1);
@@ -265,8 +265,8 @@ TEST_F(BattlePagesTest, PagesRunInOrderAndTheFirstMayDisableTheSecond) {
   system.SetSwitch(1, true);
   system.SetSwitch(2, true);
   // Page 1 turns switch 2 off; page 2 needs it.
-  Page(TTrigger::SwitchA, {{2, 1}}, {Line(10220, {0, 10, 10, 0, 0, 1}), Line(10210, {0, 2, 2, 1})});
-  Page(TTrigger::SwitchA, {{2, 2}});
+  Page(Trigger::SwitchA, {{2, 1}}, {Line(10220, {0, 10, 10, 0, 0, 1}), Line(10210, {0, 2, 2, 1})});
+  Page(Trigger::SwitchA, {{2, 2}});
   scripter.Reset();
   ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
   EXPECT_EQ(RunStarted(), 1);
@@ -275,8 +275,8 @@ TEST_F(BattlePagesTest, PagesRunInOrderAndTheFirstMayDisableTheSecond) {
 
   // With switch 2 left on, the second page follows the first.
   troopTable.FindById(1)->Pages.Clear();
-  Page(TTrigger::SwitchA, {{2, 1}});
-  Page(TTrigger::SwitchA, {{2, 2}});
+  Page(Trigger::SwitchA, {{2, 1}});
+  Page(Trigger::SwitchA, {{2, 2}});
   system.SetSwitch(2, true);
   scripter.Reset();
   ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
@@ -287,8 +287,8 @@ TEST_F(BattlePagesTest, PagesRunInOrderAndTheFirstMayDisableTheSecond) {
 
 TEST_F(BattlePagesTest, PagesBeyondTheHundredthAreMarkedToo) {
   system.SetSwitch(1, true);
-  for (int i = 0; i < 100; ++i) Page(TTrigger::SwitchB, {{3, 9}});
-  Page(TTrigger::SwitchA, {{2, 1}});
+  for (int i = 0; i < 100; ++i) Page(Trigger::SwitchB, {{3, 9}});
+  Page(Trigger::SwitchA, {{2, 1}});
   scripter.Reset();
   ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
   EXPECT_EQ(RunStarted(), 101);
@@ -297,7 +297,7 @@ TEST_F(BattlePagesTest, PagesBeyondTheHundredthAreMarkedToo) {
 
 TEST_F(BattlePagesTest, AStartedPageRunsNoCommandWhileNoMonsterIsLeft) {
   system.SetSwitch(1, true);
-  Page(TTrigger::SwitchA);
+  Page(Trigger::SwitchA);
   scripter.Reset();
   ASSERT_TRUE(Start(kAfter, &RuntimeHero(1)));
   scripter.RunBattleFrame(false);
@@ -311,18 +311,18 @@ TEST_F(BattlePagesTest, ATriggerNamingAMissingBattlerRaisesItsMessage) {
     std::initializer_list<std::pair<int, int32_t>> values;
     const char* message;
   } cases[] = {
-      {TTrigger::MonsterHp, {{10, 5}}, kMissingMonster},
-      {TTrigger::MonsterTurn, {{16, -1}}, kMissingMonster},
-      {TTrigger::HeroHp, {{13, 99}}, kMissingHero},
+      {Trigger::MonsterHp, {{10, 5}}, kMissingMonster},
+      {Trigger::MonsterTurn, {{16, -1}}, kMissingMonster},
+      {Trigger::HeroHp, {{13, 99}}, kMissingHero},
   };
   for (const Case& c : cases) {
     troopTable.FindById(1)->Pages.Clear();
     Page(c.bits, c.values);
     scripter.Reset();
     try {
-      Start(c.bits == TTrigger::MonsterTurn ? kBefore : kAfter, &RuntimeHero(1));
+      Start(c.bits == Trigger::MonsterTurn ? kBefore : kAfter, &RuntimeHero(1));
       ADD_FAILURE() << "no error for " << c.message;
-    } catch (const EVeskanError& e) {
+    } catch (const GameError& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/BattleProjectile.h"
+#include "game/BattleProjectile.h"
 
 namespace veskan {
 namespace {
@@ -9,7 +9,7 @@ TEST(BattleProjectile, FliesStraightOrLoopsOutToTheAimAndBack) {
   struct Case {
     bool looping;
     int32_t ticks;
-    TBattlePoint at;
+    BattlePoint at;
   } cases[] = {
       {false, 0, {200, 100}},
       {false, 10, {175, 90}},
@@ -21,7 +21,7 @@ TEST(BattleProjectile, FliesStraightOrLoopsOutToTheAimAndBack) {
       {true, 20, {101, 100}},
   };
   for (const Case& c : cases) {
-    const TBattlePoint aim = c.looping ? TBattlePoint{100, 100} : TBattlePoint{100, 60};
+    const BattlePoint aim = c.looping ? BattlePoint{100, 100} : BattlePoint{100, 60};
     EXPECT_EQ(ProjectilePosition({200, 100}, aim, c.ticks, 40, c.looping), c.at)
         << (c.looping ? "loop " : "straight ") << c.ticks;
   }

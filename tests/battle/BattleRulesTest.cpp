@@ -2,9 +2,9 @@
 
 #include "BattleFixture.h"
 #include "battle/BattleRules.h"
-#include "battle/LGD_Monster.h"
-#include "data/LD_MonGroup.h"
-#include "data/LD_Monster.h"
+#include "battle/Monster.h"
+#include "data/TroopRecord.h"
+#include "data/MonsterRecord.h"
 
 namespace veskan::testing {
 namespace {
@@ -14,26 +14,26 @@ class BattleRulesTest : public BattleFixture {
   BattleRulesTest() {
     env.Database.Monsters = &monsterTable;
     env.Database.Troops = &troopTable;
-    TLcfMonsterItem& attacker = monsterTable.FindOrCreate(1);
+    MonsterRecord& attacker = monsterTable.FindOrCreate(1);
     attacker.Attack = 100;
     attacker.MaxHp = 500;
-    TLcfMonsterItem& target = monsterTable.FindOrCreate(2);
+    MonsterRecord& target = monsterTable.FindOrCreate(2);
     target.Defense = 40;
     target.MaxHp = 20000;
-    TLcfMonGroupItem& t = troopTable.FindOrCreate(1);
+    TroopRecord& t = troopTable.FindOrCreate(1);
     t.Members.Append().MonsterId = 1;
     t.Members.Append().MonsterId = 2;
     int32_t kind = 0;
     troop.SetupTroop(1, kind, false, false, nullptr, nullptr);
     env.Troop = troop.Members();
   }
-  TLcfgMonsterItem& A() { return *troop.ItemAt(0); }
-  TLcfgMonsterItem& T() { return *troop.ItemAt(1); }
+  Monster& A() { return *troop.ItemAt(0); }
+  Monster& T() { return *troop.ItemAt(1); }
 
-  TLcfMonster monsterTable;
-  TLcfMonGroup troopTable;
-  TLcfgMonster troop{&env};
-  TBattleRules rules{env, 0};
+  MonsterCatalog monsterTable;
+  TroopCatalog troopTable;
+  Troop troop{&env};
+  BattleRules rules{env, 0};
 };
 
 TEST_F(BattleRulesTest, PhysicalDamageAndItsVariance) {
@@ -61,12 +61,12 @@ TEST_F(BattleRulesTest, DefendingDividesAndDamageIsCapped) {
     int32_t damage, lost;
   } cases[] = {{false, false, 10, 10}, {true, false, 10, 5}, {false, false, 12000, 9999}};
   for (const Case& c : cases) {
-    TLcfgMonsterItem& t = T();
+    Monster& t = T();
     t.Hp = 20000;
     t.Action.Reset();
     if (c.defending) {
-      t.Action.Kind = TLcfgUnitActItem::akBasic;
-      t.Action.Basic = TLcfgUnitActItem::baDefend;
+      t.Action.Kind = BattlerAction::akBasic;
+      t.Action.Basic = BattlerAction::baDefend;
     }
     EXPECT_TRUE(rules.ApplyDamage(t, c.damage, 0, 100));
     EXPECT_EQ(20000 - t.Hp, c.lost) << c.damage;
@@ -74,18 +74,18 @@ TEST_F(BattleRulesTest, DefendingDividesAndDamageIsCapped) {
 }
 
 TEST_F(BattleRulesTest, ChargedCriticalIsTripleNotSextupleAndClearsTheCharge) {
-  TLcfMonsterItem& record = *monsterTable.FindById(1);
+  MonsterRecord& record = *monsterTable.FindById(1);
   record.CanCritical = true;
   record.CriticalChance = 1;  // always
-  TLcfgMonsterItem& a = A();
+  Monster& a = A();
   a.Charged = 1;
   // Monsters of one side never land critical hits on each other: aim at a hero instead.
   NewGame();
   party.AddMember(1);
-  TLcfgPlayerItem& hero = *party.Member(0);
+  veskan::Hero& hero = *party.Member(0);
   hero.Hp = 5000;
   const int32_t base = rules.PhysicalDamage(a, hero);
-  TStrikeResult r;
+  StrikeResult r;
   for (int i = 0; i < 50 && (r = rules.Strike(a, hero)).Missed; ++i) a.Charged = 1;
   ASSERT_FALSE(r.Missed);
   EXPECT_TRUE(r.Critical);
@@ -104,7 +104,7 @@ TEST_F(BattleRulesTest, MissChanceFollowsAgilityRowsAndDisabledTargets) {
 
 // Generator states after `draws` values from `seed`: how many numbers a rule has drawn.
 uint32_t StateAfter(uint32_t seed, int draws) {
-  TRandom r(seed);
+  Random r(seed);
   for (int i = 0; i < draws; ++i) r.Next(2);
   return r.State();
 }
@@ -127,12 +127,12 @@ TEST_F(BattleRulesTest, StrikeDrawsMissCriticalVarianceAndDamageInOrder) {
       {7, false, false, 36, 5},  // 2196, 8390, 4 -> 40 + 4 - 8, 69, 0
   };
   for (const Case& c : cases) {
-    TLcfgMonsterItem& t = T();
+    Monster& t = T();
     t.Hp = 20000;
     t.RemoveCondition(2);
     if (c.targetDisabled) t.AddCondition(2);
     random.Seed(c.seed);
-    const TStrikeResult r = rules.Strike(A(), t);
+    const StrikeResult r = rules.Strike(A(), t);
     EXPECT_EQ(r.Missed, c.missed) << c.seed;
     EXPECT_EQ(r.Damage, c.damage) << c.seed;
     EXPECT_EQ(20000 - t.Hp, c.damage) << c.seed;
@@ -141,7 +141,7 @@ TEST_F(BattleRulesTest, StrikeDrawsMissCriticalVarianceAndDamageInOrder) {
 }
 
 TEST_F(BattleRulesTest, ConditionTicksDrawOnlyPastTheFixedTurnsEvenAtZeroChance) {
-  TLcfStatusItem& c = Condition(3);
+  ConditionRecord& c = Condition(3);
   c.HoldTurns = 2;
   struct Case {
     int32_t turns, chance;
@@ -154,7 +154,7 @@ TEST_F(BattleRulesTest, ConditionTicksDrawOnlyPastTheFixedTurnsEvenAtZeroChance)
       {3, 100, 1, false},  // past them and sure: worn off
   };
   for (const Case& k : cases) {
-    TLcfgMonsterItem& t = T();
+    Monster& t = T();
     t.RemoveCondition(3);
     t.AddCondition(3);
     t.SetConditionTurns(3, k.turns);

@@ -5,26 +5,26 @@
 namespace veskan::testing {
 namespace {
 
-class Battler : public BattleFixture {
+class BattlerTest : public BattleFixture {
  protected:
-  Battler() {
+  BattlerTest() {
     NewGame();
     hero = &RuntimeHero(1);
   }
-  TLcfgPlayerItem* hero = nullptr;
+  veskan::Hero* hero = nullptr;
 };
 
-TEST_F(Battler, HpChangesRespectDeathAndLimits) {
+TEST_F(BattlerTest, HpChangesRespectDeathAndLimits) {
   const int32_t max = hero->MaxHp();
   hero->Hp = 10;
   EXPECT_EQ(hero->GainHp(5000), max - 10);
   EXPECT_EQ(hero->Hp, max);
-  EXPECT_EQ(hero->PopupTimer, TLcfgUnitItem::kPopupNumber);
+  EXPECT_EQ(hero->PopupTimer, Battler::kPopupNumber);
 
   EXPECT_EQ(hero->LoseHp(5000, false), max - 1);  // may not kill: 1 HP is left
   EXPECT_EQ(hero->Hp, 1);
   EXPECT_FALSE(hero->HasCondition(1));
-  EXPECT_EQ(hero->PopupTimer, TLcfgUnitItem::kPopupLethal);
+  EXPECT_EQ(hero->PopupTimer, Battler::kPopupLethal);
 
   EXPECT_EQ(hero->LoseHp(5, true), 1);
   EXPECT_EQ(hero->Hp, 0);
@@ -41,7 +41,7 @@ TEST_F(Battler, HpChangesRespectDeathAndLimits) {
   EXPECT_EQ(hero->Hp, 1);
 }
 
-TEST_F(Battler, SpChangesStayWithinZeroAndMaximum) {
+TEST_F(BattlerTest, SpChangesStayWithinZeroAndMaximum) {
   hero->Sp = 5;
   EXPECT_EQ(hero->LoseSp(9), 5);
   EXPECT_EQ(hero->Sp, 0);
@@ -49,21 +49,21 @@ TEST_F(Battler, SpChangesStayWithinZeroAndMaximum) {
   EXPECT_EQ(hero->LoseSp(-2147483647 - 1), 0);
 }
 
-TEST_F(Battler, ModifiersAreLimitedByTheBaseParameter) {
-  hero->Bonuses[TLcfgPlayerItem::bnAttack] = 101 - hero->TableValue(2);  // base attack 101
+TEST_F(BattlerTest, ModifiersAreLimitedByTheBaseParameter) {
+  hero->Bonuses[Hero::bnAttack] = 101 - hero->TableValue(2);  // base attack 101
   ASSERT_EQ(hero->BaseAttack(), 101);
-  EXPECT_EQ(hero->ChangeModifier(TLcfgUnitItem::prAttack, 500), 101);
-  EXPECT_EQ(hero->ChangeModifier(TLcfgUnitItem::prAttack, 1), 0);
-  EXPECT_EQ(hero->ChangeModifier(TLcfgUnitItem::prAttack, -1000), -151);
+  EXPECT_EQ(hero->ChangeModifier(Battler::prAttack, 500), 101);
+  EXPECT_EQ(hero->ChangeModifier(Battler::prAttack, 1), 0);
+  EXPECT_EQ(hero->ChangeModifier(Battler::prAttack, -1000), -151);
   EXPECT_EQ(hero->Modifiers[0], -50);
   EXPECT_EQ(hero->Attack(), 51);
   EXPECT_EQ(hero->ChangeModifier(7, 10), 0);  // no such parameter
 }
 
-TEST_F(Battler, ConditionEffectsOnParameters) {
+TEST_F(BattlerTest, ConditionEffectsOnParameters) {
   // 2 halves attack and agility, 3 doubles attack and agility, 4 doubles spirit.
   for (int id : {2, 3}) {
-    TLcfStatusItem& c = Condition(id);
+    ConditionRecord& c = Condition(id);
     c.ParameterEffect = id == 2 ? 0 : 1;
     c.AffectsParameter = {true, false, false, true};
   }
@@ -84,7 +84,7 @@ TEST_F(Battler, ConditionEffectsOnParameters) {
   EXPECT_EQ(hero->Defense(), hero->BaseDefense());
 }
 
-TEST_F(Battler, AddingAnImportantConditionRemovesThoseTenBelow) {
+TEST_F(BattlerTest, AddingAnImportantConditionRemovesThoseTenBelow) {
   Condition(2).Priority = 40;
   Condition(3).Priority = 41;
   Condition(4).Priority = 50;
@@ -103,10 +103,10 @@ TEST_F(Battler, AddingAnImportantConditionRemovesThoseTenBelow) {
   hero->AddCondition(6);
   EXPECT_FALSE(hero->HasCondition(6));
   EXPECT_FALSE(hero->HasCondition(3));
-  EXPECT_THROW(hero->AddCondition(77), EVeskanError);
+  EXPECT_THROW(hero->AddCondition(77), GameError);
 }
 
-TEST_F(Battler, TopConditionsOrderByPriorityThenHigherId) {
+TEST_F(BattlerTest, TopConditionsOrderByPriorityThenHigherId) {
   Condition(2).Priority = 60;
   Condition(3).Priority = 60;
   Condition(4).Priority = 55;
@@ -124,7 +124,7 @@ TEST_F(Battler, TopConditionsOrderByPriorityThenHigherId) {
   EXPECT_EQ(hero->TopConditionColour(), 0);
 }
 
-TEST_F(Battler, RestrictionsAndFlags) {
+TEST_F(BattlerTest, RestrictionsAndFlags) {
   Condition(2).Restriction = 2;
   Condition(3).Restriction = 3;
   Condition(4).HitRate = 60;
@@ -150,7 +150,7 @@ TEST_F(Battler, RestrictionsAndFlags) {
   EXPECT_FALSE(hero->IsAlive());
 }
 
-TEST_F(Battler, TurnCounterSaturatesInsteadOfWrapping) {
+TEST_F(BattlerTest, TurnCounterSaturatesInsteadOfWrapping) {
   Condition(2).HoldTurns = 0;
   Condition(2).RecoveryChance = 0;  // never wears off
   hero->AddCondition(2);
@@ -166,8 +166,8 @@ TEST_F(Battler, TurnCounterSaturatesInsteadOfWrapping) {
   EXPECT_EQ(hero->ConditionCounters.size(), conditionTable.Count());
 }
 
-TEST_F(Battler, TickConditionsWearsOffAndAppliesChanges) {
-  TLcfStatusItem& poison = Condition(2);
+TEST_F(BattlerTest, TickConditionsWearsOffAndAppliesChanges) {
+  ConditionRecord& poison = Condition(2);
   poison.HoldTurns = 2;
   poison.RecoveryChance = 100;
   poison.Changes = {10, 3, 0, 0, 0, 2, 0, 0};  // HP: 10 % + 3; SP: 2
@@ -186,9 +186,9 @@ TEST_F(Battler, TickConditionsWearsOffAndAppliesChanges) {
   EXPECT_EQ(hero->Hp, 110 - 28);
 }
 
-TEST_F(Battler, ArmourConditionsSurviveRemovalButNotFullRecovery) {
+TEST_F(BattlerTest, ArmourConditionsSurviveRemovalButNotFullRecovery) {
   Condition(2).Persistence = 1;
-  TLcfItemItem& cursedRing = Item(1, TLcfItemItem::Accessory);
+  ItemRecord& cursedRing = Item(1, ItemRecord::Accessory);
   cursedRing.InflictsOnWearer = 1;
   cursedRing.Conditions.Set(2, 1, 0);
   party.GainItem(1, 1);
@@ -203,7 +203,7 @@ TEST_F(Battler, ArmourConditionsSurviveRemovalButNotFullRecovery) {
   EXPECT_EQ(party.ItemCount(1), 1);
 }
 
-TEST_F(Battler, EndOfBattleKeepsOnlyPersistentConditionsThatNeverWearOff) {
+TEST_F(BattlerTest, EndOfBattleKeepsOnlyPersistentConditionsThatNeverWearOff) {
   Condition(2).Persistence = 1;
   Condition(2).RecoveryChance = 10;
   Condition(3).Persistence = 0;
@@ -212,52 +212,52 @@ TEST_F(Battler, EndOfBattleKeepsOnlyPersistentConditionsThatNeverWearOff) {
   hero->AddCondition(3);
   hero->AddCondition(4);
   hero->Modifiers = {5, 5, 5, 5};
-  hero->Action.Kind = TLcfgUnitActItem::akSkill;
+  hero->Action.Kind = BattlerAction::akSkill;
   hero->EndBattle();
   EXPECT_FALSE(hero->HasCondition(2));
   EXPECT_FALSE(hero->HasCondition(3));
   EXPECT_TRUE(hero->HasCondition(4));
   EXPECT_EQ(hero->Modifiers, (std::array<int32_t, 4>{}));
-  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akNone);
+  EXPECT_EQ(hero->Action.Kind, BattlerAction::akNone);
 
   hero->AddCondition(1);
   hero->EndBattle();
   EXPECT_TRUE(hero->HasCondition(1));  // death stays
 }
 
-TEST_F(Battler, SkillCostsAndHalfCost) {
-  TLcfSkillItem& fixed = *skillTable.FindById(1);
+TEST_F(BattlerTest, SkillCostsAndHalfCost) {
+  SkillRecord& fixed = *skillTable.FindById(1);
   fixed.SpCost = 5;
-  TLcfSkillItem& percent = *skillTable.FindById(2);
+  SkillRecord& percent = *skillTable.FindById(2);
   percent.SpPercentFlag = 1;
   percent.SpPercent = 15;
-  hero->Bonuses[TLcfgPlayerItem::bnMaxSp] = 30 - hero->TableValue(1);  // maximum SP 30
+  hero->Bonuses[Hero::bnMaxSp] = 30 - hero->TableValue(1);  // maximum SP 30
   ASSERT_EQ(hero->MaxSp(), 30);
   EXPECT_EQ(hero->SkillSpCost(1), 5);
   EXPECT_EQ(hero->SkillSpCost(2), 4);
-  TLcfItemItem& charm = Item(1, TLcfItemItem::Accessory);
+  ItemRecord& charm = Item(1, ItemRecord::Accessory);
   charm.Specials[6] = true;  // half SP cost
   hero->SetEquipmentDirect(4, 1);
   EXPECT_EQ(hero->SkillSpCost(1), 3);
   EXPECT_EQ(hero->SkillSpCost(2), 2);
 }
 
-TEST_F(Battler, SkillUsabilityByScene) {
-  TLcfSkillItem& heal = *skillTable.FindById(1);
+TEST_F(BattlerTest, SkillUsabilityByScene) {
+  SkillRecord& heal = *skillTable.FindById(1);
   heal.Scope = 3;
   heal.Affects[0] = true;
   heal.SpCost = 4;
-  TLcfSkillItem& fire = *skillTable.FindById(2);
+  SkillRecord& fire = *skillTable.FindById(2);
   fire.Scope = 0;
   fire.MagicalRating = 5;
-  TLcfSkillItem& blessing = *skillTable.FindById(3);  // cures only a condition that ends with battle
+  SkillRecord& blessing = *skillTable.FindById(3);  // cures only a condition that ends with battle
   blessing.Scope = 4;
   blessing.Conditions.Set(2, 1, 0);
-  TLcfSkillItem& flip = *skillTable.FindById(4);
+  SkillRecord& flip = *skillTable.FindById(4);
   flip.Type = 3;
   flip.UsableOnMap = false;
   flip.UsableInBattle = true;
-  TLcfSkillItem& slash = *skillTable.FindById(5);
+  SkillRecord& slash = *skillTable.FindById(5);
   slash.Attributes.Set(1, 1, 0);  // a physical attribute the hero's weapon must carry
   hero->Sp = 10;
 
@@ -274,7 +274,7 @@ TEST_F(Battler, SkillUsabilityByScene) {
   }
 
   // A sword with the attribute makes the physical skill usable.
-  TLcfItemItem& sword = Item(1, TLcfItemItem::Weapon);
+  ItemRecord& sword = Item(1, ItemRecord::Weapon);
   sword.Attributes.Set(1, 1, 0);
   hero->SetEquipmentDirect(0, 1);
   EXPECT_TRUE(hero->CanUseSkill(5));
@@ -292,7 +292,7 @@ TEST_F(Battler, SkillUsabilityByScene) {
   EXPECT_TRUE(hero->CanUseSkill(1));  // magical rating 3 stays below the limit
 }
 
-TEST_F(Battler, AttributeShiftsMoveAtMostOneRankEachWay) {
+TEST_F(BattlerTest, AttributeShiftsMoveAtMostOneRankEachWay) {
   // Hero rank for attribute 1 is C (2) by default.
   EXPECT_TRUE(hero->LowerResistance(1));
   EXPECT_EQ(hero->EffectiveAttributeRank(1), 1);
@@ -305,7 +305,7 @@ TEST_F(Battler, AttributeShiftsMoveAtMostOneRankEachWay) {
   EXPECT_EQ(hero->AttributeShifts.size(), 1u);
 }
 
-TEST_F(Battler, ShakeAndFlashFade) {
+TEST_F(BattlerTest, ShakeAndFlashFade) {
   hero->Flash(31, 0, 0, 30.0, 3);
   hero->UpdateFlashAndShake();
   EXPECT_DOUBLE_EQ(hero->FlashStrength, 20.0);
@@ -325,7 +325,7 @@ TEST_F(Battler, ShakeAndFlashFade) {
   }
 }
 
-TEST_F(Battler, PopupRisesAndFallsOnce) {
+TEST_F(BattlerTest, PopupRisesAndFallsOnce) {
   hero->Hp = 50;
   hero->LoseHp(5, false);  // timer 131: not shown until it falls below 128
   int32_t dy = 0;
@@ -348,9 +348,9 @@ namespace veskan::testing {
 namespace {
 
 // A monster with fixed values, enough for the choices heroes make against it.
-class TTestMonster : public TLcfgUnitItem {
+class TestMonster : public Battler {
  public:
-  TTestMonster(const TBattleEnv* env, int slot, int32_t hp) {
+  TestMonster(const BattleEnv* env, int slot, int32_t hp) {
     AttachEnv(env);
     SetId(slot + 1);
     Hp = hp;
@@ -368,7 +368,7 @@ class TTestMonster : public TLcfgUnitItem {
   int32_t ConditionRank(int32_t) const override { return 1; }
   double CriticalChance() const override { return 0; }
   int32_t HitRate() const override { return 90; }
-  bool SameSide(const TLcfgUnitItem& other) const override { return other.IsMonster(); }
+  bool SameSide(const Battler& other) const override { return other.IsMonster(); }
   bool IsHero() const override { return false; }
   bool IsMonster() const override { return true; }
   void ChooseAction() override { ++choices; }
@@ -378,37 +378,37 @@ class TTestMonster : public TLcfgUnitItem {
   int32_t maxHp_;
 };
 
-struct TFixedRatings : TRecordingHooks {
-  int32_t SkillValue(const TLcfgUnitItem&, const TLcfgUnitItem&, int32_t) override { return heal; }
-  int32_t PhysicalDamage(const TLcfgUnitItem&, const TLcfgUnitItem&) override { return 0; }
+struct FixedRatings : RecordingHooks {
+  int32_t SkillValue(const Battler&, const Battler&, int32_t) override { return heal; }
+  int32_t PhysicalDamage(const Battler&, const Battler&) override { return 0; }
   int32_t heal = 0;
 };
 
-class BattleChoice : public Battler {
+class BattleChoice : public BattlerTest {
  protected:
   BattleChoice() {
     env.Hooks = &ratings;
     party.AddMember(2);
-    monsters.push_back(std::make_unique<TTestMonster>(&env, 0, 0));  // already dead
-    monsters.push_back(std::make_unique<TTestMonster>(&env, 1, 40));
-    monsters.push_back(std::make_unique<TTestMonster>(&env, 2, 40));
+    monsters.push_back(std::make_unique<TestMonster>(&env, 0, 0));  // already dead
+    monsters.push_back(std::make_unique<TestMonster>(&env, 1, 40));
+    monsters.push_back(std::make_unique<TestMonster>(&env, 2, 40));
     for (auto& m : monsters) env.Troop.push_back(m.get());
     system.CurrentScene = scBattle;
   }
-  TFixedRatings ratings;
-  std::vector<std::unique_ptr<TTestMonster>> monsters;
+  FixedRatings ratings;
+  std::vector<std::unique_ptr<TestMonster>> monsters;
 };
 
 TEST_F(BattleChoice, AutomaticAttackAimsAtTheFirstLivingMonster) {
   hero->ChooseAction();
-  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akBasic);
-  EXPECT_EQ(hero->Action.Basic, TLcfgUnitActItem::baAttack);
-  EXPECT_EQ(hero->Action.TargetKind, TLcfgUnitActItem::tgMonster);
+  EXPECT_EQ(hero->Action.Kind, BattlerAction::akBasic);
+  EXPECT_EQ(hero->Action.Basic, BattlerAction::baAttack);
+  EXPECT_EQ(hero->Action.TargetKind, BattlerAction::tgMonster);
   EXPECT_EQ(hero->Action.TargetIndex, 1);
 }
 
 TEST_F(BattleChoice, AutomaticChoiceHealsABadlyWoundedParty) {
-  TLcfSkillItem& heal = *skillTable.FindById(1);
+  SkillRecord& heal = *skillTable.FindById(1);
   heal.Scope = 4;
   heal.Affects[0] = true;
   hero->LearnSkill(1);
@@ -419,13 +419,13 @@ TEST_F(BattleChoice, AutomaticChoiceHealsABadlyWoundedParty) {
   // 0.75 plus a random part.
   for (int i = 0; i < 10; ++i) {
     hero->ChooseAction();
-    EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akSkill);
+    EXPECT_EQ(hero->Action.Kind, BattlerAction::akSkill);
     EXPECT_EQ(hero->Action.SkillId, 1);
-    EXPECT_EQ(hero->Action.TargetKind, TLcfgUnitActItem::tgAllHeroes);
+    EXPECT_EQ(hero->Action.TargetKind, BattlerAction::tgAllHeroes);
   }
   ratings.heal = 0;  // a heal that does nothing is never chosen
   hero->ChooseAction();
-  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akBasic);
+  EXPECT_EQ(hero->Action.Kind, BattlerAction::akBasic);
 }
 
 TEST_F(BattleChoice, RestrictedHeroesChooseNoneOrRandomTargets) {
@@ -434,18 +434,18 @@ TEST_F(BattleChoice, RestrictedHeroesChooseNoneOrRandomTargets) {
   hero->AddCondition(2);
   for (int i = 0; i < 20; ++i) {
     hero->ChooseAction();
-    ASSERT_EQ(hero->Action.TargetKind, TLcfgUnitActItem::tgMonster);
+    ASSERT_EQ(hero->Action.TargetKind, BattlerAction::tgMonster);
     ASSERT_LT(hero->Action.TargetIndex, 3);
   }
   hero->RemoveCondition(2);
-  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akNone);  // no longer berserk: the choice is gone
+  EXPECT_EQ(hero->Action.Kind, BattlerAction::akNone);  // no longer berserk: the choice is gone
   hero->AddCondition(3);
   hero->ChooseAction();
-  EXPECT_EQ(hero->Action.TargetKind, TLcfgUnitActItem::tgHero);
+  EXPECT_EQ(hero->Action.TargetKind, BattlerAction::tgHero);
   EXPECT_LT(hero->Action.TargetIndex, 2);
   hero->AddCondition(1);
   hero->ChooseAction();
-  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akNone);
+  EXPECT_EQ(hero->Action.Kind, BattlerAction::akNone);
 }
 
 TEST_F(BattleChoice, ConditionsInBattleCancelActionsAndPoses) {
@@ -456,16 +456,16 @@ TEST_F(BattleChoice, ConditionsInBattleCancelActionsAndPoses) {
   EXPECT_EQ(monsters[1]->PoseState, 9);
 
   // A chosen skill that the new condition seals is dropped.
-  TLcfSkillItem& fire = *skillTable.FindById(2);
+  SkillRecord& fire = *skillTable.FindById(2);
   fire.Scope = 0;
   fire.MagicalRating = 6;
   Condition(4).LimitMagical = true;
   Condition(4).MagicalLimit = 5;
-  hero->Action.Kind = TLcfgUnitActItem::akSkill;
+  hero->Action.Kind = BattlerAction::akSkill;
   hero->Action.SkillId = 2;
   hero->Charged = 1;
   hero->AddCondition(4);
-  EXPECT_EQ(hero->Action.Kind, TLcfgUnitActItem::akNone);
+  EXPECT_EQ(hero->Action.Kind, BattlerAction::akNone);
   EXPECT_EQ(hero->Charged, 0);
 
   // Death clears the battle state.
@@ -489,7 +489,7 @@ TEST_F(BattleChoice, ConditionsInBattleCancelActionsAndPoses) {
 namespace veskan::testing {
 namespace {
 
-TEST_F(Battler, PoseFramesByState) {
+TEST_F(BattlerTest, PoseFramesByState) {
   struct Case {
     uint8_t state;
     int32_t speed;
@@ -513,7 +513,7 @@ TEST_F(Battler, PoseFramesByState) {
   EXPECT_EQ(hero->AnimationFrame, 2);
 }
 
-TEST_F(Battler, RowChangeStepsTowardOrAwayFromTheMonsters) {
+TEST_F(BattlerTest, RowChangeStepsTowardOrAwayFromTheMonsters) {
   struct Case {
     int32_t row, requested, mirrored;
     bool flipped;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/ExpCurve.h"
+#include "game/ExpCurve.h"
 
 namespace veskan {
 namespace {

@@ -5,40 +5,40 @@
 namespace veskan::testing {
 namespace {
 
-class Hero : public BattleFixture {
+class HeroTest : public BattleFixture {
  protected:
-  Hero() {
+  HeroTest() {
     vocabulary.Texts[123] = "Lv";
     vocabulary.Texts[36] = " up!";
     vocabulary.Texts[37] = " learned.";
-    TLcfPlayerItem& arel = *heroTable.FindById(1);
+    HeroRecord& arel = *heroTable.FindById(1);
     Learn(arel.Learning, 1, 1, 2);
     Learn(arel.Learning, 2, 3, 3);
     Learn(arel.Learning, 3, 5, 4);
     NewGame();
     hero = &RuntimeHero(1);
   }
-  static void Learn(TLcfPlayerLearning& list, int entry, int level, int skill) {
-    TLcfPlayerLearningItem& item = list.FindOrCreate(entry);
+  static void Learn(HeroLearningCatalog& list, int entry, int level, int skill) {
+    HeroLearningRecord& item = list.FindOrCreate(entry);
     item.Level = level;
     item.SkillId = skill;
   }
   std::vector<uint16_t> Skills() const { return hero->Skills; }
-  TLcfgPlayerItem* hero = nullptr;
+  veskan::Hero* hero = nullptr;
 };
 
-TEST_F(Hero, NewGameHeroStartsFromItsRecord) {
-  TLcfPlayerItem& cato = *heroTable.FindById(3);
+TEST_F(HeroTest, NewGameHeroStartsFromItsRecord) {
+  HeroRecord& cato = *heroTable.FindById(3);
   cato.InitialLevel = 4;
   cato.TwoWeapons = true;
   Learn(cato.Learning, 1, 4, 5);
   Learn(cato.Learning, 2, 5, 6);
-  TLcfItemItem& sword = Item(1, TLcfItemItem::Weapon);
+  ItemRecord& sword = Item(1, ItemRecord::Weapon);
   sword.Attack = 7;
-  Item(2, TLcfItemItem::Helmet);
+  Item(2, ItemRecord::Helmet);
   cato.InitialEquipment = {1, 1, 2, 2, 0};  // a second sword fits a two-weapon hero; a helmet is no armour
   NewGame();
-  TLcfgPlayerItem& h = RuntimeHero(3);
+  veskan::Hero& h = RuntimeHero(3);
   EXPECT_EQ(h.Level, 4);
   EXPECT_EQ(h.Experience, 60);  // 30 + 5 + 10 + 15
   EXPECT_EQ(h.Hp, 140);
@@ -51,7 +51,7 @@ TEST_F(Hero, NewGameHeroStartsFromItsRecord) {
   EXPECT_EQ(heroes.Count(), heroTable.Count());
 }
 
-TEST_F(Hero, LevelsRiseAndFallWithExperienceLearningSkills) {
+TEST_F(HeroTest, LevelsRiseAndFallWithExperienceLearningSkills) {
   EXPECT_EQ(hero->Level, 1);
   EXPECT_EQ(Skills(), (std::vector<uint16_t>{2}));
   EXPECT_EQ(hero->NextLevelExp(), 15);
@@ -85,7 +85,7 @@ TEST_F(Hero, LevelsRiseAndFallWithExperienceLearningSkills) {
   EXPECT_EQ(hero->Experience, 0);
 }
 
-TEST_F(Hero, ExperienceStopsAtItsLimitAndTheHighestReachableLevel) {
+TEST_F(HeroTest, ExperienceStopsAtItsLimitAndTheHighestReachableLevel) {
   hero->GainExp(2147483647, false);
   EXPECT_EQ(hero->Experience, 9999999);
   EXPECT_EQ(hero->Level, 99);
@@ -102,7 +102,7 @@ TEST_F(Hero, ExperienceStopsAtItsLimitAndTheHighestReachableLevel) {
       {10, 5000, 99},                   // and one past the curves
       {2147483647, 99, 1},
   };
-  TLcfgPlayerItem& bryn = RuntimeHero(2);
+  veskan::Hero& bryn = RuntimeHero(2);
   for (const Case& c : cases) {
     heroTable.FindById(2)->ExpBase = c.base;
     heroTable.FindById(2)->MaxLevel = c.maxLevel;
@@ -114,16 +114,16 @@ TEST_F(Hero, ExperienceStopsAtItsLimitAndTheHighestReachableLevel) {
   }
 }
 
-TEST_F(Hero, NamesAndGraphicsFollowTheDatabaseUnlessChanged) {
+TEST_F(HeroTest, NamesAndGraphicsFollowTheDatabaseUnlessChanged) {
   hero->SetName("Arel");
-  EXPECT_EQ(hero->NameRaw, TLcfgPlayerItem::kDatabaseMarker);
+  EXPECT_EQ(hero->NameRaw, Hero::kDatabaseMarker);
   heroTable.FindById(1)->Name = "Arelia";  // the database hero is renamed later
   EXPECT_EQ(hero->Name(), "Arelia");
   hero->SetName("Zed");
   EXPECT_EQ(hero->Name(), "Zed");
   hero->SetTitle("TArel");
   EXPECT_EQ(hero->Title(), "TArel");
-  EXPECT_EQ(hero->TitleRaw, TLcfgPlayerItem::kDatabaseMarker);
+  EXPECT_EQ(hero->TitleRaw, Hero::kDatabaseMarker);
 
   hero->SetFace("Other", 3);
   EXPECT_EQ(hero->FaceFile(), "Other");
@@ -138,40 +138,40 @@ TEST_F(Hero, NamesAndGraphicsFollowTheDatabaseUnlessChanged) {
   EXPECT_TRUE(hero->CharacterFileRaw.empty());
 }
 
-TEST_F(Hero, BonusesAreClampedAndCutHpAndSp) {
-  hero->AddBonus(TLcfgPlayerItem::bnMaxHp, 20000);
+TEST_F(HeroTest, BonusesAreClampedAndCutHpAndSp) {
+  hero->AddBonus(Hero::bnMaxHp, 20000);
   EXPECT_EQ(hero->Bonuses[0], 9999);
   EXPECT_EQ(hero->MaxHp(), 9999);
   hero->Hp = 9999;
-  hero->AddBonus(TLcfgPlayerItem::bnMaxHp, -2147483647);
+  hero->AddBonus(Hero::bnMaxHp, -2147483647);
   EXPECT_EQ(hero->Bonuses[0], -9999);
   EXPECT_EQ(hero->MaxHp(), 1);
   EXPECT_EQ(hero->Hp, 1);
-  hero->AddBonus(TLcfgPlayerItem::bnAttack, 5000);
+  hero->AddBonus(Hero::bnAttack, 5000);
   EXPECT_EQ(hero->Bonuses[2], 999);
   EXPECT_EQ(hero->BaseAttack(), 999);
-  hero->AddBonus(TLcfgPlayerItem::bnMaxSp, -5000);
+  hero->AddBonus(Hero::bnMaxSp, -5000);
   EXPECT_EQ(hero->MaxSp(), 0);
   EXPECT_EQ(hero->Sp, 0);
 }
 
-class HeroEquipment : public Hero {
+class HeroEquipment : public HeroTest {
  protected:
   HeroEquipment() {
-    Item(1, TLcfItemItem::Weapon).Attack = 5;
-    TLcfItemItem& axe = Item(2, TLcfItemItem::Weapon);
+    Item(1, ItemRecord::Weapon).Attack = 5;
+    ItemRecord& axe = Item(2, ItemRecord::Weapon);
     axe.Attack = 20;
     axe.TwoHanded = 1;
-    TLcfItemItem& shield = Item(3, TLcfItemItem::Shield);
+    ItemRecord& shield = Item(3, ItemRecord::Shield);
     shield.Defense = 4;
     shield.Agility = 1;
-    Item(4, TLcfItemItem::Armor).Defense = 6;
-    Item(5, TLcfItemItem::Helmet).Defense = 2;
-    Item(6, TLcfItemItem::Accessory).Agility = 3;
-    TLcfItemItem& cursed = Item(7, TLcfItemItem::Weapon);
+    Item(4, ItemRecord::Armor).Defense = 6;
+    Item(5, ItemRecord::Helmet).Defense = 2;
+    Item(6, ItemRecord::Accessory).Agility = 3;
+    ItemRecord& cursed = Item(7, ItemRecord::Weapon);
     cursed.TwoHanded = 1;
     cursed.Cursed = true;
-    TLcfItemItem& dagger = Item(8, TLcfItemItem::Weapon);
+    ItemRecord& dagger = Item(8, ItemRecord::Weapon);
     dagger.Attack = 3;
     dagger.HitRate = -1;
     for (int id = 1; id <= 8; ++id) party.GainItem(id, 2);
@@ -211,8 +211,8 @@ TEST_F(HeroEquipment, EquippingMovesItemsAndChangesParameters) {
   hero->Equip(-1, 1);  // an item type without a slot
   hero->Equip(5, 1);
   EXPECT_EQ(party.ItemCount(1), 2);
-  EXPECT_THROW(hero->CanEquip(5, 1), EVeskanError);
-  EXPECT_THROW(hero->SetEquipmentDirect(-1, 1), EVeskanError);
+  EXPECT_THROW(hero->CanEquip(5, 1), GameError);
+  EXPECT_THROW(hero->SetEquipmentDirect(-1, 1), GameError);
 }
 
 TEST_F(HeroEquipment, CursedTwoHandedWeaponHoldsTheOtherHand) {
@@ -248,7 +248,7 @@ TEST_F(HeroEquipment, TwoWeaponsUseTheAttackingHand) {
 }
 
 TEST_F(HeroEquipment, UsabilityPerHeroOrPerClass) {
-  TLcfItemItem& sword = *itemTable.FindById(1);
+  ItemRecord& sword = *itemTable.FindById(1);
   sword.HeroUsable.Set(1, 0, 1);
   EXPECT_FALSE(hero->CanEquip(0, 1));
   EXPECT_TRUE(RuntimeHero(2).CanEquip(0, 1));
@@ -260,7 +260,7 @@ TEST_F(HeroEquipment, UsabilityPerHeroOrPerClass) {
 }
 
 TEST_F(HeroEquipment, BattleItemListAddsEquippedSkillItemsOnce) {
-  TLcfItemItem& staff = Item(9, TLcfItemItem::Weapon);
+  ItemRecord& staff = Item(9, ItemRecord::Weapon);
   staff.InvokesSkill = true;
   hero->TwoWeapons = true;
   hero->SetEquipmentDirect(0, 9);
@@ -273,7 +273,7 @@ TEST_F(HeroEquipment, BattleItemListAddsEquippedSkillItemsOnce) {
   EXPECT_EQ(list.back(), (std::pair<int32_t, int32_t>{9, 3}));
 }
 
-TEST_F(Hero, BattleCommandEdits) {
+TEST_F(HeroTest, BattleCommandEdits) {
   const auto visible = [this] {
     std::vector<int32_t> v;
     for (int i = 0; i < 7; ++i) v.push_back(hero->CommandAt(i));
@@ -302,10 +302,10 @@ TEST_F(Hero, BattleCommandEdits) {
   EXPECT_EQ(hero->Commands, (std::array<int32_t, 7>{0, -1, -1, -1, -1, -1, -1}));
 }
 
-class HeroClass : public Hero {
+class HeroClass : public HeroTest {
  protected:
   HeroClass() {
-    TLcfJobItem& knight = classTable.FindOrCreate(1);
+    ClassRecord& knight = classTable.FindOrCreate(1);
     knight.TwoWeapons = true;
     knight.ExpBase = 20;
     knight.ExpIncrease = 0;
@@ -317,7 +317,7 @@ class HeroClass : public Hero {
     knight.BattleCommands.Ids = {4, 5, 0, -1, -1, -1, 0};
     Learn(knight.Learning, 1, 1, 5);
     Learn(knight.Learning, 2, 2, 6);
-    Item(1, TLcfItemItem::Weapon).Attack = 5;
+    Item(1, ItemRecord::Weapon).Attack = 5;
     party.GainItem(1, 1);
     hero->Equip(0, 1);
     hero->RaiseLevel(2, false);  // level 3, skills 2 and 3
@@ -359,7 +359,7 @@ TEST_F(HeroClass, ModesCarrySkillsAndParameters) {
   hero->ChangeClass(1, true, false, 2, 0);  // parameters of the class at level 1
   EXPECT_EQ(hero->MaxHp(), 501);
   EXPECT_EQ(hero->BaseAttack(), 51);
-  EXPECT_THROW(hero->ChangeClass(9, true, false, 0, 0), EVeskanError);
+  EXPECT_THROW(hero->ChangeClass(9, true, false, 0, 0), GameError);
   EXPECT_EQ(hero->ClassId(), 1);
 }
 
@@ -370,8 +370,8 @@ TEST_F(HeroClass, DeadHeroStaysDead) {
   EXPECT_TRUE(hero->HasCondition(1));
 }
 
-TEST_F(Hero, StepEffectsOfConditions) {
-  TLcfStatusItem& poison = Condition(2);
+TEST_F(HeroTest, StepEffectsOfConditions) {
+  ConditionRecord& poison = Condition(2);
   poison.Persistence = 1;
   poison.Changes = {0, 0, 5, 3, 0, 0, 2, 1};  // lose 3 HP every 5 steps, 1 SP every 2
   hero->AddCondition(2);
@@ -386,23 +386,23 @@ TEST_F(Hero, StepEffectsOfConditions) {
   EXPECT_EQ(hooks.Flashes, 2);
 }
 
-TEST_F(Hero, SaveRoundTripFillsInHeroesTheSaveLacks) {
+TEST_F(HeroTest, SaveRoundTripFillsInHeroesTheSaveLacks) {
   hero->SetName("Zed");
   hero->GainExp(40, false);
-  hero->AddBonus(TLcfgPlayerItem::bnAgility, 7);
+  hero->AddBonus(Hero::bnAgility, 7);
   Condition(2).Persistence = 1;
   hero->AddCondition(2);
   hero->Row = 1;
-  TCatalogWriter out;
+  CatalogWriter out;
   heroes.WriteToStream(out);
 
   // The save knows three heroes; the database has five by now.
-  TLcfgPlayer loaded(&env);
-  TCatalogReader in(out.Bytes(), "Save01.lsd");
+  Heroes loaded(&env);
+  CatalogReader in(out.Bytes(), "Save01.lsd");
   loaded.ReadFromStream(in);
   loaded.Loaded();
   ASSERT_EQ(loaded.Count(), 5u);
-  const TLcfgPlayerItem& back = loaded.LookupById(1);
+  const veskan::Hero& back = loaded.LookupById(1);
   EXPECT_EQ(back.Name(), "Zed");
   EXPECT_EQ(back.Level, 3);
   EXPECT_EQ(back.Experience, 40);
@@ -420,7 +420,7 @@ TEST_F(Hero, SaveRoundTripFillsInHeroesTheSaveLacks) {
 namespace veskan::testing {
 namespace {
 
-TEST_F(Hero, SavedValuesOutsideTheirRangesAreBroughtBack) {
+TEST_F(HeroTest, SavedValuesOutsideTheirRangesAreBroughtBack) {
   std::string bytes;
   auto chunk = [&bytes](uint32_t id, const std::string& payload) {
     AppendPackedInt(bytes, id);
@@ -439,8 +439,8 @@ TEST_F(Hero, SavedValuesOutsideTheirRangesAreBroughtBack) {
   chunk(81, packed(20));  // 20 counters, 10 held, 6 conditions
   chunk(82, std::string(20, '\x01'));
   bytes += '\0';
-  TLcfgPlayerItem& h = RuntimeHero(2);
-  TCatalogReader in(bytes, "Save03.lsd");
+  veskan::Hero& h = RuntimeHero(2);
+  CatalogReader in(bytes, "Save03.lsd");
   h.ReadFromStream(in);
   EXPECT_EQ(h.Level, 99);
   EXPECT_EQ(h.Experience, 0);

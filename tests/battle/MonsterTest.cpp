@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "battle/LGD_Monster.h"
-#include "data/LD_MonGroup.h"
-#include "data/LD_Monster.h"
+#include "battle/Monster.h"
+#include "data/TroopRecord.h"
+#include "data/MonsterRecord.h"
 
 namespace veskan::testing {
 namespace {
@@ -18,17 +18,17 @@ class MonsterTest : public BattleFixture {
     party.AddMember(2);
   }
 
-  TLcfMonsterItem& Monster(int id, int32_t hp = 50, int32_t sp = 10) {
-    TLcfMonsterItem& m = monsterTable.FindOrCreate(id);
+  MonsterRecord& Monster(int id, int32_t hp = 50, int32_t sp = 10) {
+    MonsterRecord& m = monsterTable.FindOrCreate(id);
     m.Name = "Mon" + std::to_string(id);
     m.MaxHp = hp;
     m.MaxSp = sp;
     return m;
   }
-  TLcfMonGroupItem& Troop(int id, std::vector<std::pair<int, bool>> members) {
-    TLcfMonGroupItem& t = troopTable.FindOrCreate(id);
+  TroopRecord& Troop(int id, std::vector<std::pair<int, bool>> members) {
+    TroopRecord& t = troopTable.FindOrCreate(id);
     for (auto [monster, hidden] : members) {
-      TLcfMonGroupMonsterItem& m = t.Members.Append();
+      TroopMemberRecord& m = t.Members.Append();
       m.MonsterId = monster;
       m.Hidden = hidden;
       m.X = 40 + 30 * static_cast<int>(t.Members.Count());
@@ -36,8 +36,8 @@ class MonsterTest : public BattleFixture {
     }
     return t;
   }
-  TLcfMonsterActItem& Action(TLcfMonsterItem& m, int32_t rating, uint8_t basic = 0) {
-    TLcfMonsterActItem& a = m.Actions.Append();
+  MonsterActionRecord& Action(MonsterRecord& m, int32_t rating, uint8_t basic = 0) {
+    MonsterActionRecord& a = m.Actions.Append();
     a.Kind = 0;
     a.BasicAction = basic;
     a.Rating = rating;
@@ -49,9 +49,9 @@ class MonsterTest : public BattleFixture {
     setupKind = kind;
   }
 
-  TLcfMonster monsterTable;
-  TLcfMonGroup troopTable;
-  TLcfgMonster troop{&env};
+  MonsterCatalog monsterTable;
+  TroopCatalog troopTable;
+  veskan::Troop troop{&env};
   int32_t setupKind = 0;
 };
 
@@ -61,7 +61,7 @@ TEST_F(MonsterTest, WeightsKeepOnlyActionsNearTheBest) {
   } cases[] = {{{10, 5, 1}, {10, 5, 1}}, {{50, 45, 30}, {10, 5, 0}}, {{0, 0}, {0, 0}}};
   int id = 1;
   for (const Case& c : cases) {
-    TLcfMonsterItem& m = Monster(id);
+    MonsterRecord& m = Monster(id);
     for (int32_t r : c.ratings) Action(m, r);
     Troop(id, {{id, false}});
     Setup(id);
@@ -113,7 +113,7 @@ TEST_F(MonsterTest, TransformKeepsHpWithinTheNewMaximumAndSpAtIt) {
   Troop(1, {{1, false}});
   for (auto [into, hp, sp] : {std::tuple{2, 20, 30}, std::tuple{3, 40, 3}}) {
     Setup(1);
-    TLcfgMonsterItem& m = *troop.ItemAt(0);
+    veskan::Monster& m = *troop.ItemAt(0);
     m.Hp = 40;
     m.Sp = 5;
     m.Transform(into);
@@ -124,43 +124,43 @@ TEST_F(MonsterTest, TransformKeepsHpWithinTheNewMaximumAndSpAtIt) {
 }
 
 TEST_F(MonsterTest, ChoiceAimsAtLivingHeroesAndGivesUpWhenNoneLive) {
-  TLcfMonsterItem& m = Monster(1);
+  MonsterRecord& m = Monster(1);
   Action(m, 50);  // attack
   Troop(1, {{1, false}});
   Setup(1);
-  TLcfgMonsterItem& monster = *troop.ItemAt(0);
+  veskan::Monster& monster = *troop.ItemAt(0);
   party.Member(0)->Hp = 0;
   for (int i = 0; i < 10; ++i) {
     monster.ChooseAction();
-    EXPECT_EQ(monster.Action.Kind, TLcfgUnitActItem::akBasic);
-    EXPECT_EQ(monster.Action.TargetKind, TLcfgUnitActItem::tgHero);
+    EXPECT_EQ(monster.Action.Kind, BattlerAction::akBasic);
+    EXPECT_EQ(monster.Action.TargetKind, BattlerAction::tgHero);
     EXPECT_EQ(monster.Action.TargetIndex, 1);
   }
   party.Member(1)->Hp = 0;
   monster.ChooseAction();
-  EXPECT_EQ(monster.Action.TargetKind, TLcfgUnitActItem::tgNone);
+  EXPECT_EQ(monster.Action.TargetKind, BattlerAction::tgNone);
   // A charged monster attacks; with nobody alive it does nothing rather than search forever.
   monster.Charged = 1;
   monster.ChooseAction();
-  EXPECT_EQ(monster.Action.Kind, TLcfgUnitActItem::akNone);
+  EXPECT_EQ(monster.Action.Kind, BattlerAction::akNone);
 }
 
 TEST_F(MonsterTest, ActionConditionsOnOwnHpAndSwitches) {
-  TLcfMonsterItem& m = Monster(1, 100, 0);
-  TLcfMonsterActItem& low = Action(m, 50, 2);  // defend when HP is 0..30 %
+  MonsterRecord& m = Monster(1, 100, 0);
+  MonsterActionRecord& low = Action(m, 50, 2);  // defend when HP is 0..30 %
   low.Condition = 4;
   low.ConditionA = 0;
   low.ConditionB = 30;
-  TLcfMonsterActItem& sw = Action(m, 50, 3);  // observe while switch 7 is on
+  MonsterActionRecord& sw = Action(m, 50, 3);  // observe while switch 7 is on
   sw.Condition = 1;
   sw.ConditionSwitch = 7;
-  TLcfMonsterActItem& sp = Action(m, 50, 4);  // own SP of a monster without SP never holds
+  MonsterActionRecord& sp = Action(m, 50, 4);  // own SP of a monster without SP never holds
   sp.Condition = 5;
   sp.ConditionA = 0;
   sp.ConditionB = 100;
   Troop(1, {{1, false}});
   Setup(1);
-  TLcfgMonsterItem& monster = *troop.ItemAt(0);
+  veskan::Monster& monster = *troop.ItemAt(0);
   EXPECT_EQ(monster.ActionWeights(), (std::vector<int32_t>{0, 0, 0}));
   monster.Hp = 30;
   system.SetSwitch(7, true);

@@ -3,16 +3,16 @@
 
 #include <memory>
 
-#include "audio/LGD_System.h"
-#include "battle/BattleEnv.h"
-#include "battle/DbAccess.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Database.h"
-#include "data/TextCodec.h"
-#include "shell/PartyStateDump.h"
-#include "shell/Random.h"
-#include "shell/StateDump.h"
+#include "game/SystemState.h"
+#include "game/BattleEnv.h"
+#include "game/DbAccess.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/Database.h"
+#include "base/TextCodec.h"
+#include "app/PartyStateDump.h"
+#include "base/Random.h"
+#include "app/StateDump.h"
 
 namespace veskan {
 namespace {
@@ -20,28 +20,28 @@ namespace {
 // The database as the editor would have saved it: two heroes named in Shift-JIS, a starting
 // party of hero 2 then hero 1, a starting sword.
 std::string EditorDatabase() {
-  TLcfDatabaseFile db;
+  Database db;
   db.Heroes.ResetToCount(2);
-  TLcfPlayerItem& first = *db.Heroes.FindById(1);
+  HeroRecord& first = *db.Heroes.FindById(1);
   first.Name = "\x83\x41\x83\x8b";  // katakana A-RU
   first.InitialLevel = 3;
   first.ExpBase = 10;
   first.ExpIncrease = 5;
   first.InitialEquipment = {1, 0, 0, 0, 0};
   first.Curves.FillDefaults();
-  TLcfPlayerItem& second = *db.Heroes.FindById(2);
+  HeroRecord& second = *db.Heroes.FindById(2);
   second.Name = "Bryn";
   second.Curves.FillDefaults();
   db.Items.ResetToCount(1);
-  db.Items.FindById(1)->ItemType = TLcfItemItem::Weapon;
+  db.Items.FindById(1)->ItemType = ItemRecord::Weapon;
   db.System.PartyCount = 2;
   db.System.InitialParty = {2, 1};
   db.PrepareForWrite();
   return db.Serialize();
 }
 
-struct TGame {
-  explicit TGame(const std::string& bytes) {
+struct Game {
+  explicit Game(const std::string& bytes) {
     database.Parse(bytes, "VESKAN.ldb");
     env.Database = BattleTablesOf(database);
     env.System = &system;
@@ -53,20 +53,20 @@ struct TGame {
     heroes->Reset();
     party->Reset();
   }
-  TLcfDatabaseFile database;
-  TLcfgSystem system;
-  TRandom random{7};
-  TBattleEnv env;
-  std::unique_ptr<TLcfgPlayer> heroes = std::make_unique<TLcfgPlayer>();
-  std::unique_ptr<TLcfgPartyInfo> party = std::make_unique<TLcfgPartyInfo>();
+  Database database;
+  SystemState system;
+  Random random{7};
+  BattleEnv env;
+  std::unique_ptr<Heroes> heroes = std::make_unique<Heroes>();
+  std::unique_ptr<Party> party = std::make_unique<Party>();
 };
 
 TEST(NewGame, BuildsTheStartingPartyFromTheDatabaseFile) {
-  TGame game(EditorDatabase());
+  Game game(EditorDatabase());
   ASSERT_EQ(game.party->MemberCount(), 2);
   EXPECT_EQ(game.party->MemberId(0), 2);
   EXPECT_EQ(game.party->MemberId(1), 1);
-  const TLcfgPlayerItem* arel = game.party->Member(1);
+  const Hero* arel = game.party->Member(1);
   EXPECT_EQ(arel->Level, 3);
   EXPECT_EQ(arel->Experience, 35);
   EXPECT_EQ(arel->Hp, arel->MaxHp());
@@ -75,16 +75,16 @@ TEST(NewGame, BuildsTheStartingPartyFromTheDatabaseFile) {
 }
 
 TEST(NewGame, StateDumpListsMembersGoldAndItems) {
-  TGame game(EditorDatabase());
+  Game game(EditorDatabase());
   game.party->GainGold(250);
   game.party->GainItem(1, 3);
   game.party->Member(0)->Hp = 7;
-  TJsonWriter json;
+  JsonWriter json;
   json.BeginObject();
-  DumpPartyState(*game.party, *game.heroes, TTextCodec("CP932"), json);
+  DumpPartyState(*game.party, *game.heroes, TextCodec("CP932"), json);
   json.EndObject();
-  const TLcfgPlayerItem& arel = game.heroes->LookupById(1);
-  const TLcfgPlayerItem& bryn = game.heroes->LookupById(2);
+  const Hero& arel = game.heroes->LookupById(1);
+  const Hero& bryn = game.heroes->LookupById(2);
   EXPECT_EQ(
       json.Text(),
       "{\"party\":[{\"id\":2,\"name\":\"Bryn\",\"level\":1,\"hp\":7,\"sp\":" + std::to_string(bryn.Sp) +
@@ -93,11 +93,11 @@ TEST(NewGame, StateDumpListsMembersGoldAndItems) {
 }
 
 TEST(NewGame, StateDumpOfAMemberTheCatalogLacksShowsItsIdAlone) {
-  TGame game(EditorDatabase());
+  Game game(EditorDatabase());
   game.party->Members = {9};
-  TJsonWriter json;
+  JsonWriter json;
   json.BeginObject();
-  DumpPartyState(*game.party, *game.heroes, TTextCodec("CP932"), json);
+  DumpPartyState(*game.party, *game.heroes, TextCodec("CP932"), json);
   json.EndObject();
   EXPECT_EQ(json.Text(), "{\"party\":[{\"id\":9}],\"gold\":0,\"items\":{}}");
 }

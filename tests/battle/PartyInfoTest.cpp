@@ -2,9 +2,9 @@
 
 #include "BattleFixture.h"
 #include "data/Catalog.h"
-#include "data/TextCodec.h"
-#include "shell/PartyStateDump.h"
-#include "shell/StateDump.h"
+#include "base/TextCodec.h"
+#include "app/PartyStateDump.h"
+#include "app/StateDump.h"
 
 namespace veskan::testing {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 class PartyInfo : public BattleFixture {
  protected:
   PartyInfo() {
-    for (int id = 1; id <= 12; ++id) Item(id, TLcfItemItem::Common);
+    for (int id = 1; id <= 12; ++id) Item(id, ItemRecord::Common);
   }
   std::vector<int32_t> Members() const {
     std::vector<int32_t> ids;
@@ -123,9 +123,9 @@ TEST_F(PartyInfo, ItemCountsStaySortedDenseAndWithinLimits) {
 }
 
 TEST_F(PartyInfo, MultiUseItemsLoseAUnitEveryThirdUse) {
-  Item(4, TLcfItemItem::Medicine).Uses = 3;
-  Item(6, TLcfItemItem::Medicine).Uses = 0;  // never used up
-  TLcfItemItem& invoking = Item(8, TLcfItemItem::Weapon);
+  Item(4, ItemRecord::Medicine).Uses = 3;
+  Item(6, ItemRecord::Medicine).Uses = 0;  // never used up
+  ItemRecord& invoking = Item(8, ItemRecord::Weapon);
   invoking.InvokesSkill = true;
   party.GainItem(4, 2);
   party.GainItem(6, 1);
@@ -152,7 +152,7 @@ TEST_F(PartyInfo, MultiUseItemsLoseAUnitEveryThirdUse) {
   }
   EXPECT_EQ(party.ItemCount(6), 1);
   EXPECT_EQ(party.ItemCount(8), 1);
-  EXPECT_THROW(party.SpendItemUse(99), EVeskanError);
+  EXPECT_THROW(party.SpendItemUse(99), GameError);
 }
 
 TEST_F(PartyInfo, GoldIsClampedBothWays) {
@@ -236,7 +236,7 @@ TEST_F(PartyInfo, TurnMatchesTable) {
     }
     EXPECT_EQ(got, c.matching) << c.multiplier << "n + " << c.base;
   }
-  EXPECT_TRUE(TLcfgPartyInfo::TurnCountMatches(-2147483647 - 1, -1, -2147483647 - 1));
+  EXPECT_TRUE(Party::TurnCountMatches(-2147483647 - 1, -1, -2147483647 - 1));
 }
 
 TEST_F(PartyInfo, AveragesAndExhaustion) {
@@ -248,8 +248,8 @@ TEST_F(PartyInfo, AveragesAndExhaustion) {
 
   party.AddMember(1);
   party.AddMember(2);
-  TLcfgPlayerItem& a = RuntimeHero(1);
-  TLcfgPlayerItem& b = RuntimeHero(2);
+  veskan::Hero& a = RuntimeHero(1);
+  veskan::Hero& b = RuntimeHero(2);
   b.RaiseLevel(2, false);  // levels 1 and 3
   EXPECT_EQ(party.AverageLevel(), 2);
   EXPECT_EQ(party.AverageAgility(), (6 + 8) / 2);
@@ -270,7 +270,7 @@ TEST_F(PartyInfo, AveragesAndExhaustion) {
 }
 
 TEST_F(PartyInfo, EquippedItemsCountForHasItem) {
-  Item(9, TLcfItemItem::Weapon);
+  Item(9, ItemRecord::Weapon);
   NewGame();
   RuntimeHero(1).SetEquipmentDirect(0, 9);
   EXPECT_EQ(party.ItemCount(9), 0);
@@ -282,29 +282,29 @@ TEST_F(PartyInfo, EquippedItemsCountForHasItem) {
 // In the menu and in battle, which items can be used.
 TEST_F(PartyInfo, CanUseItemByScene) {
   NewGame();
-  TLcfSkillItem& heal = *skillTable.FindById(1);
+  SkillRecord& heal = *skillTable.FindById(1);
   heal.Scope = 3;
   heal.Affects[0] = true;
-  TLcfSkillItem& fire = *skillTable.FindById(2);
+  SkillRecord& fire = *skillTable.FindById(2);
   fire.Scope = 0;
   fire.Affects[0] = true;
-  TLcfSkillItem& teleport = *skillTable.FindById(3);
+  SkillRecord& teleport = *skillTable.FindById(3);
   teleport.Type = 1;
-  Item(1, TLcfItemItem::Medicine);
-  TLcfItemItem& fieldOnlyMedicine = Item(2, TLcfItemItem::Medicine);
+  Item(1, ItemRecord::Medicine);
+  ItemRecord& fieldOnlyMedicine = Item(2, ItemRecord::Medicine);
   fieldOnlyMedicine.MapOnly = true;
-  TLcfItemItem& fieldSwitch = Item(3, TLcfItemItem::SwitchItem);
+  ItemRecord& fieldSwitch = Item(3, ItemRecord::SwitchItem);
   fieldSwitch.SwitchOnMap = true;
-  TLcfItemItem& battleSwitch = Item(4, TLcfItemItem::SwitchItem);
+  ItemRecord& battleSwitch = Item(4, ItemRecord::SwitchItem);
   battleSwitch.SwitchOnMap = false;
   battleSwitch.SwitchInBattle = true;
-  Item(5, TLcfItemItem::SkillItem).SkillId = 1;  // healing
-  Item(6, TLcfItemItem::SkillItem).SkillId = 2;  // attack
-  Item(7, TLcfItemItem::SkillItem).SkillId = 3;  // teleport
-  TLcfItemItem& forbidden = Item(8, TLcfItemItem::SkillItem);
+  Item(5, ItemRecord::SkillItem).SkillId = 1;  // healing
+  Item(6, ItemRecord::SkillItem).SkillId = 2;  // attack
+  Item(7, ItemRecord::SkillItem).SkillId = 3;  // teleport
+  ItemRecord& forbidden = Item(8, ItemRecord::SkillItem);
   forbidden.SkillId = 1;
   forbidden.HeroUsable.Set(1, 0, 1);  // hero 1 may not use it
-  Item(9, TLcfItemItem::Common);
+  Item(9, ItemRecord::Common);
 
   struct Case {
     int32_t item;
@@ -325,7 +325,7 @@ TEST_F(PartyInfo, CanUseItemByScene) {
   hooks.Teleport = true;
   EXPECT_TRUE(party.CanUseItem(7));
   EXPECT_FALSE(party.CanUseItem(0));
-  EXPECT_THROW(party.CanUseItem(99), EVeskanError);
+  EXPECT_THROW(party.CanUseItem(99), GameError);
 
   // Nobody who can act: the healing item is not usable from the menu.
   RuntimeHero(1).AddCondition(1);
@@ -343,11 +343,11 @@ TEST_F(PartyInfo, SaveRoundTripAndRepairOfInconsistentSaves) {
   party.CountBattle();
   party.CountVictory();
   party.CountStep();
-  TCatalogWriter out;
+  CatalogWriter out;
   party.WriteToStream(out);
 
-  TLcfgPartyInfo loaded(&env);
-  TCatalogReader in(out.Bytes(), "Save01.lsd");
+  Party loaded(&env);
+  CatalogReader in(out.Bytes(), "Save01.lsd");
   loaded.ReadFromStream(in);
   loaded.Loaded();
   EXPECT_EQ(loaded.Members, party.Members);
@@ -380,8 +380,8 @@ TEST_F(PartyInfo, SaveRoundTripAndRepairOfInconsistentSaves) {
   chunk(14, std::string("\0\0", 2));  // shorter than the rest
   chunk(21, packed(static_cast<uint32_t>(-20)));
   bytes += '\0';
-  TLcfgPartyInfo repaired(&env);
-  TCatalogReader brokenIn(bytes, "Save02.lsd");
+  Party repaired(&env);
+  CatalogReader brokenIn(bytes, "Save02.lsd");
   repaired.ReadFromStream(brokenIn);
   EXPECT_EQ(repaired.Members, (std::vector<uint16_t>{2, 3, 1, 4}));
   EXPECT_EQ(repaired.ItemIds, (std::vector<uint16_t>{2, 9}));
@@ -401,7 +401,7 @@ namespace {
 // was read can be used without reading outside any array.
 TEST_F(PartyInfo, EveryPrefixOfASaveReadsOrFailsCleanly) {
   Condition(2).Persistence = 1;
-  Item(3, TLcfItemItem::Weapon);
+  Item(3, ItemRecord::Weapon);
   NewGame();
   party.AddMember(2);
   party.GainItem(1, 4);
@@ -410,33 +410,33 @@ TEST_F(PartyInfo, EveryPrefixOfASaveReadsOrFailsCleanly) {
   RuntimeHero(2).SetEquipmentDirect(0, 3);
   RuntimeHero(2).AddCondition(2);
   RuntimeHero(2).SetName("Bee");
-  TCatalogWriter partyBytes, heroBytes;
+  CatalogWriter partyBytes, heroBytes;
   party.WriteToStream(partyBytes);
   heroes.WriteToStream(heroBytes);
 
   for (const std::string* bytes : {&partyBytes.Bytes(), &heroBytes.Bytes()}) {
     for (size_t n = 0; n <= bytes->size(); ++n) {
-      TLcfgPartyInfo p(&env);
-      TLcfgPlayer h(&env);
+      Party p(&env);
+      Heroes h(&env);
       env.Party = &p;
       env.Heroes = &h;
       h.Reset();
       try {
-        TCatalogReader in(std::string_view(*bytes).substr(0, n), "Save01.lsd");
+        CatalogReader in(std::string_view(*bytes).substr(0, n), "Save01.lsd");
         if (bytes == &partyBytes.Bytes())
           p.ReadFromStream(in);
         else
           h.ReadFromStream(in);
-      } catch (const EReadError&) {
+      } catch (const ReadError&) {
       }
       h.Loaded();
       p.Loaded();
-      TJsonWriter json;
+      JsonWriter json;
       json.BeginObject();
-      DumpPartyState(p, h, TTextCodec("CP932"), json);
+      DumpPartyState(p, h, TextCodec("CP932"), json);
       json.EndObject();
       for (int slot = 0; slot < p.MemberCount(); ++slot) {
-        TLcfgPlayerItem* member = p.Member(slot);
+        veskan::Hero* member = p.Member(slot);
         member->TickConditions();
         member->TopConditions();
         (void)member->Attack();

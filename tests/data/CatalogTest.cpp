@@ -7,13 +7,13 @@
 
 #include "data/Catalog.h"
 #include "data/DbBytes.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
 
 // A tiny record with one field of each kind.
-class TExample : public TCatalogItem {
+class Example : public CatalogItem {
  public:
   std::string Name;
   int32_t Level = 1;
@@ -36,7 +36,7 @@ class TExample : public TCatalogItem {
     Rate = 0;
     Note.clear();
   }
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     switch (id) {
       case 1:
         d.String("name", Name, true);
@@ -69,22 +69,22 @@ class TExample : public TCatalogItem {
   }
 };
 
-class TExampleHolder : public TCatalogBaseItem {
+class ExampleHolder : public CatalogBaseItem {
  public:
-  TCatalog<TExample> Items{kMissingHero};
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  Catalog<Example> Items{kMissingHero};
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     if (id == 1) d.List("items", Items);
   }
 };
 
-std::string WriteRecord(const TCatalogBaseItem& r) {
-  TCatalogWriter w;
+std::string WriteRecord(const CatalogBaseItem& r) {
+  CatalogWriter w;
   r.WriteToStream(w);
   return w.Bytes();
 }
 
-void ReadInto(TCatalogBaseItem& r, const std::string& bytes) {
-  TCatalogReader in(bytes, "test.bin");
+void ReadInto(CatalogBaseItem& r, const std::string& bytes) {
+  CatalogReader in(bytes, "test.bin");
   r.ReadFromStream(in);
 }
 
@@ -111,7 +111,7 @@ TEST(CatalogPackedInt, EncodesTheGivenExamples) {
     std::string out;
     AppendPackedInt(out, c.value);
     EXPECT_EQ(out, c.bytes) << c.value;
-    TCatalogReader in(c.bytes, "t");
+    CatalogReader in(c.bytes, "t");
     EXPECT_EQ(in.ReadPackedInt(), c.value);
     EXPECT_TRUE(in.AtEnd());
   }
@@ -119,24 +119,24 @@ TEST(CatalogPackedInt, EncodesTheGivenExamples) {
 
 TEST(CatalogPackedInt, RejectsSixthContinuationByteAndCutNumbers) {
   std::string six = Bytes{0x80, 0x80, 0x80, 0x80, 0x80, 0x00}.str();
-  TCatalogReader a(six, "six.bin");
-  EXPECT_THROW(a.ReadPackedInt(), EReadError);
+  CatalogReader a(six, "six.bin");
+  EXPECT_THROW(a.ReadPackedInt(), ReadError);
   std::string cut = Bytes{0x81}.str();
-  TCatalogReader b(cut, "cut.bin");
+  CatalogReader b(cut, "cut.bin");
   try {
     b.ReadPackedInt();
     FAIL();
-  } catch (const EReadError& e) {
+  } catch (const ReadError& e) {
     EXPECT_NE(std::string(e.what()).find("cut.bin: offset 0"), std::string::npos) << e.what();
   }
   // An overlong but short encoding still reads its value.
   std::string overlong = Bytes{0x80, 0x80, 0x05}.str();
-  TCatalogReader c(overlong, "t");
+  CatalogReader c(overlong, "t");
   EXPECT_EQ(c.ReadPackedInt(), 5u);
 }
 
 TEST(CatalogRecord, WritesOnlyChunksOffTheirDefaults) {
-  TExample e;
+  Example e;
   e.Reset();
   // Always-written kinds: block, buffer, string without omit.
   EXPECT_EQ(WriteRecord(e),
@@ -157,7 +157,7 @@ TEST(CatalogRecord, WritesOnlyChunksOffTheirDefaults) {
                            .end()
                            .str();
   EXPECT_EQ(WriteRecord(e), expect);
-  TExample back = ReadRecord<TExample>(expect);
+  Example back = ReadRecord<Example>(expect);
   EXPECT_EQ(back.Gold, -1);
   EXPECT_EQ(back.Level, 0);
   EXPECT_EQ(back.Name, "Al");
@@ -173,7 +173,7 @@ TEST(CatalogRecord, SkipsUnknownAndWrongLengthChunksAndKeepsTheirBytes) {
                        .chunk(4, {1, 2})  // a 1-byte block of length 2 is ignored
                        .end()
                        .str();
-  TExample e = ReadRecord<TExample>(in);
+  Example e = ReadRecord<Example>(in);
   EXPECT_EQ(e.Gold, 5);
   EXPECT_EQ(e.Level, 9);
   EXPECT_FALSE(e.Flag);
@@ -203,13 +203,13 @@ TEST(CatalogRecord, RejectsChunksPassingTheEnd) {
       Bytes().chunk(2, {0x01}).str(),                           // no end marker
       Bytes().id(2).raw({0x01, 0x81}).str(),                    // integer cut off
   };
-  for (const std::string& c : cases) EXPECT_THROW(ReadRecord<TExample>(c), EReadError);
+  for (const std::string& c : cases) EXPECT_THROW(ReadRecord<Example>(c), ReadError);
 }
 
 TEST(CatalogList, SortsItemsAndRoundTripsTheirFileOrder) {
   std::string in =
       Bytes().id(1).sub(Bytes().count(3).id(5).chunk(3, {1}).end().id(2).end().id(9).end()).end().str();
-  TExampleHolder h;
+  ExampleHolder h;
   ReadInto(h, in);
   ASSERT_EQ(h.Items.Count(), 3u);
   EXPECT_EQ(h.Items.ItemAt(0)->Id, 2);
@@ -220,8 +220,8 @@ TEST(CatalogList, SortsItemsAndRoundTripsTheirFileOrder) {
 
 TEST(CatalogList, RejectsCountsLargerThanTheData) {
   std::string in = Bytes().id(1).sub(Bytes().raw({0x8F, 0xFF, 0xFF, 0xFF, 0x7F})).end().str();
-  TExampleHolder h;
-  EXPECT_THROW(ReadInto(h, in), EReadError);
+  ExampleHolder h;
+  EXPECT_THROW(ReadInto(h, in), ReadError);
   EXPECT_EQ(h.Items.Count(), 0u);
 }
 
@@ -229,13 +229,13 @@ TEST(CatalogList, NestedListReadsOnlyItsOwnChunk) {
   // The list chunk says 2 bytes (count 1, id 2) but its item's record lies after it, where the
   // holder's next chunk would be: the list must not read on into those bytes.
   std::string in = Bytes().id(1).raw({0x02, 0x01, 0x02}).raw({0x00}).end().str();
-  TExampleHolder h;
-  EXPECT_THROW(ReadInto(h, in), EReadError);
+  ExampleHolder h;
+  EXPECT_THROW(ReadInto(h, in), ReadError);
   EXPECT_EQ(h.Items.Count(), 0u);
 }
 
 TEST(CatalogList, LookupsAndRenumbering) {
-  TCatalog<TExample> list{kMissingSkill};
+  Catalog<Example> list{kMissingSkill};
   for (int id : {1, 2, 5}) list.FindOrCreate(id);
   EXPECT_EQ(list.FindById(5)->Id, 5);
   EXPECT_EQ(list.FindById(3), nullptr);
@@ -246,7 +246,7 @@ TEST(CatalogList, LookupsAndRenumbering) {
   try {
     list.LookupById(4);
     FAIL();
-  } catch (const EVeskanError& e) {
+  } catch (const GameError& e) {
     EXPECT_STREQ(e.what(), "Event script referenced a skill that does not exist.");
   }
   list.FindOrCreate(3);
@@ -262,12 +262,12 @@ TEST(CatalogList, LookupsAndRenumbering) {
 }
 
 TEST(CatalogRecord, AssignCopiesThroughTheEncoding) {
-  TExample a;
+  Example a;
   a.Reset();
   a.Name = "x";
   a.Ranks = {1, 2, 3};
   a.Pair = {-2, 7};
-  TExample b;
+  Example b;
   b.Assign(a);
   EXPECT_EQ(b.Name, "x");
   EXPECT_EQ(b.Ranks, a.Ranks);
@@ -276,12 +276,12 @@ TEST(CatalogRecord, AssignCopiesThroughTheEncoding) {
 }
 
 // A record that holds itself: nothing in our data does, so only this shows the nesting bound.
-class TNest : public TCatalogBaseItem {
+class Nest : public CatalogBaseItem {
  public:
-  std::unique_ptr<TNest> Child;
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool reading) override {
+  std::unique_ptr<Nest> Child;
+  void BindChunk(uint32_t id, CatalogVarData& d, bool reading) override {
     if (id != 1 || (!Child && !reading)) return;  // made only by reading, or it never ends
-    if (!Child) Child = std::make_unique<TNest>();
+    if (!Child) Child = std::make_unique<Nest>();
     d.Record("child", *Child);
   }
 };
@@ -298,10 +298,10 @@ TEST(CatalogList, RepeatedAndDescendingIdsAreSortedAndTheLastOneCounts) {
        {{3, 0}, {7, 5}}},
   };
   for (const Case& c : cases) {
-    TExampleHolder h;
+    ExampleHolder h;
     ReadInto(h, Bytes().id(1).sub(Bytes().raw(c.items)).end().str());
     std::vector<std::pair<int, int>> got;
-    for (const TExample& e : h.Items) got.emplace_back(e.Id, e.Gold);
+    for (const Example& e : h.Items) got.emplace_back(e.Id, e.Gold);
     EXPECT_EQ(got, c.want);
     EXPECT_FALSE(h.Items.ReadWasExact());
   }
@@ -313,13 +313,13 @@ TEST(CatalogRecord, RecordsNestedBeyondTheBoundAreRefused) {
     for (int i = 0; i < depth; ++i) b = Bytes().chunk(1, b).end();
     return b.str();
   };
-  TNest ok;
+  Nest ok;
   ReadInto(ok, nested(kMaxRecordNesting - 1));
-  TNest deep;
+  Nest deep;
   try {
     ReadInto(deep, nested(kMaxRecordNesting + 5));
     ADD_FAILURE() << "read";
-  } catch (const EReadError& e) {
+  } catch (const ReadError& e) {
     EXPECT_NE(std::string(e.what()).find("records nested deeper than 32 levels"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("offset "), std::string::npos) << e.what();
   }
@@ -328,7 +328,7 @@ TEST(CatalogRecord, RecordsNestedBeyondTheBoundAreRefused) {
 TEST(CatalogRecord, RepeatedChunkKeepsEveryEarlierCopyForWriting) {
   // Three names and a level between them: all come back, and the last name is the field.
   const std::string in = Bytes().chunk(1, "a").integer(2, 5).chunk(1, "b").chunk(1, "c").end().str();
-  TExample e = ReadRecord<TExample>(in);
+  Example e = ReadRecord<Example>(in);
   EXPECT_EQ(e.Name, "c");
   EXPECT_EQ(e.Level, 5);
   EXPECT_EQ(WriteRecord(e), in);

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "data/DataFile.h"
-#include "shell/Errors.h"
+#include "base/DataFile.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 std::string ReadError(const std::function<void()>& read) {
   try {
     read();
-  } catch (const EReadError& e) {
+  } catch (const veskan::ReadError& e) {
     return e.what();
   }
   return "(read)";

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "data/DbBytes.h"
-#include "data/LD_Database.h"
-#include "shell/Errors.h"
+#include "data/Database.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
 
-std::string Write(const TCatalogBaseItem& r) {
-  TCatalogWriter w;
+std::string Write(const CatalogBaseItem& r) {
+  CatalogWriter w;
   r.WriteToStream(w);
   return w.Bytes();
 }
 
-void Read(TCatalogBaseItem& r, const std::string& bytes) {
-  TCatalogReader in(bytes, "test");
+void Read(CatalogBaseItem& r, const std::string& bytes) {
+  CatalogReader in(bytes, "test");
   r.ReadFromStream(in);
 }
 
@@ -25,7 +25,7 @@ std::string DatabaseBytes(const Bytes& chunks) { return Bytes().str("QHXNGFMGHFU
 TEST(DbFile, HeaderOnlyAndOneTableLoadsWithDefaultsElsewhere) {
   Bytes system = Bytes().chunk(17, std::string("Title1")).end();
   std::string file = DatabaseBytes(Bytes().chunk(22, system).chunk(26, {1, 2, 3}));
-  TLcfDatabaseFile db;
+  Database db;
   db.Parse(file, "VESKAN.ldb");
   EXPECT_EQ(db.System.TitlePicture, "Title1");
   EXPECT_EQ(db.Heroes.Count(), 1u);
@@ -43,41 +43,41 @@ TEST(DbFile, RejectsWrongHeadersWithTheFixedMessage) {
       Bytes().str("").str(),
   };
   for (const std::string& c : cases) {
-    TLcfDatabaseFile db;
+    Database db;
     try {
       db.Parse(c, "VESKAN.ldb");
       ADD_FAILURE() << "accepted a wrong header";
-    } catch (const EReadError& e) {
+    } catch (const ReadError& e) {
       EXPECT_STREQ(e.what(), "Event script referenced a \"shigunichi\" that does not exist.");
     }
   }
-  TLcfDatabaseFile db;
-  EXPECT_THROW(db.Parse(Bytes().raw({0x0B}).raw(std::string("QHX")).str(), "cut.ldb"), EReadError);
+  Database db;
+  EXPECT_THROW(db.Parse(Bytes().raw({0x0B}).raw(std::string("QHX")).str(), "cut.ldb"), ReadError);
   // A table chunk whose length passes the end of the file.
   EXPECT_THROW(db.Parse(DatabaseBytes(Bytes().id(22).raw({0x8F, 0xFF, 0xFF, 0xFF, 0x7F})), "x.ldb"),
-               EReadError);
+               ReadError);
 }
 
 TEST(DbFile, LoadsFromTheGameFolderAndRemembersTheFile) {
   std::string dir = ::testing::TempDir();
-  TLcfDatabaseFile made;
+  Database made;
   made.Heroes.FindOrCreate(1).Name = "Mira";
   WriteWholeFile(JoinPath(dir, "VESKAN.ldb"), made.Serialize());
-  TLcfDatabaseFile db;
+  Database db;
   db.Load(dir);
   EXPECT_EQ(db.Heroes.LookupById(1).Name, "Mira");
   EXPECT_GT(db.DatabaseCache.Size, 0u);
   db.ResetAll();
-  EXPECT_EQ(db.DatabaseCache, TFileStamp{});
-  EXPECT_THROW(db.Load(JoinPath(dir, "no-such-folder")), EReadError);
+  EXPECT_EQ(db.DatabaseCache, FileStamp{});
+  EXPECT_THROW(db.Load(JoinPath(dir, "no-such-folder")), ReadError);
 }
 
 TEST(DbFile, SaveCountsTheSave) {
   std::string path = JoinPath(::testing::TempDir(), "saved.ldb");
-  TLcfDatabaseFile db;
+  Database db;
   db.Save(path);
   db.Save(path);
-  TLcfDatabaseFile back;
+  Database back;
   back.Parse(ReadWholeFile(path), path);
   EXPECT_EQ(back.System.SaveCount, 2);
 }
@@ -100,7 +100,7 @@ TEST(DbSystem, InitialPartyUsesTheSmallerOfCountAndBuffer) {
       {"odd buffer length", Bytes().integer(21, 2).chunk(22, {3, 0, 9}), {3}},
   };
   for (const Case& c : cases) {
-    TLcfSystem s;
+    SystemRecord s;
     Read(s, Bytes(c.chunks).end().str());
     std::vector<int32_t> party;
     for (size_t i = 0; i < s.InitialPartySize(); ++i)
@@ -113,22 +113,22 @@ TEST(DbSystem, InitialPartyUsesTheSmallerOfCountAndBuffer) {
 }
 
 TEST(DbSystem, MusicAndSoundWriteTheirNameAlways) {
-  TLcfMusic m;
+  MusicRecord m;
   EXPECT_TRUE(m.IsOff());
   EXPECT_EQ(Write(m), Bytes().chunk(1, std::string("(OFF)")).end().str());
-  TLcfMusic other;
+  MusicRecord other;
   other.Volume = 80;
   EXPECT_FALSE(m == other);
   m.Assign(other);
   EXPECT_TRUE(m == other);
-  TLcfSound s;
+  SoundRecord s;
   s.Name = "Cursor1";
   s.Balance = 0;
   EXPECT_EQ(Write(s), Bytes().chunk(1, std::string("Cursor1")).integer(5, 0).end().str());
 }
 
 TEST(DbSystem, VocabularyFoldsShopAndInnSets) {
-  TLcfVocabulary v;
+  Vocabulary v;
   Read(v, Bytes()
               .chunk(5, std::string("Victory!"))
               .chunk(54, std::string("Welcome"))
@@ -146,7 +146,7 @@ TEST(DbSystem, VocabularyFoldsShopAndInnSets) {
 // ---- Heroes, classes, skills, items ----------------------------------------------------------
 
 TEST(DbHeroes, AccessorsAnswerOutOfRangeIndices) {
-  TLcfPlayerItem h;
+  HeroRecord h;
   Read(h, Bytes().integer(71, 3).chunk(72, {0, 1, 4}).end().str());
   EXPECT_EQ(h.ConditionRank(3), 4);
   EXPECT_EQ(h.ConditionRank(4), 2);
@@ -165,17 +165,17 @@ TEST(DbHeroes, AccessorsAnswerOutOfRangeIndices) {
 }
 
 TEST(DbHeroes, WrongLengthCurvesAreIgnoredAndKept) {
-  TLcfPlayerItem h;
+  HeroRecord h;
   std::string in = Bytes().chunk(31, {1, 2, 3}).end().str();
   Read(h, in);
-  TLcfPlayer heroes;
-  const TLcfPlayerItem& fresh = heroes.Append();
+  HeroCatalog heroes;
+  const HeroRecord& fresh = heroes.Append();
   EXPECT_EQ(h.Curves.Values, fresh.Curves.Values);
   EXPECT_EQ(Write(h), in);
 }
 
 TEST(DbClasses, WritingCutsRankArraysAfterTheLastNonDefault) {
-  TLcfDatabaseFile db;
+  Database db;
   db.Attributes.ResetToCount(4);
   auto& c = db.Classes.FindOrCreate(1);
   c.AttributeRanks.Data = {2, 0, 2, 2};
@@ -187,12 +187,12 @@ TEST(DbClasses, WritingCutsRankArraysAfterTheLastNonDefault) {
   db.Attributes.ResetToCount(1);
   db.PrepareForWrite();
   EXPECT_EQ(c.AttributeRanks.Data, (std::vector<uint8_t>{2}));
-  TLcfJob classes;
+  ClassCatalog classes;
   EXPECT_EQ(classes.Append().BattleCommand(0), -1);
 }
 
 TEST(DbItems, UsabilityIsAllowedBeyondTheArrayAndCutKeepsRefusals) {
-  TLcfDatabaseFile db;
+  Database db;
   db.Heroes.ResetToCount(6);
   db.Classes.ResetToCount(2);
   auto& item = db.Items.FindOrCreate(1);
@@ -222,7 +222,7 @@ TEST(DbItems, TypeTests) {
       {2, 1, 1, false, true, false},   {5, 0, 4, false, true, false}, {6, 0, -1, false, false, false},
   };
   for (const Case& c : cases) {
-    TLcfItemItem i;
+    ItemRecord i;
     i.ItemType = c.type;
     i.TwoHanded = c.twoHanded;
     EXPECT_EQ(i.EquipmentSlot(), c.slot) << int(c.type);
@@ -235,7 +235,7 @@ TEST(DbItems, TypeTests) {
 // ---- Battle records --------------------------------------------------------------------------
 
 TEST(DbBattle, MonsterRanksDefaultOutsideTheirArrays) {
-  TLcfMonsterItem m;
+  MonsterRecord m;
   Read(m, Bytes().integer(31, 1).chunk(32, {4}).integer(33, 1).chunk(34, {0}).end().str());
   EXPECT_EQ(m.ConditionRank(1), 4);
   EXPECT_EQ(m.ConditionRank(2), 1);
@@ -243,7 +243,7 @@ TEST(DbBattle, MonsterRanksDefaultOutsideTheirArrays) {
   EXPECT_EQ(m.AttributeRank(1), 0);
   EXPECT_EQ(m.AttributeRank(9), 2);
 
-  TLcfDatabaseFile db;
+  Database db;
   auto& fresh = db.Monsters.FindOrCreate(1);
   fresh.ConditionRanks.Set(3, 1, 1);
   fresh.AttributeRanks.Set(2, 2, 2);
@@ -256,9 +256,9 @@ TEST(DbBattle, MonsterRanksDefaultOutsideTheirArrays) {
 }
 
 TEST(DbBattle, RatesByRankAreZeroOutsideTheTable) {
-  TLcfStatusItem s;
+  ConditionRecord s;
   s.Reset();
-  TLcfAttribItem a;
+  AttributeRecord a;
   for (int rank : {-1, 5, 255}) {
     EXPECT_EQ(s.RateOfRank(rank), 0) << rank;
     EXPECT_EQ(a.RateOfRank(rank), 0) << rank;
@@ -268,9 +268,9 @@ TEST(DbBattle, RatesByRankAreZeroOutsideTheTable) {
 }
 
 TEST(DbBattle, DeathResetsToItsOwnDefaults) {
-  TLcfStatus list;
+  ConditionCatalog list;
   std::string in = Bytes().count(2).id(1).end().id(2).end().str();
-  TCatalogReader r(in, "t");
+  CatalogReader r(in, "t");
   list.ReadFromStream(r);
   const auto& death = list.LookupById(1);
   EXPECT_EQ(death.Persistence, 1);
@@ -281,13 +281,13 @@ TEST(DbBattle, DeathResetsToItsOwnDefaults) {
   try {
     list.LookupById(3);
     FAIL();
-  } catch (const EVeskanError& e) {
+  } catch (const GameError& e) {
     EXPECT_STREQ(e.what(), "Event script referenced a condition that does not exist.");
   }
 }
 
 TEST(DbBattle, TroopDefaultsAndTerrainFlags) {
-  TLcfMonGroupItem t;
+  TroopRecord t;
   Read(t, Bytes().integer(4, 2).chunk(5, {0, 1}).end().str());
   ASSERT_EQ(t.Pages.Count(), 1u);
   EXPECT_EQ(t.Pages.ItemAt(0)->Id, 1);
@@ -307,12 +307,12 @@ TEST(DbBattle, TurnConditions) {
       {2, 1, 4, false}, {3, 5, 2, false}, {3, 5, 8, true}, {-2, 0, 4, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TLcfBattleEventTrigger::TurnMatches(c.interval, c.base, c.count), c.holds)
+    EXPECT_EQ(BattlePageCondition::TurnMatches(c.interval, c.base, c.count), c.holds)
         << c.interval << " " << c.base << " " << c.count;
 }
 
 TEST(DbBattle, TriggerMonsterSlotsOutsideTheTroopNameNoMember) {
-  TLcfBattleEventTrigger t;
+  BattlePageCondition t;
   Read(t, Bytes().integer(10, 2).integer(16, 0xFFFFFFFF).end().str());
   EXPECT_EQ(t.MonsterSlot(10, 3), std::optional<size_t>(2));
   EXPECT_EQ(t.MonsterSlot(10, 2), std::nullopt);
@@ -322,7 +322,7 @@ TEST(DbBattle, TriggerMonsterSlotsOutsideTheTroopNameNoMember) {
 
 TEST(DbBattle, DefeatHandlingTakesTheLaterOfItsTwoChunks) {
   std::string in = Bytes().integer(15, 1).integer(4, 0).end().str();
-  TLcfBattle b;
+  BattleSettings b;
   Read(b, in);
   EXPECT_EQ(b.DefeatContinues, 0);
   EXPECT_EQ(Write(b), in);
@@ -331,15 +331,15 @@ TEST(DbBattle, DefeatHandlingTakesTheLaterOfItsTwoChunks) {
   EXPECT_EQ(b.DefeatContinues, 1);
   EXPECT_EQ(Write(b), other);
   // A record made in memory writes the field once.
-  TLcfBattle fresh;
+  BattleSettings fresh;
   fresh.Commands.Clear();
   fresh.DefeatContinues = 1;
   EXPECT_EQ(Write(fresh), Bytes().integer(4, 1).chunk(10, {0}).end().str());
 }
 
 TEST(DbBattle, BattlerAnimationSetsStartWithNamedPoses) {
-  TLcfAnimation2 sets;
-  const TLcfAnimation2Item& set = sets.Append();
+  BattlerAnimationCatalog sets;
+  const BattlerAnimationRecord& set = sets.Append();
   ASSERT_EQ(set.Poses.Count(), 32u);
   EXPECT_EQ(set.Poses.ItemAt(0)->Id, 0);
   EXPECT_EQ(set.Poses.FindById(6)->Name, "Bad Status");
@@ -356,7 +356,7 @@ TEST(DbChipSet, TileIndices) {
                                        // no place in the image: no entry, not another tile's
                                        {3150, -1}, {3999, -1}, {4600, -1}, {4999, -1}, {5144, -1}, {9999, -1}};
   for (auto [id, index] : cases) EXPECT_EQ(TileIndex(id), index) << id;
-  TLcfChipSetItem c;
+  ChipSetRecord c;
   EXPECT_EQ(c.TerrainOf(5000), 1);
   EXPECT_EQ(c.LowerFlagsOf(5143), 15);
   EXPECT_EQ(c.UpperFlagsOf(10000), 31);
@@ -370,20 +370,20 @@ TEST(DbChipSet, TileIndices) {
 }
 
 TEST(DbChipSet, FlagTablesAreWrittenOnlyOffTheirDefaultsEntryZeroIncluded) {
-  TLcfChipSetItem c;
+  ChipSetRecord c;
   EXPECT_EQ(Write(c), Bytes().end().str());
   c.UpperFlags[0] = 15;  // only entry 0 differs
   std::string bytes = Write(c);
   ASSERT_EQ(bytes.size(), 1u + 2 + 144 + 1);
   EXPECT_EQ(bytes.substr(0, 3), Bytes().id(5).raw({0x81, 0x10}).str());
-  TLcfChipSetItem back;
+  ChipSetRecord back;
   Read(back, bytes);
   EXPECT_EQ(back.UpperFlagsOf(10000), 15);
 }
 
 TEST(DbAnimation, NewAnimationHasTwentyEmptyFrames) {
-  TLcfAnimation animations;
-  const TLcfAnimationItem& a = animations.Append();
+  AnimationCatalog animations;
+  const AnimationRecord& a = animations.Append();
   EXPECT_EQ(a.Frames.Count(), 20u);
   EXPECT_EQ(a.Timings.Count(), 0u);
   EXPECT_EQ(a.Position, 2);
@@ -392,8 +392,8 @@ TEST(DbAnimation, NewAnimationHasTwentyEmptyFrames) {
 TEST(DbAnimation, KeptBytesGiveWayOnceTheFieldChanges) {
   // A two-byte scope block is not taken; its bytes are written back until the scope is set.
   std::string in = Bytes().chunk(9, {1, 1}).end().str();
-  TLcfAnimation list;
-  TLcfAnimationItem& a = list.Append();
+  AnimationCatalog list;
+  AnimationRecord& a = list.Append();
   Read(a, in);
   EXPECT_EQ(a.Scope, 0);
   EXPECT_EQ(Write(a), in);
@@ -402,7 +402,7 @@ TEST(DbAnimation, KeptBytesGiveWayOnceTheFieldChanges) {
 }
 
 TEST(DbGround, SpecialBattleKindsAreTestedInOrder) {
-  TLcfGroundItem g;
+  TerrainRecord g;
   g.SpecialFlags = 0b1010;  // kinds 2 and 4
   std::vector<int> draws = {5, 3};
   size_t next = 0;

@@ -4,56 +4,56 @@
 #include <memory>
 
 #include "data/DbSample.h"
-#include "data/LD_Database.h"
+#include "data/Database.h"
 #include "data/TextForm.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
 
-std::string Write(const TCatalogBaseItem& r) {
-  TCatalogWriter w;
+std::string Write(const CatalogBaseItem& r) {
+  CatalogWriter w;
   r.WriteToStream(w);
   return w.Bytes();
 }
 
-void Read(TCatalogBaseItem& r, const std::string& bytes) {
-  TCatalogReader in(bytes, "sample");
+void Read(CatalogBaseItem& r, const std::string& bytes) {
+  CatalogReader in(bytes, "sample");
   r.ReadFromStream(in);
 }
 
 struct RecordKind {
   const char* name;
-  std::function<std::unique_ptr<TCatalogBaseItem>()> make;
+  std::function<std::unique_ptr<CatalogBaseItem>()> make;
 };
 
 template <class T>
 RecordKind Kind(const char* name) {
-  return {name, [] { return std::unique_ptr<TCatalogBaseItem>(new T()); }};
+  return {name, [] { return std::unique_ptr<CatalogBaseItem>(new T()); }};
 }
 
 const std::vector<RecordKind>& AllKinds() {
   static const std::vector<RecordKind> kinds = {
-      Kind<TLcfMusic>("music"),
-      Kind<TLcfSound>("sound"),
-      Kind<TLcfTestPlayerItem>("test player"),
-      Kind<TLcfSystem>("system"),
-      Kind<TLcfVocabulary>("vocabulary"),
-      Kind<TLcfSwitchItem>("switch"),
-      Kind<TLcfVariableItem>("variable"),
-      Kind<TLcfPlayerItem>("hero"),
-      Kind<TLcfJobItem>("class"),
-      Kind<TLcfSkillItem>("skill"),
-      Kind<TLcfItemItem>("item"),
-      Kind<TLcfMonsterItem>("monster"),
-      Kind<TLcfMonGroupItem>("troop"),
-      Kind<TLcfAttribItem>("attribute"),
-      Kind<TLcfStatusItem>("condition"),
-      Kind<TLcfBattle>("battle"),
-      Kind<TLcfAnimation2Item>("battler animation set"),
-      Kind<TLcfChipSetItem>("tileset"),
-      Kind<TLcfGroundItem>("terrain"),
-      Kind<TLcfAnimationItem>("animation"),
+      Kind<MusicRecord>("music"),
+      Kind<SoundRecord>("sound"),
+      Kind<TestHeroRecord>("test player"),
+      Kind<SystemRecord>("system"),
+      Kind<Vocabulary>("vocabulary"),
+      Kind<SwitchRecord>("switch"),
+      Kind<VariableRecord>("variable"),
+      Kind<HeroRecord>("hero"),
+      Kind<ClassRecord>("class"),
+      Kind<SkillRecord>("skill"),
+      Kind<ItemRecord>("item"),
+      Kind<MonsterRecord>("monster"),
+      Kind<TroopRecord>("troop"),
+      Kind<AttributeRecord>("attribute"),
+      Kind<ConditionRecord>("condition"),
+      Kind<BattleSettings>("battle"),
+      Kind<BattlerAnimationRecord>("battler animation set"),
+      Kind<ChipSetRecord>("tileset"),
+      Kind<TerrainRecord>("terrain"),
+      Kind<AnimationRecord>("animation"),
   };
   return kinds;
 }
@@ -61,7 +61,7 @@ const std::vector<RecordKind>& AllKinds() {
 TEST(DbRoundTrip, GeneratedRecordsOfEveryKindWriteReadWriteTheSameBytes) {
   for (const RecordKind& kind : AllKinds()) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-      TRandom random(seed);
+      Random random(seed);
       auto made = kind.make();
       made->Reset();
       FillSample(*made, random);
@@ -76,15 +76,15 @@ TEST(DbRoundTrip, GeneratedRecordsOfEveryKindWriteReadWriteTheSameBytes) {
 TEST(DbRoundTrip, GeneratedDatabaseSurvivesBytesAndText) {
   auto db = MakeSampleDatabase(4, 7);
   std::string bytes = db->Serialize();
-  TLcfDatabaseFile back;
+  Database back;
   back.Parse(bytes, "VESKAN.ldb");
   ASSERT_EQ(back.Serialize(), bytes);
 
-  const TDataFileKind* kind = DetectDataFileKind(bytes);
+  const DataFileKind* kind = DetectDataFileKind(bytes);
   ASSERT_NE(kind, nullptr);
   EXPECT_EQ(kind->Name, "database");
   std::string text = DumpText(*kind, back);
-  TBuiltFile built = ParseText(text, "db.txt");
+  BuiltFile built = ParseText(text, "db.txt");
   EXPECT_EQ(built.Kind->Write(*built.Root), bytes);
   // The text of the rebuilt file is the same text.
   EXPECT_EQ(DumpText(*kind, *built.Root), text);
@@ -93,11 +93,11 @@ TEST(DbRoundTrip, GeneratedDatabaseSurvivesBytesAndText) {
 TEST(DbRoundTrip, EveryPrefixLoadsOrFailsWithAReadError) {
   auto db = MakeSampleDatabase(1, 3, {2, 3});
   std::string bytes = db->Serialize();
-  TLcfDatabaseFile prefix;
+  Database prefix;
   for (size_t n = 0; n < bytes.size(); ++n) {
     try {
       prefix.Parse(std::string_view(bytes).substr(0, n), "cut.ldb");
-    } catch (const EReadError&) {
+    } catch (const ReadError&) {
     }
   }
 }

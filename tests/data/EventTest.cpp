@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/EventCommand.h"
-#include "data/LD_Event.h"
-#include "data/LD_MoveRoute.h"
-#include "shell/Errors.h"
+#include "data/EventRecord.h"
+#include "data/MoveRoute.h"
+#include "base/Errors.h"
 #include "HandBytes.h"
 
 namespace veskan {
@@ -17,14 +17,14 @@ using Bytes = test::HandBytes;
 
 template <class R>
 std::string Write(const R& r) {
-  TCatalogWriter w;
+  CatalogWriter w;
   r.WriteToStream(w);
   return w.Bytes();
 }
 
 template <class R>
 void Read(R& r, const std::string& bytes) {
-  TCatalogReader in(bytes, "test");
+  CatalogReader in(bytes, "test");
   r.ReadFromStream(in);
 }
 
@@ -34,7 +34,7 @@ TEST(EventCommands, DecodeReadsEveryFieldAndEncodeGivesTheBytesBack) {
   const std::string sjisText = "\x83\x65\x83\x58\x83\x67\x95\x5C";  // double-byte characters, one with a 0x5C trail
   Bytes b;
   b.cmd(10110, 0, sjisText, {}).cmd(12010, 1, "", {1, 300, 0xFFFFFFFFu}).cmd(0, 0, "", {});
-  TLcfEventScriptList list;
+  EventCommandList list;
   list.Decode(b.s);
   ASSERT_EQ(list.Count(), 3u);
   EXPECT_EQ(list[0].Code, 10110);
@@ -59,11 +59,11 @@ TEST(EventCommands, CutCommandIsAReadErrorAtEveryInnerPosition) {
   b.cmd(10110, 0, "Hello", {}).cmd(11010, 0, "", {1, 2, 3});
   const size_t boundary = Bytes().cmd(10110, 0, "Hello", {}).s.size();
   for (size_t n = 0; n <= b.s.size(); ++n) {
-    TLcfEventScriptList list;
+    EventCommandList list;
     if (n == 0 || n == boundary || n == b.s.size()) {
       EXPECT_NO_THROW(list.Decode(b.s.substr(0, n))) << n;
     } else {
-      EXPECT_THROW(list.Decode(b.s.substr(0, n)), EReadError) << n;
+      EXPECT_THROW(list.Decode(b.s.substr(0, n)), ReadError) << n;
       EXPECT_EQ(list.Count(), 0u);
     }
   }
@@ -81,8 +81,8 @@ TEST(EventCommands, SizesFromTheBytesAreBoundedBeforeAllocating) {
       {"overlong number", Bytes().raw({0x81, 0x80, 0x80, 0x80, 0x80, 0x00})},
   };
   for (const Case& c : cases) {
-    TLcfEventScriptList list;
-    EXPECT_THROW(list.Decode(c.bytes.s), EReadError) << c.what;
+    EventCommandList list;
+    EXPECT_THROW(list.Decode(c.bytes.s), ReadError) << c.what;
   }
 }
 
@@ -94,7 +94,7 @@ TEST(EventCommands, IndentFromTheFileIsCapped) {
   for (Case c : {Case{0, 0}, Case{7, 7}, Case{kMaxEventIndent, static_cast<int32_t>(kMaxEventIndent)},
                  Case{kMaxEventIndent + 1, static_cast<int32_t>(kMaxEventIndent)},
                  Case{0xFFFFFFFFu, static_cast<int32_t>(kMaxEventIndent)}}) {
-    TLcfEventScriptList list;
+    EventCommandList list;
     list.Decode(Bytes().cmd(0, c.stored, "", {}).s);
     EXPECT_EQ(list[0].Indent, c.read) << c.stored;
   }
@@ -102,15 +102,15 @@ TEST(EventCommands, IndentFromTheFileIsCapped) {
 
 // ---- Pages and common events ---------------------------------------------------------------
 TEST(EventPages, PageWithoutCommandChunksRunsAsAnEmptyListAndWritesBackUnchanged) {
-  TLcfEventPageItem page;
+  EventPageRecord page;
   Read(page, Bytes().end().s);
   ASSERT_EQ(page.Commands.Count(), 1u);
-  EXPECT_EQ(page.Commands[0], TLcfEventScriptLine{});
+  EXPECT_EQ(page.Commands[0], EventCommand{});
   EXPECT_EQ(page.CommandSize, 4);
   EXPECT_EQ(Write(page), Bytes().end().s);
 
   // Made in memory, the reset page writes its four zero bytes with their size.
-  TLcfEventPageItem fresh;
+  EventPageRecord fresh;
   fresh.Reset();
   const std::string tail = Bytes().integer(51, 4).chunk(52, Bytes().raw({0, 0, 0, 0})).end().s;
   const std::string all = Write(fresh);
@@ -122,7 +122,7 @@ TEST(EventPages, CommandSizeDisagreeingWithTheDataDecodesOnlyTheBytesPresent) {
   const Bytes cmds = Bytes().cmd(10110, 0, "Hi", {}).cmd(0, 0, "", {});
   for (uint32_t size : {1000u, 3u, 0xFFFFFFFFu}) {
     const std::string file = Bytes().integer(51, size).chunk(52, cmds).end().s;
-    TLcfEventPageItem page;
+    EventPageRecord page;
     Read(page, file);
     ASSERT_EQ(page.Commands.Count(), 2u) << size;
     EXPECT_EQ(page.Commands[0].Text, "Hi");
@@ -135,12 +135,12 @@ TEST(EventPages, CommandSizeDisagreeingWithTheDataDecodesOnlyTheBytesPresent) {
 }
 
 TEST(EventPages, CutCommandInsideAPageIsAReadError) {
-  TLcfEventPageItem page;
-  EXPECT_THROW(Read(page, Bytes().integer(51, 3).chunk(52, Bytes().raw({0x81, 0x00, 0x00})).end().s), EReadError);
+  EventPageRecord page;
+  EXPECT_THROW(Read(page, Bytes().integer(51, 3).chunk(52, Bytes().raw({0x81, 0x00, 0x00})).end().s), ReadError);
 }
 
 TEST(EventPages, ConditionKeepsHeroOneWhenItsChunkIsAbsentAndWritesAStoredOne) {
-  TLcfEventCondition c;
+  EventPageCondition c;
   Read(c, Bytes().end().s);
   EXPECT_EQ(c.HeroId, 1);
   EXPECT_EQ(c.CompareOp, 1);
@@ -149,50 +149,50 @@ TEST(EventPages, ConditionKeepsHeroOneWhenItsChunkIsAbsentAndWritesAStoredOne) {
   c.HeroId = 4;
   EXPECT_EQ(Write(c), Bytes().integer(7, 4).end().s);
 
-  TLcfEventCondition fresh;
+  EventPageCondition fresh;
   fresh.Reset();
   EXPECT_EQ(Write(fresh), Bytes().chunk(1, Bytes().raw({0})).integer(7, 1).end().s);
 }
 
 TEST(EventPages, LookupsOfMissingRecordsRaiseTheirMessages) {
-  TLcfEventItem event;
+  EventRecord event;
   event.Reset();
   ASSERT_EQ(event.Pages.Count(), 1u);
   EXPECT_EQ(event.Pages.LookupById(1).Id, 1);
   auto message = [](auto&& f) {
     try {
       f();
-    } catch (const EVeskanError& e) {
+    } catch (const GameError& e) {
       return std::string(e.what());
     }
     return std::string("no error");
   };
   EXPECT_EQ(message([&] { event.Pages.LookupById(2); }), kMissingEventPage);
   EXPECT_EQ(message([&] { event.Pages.LookupByIndex(-1); }), kMissingEventPage);
-  TLcfEvent events;
+  EventCatalog events;
   EXPECT_EQ(message([&] { events.LookupById(1); }), kMissingEvent);
-  TLcfCommonEvent common;
+  CommonEventCatalog common;
   common.ResetToCount(2);
-  EXPECT_EQ(common.LookupByIndex(1).Trigger, TLcfCommonEventItem::kTriggerCall);
+  EXPECT_EQ(common.LookupByIndex(1).Trigger, CommonEventRecord::kTriggerCall);
   EXPECT_EQ(message([&] { common.LookupByIndex(2); }), kMissingCommonEvent);
 }
 
 // A map event list with every field off its default, as generated data.
-void FillEvents(TLcfEvent& events) {
+void FillEvents(EventCatalog& events) {
   for (int32_t id : {1, 2, 5}) {
-    TLcfEventItem& e = events.FindOrCreate(id);
+    EventRecord& e = events.FindOrCreate(id);
     e.Name = "EV" + std::to_string(id);
     e.X = id * 3;
     e.Y = -id;
-    TLcfEventPageItem& p = e.Pages.FindOrCreate(2);
-    p.Condition.Flags = TLcfEventCondition::kSwitchA | TLcfEventCondition::kVariable;
+    EventPageRecord& p = e.Pages.FindOrCreate(2);
+    p.Condition.Flags = EventPageCondition::kSwitchA | EventPageCondition::kVariable;
     p.Condition.SwitchA = 7;
     p.Condition.VariableValue = -5;
     p.Condition.CompareOp = 5;
     p.SpriteName = "Hero\x83\x65";
     p.SpriteDirection = 1;
-    p.MoveType = TLcfEventPageItem::kMoveCustom;
-    p.Trigger = TLcfEventPageItem::kTriggerParallel;
+    p.MoveType = EventPageRecord::kMoveCustom;
+    p.Trigger = EventPageRecord::kTriggerParallel;
     p.MoveSpeed = 6;
     p.MoveRoute.Repeat = false;
     p.MoveRoute.SetCommands(Bytes().num(32).num(9).num(34).str("Boat").num(3).num(1).s);
@@ -204,48 +204,48 @@ void FillEvents(TLcfEvent& events) {
 }
 
 TEST(EventPages, GeneratedRecordsRoundTripByteForByte) {
-  TLcfEvent events;
+  EventCatalog events;
   FillEvents(events);
-  TCatalogWriter w1;
+  CatalogWriter w1;
   events.WriteToStream(w1);
 
-  TLcfEvent back;
-  TCatalogReader in(w1.Bytes(), "test");
+  EventCatalog back;
+  CatalogReader in(w1.Bytes(), "test");
   back.ReadFromStream(in);
   ASSERT_EQ(back.Count(), 3u);
-  const TLcfEventPageItem& p = back.LookupById(5).Pages.LookupById(2);
+  const EventPageRecord& p = back.LookupById(5).Pages.LookupById(2);
   EXPECT_EQ(p.Commands[1].Param(2), -1);
   EXPECT_EQ(p.MoveRoute.Count(), 3u);
   EXPECT_EQ(p.Condition.SwitchA, 7);
-  TCatalogWriter w2;
+  CatalogWriter w2;
   back.WriteToStream(w2);
   EXPECT_EQ(w2.Bytes(), w1.Bytes());
 
   // Every prefix either reads or is a read error.
   for (size_t n = 0; n < w1.Bytes().size(); ++n) {
-    TLcfEvent cut;
-    TCatalogReader r(std::string_view(w1.Bytes()).substr(0, n), "cut");
+    EventCatalog cut;
+    CatalogReader r(std::string_view(w1.Bytes()).substr(0, n), "cut");
     try {
       cut.ReadFromStream(r);
-    } catch (const EReadError&) {
+    } catch (const ReadError&) {
     }
   }
 
-  TLcfCommonEvent common;
-  TLcfCommonEventItem& c = common.FindOrCreate(3);
+  CommonEventCatalog common;
+  CommonEventRecord& c = common.FindOrCreate(3);
   c.Name = "Daily";
-  c.Trigger = TLcfCommonEventItem::kTriggerParallel;
+  c.Trigger = CommonEventRecord::kTriggerParallel;
   c.SwitchFlag = true;
   c.SwitchId = 12;
   c.Commands.Append({10110, 0, "x", {}});
-  TCatalogWriter cw1;
+  CatalogWriter cw1;
   common.WriteToStream(cw1);
-  TLcfCommonEvent commonBack;
-  TCatalogReader cin(cw1.Bytes(), "test");
+  CommonEventCatalog commonBack;
+  CatalogReader cin(cw1.Bytes(), "test");
   commonBack.ReadFromStream(cin);
   EXPECT_EQ(commonBack.LookupById(3).Commands, c.Commands);
   EXPECT_EQ(commonBack.LookupById(3).SwitchId, 12);
-  TCatalogWriter cw2;
+  CatalogWriter cw2;
   commonBack.WriteToStream(cw2);
   EXPECT_EQ(cw2.Bytes(), cw1.Bytes());
 }
@@ -255,10 +255,10 @@ TEST(EventPages, CommonEventChunksSitWhereTheFileHasThem) {
   const std::string file =
       Bytes().chunk(1, Bytes().raw({'A'})).chunk(11, Bytes().raw({3})).chunk(12, Bytes().raw({1}))
           .integer(13, 4).integer(21, 4).chunk(22, cmds).end().s;
-  TLcfCommonEventItem c;
+  CommonEventRecord c;
   Read(c, file);
   EXPECT_EQ(c.Name, "A");
-  EXPECT_EQ(c.Trigger, TLcfCommonEventItem::kTriggerAutorun);
+  EXPECT_EQ(c.Trigger, CommonEventRecord::kTriggerAutorun);
   EXPECT_TRUE(c.SwitchFlag);
   EXPECT_EQ(c.SwitchId, 4);
   EXPECT_EQ(c.Commands.Count(), 1u);
@@ -275,7 +275,7 @@ TEST(MoveRoutes, DecodeTakesTheExtraFieldsOfCodes32To35) {
                                 .num(35).str("Door").num(90).num(110).num(40)
                                 .num(41)
                                 .s;
-  TLcfMoveRoute r;
+  MoveRoute r;
   r.SetCommands(bytes);
   ASSERT_EQ(r.Count(), 6u);
   EXPECT_EQ(r.ItemAt(1)->SwitchId, 5);
@@ -294,12 +294,12 @@ TEST(MoveRoutes, DecodeTakesTheExtraFieldsOfCodes32To35) {
 
 TEST(MoveRoutes, CutRouteIsAReadError) {
   for (const std::string& cut : {Bytes().num(32).s, Bytes().num(34).num(4).s, Bytes().num(35).str("a").num(1).s}) {
-    EXPECT_THROW(DecodeMoveRoute(cut), EReadError);
+    EXPECT_THROW(DecodeMoveRoute(cut), ReadError);
   }
 }
 
 TEST(MoveRoutes, SameCommandsComparesCodesOnly) {
-  TLcfMoveRoute a, b, c;
+  MoveRoute a, b, c;
   a.SetCommands(Bytes().num(32).num(1).num(2).s);
   b.SetCommands(Bytes().num(32).num(9).num(2).s);
   c.SetCommands(Bytes().num(32).num(1).s);
@@ -308,7 +308,7 @@ TEST(MoveRoutes, SameCommandsComparesCodesOnly) {
 }
 
 TEST(MoveRoutes, RecordDefaultsAndRoundTrip) {
-  TLcfMoveRoute r;
+  MoveRoute r;
   Read(r, Bytes().end().s);
   EXPECT_TRUE(r.Repeat);
   EXPECT_FALSE(r.Skip);

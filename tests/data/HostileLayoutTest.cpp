@@ -4,8 +4,8 @@
 
 #include "data/DbSample.h"
 #include "data/HostileLayouts.h"
-#include "data/LD_Database.h"
-#include "shell/Errors.h"
+#include "data/Database.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
@@ -27,11 +27,11 @@ TEST(HostileLayouts, EachReadsOrIsRefusedWithItsReason) {
   };
   for (const Case& c : cases) {
     const std::string bytes = c.make(kSize);
-    TLcfDatabaseFile db;
+    Database db;
     try {
       db.Parse(bytes, "hostile.ldb");
       EXPECT_EQ(c.refusal, nullptr) << "read: " << bytes.size();
-    } catch (const EReadError& e) {
+    } catch (const ReadError& e) {
       ASSERT_NE(c.refusal, nullptr) << e.what();
       const std::string message = e.what();
       EXPECT_EQ(message.rfind("hostile.ldb: offset ", 0), 0u) << message;
@@ -44,18 +44,18 @@ TEST(HostileLayouts, SmallerOnesReadRight) {
   // Within the bounds the same layouts read: descending ids end sorted, repeats are written
   // back, nested records are all there.
   constexpr size_t kSmall = 64 * 1024;
-  TLcfDatabaseFile db;
+  Database db;
   db.Parse(hostile::DescendingIds(kSmall), "descending.ldb");
   ASSERT_EQ(db.Switches.Count(), kSmall / 4);
   for (size_t i = 0; i < db.Switches.Count(); i += 97) EXPECT_EQ(db.Switches.ItemAt(int64_t(i))->Id, int32_t(i + 1));
 
-  TLcfDatabaseFile repeated;
+  Database repeated;
   const std::string bytes = hostile::RepeatedChunk(3 * 200);
   repeated.Parse(bytes, "repeated.ldb");
   EXPECT_EQ(repeated.Switches.Count(), 0u);
   EXPECT_EQ(repeated.Serialize(), bytes) << "every repeat is written back";
 
-  TLcfDatabaseFile nested;
+  Database nested;
   nested.Parse(hostile::DeepNesting(kSmall), "nested.ldb");
   EXPECT_GT(nested.Troops.Count(), 1000u);
   EXPECT_EQ(nested.Troops.ItemAt(0)->Pages.Count(), 1u);
@@ -64,8 +64,8 @@ TEST(HostileLayouts, SmallerOnesReadRight) {
 TEST(HostileLayouts, RealDataStaysFarBelowTheMemoryBound) {
   // Our writer's database of 500 records a table, the size of the largest real one.
   const std::string bytes = MakeSampleDatabase(500, 11, {3, 4})->Serialize();
-  TLcfDatabaseFile db;
-  TCatalogReader in(bytes, "sample.ldb");
+  Database db;
+  CatalogReader in(bytes, "sample.ldb");
   in.ReadPackedString();
   db.ReadChunks(in, true);
   EXPECT_LT(in.Charged(), 4 * bytes.size()) << "a quarter of the bound per byte at most";

@@ -46,13 +46,13 @@ inline std::string DeepNesting(size_t size) {
   return Header().chunk(15, troops).str();
 }
 
-struct TLayout {
+struct Layout {
   const char* Name;
   std::string (*Make)(size_t size);
 };
 
-inline const std::vector<TLayout>& Layouts() {
-  static const std::vector<TLayout> layouts = {
+inline const std::vector<Layout>& Layouts() {
+  static const std::vector<Layout> layouts = {
       {"repeated chunk id", RepeatedChunk}, {"many empty records", ManyEmptyRecords},
       {"descending ids", DescendingIds},   {"empty heroes", EmptyHeroes},
       {"deep nesting", DeepNesting},

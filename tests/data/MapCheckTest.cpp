@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
 
 namespace veskan {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TToolRun {
+struct ToolRun {
   int status = -1;
   std::string out;
 };
 
-TToolRun RunTool(const std::string& args) {
-  TToolRun run;
+ToolRun RunTool(const std::string& args) {
+  ToolRun run;
   FILE* p = ::popen((std::string(VESKAN_TOOL) + " " + args + " 2>&1").c_str(), "r");
   if (!p) return run;
   char buf[4096];
@@ -52,9 +52,9 @@ class CheckFolder : public ::testing::Test {
     tree_.FindOrCreate(0).Name = "Game";
     tree_.FindOrCreate(1).ParentId = 0;
     tree_.FindOrCreate(2).ParentId = 1;
-    TLcfMapInfoItem& area = tree_.FindOrCreate(3);
+    MapInfo& area = tree_.FindOrCreate(3);
     area.ParentId = 1;
-    area.EntryKind = TLcfMapInfoItem::kKindArea;
+    area.EntryKind = MapInfo::kKindArea;
     tree_.TreeOrder = {0, 1, 3, 2};
     tree_.StartPosition.MapIds[0] = 1;
     map_.Resize(10, 8);
@@ -67,14 +67,14 @@ class CheckFolder : public ::testing::Test {
     WriteFile(dir_ / "Map0002.lmu", map_.WriteFile());
   }
   fs::path dir_;
-  TLcfDatabaseFile db_;
-  TLcfMapInfoList tree_;
-  TLcfMap map_;
+  Database db_;
+  MapTree tree_;
+  MapRecord map_;
 };
 
 TEST_F(CheckFolder, SoundFolderPassesAndNamesEveryFile) {
   WriteGame();
-  TToolRun run = RunTool("check " + dir_.string());
+  ToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("VESKAN.ldb: ok"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("VESKAN.lmt: ok"), std::string::npos) << run.out;
@@ -87,7 +87,7 @@ TEST_F(CheckFolder, BrokenFilesFailWithWhatAndWhere) {
   std::string cut = map_.WriteFile();
   WriteFile(dir_ / "Map0001.lmu", cut.substr(0, cut.size() / 2));
   fs::remove(dir_ / "Map0002.lmu");
-  TToolRun run = RunTool("check " + dir_.string());
+  ToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 1) << run.out;
   EXPECT_NE(run.out.find("Map0001.lmu: FAILED"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("offset"), std::string::npos) << run.out;
@@ -100,7 +100,7 @@ TEST_F(CheckFolder, WrongHeaderAndMissingTreeAreReported) {
   std::string bad = tree_.WriteFile();
   bad[1] = 'Z';
   WriteFile(dir_ / "VESKAN.lmt", bad);
-  TToolRun run = RunTool("check " + dir_.string());
+  ToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("shigunichi"), std::string::npos) << run.out;
   fs::remove(dir_ / "VESKAN.lmt");
@@ -114,15 +114,15 @@ TEST_F(CheckFolder, DanglingReferencesAreReportedWithoutFailing) {
   tree_.FindOrCreate(4).ParentId = 5;
   tree_.FindOrCreate(5).ParentId = 4;
   tree_.StartPosition.MapIds[1] = 77;
-  TLcfEventItem& e = map_.Events.FindOrCreate(1);
-  TLcfEventPageItem& p = e.Pages.LookupById(1);
+  EventRecord& e = map_.Events.FindOrCreate(1);
+  EventPageRecord& p = e.Pages.LookupById(1);
   p.Commands.Clear();
   p.Commands.Append({10810, 0, "", {42, 1, 1}});
   p.Commands.Append({0, 0, "", {}});
   WriteGame();
-  WriteFile(dir_ / "Map0004.lmu", TLcfMap().WriteFile());
-  WriteFile(dir_ / "Map0005.lmu", TLcfMap().WriteFile());
-  TToolRun run = RunTool("check " + dir_.string());
+  WriteFile(dir_ / "Map0004.lmu", MapRecord().WriteFile());
+  WriteFile(dir_ / "Map0005.lmu", MapRecord().WriteFile());
+  ToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 0) << run.out;
   for (const char* want : {"entry 2: parent 9 is not in the tree", "entry 4: its parents form a cycle",
                            "start position of the vehicle 1: map 77",
@@ -133,7 +133,7 @@ TEST_F(CheckFolder, DanglingReferencesAreReportedWithoutFailing) {
 TEST_F(CheckFolder, RecordsNamedByTheDataMustBeInTheDatabase) {
   db_.Switches.ResetToCount(3);
   db_.CommonEvents.ResetToCount(2);
-  TLcfCommonEventItem& common = db_.CommonEvents.LookupById(2);
+  CommonEventRecord& common = db_.CommonEvents.LookupById(2);
   common.SwitchFlag = true;
   common.SwitchId = 8;
   common.Commands.Clear();
@@ -141,8 +141,8 @@ TEST_F(CheckFolder, RecordsNamedByTheDataMustBeInTheDatabase) {
   common.Commands.Append({0, 0, "", {}});
   tree_.FindOrCreate(2).Encounters.FindOrCreate(1).TroopId = 30;
   map_.ChipSetId = 44;
-  TLcfEventPageItem& p = map_.Events.FindOrCreate(3).Pages.LookupById(1);
-  p.Condition.Flags = TLcfEventCondition::kSwitchA | TLcfEventCondition::kSwitchB;
+  EventPageRecord& p = map_.Events.FindOrCreate(3).Pages.LookupById(1);
+  p.Condition.Flags = EventPageCondition::kSwitchA | EventPageCondition::kSwitchB;
   p.Condition.SwitchA = 3;  // exists
   p.Condition.SwitchB = 4;
   p.MoveRoute.SetCommands(std::string("\x21\x09", 2));  // switch 9 off
@@ -151,7 +151,7 @@ TEST_F(CheckFolder, RecordsNamedByTheDataMustBeInTheDatabase) {
   p.Commands.Append({12330, 0, "", {1, 10005, 1}});  // this event: fine
   p.Commands.Append({0, 0, "", {}});
   WriteGame();
-  TToolRun run = RunTool("check " + dir_.string());
+  ToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 0) << run.out;
   for (const char* want : {"common event 2: condition switch 8 does not exist",
                            "common event 2 command 1: called common event 5 does not exist",
@@ -168,7 +168,7 @@ TEST_F(CheckFolder, ResourcesNamedByTheDataAreLookedUpLikeThePlayerDoes) {
   db_.System.TitlePicture = "Start";
   db_.System.Music[0].Name = "(OFF)";  // silence names no file
   db_.Tilesets.FindOrCreate(1).Graphic = "Tiles";
-  tree_.FindOrCreate(1).MusicMode = TLcfMapInfoItem::kMusicPlay;
+  tree_.FindOrCreate(1).MusicMode = MapInfo::kMusicPlay;
   tree_.FindOrCreate(1).Music.Name = "Theme";
   map_.PanoramaEnabled = true;
   map_.PanoramaName = "Sky";
@@ -178,7 +178,7 @@ TEST_F(CheckFolder, ResourcesNamedByTheDataAreLookedUpLikeThePlayerDoes) {
   fs::create_directories(dir_ / "package" / "ChipSet");
   WriteFile(dir_ / "package" / "ChipSet" / "Tiles.png", "");
 
-  TToolRun run = RunTool("check " + dir_.string());
+  ToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 0) << "missing resources do not fail the check: " << run.out;
   EXPECT_NE(run.out.find("ChipSet/Tiles: named in 1 place (VESKAN.ldb tileset 1)"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Music/Theme: named in 1 place (VESKAN.lmt map 1)"), std::string::npos) << run.out;
@@ -195,7 +195,7 @@ TEST_F(CheckFolder, MissingResourcesAreGroupedByNameAndByWhetherTheGameUsesThem)
   // Ten events name one missing sheet; a monster in no troop and a tileset no map has name files
   // the game never loads.
   for (int i = 1; i <= 10; ++i) {
-    TLcfEventItem& e = map_.Events.FindOrCreate(i);
+    EventRecord& e = map_.Events.FindOrCreate(i);
     e.Pages.FindOrCreate(1).SpriteName = "Crowd";
   }
   db_.Monsters.FindOrCreate(1).Graphic = "Slime";
@@ -204,7 +204,7 @@ TEST_F(CheckFolder, MissingResourcesAreGroupedByNameAndByWhetherTheGameUsesThem)
   db_.Tilesets.FindOrCreate(1).Graphic = "World";
   db_.Tilesets.FindOrCreate(7).Graphic = "Unused";
   WriteGame();
-  TToolRun run = RunTool("check " + dir_.string());
+  ToolRun run = RunTool("check " + dir_.string());
   ASSERT_EQ(run.status, 0) << run.out;
   const std::string& out = run.out;
   const size_t used = out.find("missing resources used by the game (3):");
@@ -249,10 +249,10 @@ TEST(ToolOptions, EveryCommandAnswersHelpAndRefusesUnknownOptions) {
   }
   ASSERT_GE(commands.size(), 9u);
   for (const std::string& cmd : commands) {
-    TToolRun help = RunTool(cmd + " --help");
+    ToolRun help = RunTool(cmd + " --help");
     EXPECT_EQ(help.status, 0) << cmd << ": " << help.out;
     EXPECT_EQ(help.out.rfind("usage: veskan-tool " + cmd + " ", 0), 0u) << cmd << ": " << help.out;
-    TToolRun bad = RunTool(cmd + " --no-such-option " + (dir / "x").string());
+    ToolRun bad = RunTool(cmd + " --no-such-option " + (dir / "x").string());
     EXPECT_EQ(bad.status, 2) << cmd << ": " << bad.out;
     EXPECT_NE(bad.out.find("unknown option --no-such-option"), std::string::npos) << cmd << ": " << bad.out;
     EXPECT_NE(bad.out.find("usage: veskan-tool " + cmd + " "), std::string::npos) << cmd << ": " << bad.out;
@@ -269,7 +269,7 @@ TEST_F(CheckFolder, JsonReportAndFileNamesInAnyCase) {
   WriteFile(dir_ / "veskan.LMT", tree_.WriteFile());
   WriteFile(dir_ / "map0001.lmu", map_.WriteFile());
   WriteFile(dir_ / "MAP0002.LMU", "\x0A" "QHXNGFMGHF\x02\x80");
-  TToolRun run = RunTool("check --json " + dir_.string());
+  ToolRun run = RunTool("check --json " + dir_.string());
   EXPECT_EQ(run.status, 1) << run.out;
   EXPECT_NE(run.out.find("\"ok\": false"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("{\"file\": \"map0001.lmu\", \"kind\": \"map\", \"parsed\": true"), std::string::npos) << run.out;
@@ -281,12 +281,12 @@ TEST_F(CheckFolder, JsonReportAndFileNamesInAnyCase) {
 }
 
 TEST_F(CheckFolder, CommandsThePlayerLacksAreCountedOverTheGame) {
-  TLcfEventPageItem& page = map_.Events.FindOrCreate(1).Pages.LookupById(1);
+  EventPageRecord& page = map_.Events.FindOrCreate(1).Pages.LookupById(1);
   page.Commands.Clear();
   for (int32_t code : {5002, 12410, 5002, 5003}) page.Commands.Append({code, 0, "", {}});
   page.Commands.Append({0, 0, "", {}});
   WriteGame();  // two maps with the same event
-  TToolRun run = RunTool("check " + dir_.string());
+  ToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("event commands the player does not carry out yet: 5002 (4 uses) 5003 (2 uses)\n"),
             std::string::npos)
@@ -298,8 +298,8 @@ TEST_F(CheckFolder, CommandsThePlayerLacksAreCountedOverTheGame) {
 }
 
 TEST_F(CheckFolder, StoredListSizeThatDiffersFromItsBytesIsAWarning) {
-  TLcfEventPageItem& page = map_.Events.FindOrCreate(1).Pages.LookupById(1);
-  TLcfEventScriptList list;
+  EventPageRecord& page = map_.Events.FindOrCreate(1).Pages.LookupById(1);
+  EventCommandList list;
   list.Append({12410, 0, "note", {}});
   list.Append({0, 0, "", {}});
   const std::string bytes = list.Encode();
@@ -307,7 +307,7 @@ TEST_F(CheckFolder, StoredListSizeThatDiffersFromItsBytesIsAWarning) {
   page.CommandData.assign(bytes.begin(), bytes.end());
   page.CommandSize = 4;
   WriteGame();
-  TToolRun run = RunTool("check " + dir_.string());
+  ToolRun run = RunTool("check " + dir_.string());
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("warning: event 1 page 1 command list: stored size 4 differs from the " +
                          std::to_string(bytes.size()) + " bytes of its data"),
@@ -324,13 +324,13 @@ TEST_F(CheckFolder, HandWrittenListsAreBuiltWithTheirTrueSize) {
             "          command_data = events {\n            12410 @0 \"a comment\"\n            0 @0 \"\"\n"
             "          }\n          move_route = {\n            command_data = moves {\n              1\n"
             "              34 \"Hero\" 3\n            }\n          }\n        }\n      }\n    }\n  }\n}\n");
-  TToolRun run = RunTool("build " + text.string() + " -o " + (dir_ / "Map0001.lmu").string());
+  ToolRun run = RunTool("build " + text.string() + " -o " + (dir_ / "Map0001.lmu").string());
   ASSERT_EQ(run.status, 0) << run.out;
   std::ifstream in(dir_ / "Map0001.lmu", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  TLcfMap built;
+  MapRecord built;
   built.ReadFile(bytes, "Map0001.lmu");
-  const TLcfEventPageItem& page = built.Events.LookupById(1).Pages.LookupById(1);
+  const EventPageRecord& page = built.Events.LookupById(1).Pages.LookupById(1);
   EXPECT_EQ(page.CommandSize, static_cast<int32_t>(page.CommandData.size()));
   EXPECT_EQ(page.Commands.Count(), 2u);
   EXPECT_EQ(page.MoveRoute.CommandSize, static_cast<int32_t>(page.MoveRoute.CommandData.size()));

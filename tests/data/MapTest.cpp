@@ -9,10 +9,10 @@
 
 #include <unistd.h>
 
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "shell/Errors.h"
-#include "shell/Random.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "base/Errors.h"
+#include "base/Random.h"
 #include "HandBytes.h"
 
 namespace veskan {
@@ -25,7 +25,7 @@ const std::string kHeader = Bytes().str("QHXNGFMGHF").s;
 std::string ErrorOf(const std::function<void()>& f) {
   try {
     f();
-  } catch (const EVeskanError& e) {
+  } catch (const GameError& e) {
     return e.what();
   }
   return "no error";
@@ -56,7 +56,7 @@ std::string TreeFile(std::vector<uint32_t> order = {1, 2, 4, 3}) {
 }
 
 TEST(MapTree, ReadsEveryPartAndWritesTheFileBackByteForByte) {
-  TLcfMapInfoList tree;
+  MapTree tree;
   tree.ReadFile(TreeFile(), "VESKAN.lmt");
   ASSERT_EQ(tree.Count(), 4u);
   EXPECT_EQ(tree.TreeOrder, (std::vector<int32_t>{1, 2, 4, 3}));
@@ -66,7 +66,7 @@ TEST(MapTree, ReadsEveryPartAndWritesTheFileBackByteForByte) {
   EXPECT_EQ(tree.StartPosition.Y(0), 6);
   EXPECT_EQ(tree.StartPosition.MapId(1), 3);
   for (int64_t bad : {-1, 4, 100}) EXPECT_EQ(tree.StartPosition.MapId(bad), 0);
-  const TLcfMapInfoItem& a = tree.LookupById(2);
+  const MapInfo& a = tree.LookupById(2);
   EXPECT_EQ(a.Name, "A");
   EXPECT_EQ(a.EncounterSteps, 40);
   ASSERT_EQ(a.Encounters.Count(), 2u);
@@ -94,7 +94,7 @@ TEST(MapTree, BadFilesAreReadErrors) {
       {"cut before the start positions", kHeader + TreeEntries().s + Bytes().num(0).num(0).s, ""},
   };
   for (const Case& c : cases) {
-    TLcfMapInfoList tree;
+    MapTree tree;
     std::string got = ErrorOf([&] { tree.ReadFile(c.bytes, "VESKAN.lmt"); });
     if (c.message.empty()) {
       EXPECT_NE(got, "no error") << c.what;
@@ -108,14 +108,14 @@ TEST(MapTree, BadFilesAreReadErrors) {
 TEST(MapTree, EveryPrefixOfAFileReadsOrFails) {
   const std::string file = TreeFile();
   for (size_t n = 0; n < file.size(); ++n) {
-    TLcfMapInfoList tree;
-    EXPECT_THROW(tree.ReadFile(file.substr(0, n), "cut"), EVeskanError) << n;
+    MapTree tree;
+    EXPECT_THROW(tree.ReadFile(file.substr(0, n), "cut"), GameError) << n;
     EXPECT_EQ(tree.Count(), 0u);
   }
 }
 
 TEST(MapTree, SettingsAreInheritedFromTheFirstParentThatDecides) {
-  TLcfMapInfoList tree;
+  MapTree tree;
   tree.ReadFile(TreeFile(), "VESKAN.lmt");
   EXPECT_EQ(tree.MusicEntry(2), &tree.LookupById(1)) << "mode 0 under a parent with mode 2";
   EXPECT_EQ(tree.MusicEntry(2)->Music.Name, "T");
@@ -123,25 +123,25 @@ TEST(MapTree, SettingsAreInheritedFromTheFirstParentThatDecides) {
   EXPECT_EQ(tree.LookupById(3).Music.Name, "(OFF)");
   EXPECT_EQ(tree.MusicEntry(4), &tree.LookupById(1));
   EXPECT_EQ(tree.MusicEntry(99), nullptr);
-  EXPECT_EQ(tree.Permission(4, &TLcfMapInfoItem::TeleportPermission), false);
-  EXPECT_EQ(tree.Permission(2, &TLcfMapInfoItem::SavePermission), true);
-  EXPECT_EQ(tree.Permission(3, &TLcfMapInfoItem::SavePermission), false);
-  EXPECT_EQ(tree.Permission(3, &TLcfMapInfoItem::EscapePermission), std::nullopt) << "nobody decides";
+  EXPECT_EQ(tree.Permission(4, &MapInfo::TeleportPermission), false);
+  EXPECT_EQ(tree.Permission(2, &MapInfo::SavePermission), true);
+  EXPECT_EQ(tree.Permission(3, &MapInfo::SavePermission), false);
+  EXPECT_EQ(tree.Permission(3, &MapInfo::EscapePermission), std::nullopt) << "nobody decides";
   EXPECT_EQ(tree.BattleBackground(3), std::optional<std::string>("Bg"));
   EXPECT_EQ(tree.BattleBackground(2), std::nullopt);
 }
 
 TEST(MapTree, ParentCycleEndsTheSearch) {
-  TLcfMapInfoList tree;
+  MapTree tree;
   for (auto [id, parent] : {std::pair{1, 3}, {2, 1}, {3, 2}, {4, 4}}) tree.FindOrCreate(id).ParentId = parent;
   EXPECT_EQ(tree.MusicEntry(1), nullptr);
-  EXPECT_EQ(tree.Permission(4, &TLcfMapInfoItem::SavePermission), std::nullopt);
-  tree.FindOrCreate(2).SavePermission = TLcfMapInfoItem::kAllowed;
-  EXPECT_EQ(tree.Permission(3, &TLcfMapInfoItem::SavePermission), true);
+  EXPECT_EQ(tree.Permission(4, &MapInfo::SavePermission), std::nullopt);
+  tree.FindOrCreate(2).SavePermission = MapInfo::kAllowed;
+  EXPECT_EQ(tree.Permission(3, &MapInfo::SavePermission), true);
 }
 
 TEST(MapTree, EncounterCandidatesComeFromTheMapAndTheAreasHoldingTheTile) {
-  TLcfMapInfoList tree;
+  MapTree tree;
   tree.ReadFile(TreeFile(), "VESKAN.lmt");
   struct Case {
     int32_t map, x, y;
@@ -153,10 +153,10 @@ TEST(MapTree, EncounterCandidatesComeFromTheMapAndTheAreasHoldingTheTile) {
   }
   EXPECT_EQ(tree.EncounterCandidates(2, 3, 4, [](int32_t troop) { return troop != 1; }),
             (std::vector<int32_t>{7, 9}));
-  TRandom random(1);
-  EXPECT_EQ(TLcfMapInfoList::ChooseEncounter({}, random), 0) << "no candidate, no battle";
+  Random random(1);
+  EXPECT_EQ(MapTree::ChooseEncounter({}, random), 0) << "no candidate, no battle";
   for (int i = 0; i < 20; ++i) {
-    int32_t t = TLcfMapInfoList::ChooseEncounter({7, 1, 9}, random);
+    int32_t t = MapTree::ChooseEncounter({7, 1, 9}, random);
     EXPECT_TRUE(t == 7 || t == 1 || t == 9);
   }
   EXPECT_EQ(tree.TeleportMapId(4), 2);
@@ -172,7 +172,7 @@ TEST(MapUnit, FileNamesCarryTheIdInFourDigitsAtLeast) {
 std::string MapFile(const Bytes& record) { return kHeader + record.s; }
 
 TEST(MapUnit, AbsentSizeIs20By15WithFilledLayers) {
-  TLcfMap map;
+  MapRecord map;
   map.ReadFile(MapFile(Bytes().end()), "Map0001.lmu");
   EXPECT_EQ(map.Width, 20);
   EXPECT_EQ(map.Height, 15);
@@ -192,13 +192,13 @@ TEST(MapUnit, LayerChunkOfTheWrongLengthLeavesTheLayerFilled) {
     for (const Bytes& payload : {lower, odd}) {
       const std::string file = MapFile(Bytes().integer(2, 3).integer(3, 2).chunk(71, payload)
                                             .chunk(72, Bytes().cells({1, 2, 3, 4, 5, 6})).end());
-      TLcfMap map;
+      MapRecord map;
       map.ReadFile(file, "m");
       EXPECT_EQ(map.LowerLayer, std::vector<uint16_t>(6, 0)) << cellsGiven;
       EXPECT_EQ(map.UpperLayer, (std::vector<uint16_t>{1, 2, 3, 4, 5, 6}));
       EXPECT_EQ(map.WriteFile(), file) << "the file's bytes come back while the layer is unchanged";
       map.LowerLayer[0] = 9;
-      TLcfMap again;
+      MapRecord again;
       again.ReadFile(map.WriteFile(), "m");
       EXPECT_EQ(again.LowerLayer[0], 9);
     }
@@ -209,7 +209,7 @@ TEST(MapUnit, LayersAreSizedToTheFinalSizeKeepingCellsThatFit) {
   // Chunks out of order: the layer comes while the map is 2 x 2, then the width becomes 3.
   const std::string file = MapFile(Bytes().integer(2, 2).integer(3, 2).chunk(71, Bytes().cells({1, 2, 3, 4}))
                                         .integer(2, 3).end());
-  TLcfMap map;
+  MapRecord map;
   map.ReadFile(file, "m");
   EXPECT_EQ(map.Width, 3);
   EXPECT_EQ(map.LowerLayer, (std::vector<uint16_t>{1, 2, 0, 3, 4, 0}));
@@ -218,14 +218,14 @@ TEST(MapUnit, LayersAreSizedToTheFinalSizeKeepingCellsThatFit) {
 
   map.Resize(2, 3);
   EXPECT_EQ(map.LowerLayer, (std::vector<uint16_t>{1, 2, 3, 4, 0, 0}));
-  EXPECT_THROW(map.Resize(0, 3), EVeskanError);
+  EXPECT_THROW(map.Resize(0, 3), GameError);
 
   // A size set field by field, without its layers, still resizes and writes whole layers.
   map.Width = -3;
   map.Resize(2, 2);
   EXPECT_EQ(map.UpperLayer, std::vector<uint16_t>(4, 10000));
   map.Width = 3;
-  TLcfMap again;
+  MapRecord again;
   again.ReadFile(map.WriteFile(), "m");
   EXPECT_EQ(again.LowerLayer.size(), 6u);
 }
@@ -237,19 +237,19 @@ TEST(MapUnit, UnusableSizesAreReadErrors) {
   // 65536 x 32768 x 2 wraps to 0 in 32 bits.
   for (Case c : {Case{0, 15}, Case{20, 0}, Case{0xFFFFFFFFu, 15}, Case{20, 0x80000000u}, Case{65536, 32768},
                  Case{4096, 4096}, Case{0x7FFFFFFF, 0x7FFFFFFF}}) {
-    TLcfMap map;
-    EXPECT_THROW(map.ReadFile(MapFile(Bytes().integer(2, c.w).integer(3, c.h).end()), "m"), EReadError)
+    MapRecord map;
+    EXPECT_THROW(map.ReadFile(MapFile(Bytes().integer(2, c.w).integer(3, c.h).end()), "m"), ReadError)
         << c.w << " x " << c.h;
   }
-  TLcfMap map;
+  MapRecord map;
   EXPECT_NO_THROW(map.ReadFile(MapFile(Bytes().integer(2, 500).integer(3, 500).end()), "m"));
   EXPECT_EQ(map.LowerLayer.size(), 250000u);
 }
 
 TEST(MapUnit, MissingTilesetFallsBackToTilesetOne) {
-  TLcfEvent tilesets;  // any catalog: only its ids matter
+  EventCatalog tilesets;  // any catalog: only its ids matter
   tilesets.ResetToCount(3);
-  TLcfMap map;
+  MapRecord map;
   for (auto [id, used] : {std::pair{2, 2}, {3, 3}, {99, 1}, {0, 1}, {-4, 1}}) {
     map.ChipSetId = id;
     EXPECT_EQ(map.TilesetIdIn(tilesets), used) << id;
@@ -257,25 +257,25 @@ TEST(MapUnit, MissingTilesetFallsBackToTilesetOne) {
 }
 
 TEST(MapUnit, LoopingWrapsTileCoordinates) {
-  TLcfMap map;
-  map.ReadFile(MapFile(Bytes().integer(2, 3).integer(3, 2).byte(11, TLcfMap::kLoopHorizontal)
+  MapRecord map;
+  map.ReadFile(MapFile(Bytes().integer(2, 3).integer(3, 2).byte(11, MapRecord::kLoopHorizontal)
                            .chunk(71, Bytes().cells({1, 2, 3, 4, 5, 6})).end()),
                "m");
   EXPECT_EQ(map.LowerTile(-1, 0), 3);
   EXPECT_EQ(map.LowerTile(4, 1), 5);
   EXPECT_EQ(map.LowerTile(0, -1), 0) << "the vertical axis does not loop";
-  map.ScrollType = TLcfMap::kLoopBoth;
+  map.ScrollType = MapRecord::kLoopBoth;
   EXPECT_EQ(map.LowerTile(-4, -1), 6);
-  map.ScrollType = TLcfMap::kLoopNone;
+  map.ScrollType = MapRecord::kLoopNone;
   EXPECT_EQ(map.LowerTile(-1, 0), 0);
   EXPECT_EQ(map.UpperTile(3, 0), 10000);
 }
 
 TEST(MapUnit, GeneratedMapRoundTripsAndEveryPrefixReadsOrFails) {
-  TLcfMap map;
+  MapRecord map;
   map.ChipSetId = 3;
   map.Resize(7, 5);
-  map.ScrollType = TLcfMap::kLoopBoth;
+  map.ScrollType = MapRecord::kLoopBoth;
   map.PanoramaEnabled = true;
   map.PanoramaName = "Sky";
   map.PanoramaSpeedH = -2;
@@ -285,7 +285,7 @@ TEST(MapUnit, GeneratedMapRoundTripsAndEveryPrefixReadsOrFails) {
   map.GeneratorTilesFrom37[17] = 0xFFFF;
   for (size_t i = 0; i < map.LowerLayer.size(); ++i) map.LowerLayer[i] = static_cast<uint16_t>(i * 37);
   map.UpperLayer[3] = 10005;
-  TLcfEventItem& e = map.Events.FindOrCreate(4);
+  EventRecord& e = map.Events.FindOrCreate(4);
   e.Name = "Door";
   e.Pages.FindOrCreate(1).SpriteName = "Chara1";
   e.Pages.FindOrCreate(2).SpriteName = "Chara1";
@@ -293,7 +293,7 @@ TEST(MapUnit, GeneratedMapRoundTripsAndEveryPrefixReadsOrFails) {
   map.MapSaveCount = 12;
 
   const std::string file = map.WriteFile();
-  TLcfMap back;
+  MapRecord back;
   back.ReadFile(file, "m");
   EXPECT_EQ(back.LowerLayer, map.LowerLayer);
   EXPECT_EQ(back.GeneratorTiles(54), 0xFFFF);
@@ -303,24 +303,24 @@ TEST(MapUnit, GeneratedMapRoundTripsAndEveryPrefixReadsOrFails) {
   EXPECT_EQ(back.WriteFile(), file);
 
   for (size_t n = 0; n < file.size(); ++n) {
-    TLcfMap cut;
-    EXPECT_THROW(cut.ReadFile(file.substr(0, n), "cut"), EReadError) << n;
+    MapRecord cut;
+    EXPECT_THROW(cut.ReadFile(file.substr(0, n), "cut"), ReadError) << n;
   }
 }
 
 TEST(MapUnit, LoadByIdReadsTheNamedFileAndSavingCountsTheSave) {
   const auto dir = std::filesystem::temp_directory_path() / ("veskan_map_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  TLcfMap map;
+  MapRecord map;
   map.Resize(4, 4);
   map.SaveToFile((dir / "Map0012.lmu").string());
   EXPECT_EQ(map.MapSaveCount, 1);
-  TLcfMap back;
+  MapRecord back;
   back.LoadById(dir.string() + "/", 12);
   EXPECT_EQ(back.Id, 12);
   EXPECT_EQ(back.Width, 4);
   EXPECT_EQ(back.MapSaveCount, 1);
-  EXPECT_THROW(back.LoadById(dir.string() + "/", 13), EVeskanError);
+  EXPECT_THROW(back.LoadById(dir.string() + "/", 13), GameError);
   std::filesystem::remove_all(dir);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
 #include "data/TextForm.h"
 #include "HandBytes.h"
 
@@ -18,23 +18,23 @@ using Bytes = test::HandBytes;
 const std::string kHeader = Bytes().str("QHXNGFMGHF").s;
 
 void ExpectTextRoundTrip(const std::string& kindName, const std::string& file) {
-  const TDataFileKind* kind = FindDataFileKind(kindName);
+  const DataFileKind* kind = FindDataFileKind(kindName);
   ASSERT_NE(kind, nullptr) << kindName;
   auto root = kind->Create();
   kind->Read(*root, file, "in");
   const std::string text = DumpText(*kind, *root);
-  TBuiltFile built = ParseText(text, "in.txt");
+  BuiltFile built = ParseText(text, "in.txt");
   ASSERT_NE(built.Kind, nullptr);
   EXPECT_EQ(built.Kind->Name, kindName);
   EXPECT_EQ(built.Kind->Write(*built.Root), file) << text;
 }
 
 TEST(MapTextForm, GeneratedTreeAndMapRoundTrip) {
-  TLcfMapInfoList tree;
+  MapTree tree;
   tree.FindOrCreate(0).Name = "Game";
-  TLcfMapInfoItem& town = tree.FindOrCreate(1);
+  MapInfo& town = tree.FindOrCreate(1);
   town.Name = "\x92\xac";  // a double-byte name
-  town.MusicMode = TLcfMapInfoItem::kMusicPlay;
+  town.MusicMode = MapInfo::kMusicPlay;
   town.Music.Name = "Town";
   town.Encounters.FindOrCreate(1).TroopId = 3;
   town.AreaRect = {1, 2, 3, 4};
@@ -42,11 +42,11 @@ TEST(MapTextForm, GeneratedTreeAndMapRoundTrip) {
   tree.StartPosition.MapIds[0] = 1;
   ExpectTextRoundTrip("map-tree", tree.WriteFile());
 
-  TLcfMap map;
+  MapRecord map;
   map.Resize(5, 3);
   map.LowerLayer[7] = 4001;
   map.PanoramaName = "Sky";
-  TLcfEventPageItem& page = map.Events.FindOrCreate(2).Pages.LookupById(1);
+  EventPageRecord& page = map.Events.FindOrCreate(2).Pages.LookupById(1);
   page.SpriteName = "Chara";
   page.MoveRoute.SetCommands(Bytes().num(32).num(4).num(35).str("Bell").num(100).num(100).num(50).s);
   page.Commands.Clear();

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "data/TextCodec.h"
+#include "base/TextCodec.h"
 
 namespace veskan {
 namespace {
 
 TEST(TextCodec, DecodesShiftJisAndMarksBadBytes) {
-  TTextCodec sjis;
+  TextCodec sjis;
   bool ok = false;
   // "テスト" in Shift-JIS, and a half-width katakana.
   EXPECT_EQ(sjis.ToUtf8("\x83\x65\x83\x58\x83\x67", &ok), "テスト");
@@ -21,7 +21,7 @@ TEST(TextCodec, DecodesShiftJisAndMarksBadBytes) {
 }
 
 TEST(TextCodec, RoundTripsThroughUtf8) {
-  TTextCodec sjis;
+  TextCodec sjis;
   std::string raw;
   ASSERT_TRUE(sjis.FromUtf8("勇者ロラン", raw));
   EXPECT_EQ(sjis.ToUtf8(raw), "勇者ロラン");
@@ -29,10 +29,10 @@ TEST(TextCodec, RoundTripsThroughUtf8) {
 
 TEST(TextCodec, DetectsTheFirstCodePageThatDecodesEverything) {
   // Valid cp932 text is detected as cp932.
-  EXPECT_EQ(TTextCodec::Detect({"\x83\x65\x83\x58\x83\x67", "plain"}), "CP932");
+  EXPECT_EQ(TextCodec::Detect({"\x83\x65\x83\x58\x83\x67", "plain"}), "CP932");
   // 0x80 is a Euro sign in cp1252 but not a valid single byte in cp932, cp936 or cp950.
   std::string latin = "Caf\xE9 \x80";
-  EXPECT_NE(TTextCodec::Detect({latin}), "CP932");
+  EXPECT_NE(TextCodec::Detect({latin}), "CP932");
 }
 
 TEST(TextCodec, Utf8Helpers) {

@@ -5,17 +5,17 @@
 
 #include "data/DbBytes.h"
 #include "data/DbSample.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
 #include "data/TextForm.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
 
 // A root with a field of every kind, registered as its own file kind.
-class TAllKinds : public TCatalogBaseItem {
+class AllKinds : public CatalogBaseItem {
  public:
   int32_t Number = 0;
   uint8_t Small = 0;
@@ -25,8 +25,8 @@ class TAllKinds : public TCatalogBaseItem {
   std::array<int16_t, 3> Triple{};
   std::vector<uint16_t> Words;
   std::vector<uint8_t> Script;
-  TLcfSound Sound;
-  TCatalog<TLcfSwitchItem> Names{kMissingSwitch};
+  SoundRecord Sound;
+  Catalog<SwitchRecord> Names{kMissingSwitch};
 
   void Reset() override {
     Number = 0;
@@ -40,7 +40,7 @@ class TAllKinds : public TCatalogBaseItem {
     ResetRecord(Sound);
     Names.Clear();
   }
-  void BindChunk(uint32_t id, TCatalogVarData& d, bool) override {
+  void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     switch (id) {
       case 1:
         d.Integer("number", Number, 0);
@@ -64,7 +64,7 @@ class TAllKinds : public TCatalogBaseItem {
         d.Buffer("words", Words);
         break;
       case 8:
-        d.Buffer("script", Script, TBufferForm::EventCommands);
+        d.Buffer("script", Script, BufferForm::EventCommands);
         break;
       case 9:
         d.Record("sound", Sound);
@@ -76,20 +76,20 @@ class TAllKinds : public TCatalogBaseItem {
   }
 };
 
-const TDataFileKind& AllKindsKind() {
+const DataFileKind& AllKindsKind() {
   static const bool registered = [] {
     RegisterDataFileKind({
         "all-kinds",
         "ALLKINDS",
         ".all",
-        [] { return std::make_unique<TAllKinds>(); },
-        [](TCatalogBaseItem& root, std::string_view bytes, const std::string& name) {
-          TCatalogReader in(bytes, name);
-          if (in.ReadPackedString() != "ALLKINDS") throw EReadError(kBadHeader);
+        [] { return std::make_unique<AllKinds>(); },
+        [](CatalogBaseItem& root, std::string_view bytes, const std::string& name) {
+          CatalogReader in(bytes, name);
+          if (in.ReadPackedString() != "ALLKINDS") throw ReadError(kBadHeader);
           root.ReadFromStream(in);
         },
-        [](const TCatalogBaseItem& root) {
-          TCatalogWriter w;
+        [](const CatalogBaseItem& root) {
+          CatalogWriter w;
           w.WritePackedString("ALLKINDS");
           root.WriteToStream(w);
           return w.Bytes();
@@ -103,10 +103,10 @@ const TDataFileKind& AllKindsKind() {
 }
 
 std::string RoundTrip(const std::string& file) {
-  const TDataFileKind& kind = AllKindsKind();
+  const DataFileKind& kind = AllKindsKind();
   auto root = kind.Create();
   kind.Read(*root, file, "file.all");
-  TBuiltFile built = ParseText(DumpText(kind, *root), "file.txt");
+  BuiltFile built = ParseText(DumpText(kind, *root), "file.txt");
   return built.Kind->Write(*built.Root);
 }
 
@@ -169,14 +169,14 @@ TEST(TextForm, OddFilesComeBackByteForByte) {
 TEST(TextForm, DatabaseChunkZeroAtTheOuterLevelComesBack) {
   // The outer level has no end marker, so id 0 is an ordinary unknown chunk there.
   std::string file = Bytes().str("QHXNGFMGHFU").chunk(0, {1, 2}).chunk(22, Bytes().end()).str();
-  TLcfDatabaseFile db;
+  Database db;
   db.Parse(file, "VESKAN.ldb");
-  TBuiltFile built = ParseText(DumpText(*FindDataFileKind("database"), db), "db.txt");
+  BuiltFile built = ParseText(DumpText(*FindDataFileKind("database"), db), "db.txt");
   EXPECT_EQ(built.Kind->Write(*built.Root), file);
 }
 
 TEST(TextForm, ShowsTextDecodedAndKeepsTheRestAsEscapes) {
-  TTextCodec sjis;
+  TextCodec sjis;
   struct Case {
     std::string raw, text;
   };
@@ -207,18 +207,18 @@ TEST(TextForm, HandWrittenTextFollowsTheWritingRules) {
   try {
     ParseText(text, "game.txt");
     FAIL();
-  } catch (const EReadError& e) {
+  } catch (const ReadError& e) {
     EXPECT_NE(std::string(e.what()).find("game.txt:8: unknown field \"level_up_note_absent\""),
               std::string::npos)
         << e.what();
   }
   text.erase(text.find("    level_up_note_absent = 0\n"), std::strlen("    level_up_note_absent = 0\n"));
-  TBuiltFile built = ParseText(text, "game.txt");
-  auto& db = static_cast<TLcfDatabaseFile&>(*built.Root);
+  BuiltFile built = ParseText(text, "game.txt");
+  auto& db = static_cast<Database&>(*built.Root);
   EXPECT_EQ(db.Heroes.LookupById(1).Name, "\x97\x45\x8E\xD2");
   EXPECT_FALSE(db.Heroes.LookupById(1).Traced());
 
-  TLcfDatabaseFile same;
+  Database same;
   same.Heroes.ResetToCount(1);
   same.Heroes.FindOrCreate(1).MaxLevel = 50;
   same.Heroes.FindOrCreate(1).Name = "\x97\x45\x8E\xD2";
@@ -247,16 +247,16 @@ TEST(TextForm, RejectsBadTextWithItsLine) {
     try {
       ParseText(head + c.body, "t.txt");
       ADD_FAILURE() << "accepted: " << c.body;
-    } catch (const EReadError& e) {
+    } catch (const ReadError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
-  EXPECT_THROW(ParseText("veskan-text 1\nkind nothing\n", "t.txt"), EReadError);
-  EXPECT_THROW(ParseText("hello\n", "t.txt"), EReadError);
+  EXPECT_THROW(ParseText("veskan-text 1\nkind nothing\n", "t.txt"), ReadError);
+  EXPECT_THROW(ParseText("hello\n", "t.txt"), ReadError);
 }
 
 TEST(TextForm, CommandListsReadAsLines) {
-  TLcfDatabaseFile db;
+  Database db;
   auto& common = db.CommonEvents.FindOrCreate(1);
   std::string bytes = Bytes()
                           .packed(10110)
@@ -273,26 +273,26 @@ TEST(TextForm, CommandListsReadAsLines) {
   common.CommandData.assign(bytes.begin(), bytes.end());
   common.CommandSize = static_cast<int32_t>(bytes.size());
   std::string file = db.Serialize();
-  TLcfDatabaseFile read;
+  Database read;
   read.Parse(file, "VESKAN.ldb");
   std::string text = DumpText(*FindDataFileKind("database"), read);
   EXPECT_NE(text.find("command_data = events {\n      10110 @0 \"Hello\" 7\n        10120 @1 \"\"\n      0 "
                       "@0 \"\"\n    }"),
             std::string::npos)
       << text;
-  TBuiltFile built = ParseText(text, "db.txt");
+  BuiltFile built = ParseText(text, "db.txt");
   EXPECT_EQ(built.Kind->Write(*built.Root), file);
 
   std::string lines;
   EXPECT_FALSE(EventCommandsToText(Bytes().packed(10110).packed(0).str("cut").packed(3).packed(1).str(),
-                                   TTextCodec(), "", lines));
+                                   TextCodec(), "", lines));
   EXPECT_TRUE(MoveCommandsToText(Bytes().packed(34).str("Hero").packed(2).packed(32).packed(5).str(),
-                                 TTextCodec(), "", lines));
+                                 TextCodec(), "", lines));
   EXPECT_EQ(lines, "34 \"Hero\" 2\n32 5\n");
 }
 
 TEST(TextForm, MapTreesAndMapsComeBackByteForByte) {
-  TLcfMapInfoList tree;
+  MapTree tree;
   tree.FindOrCreate(1).Name = "World";
   auto& town = tree.FindOrCreate(2);
   town.Name = "Town";
@@ -302,7 +302,7 @@ TEST(TextForm, MapTreesAndMapsComeBackByteForByte) {
   tree.StartPosition.MapIds[0] = 2;
   std::string treeFile = tree.WriteFile();
 
-  TLcfMap map;
+  MapRecord map;
   map.Resize(3, 2);
   map.LowerLayer[4] = 5001;
   map.PanoramaName = "Sky";
@@ -312,10 +312,10 @@ TEST(TextForm, MapTreesAndMapsComeBackByteForByte) {
   for (auto [name, file] : {std::pair{"VESKAN.lmt", treeFile}, {"Map0002.lmu", mapFile}}) {
     auto kinds = DataFileKindsForHeader(file, name);
     ASSERT_FALSE(kinds.empty());
-    const TDataFileKind& kind = *kinds.front();
+    const DataFileKind& kind = *kinds.front();
     auto root = kind.Create();
     kind.Read(*root, file, name);
-    TBuiltFile built = ParseText(DumpText(kind, *root), name);
+    BuiltFile built = ParseText(DumpText(kind, *root), name);
     EXPECT_EQ(built.Kind->Write(*built.Root), file) << name;
   }
   EXPECT_EQ(DetectDataFileKind(treeFile, "VESKAN.lmt")->Name, "map-tree");
@@ -326,12 +326,12 @@ TEST(TextForm, GeneratedDatabasesComeBackThroughText) {
   for (uint32_t seed = 1; seed <= 4; ++seed) {
     auto db = MakeSampleDatabase(3, seed);
     std::string file = db->Serialize();
-    TLcfDatabaseFile read;
+    Database read;
     read.Parse(file, "VESKAN.ldb");
     // Both the text of the file as read and the text of the records made in memory.
-    for (const TCatalogBaseItem* root :
-         {static_cast<const TCatalogBaseItem*>(&read), static_cast<const TCatalogBaseItem*>(db.get())}) {
-      TBuiltFile built = ParseText(DumpText(*FindDataFileKind("database"), *root), "db.txt");
+    for (const CatalogBaseItem* root :
+         {static_cast<const CatalogBaseItem*>(&read), static_cast<const CatalogBaseItem*>(db.get())}) {
+      BuiltFile built = ParseText(DumpText(*FindDataFileKind("database"), *root), "db.txt");
       ASSERT_EQ(built.Kind->Write(*built.Root), file) << "seed " << seed;
     }
   }

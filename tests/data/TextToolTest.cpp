@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/DataFile.h"
+#include "base/DataFile.h"
 #include "data/DbSample.h"
-#include "data/LD_Database.h"
+#include "data/Database.h"
 
 namespace veskan {
 namespace {
@@ -32,7 +32,7 @@ TEST(TextTool, ReportsBadInputWithItsExitStatus) {
   WriteWholeFile(junk, "not a data file");
   EXPECT_EQ(RunTool("dump " + junk + " -o " + JoinPath(dir, "junk.txt")), 1);
   const std::string cut = JoinPath(dir, "cut.ldb");
-  std::string bytes = TLcfDatabaseFile().Serialize();
+  std::string bytes = Database().Serialize();
   WriteWholeFile(cut, bytes.substr(0, bytes.size() / 2));
   EXPECT_EQ(RunTool("dump " + cut), 1);
   const std::string badText = JoinPath(dir, "bad.txt");

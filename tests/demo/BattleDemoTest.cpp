@@ -8,15 +8,15 @@
 #include <sstream>
 
 #include "DemoFixture.h"
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "battle/BattleCore.h"
-#include "battle/DbAccess.h"
+#include "game/DbAccess.h"
 #include "battle/HeadlessBattle.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Database.h"
-#include "data/LD_MonGroup.h"
-#include "shell/GameContext.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/Database.h"
+#include "data/TroopRecord.h"
+#include "game/GameContext.h"
 
 namespace veskan {
 namespace {
@@ -36,19 +36,19 @@ std::string TopValue(const std::string& json, const std::string& key) {
   return json.substr(begin, end - begin);
 }
 
-struct TPlayed {
+struct Played {
   int status;
   std::string state;
 };
 
 // Runs the player on the demo with the given options and an input script; its state dump.
-TPlayed Play(const std::string& name, const std::string& options, const std::string& input) {
+Played Play(const std::string& name, const std::string& options, const std::string& input) {
   const fs::path dir = test::FreshFolder("battle-" + name);
   std::ofstream(dir / "input.txt") << input;
   const std::string command = std::string(VESKAN_PLAYER) + " --headless --game " + Quoted(test::BuiltDemo()) +
                               " " + options + " --input " + Quoted(dir / "input.txt") + " --dump-state " +
                               Quoted(dir / "state.json") + " 2>/dev/null";
-  TPlayed r{test::Run(command), test::ReadFileBytes(dir / "state.json")};
+  Played r{test::Run(command), test::ReadFileBytes(dir / "state.json")};
   fs::remove_all(dir);
   return r;
 }
@@ -61,7 +61,7 @@ std::string PressDecision(int from, int to) {
 
 TEST(DemoBattle, BattleTestIsFoughtOnScreenToVictory) {
   // Decision on every command picks Attack and the first monster, then reads the rewards.
-  const TPlayed r = Play("cli", "--battle 1 --seed 1 --frames 4000", PressDecision(20, 4000));
+  const Played r = Play("cli", "--battle 1 --seed 1 --frames 4000", PressDecision(20, 4000));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(TopValue(r.state, "outcome"), "\"victory\"");
   EXPECT_EQ(TopValue(r.state, "battle"), "null");
@@ -69,7 +69,7 @@ TEST(DemoBattle, BattleTestIsFoughtOnScreenToVictory) {
 
 TEST(DemoBattle, UndecidedBattleHasNoOutcomeYet) {
   // Nobody picks a command: the battle waits on the first hero and has not ended.
-  const TPlayed r = Play("waiting", "--battle 1 --seed 1 --frames 300", "");
+  const Played r = Play("waiting", "--battle 1 --seed 1 --frames 300", "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(TopValue(r.state, "outcome"), "null");
   EXPECT_NE(r.state.find("\"battle\":{\"troop\":1,\"outcome\":null"), std::string::npos) << r.state;
@@ -83,7 +83,7 @@ TEST(DemoBattle, TallGrassEncounterIsFoughtAndReturnsToTheField) {
     input << 75 + i * 130 << " hold left 60\n";
   }
   input << PressDecision(1400, 4500);
-  const TPlayed r = Play("grass", "--start-map 2 --start-pos 24,25 --seed 3 --frames 5000", input.str());
+  const Played r = Play("grass", "--start-map 2 --start-pos 24,25 --seed 3 --frames 5000", input.str());
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(TopValue(r.state, "outcome"), "\"victory\"");
   EXPECT_EQ(TopValue(r.state, "scene"), std::to_string(scField));
@@ -121,14 +121,14 @@ fs::path MiraAloneGame(const std::string& name) {
 }
 
 // Plays a game folder headless for the battle test of troop 1; its state dump.
-TPlayed PlayGame(const fs::path& game, int frames, const std::string& input) {
+Played PlayGame(const fs::path& game, int frames, const std::string& input) {
   const fs::path dir = test::FreshFolder("battle-variant-run");
   std::ofstream(dir / "input.txt") << input;
   const std::string command = std::string(VESKAN_PLAYER) + " --headless --game " + Quoted(game) +
                               " --battle 1 --seed 1 --frames " + std::to_string(frames) + " --input " +
                               Quoted(dir / "input.txt") + " --dump-state " + Quoted(dir / "state.json") +
                               " 2>/dev/null";
-  TPlayed r{test::Run(command), test::ReadFileBytes(dir / "state.json")};
+  Played r{test::Run(command), test::ReadFileBytes(dir / "state.json")};
   fs::remove_all(dir);
   return r;
 }
@@ -145,10 +145,10 @@ int NumberAfter(const std::string& json, const std::string& from, const std::str
 TEST(DemoBattle, SkillAndItemAreUsedOnAnAllyThroughTheirWindows) {
   const fs::path game = MiraAloneGame("ally");
   auto play = [&](const std::string& input) { return PlayGame(game, 800, input); };
-  const TPlayed idle = play("");
+  const Played idle = play("");
   // First turn: Skill, Heal, Mira herself in the ally window. Second turn, long after: Item,
   // Potion, Mira again.
-  const TPlayed used = play(
+  const Played used = play(
       "150 press down\n155 press decision\n170 press decision\n185 press decision\n"
       "600 press down\n605 press down\n610 press down\n615 press decision\n630 press decision\n"
       "645 press decision\n");
@@ -167,7 +167,7 @@ TEST(DemoBattle, LayoutOneFightsFromThePartyCommandAndPicksHeroesInTheStatusWind
   const fs::path game = DemoVariant("layout1", [](std::string& text) { Replace(text, "battle = {\n", "battle = {\n  layout = 1\n"); });
   // Fight; Tamsin's gauge fills first and the status window offers her; her commands end with
   // the row command, four lines down.
-  const TPlayed r = PlayGame(game, 460,
+  const Played r = PlayGame(game, 460,
                              "60 press decision\n200 press decision\n340 press decision\n350 press down\n"
                              "355 press down\n360 press down\n365 press down\n375 press decision\n");
   fs::remove_all(game);
@@ -183,7 +183,7 @@ TEST(DemoBattle, TheLastHeroInTheFrontRowCannotStepBack) {
   const fs::path game = MiraAloneGame("row");
   // Mira's commands: Attack, Skill, Defend, Item, then the row command; the buzzer keeps her
   // in front, and a second try changes nothing either.
-  const TPlayed r = PlayGame(game, 200,
+  const Played r = PlayGame(game, 200,
                              "150 press down\n155 press down\n160 press down\n165 press down\n"
                              "175 press decision\n185 press decision\n");
   fs::remove_all(game);
@@ -196,20 +196,20 @@ TEST(DemoBattle, TheLastHeroInTheFrontRowCannotStepBack) {
 
 // Every troop of the demo, three seeds each, fought without a screen.
 std::string DemoTrace() {
-  TLcfDatabaseFile database;
+  Database database;
   database.Parse(test::ReadFileBytes(test::BuiltDemo() / "VESKAN.ldb"), "VESKAN.ldb");
-  THeadlessBattle battle(database);
-  TBattleEnv& env = battle.Env;
-  TBattleView& view = battle.View;
+  HeadlessBattle battle(database);
+  BattleEnv& env = battle.Env;
+  BattleView& view = battle.View;
   std::ostringstream out;
-  for (const TLcfMonGroupItem& troop : database.Troops)
+  for (const TroopRecord& troop : database.Troops)
     for (uint32_t seed = 1; seed <= 3; ++seed) {
       battle.Restart(seed);
-      TBattleCore core(env, view);
+      BattleCore core(env, view);
       core.SetTerrains(&database.Terrain);
       std::vector<std::string> trace;
       core.Trace = &trace;
-      TBattleRequest request;
+      BattleRequest request;
       request.TroopId = troop.Id;
       const int32_t outcome = RunAutoBattle(core, request, 200000);
       out << "== troop " << troop.Id << " seed " << seed << " outcome " << outcome << "\n";

@@ -16,12 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using test::Quoted;
 
-struct TBattleRun {
+struct BattleRun {
   std::string state;
   std::vector<std::string> battleCodes;  // "code" of each command the battle interpreter ran
 };
 
-TBattleRun FightTheGolem(const std::string& name, int frames) {
+BattleRun FightTheGolem(const std::string& name, int frames) {
   const fs::path dir = test::FreshFolder("boss-" + name);
   // Every press takes the next step: the party's Fight, a hero's Attack and its target, or a
   // message.
@@ -34,7 +34,7 @@ TBattleRun FightTheGolem(const std::string& name, int frames) {
                               Quoted(dir / "presses.input") + " --trace-events " + Quoted(dir / "trace.txt") +
                               " --dump-state " + Quoted(dir / "state.json");
   EXPECT_EQ(test::Run(command), 0) << command;
-  TBattleRun run{test::ReadFileBytes(dir / "state.json"), {}};
+  BattleRun run{test::ReadFileBytes(dir / "state.json"), {}};
   std::ifstream trace(dir / "trace.txt");
   for (std::string line; std::getline(trace, line);) {
     std::istringstream words(line);
@@ -53,7 +53,7 @@ std::string Joined(const std::vector<std::string>& codes) {
 }
 
 TEST(DemoBossFight, EachPageRunsOnceInItsTurnAndTheGolemFalls) {
-  const TBattleRun run = FightTheGolem("won", 4000);
+  const BattleRun run = FightTheGolem("won", 4000);
   // The challenge (message, switch) and, later, the burning (message, animation, SP, HP,
   // switch off), each to its end; neither again, though the marks clear every turn.
   EXPECT_EQ(Joined(run.battleCodes), "10110 10210 0 10110 13260 13120 13110 10210 0");
@@ -63,7 +63,7 @@ TEST(DemoBossFight, EachPageRunsOnceInItsTurnAndTheGolemFalls) {
 TEST(DemoBossFight, TheChallengeComesBeforeTheFirstAction) {
   // The first battler's turn has begun: its action waits while the golem speaks from the
   // battle's message window, and the golem is unhurt.
-  const TBattleRun run = FightTheGolem("early", 240);
+  const BattleRun run = FightTheGolem("early", 240);
   EXPECT_EQ(Joined(run.battleCodes), "10110");
   EXPECT_NE(run.state.find(R"("message":{"text":"Golem: Who walks the old path?)"), std::string::npos)
       << run.state;

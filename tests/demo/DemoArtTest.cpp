@@ -6,7 +6,7 @@
 #include <span>
 
 #include "DemoFixture.h"
-#include "graphics/VireonPng.h"
+#include "graphics/PngImage.h"
 
 namespace veskan {
 namespace {
@@ -25,10 +25,10 @@ class DemoArt : public ::testing::Test {
     delete dir_;
   }
   // Decoded with the player's own PNG reader, which takes only what the kit's files are.
-  static TVireonBitmap Load(const std::string& file) {
+  static DecodedImage Load(const std::string& file) {
     std::string bytes = test::ReadFileBytes(*dir_ / file);
-    TVireonBitmap bitmap;
-    TVireonPng::ReadPng(bitmap, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    DecodedImage bitmap;
+    PngImage::ReadPng(bitmap, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     return bitmap;
   }
   static fs::path* dir_;
@@ -36,7 +36,7 @@ class DemoArt : public ::testing::Test {
 fs::path* DemoArt::dir_ = nullptr;
 
 // True when two same-sized areas hold the same indices.
-bool SameArea(const TVireonBitmap& b, int x0, int y0, int x1, int y1, int w, int h) {
+bool SameArea(const DecodedImage& b, int x0, int y0, int x1, int y1, int w, int h) {
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i)
       if (b.Row(y0 + j)[x0 + i] != b.Row(y1 + j)[x1 + i]) return false;
@@ -44,7 +44,7 @@ bool SameArea(const TVireonBitmap& b, int x0, int y0, int x1, int y1, int w, int
 }
 
 // Counts index-0 pixels of an area.
-int ClearPixels(const TVireonBitmap& b, int x, int y, int w, int h) {
+int ClearPixels(const DecodedImage& b, int x, int y, int w, int h) {
   int n = 0;
   for (int j = y; j < y + h; ++j)
     for (int i = x; i < x + w; ++i) n += b.Row(j)[i] == 0;
@@ -87,7 +87,7 @@ TEST_F(DemoArt, EveryGraphicHasItsSizeAndTransparentColour) {
   };
   for (const Expected& e : table) {
     SCOPED_TRACE(e.file);
-    TVireonBitmap b = Load(e.file);
+    DecodedImage b = Load(e.file);
     EXPECT_EQ(b.BitsPerPixel, 8);
     ASSERT_EQ(b.Width, e.width);
     ASSERT_EQ(b.Height, e.height);
@@ -115,7 +115,7 @@ TEST_F(DemoArt, SameBytesOnEveryRun) {
 }
 
 TEST_F(DemoArt, WindowSkinPiecesAreWhereTheTextAndWindowsReadThem) {
-  TVireonBitmap s = Load("System/Skin.png");
+  DecodedImage s = Load("System/Skin.png");
   // The background is copied index for index, index 0 included: a clear pixel would be a hole.
   EXPECT_EQ(ClearPixels(s, 0, 0, 32, 32), 0);
   EXPECT_NE(s.Row(32)[0], 0) << "menu background colour";
@@ -137,7 +137,7 @@ TEST_F(DemoArt, WindowSkinPiecesAreWhereTheTextAndWindowsReadThem) {
   for (int i = 0; i < 16; ++i)
     EXPECT_LT(ClearPixels(s, 128 + 8 * (i % 4), 8 * (i / 4), 8, 8), 64) << "icon " << i;
 
-  TVireonBitmap s2 = Load("System2/Gauges.png");
+  DecodedImage s2 = Load("System2/Gauges.png");
   for (int f = 0; f < 3; ++f) {
     EXPECT_LT(ClearPixels(s2, 16 * f, 0, 16, 16), 256) << "cursor A " << f;
     EXPECT_LT(ClearPixels(s2, 16 * f, 16, 16, 16), 256) << "cursor B " << f;
@@ -149,7 +149,7 @@ TEST_F(DemoArt, WindowSkinPiecesAreWhereTheTextAndWindowsReadThem) {
 }
 
 TEST_F(DemoArt, TilesetFillsTheAreasTheMapDraws) {
-  TVireonBitmap t = Load("ChipSet/World.png");
+  DecodedImage t = Load("ChipSet/World.png");
   // Water and the animated tiles are full tiles: no see-through pixel in any piece or frame.
   EXPECT_EQ(ClearPixels(t, 0, 0, 96, 64), 0);
   EXPECT_EQ(ClearPixels(t, 0, 64, 48, 64), 0);
@@ -198,7 +198,7 @@ TEST_F(DemoArt, EveryCharacterFrameAndCellIsDrawnInItsOwnPlace) {
   };
   for (Sheet sheet : {Sheet{"CharSet/Heroes.png", 4}, Sheet{"CharSet/Townsfolk.png", 8},
                       Sheet{"CharSet/Vehicles.png", 3}, Sheet{"CharSet/Objects.png", 2}}) {
-    TVireonBitmap b = Load(sheet.file);
+    DecodedImage b = Load(sheet.file);
     for (int c = 0; c < sheet.characters; ++c)
       for (int d = 0; d < 4; ++d)
         for (int p = 0; p < 3; ++p) {
@@ -209,7 +209,7 @@ TEST_F(DemoArt, EveryCharacterFrameAndCellIsDrawnInItsOwnPlace) {
   }
   // People step: their two stride frames differ from the standing one in every direction.
   for (Sheet sheet : {Sheet{"CharSet/Heroes.png", 4}, Sheet{"CharSet/Townsfolk.png", 8}}) {
-    TVireonBitmap b = Load(sheet.file);
+    DecodedImage b = Load(sheet.file);
     for (int c = 0; c < sheet.characters; ++c)
       for (int d = 0; d < 4; ++d) {
         int x = (c % 4) * 72, y = (c / 4) * 128 + 32 * d;
@@ -219,19 +219,19 @@ TEST_F(DemoArt, EveryCharacterFrameAndCellIsDrawnInItsOwnPlace) {
             << sheet.file << " character " << c << " direction " << d;
       }
   }
-  TVireonBitmap faces = Load("FaceSet/Faces.png");
+  DecodedImage faces = Load("FaceSet/Faces.png");
   for (int n = 0; n < 12; ++n) {
     int x = (n % 4) * 48, y = (n / 4) * 48;
     int clear = ClearPixels(faces, x, y, 48, 48);
     EXPECT_LT(clear, 48 * 48 * 3 / 4) << "face " << n;
     EXPECT_GT(clear, 0) << "face " << n;
   }
-  TVireonBitmap cells = Load("Battle/Strikes.png");
+  DecodedImage cells = Load("Battle/Strikes.png");
   for (int p = 0; p < 15; ++p)
     EXPECT_LT(ClearPixels(cells, 96 * (p % 5), 96 * (p / 5), 96, 96), 96 * 96) << "animation cell " << p;
   for (const char* hero :
        {"BattleCharSet/Swordsman.png", "BattleCharSet/Mage.png", "BattleCharSet/Archer.png"}) {
-    TVireonBitmap poses = Load(hero);
+    DecodedImage poses = Load(hero);
     for (int pose = 0; pose < 12; ++pose)
       for (int f = 0; f < 3; ++f)
         EXPECT_LT(ClearPixels(poses, 48 * f, 48 * pose, 48, 48), 48 * 48)

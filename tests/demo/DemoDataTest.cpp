@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "DemoFixture.h"
-#include "data/LD_ChipSet.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
+#include "data/ChipSetRecord.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
 #include "data/TextForm.h"
 
 namespace veskan {
@@ -23,7 +23,7 @@ std::map<std::string, std::string> BuildSources() {
   std::map<std::string, std::string> built;
   for (const auto& entry : fs::directory_iterator(test::DemoSources() / "data")) {
     if (entry.path().extension() != ".txt") continue;
-    TBuiltFile file = ParseText(test::ReadFileBytes(entry.path()), entry.path().string());
+    BuiltFile file = ParseText(test::ReadFileBytes(entry.path()), entry.path().string());
     if (file.Kind->Prepare) file.Kind->Prepare(*file.Root);
     built[entry.path().stem().string()] = file.Kind->Write(*file.Root);
   }
@@ -44,14 +44,14 @@ TEST(DemoData, SourcesBuildAndComeBackUnchangedThroughBothForms) {
     SCOPED_TRACE(name);
     // By extension: the map-tree and map files share their header.
     const std::string ext = fs::path(name).extension().string();
-    const TDataFileKind* kind = FindDataFileKind(ext == ".ldb"   ? "database"
+    const DataFileKind* kind = FindDataFileKind(ext == ".ldb"   ? "database"
                                                  : ext == ".lmt" ? "map-tree"
                                                                  : "map");
     ASSERT_NE(kind, nullptr);
     auto read = kind->Create();
     kind->Read(*read, bytes, name);
     EXPECT_EQ(kind->Write(*read), bytes);
-    TBuiltFile again = ParseText(DumpText(*kind, *read), name + ".txt");
+    BuiltFile again = ParseText(DumpText(*kind, *read), name + ".txt");
     EXPECT_EQ(again.Kind->Write(*again.Root), bytes);
     // The game folder in the build tree holds exactly what the sources say.
     EXPECT_EQ(test::ReadFileBytes(test::BuiltDemo() / name), bytes)
@@ -69,9 +69,9 @@ struct DemoGame {
       maps[id].ReadFile(Built().at(name), name);
     }
   }
-  TLcfDatabaseFile db;
-  TLcfMapInfoList tree;
-  std::map<int, TLcfMap> maps;
+  Database db;
+  MapTree tree;
+  std::map<int, MapRecord> maps;
 };
 
 // Calls `visit` with every command of every page of every map event.
@@ -80,7 +80,7 @@ void ForEachCommand(const DemoGame& game, F visit) {
   for (const auto& [id, map] : game.maps)
     for (const auto& event : map.Events)
       for (const auto& page : event.Pages)
-        for (const TLcfEventScriptLine& line : page.Commands) visit(id, event, page, line);
+        for (const EventCommand& line : page.Commands) visit(id, event, page, line);
 }
 
 // The checker a game author runs finds nothing to report in our own game: every switch,
@@ -101,14 +101,14 @@ TEST(DemoData, EveryResourceTheGameNamesIsInTheGameFolder) {
     std::string folder, name;
   };
   std::vector<Need> needs;
-  const TLcfSystem& sys = game.db.System;
+  const SystemRecord& sys = game.db.System;
   needs.push_back({"Title", sys.TitlePicture});
   needs.push_back({"GameOver", sys.GameOverPicture});
   needs.push_back({"System", sys.WindowSkin});
   needs.push_back({"System2", sys.SystemGraphic2});
   for (const std::string& sheet : sys.VehicleSheet) needs.push_back({"CharSet", sheet});
-  for (const TLcfMusic& m : sys.Music) needs.push_back({"Music", m.Name});
-  for (const TLcfSound& s : sys.Sounds) needs.push_back({"Sound", s.Name});
+  for (const MusicRecord& m : sys.Music) needs.push_back({"Music", m.Name});
+  for (const SoundRecord& s : sys.Sounds) needs.push_back({"Sound", s.Name});
   for (const auto& hero : game.db.Heroes) {
     needs.push_back({"CharSet", hero.CharSet});
     needs.push_back({"FaceSet", hero.FaceSet});
@@ -131,7 +131,7 @@ TEST(DemoData, EveryResourceTheGameNamesIsInTheGameFolder) {
       for (const auto& page : event.Pages)
         if (!page.SpriteName.empty()) needs.push_back({"CharSet", page.SpriteName});
   }
-  ForEachCommand(game, [&](int, const auto&, const auto&, const TLcfEventScriptLine& line) {
+  ForEachCommand(game, [&](int, const auto&, const auto&, const EventCommand& line) {
     if (line.Code == 10130 && !line.Text.empty()) needs.push_back({"FaceSet", line.Text});
     if (line.Code == 11550) needs.push_back({"Sound", line.Text});
   });
@@ -149,9 +149,9 @@ TEST(DemoData, EveryResourceTheGameNamesIsInTheGameFolder) {
 
 TEST(DemoData, NewGameAndEveryTeleportLandOnAWalkableTile) {
   DemoGame game;
-  const TLcfChipSetItem& tiles = game.db.Tilesets.LookupById(1);
+  const ChipSetRecord& tiles = game.db.Tilesets.LookupById(1);
   auto walkable = [&](int mapId, int x, int y) {
-    const TLcfMap& map = game.maps.at(mapId);
+    const MapRecord& map = game.maps.at(mapId);
     if (x < 0 || y < 0 || x >= map.Width || y >= map.Height) return false;
     int upper = map.UpperTile(x, y);
     int upperFlags = tiles.UpperFlagsOf(upper);
@@ -159,11 +159,11 @@ TEST(DemoData, NewGameAndEveryTeleportLandOnAWalkableTile) {
     if (!(upperFlags & 0x10)) return (upperFlags & 0x0F) != 0;
     return (tiles.LowerFlagsOf(map.LowerTile(x, y)) & 0x0F) != 0;
   };
-  const TLcfMapStartPosition& start = game.tree.StartPosition;
+  const StartPosition& start = game.tree.StartPosition;
   ASSERT_EQ(game.maps.count(start.MapId(0)), 1u);
   EXPECT_TRUE(walkable(start.MapId(0), start.X(0), start.Y(0)));
   int teleports = 0;
-  ForEachCommand(game, [&](int mapId, const auto& event, const auto&, const TLcfEventScriptLine& line) {
+  ForEachCommand(game, [&](int mapId, const auto& event, const auto&, const EventCommand& line) {
     if (line.Code != 10810) return;
     ++teleports;
     ASSERT_EQ(game.maps.count(line.Param(0)), 1u) << "event " << event.Name << " on map " << mapId;
@@ -177,7 +177,7 @@ TEST(DemoData, NewGameAndEveryTeleportLandOnAWalkableTile) {
     SCOPED_TRACE("vehicle " + std::to_string(v));
     ASSERT_EQ(game.maps.count(start.MapId(v)), 1u);
     int tile = game.maps.at(start.MapId(v)).LowerTile(start.X(v), start.Y(v));
-    const TLcfGroundItem& terrain = game.db.Terrain.LookupById(tiles.TerrainOf(tile));
+    const TerrainRecord& terrain = game.db.Terrain.LookupById(tiles.TerrainOf(tile));
     if (v < 3) {
       EXPECT_TRUE(v == 1 ? terrain.BoatPasses : terrain.ShipPasses) << terrain.Name;
       // Moored by the shore: the party boards from a tile beside it, and the airship cannot
@@ -197,12 +197,12 @@ TEST(DemoData, ThePartyStartsEquippedAndTheShopSellsWhatExists) {
     for (int slot = 0; slot < 5; ++slot) {
       int id = hero.InitialEquipmentAt(slot);
       if (id == 0) continue;
-      const TLcfItemItem* item = game.db.Items.FindById(id);
+      const ItemRecord* item = game.db.Items.FindById(id);
       ASSERT_NE(item, nullptr) << hero.Name << " slot " << slot;
       EXPECT_EQ(item->EquipmentSlot(), slot) << hero.Name << " wears " << item->Name;
     }
   int shops = 0;
-  ForEachCommand(game, [&](int, const auto&, const auto&, const TLcfEventScriptLine& line) {
+  ForEachCommand(game, [&](int, const auto&, const auto&, const EventCommand& line) {
     if (line.Code != 10720) return;
     ++shops;
     ASSERT_GT(line.ParamCount(), 4);

@@ -40,12 +40,12 @@ inline std::string Quoted(const std::filesystem::path& p) { return "'" + p.strin
 
 // The demo game as the build made it.
 // The player's exit status and what it wrote to stderr (stdout is dropped).
-struct TPlayerRun {
+struct PlayerRun {
   int status = -1;
   std::string err;
 };
-inline TPlayerRun RunPlayerWith(const std::string& args) {
-  TPlayerRun run;
+inline PlayerRun RunPlayerWith(const std::string& args) {
+  PlayerRun run;
   FILE* p = ::popen((std::string(VESKAN_PLAYER) + " " + args + " 2>&1 >/dev/null").c_str(), "r");
   if (!p) return run;
   char buf[4096];

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "GraphicsFixtures.h"
-#include "graphics/VireonBoard.h"
-#include "graphics/VireonSheet.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 namespace {
@@ -13,12 +13,12 @@ using testing::kBackground;
 using testing::MakeNumberedSheet;
 using testing::Numbered;
 using testing::Split;
-using testing::TRgbWord;
+using testing::RgbWord;
 
 // A 1x1 sheet of index 1 in colour (31, 63, 0) drawn over board colour (10, 20, 30).
 struct BlendCase {
   int opacity;
-  TRgbWord expected;
+  RgbWord expected;
 };
 
 TEST(BoardBlend, OpacityWeightsMatchHandComputedPixels) {
@@ -30,12 +30,12 @@ TEST(BoardBlend, OpacityWeightsMatchHandComputedPixels) {
       {255, {31, 63, 0}},  {400, {31, 63, 0}},
   };
   for (const auto& c : cases) {
-    TVireonSheet sheet(1, 1);
+    Sheet sheet(1, 1);
     sheet.ScanLine(0)[0] = 1;
     sheet.SetPaletteEntry(1, 248, 252, 0);
     sheet.UpdateColorTable();
     sheet.Opacity = c.opacity;
-    TVireonBoard board(1, 1);
+    ScreenBoard board(1, 1);
     board.ScanLine(0)[0] = PackRgb565(10, 20, 30);
     board.Draw(0, 0, sheet.GetBounds(), sheet);
     EXPECT_EQ(Split(board.Pixel(0, 0)), c.expected)
@@ -46,7 +46,7 @@ TEST(BoardBlend, OpacityWeightsMatchHandComputedPixels) {
 TEST(BoardBrightness, IsHandedOverToEverySheetDrawnAndToFillRect) {
   struct Case {
     int brightness;
-    TRgbWord sheetColour;
+    RgbWord sheetColour;
     uint16_t fill;  // FillRect of 0x808080
   } cases[] = {
       {0, {0, 0, 0}, 0},
@@ -54,11 +54,11 @@ TEST(BoardBrightness, IsHandedOverToEverySheetDrawnAndToFillRect) {
       {200, {31, 63, 31}, 0xFFFF},
   };
   for (const auto& c : cases) {
-    TVireonSheet sheet(1, 1);
+    Sheet sheet(1, 1);
     sheet.ScanLine(0)[0] = 1;
     sheet.SetPaletteEntry(1, 200, 100, 50);
     sheet.UpdateColorTable();
-    TVireonBoard board(2, 1);
+    ScreenBoard board(2, 1);
     board.Brightness = c.brightness;
     board.Draw(0, 0, sheet.GetBounds(), sheet);
     board.FillRect({1, 0, 2, 1}, 0x808080);
@@ -69,9 +69,9 @@ TEST(BoardBrightness, IsHandedOverToEverySheetDrawnAndToFillRect) {
 }
 
 TEST(BoardBrightness, HandOverHappensEvenWhenNothingIsDrawn) {
-  TVireonSheet sheet(1, 1);
+  Sheet sheet(1, 1);
   sheet.SetPaletteEntry(0, 248, 248, 248);
-  TVireonBoard board(4, 4);
+  ScreenBoard board(4, 4);
   board.Brightness = 0;
   board.Draw(100, 100, sheet.GetBounds(), sheet);
   EXPECT_EQ(sheet.Brightness, 0);
@@ -79,7 +79,7 @@ TEST(BoardBrightness, HandOverHappensEvenWhenNothingIsDrawn) {
 }
 
 // The expected board of an unscaled Draw, pixel by pixel from its definition.
-std::vector<uint16_t> ExpectedDraw(int boardW, int boardH, int x, int y, const TRect& r, int sheetW,
+std::vector<uint16_t> ExpectedDraw(int boardW, int boardH, int x, int y, const Rect& r, int sheetW,
                                    int sheetH) {
   std::vector<uint16_t> words;
   for (int by = 0; by < boardH; ++by)
@@ -95,7 +95,7 @@ std::vector<uint16_t> ExpectedDraw(int boardW, int boardH, int x, int y, const T
 TEST(BoardDraw, ClipsAtEveryEdgeAndToTheSheet) {
   struct Case {
     int x, y;
-    TRect rect;
+    Rect rect;
   } cases[] = {
       {2, 2, {0, 0, 16, 8}},
       {-5, 0, {0, 0, 16, 8}},    // columns 5..15 land on board columns 0..10
@@ -120,9 +120,9 @@ TEST(BoardDraw, ClipsAtEveryEdgeAndToTheSheet) {
       {3, 3, {INT32_MAX - 1, 0, INT32_MAX, 8}},
   };
   for (const auto& c : cases) {
-    TVireonSheet sheet;
+    Sheet sheet;
     MakeNumberedSheet(sheet, 16, 8);
-    TVireonBoard board(20, 12);
+    ScreenBoard board(20, 12);
     testing::FillBoard(board, kBackground);
     board.Draw(c.x, c.y, c.rect, sheet);
     EXPECT_EQ(testing::Snapshot(board), ExpectedDraw(20, 12, c.x, c.y, c.rect, 16, 8))
@@ -132,9 +132,9 @@ TEST(BoardDraw, ClipsAtEveryEdgeAndToTheSheet) {
 }
 
 TEST(BoardDraw, NegativeXDropsTheColumnsLeftOfTheBoard) {
-  TVireonSheet sheet;
+  Sheet sheet;
   MakeNumberedSheet(sheet, 16, 1);
-  TVireonBoard board(12, 1);
+  ScreenBoard board(12, 1);
   testing::FillBoard(board, kBackground);
   board.Draw(-5, 0, {0, 0, 16, 1}, sheet);
   for (int x = 0; x <= 10; ++x) EXPECT_EQ(board.Pixel(x, 0), Numbered(16, x + 5, 0)) << x;
@@ -142,8 +142,8 @@ TEST(BoardDraw, NegativeXDropsTheColumnsLeftOfTheBoard) {
 }
 
 TEST(BoardDraw, EmptySheetDrawsNothing) {
-  TVireonSheet sheet;
-  TVireonBoard board(4, 4);
+  Sheet sheet;
+  ScreenBoard board(4, 4);
   testing::FillBoard(board, kBackground);
   board.Draw(0, 0, {0, 0, 4, 4}, sheet);
   board.StretchDraw({0, 0, 8, 8}, sheet, {0, 0, 4, 4});
@@ -153,10 +153,10 @@ TEST(BoardDraw, EmptySheetDrawsNothing) {
 }
 
 TEST(BoardCopy, CopyBoardClipsAndIgnoresBrightness) {
-  TVireonBoard source(4, 2);
+  ScreenBoard source(4, 2);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x) source.ScanLine(y)[x] = static_cast<uint16_t>(1 + x + 4 * y);
-  TVireonBoard board(3, 3);
+  ScreenBoard board(3, 3);
   board.Brightness = 0;
   board.CopyBoard(-1, 1, source, {0, 0, 4, 2});
   EXPECT_EQ(testing::Snapshot(board), (std::vector<uint16_t>{0, 0, 0, 2, 3, 4, 6, 7, 8}));
@@ -166,7 +166,7 @@ TEST(BoardCopy, CopyBoardClipsAndIgnoresBrightness) {
 
 // Every draw mode, opacity and transparency: where the sheet holds index 0 a transparent
 // sheet never changes the board.
-using DrawFn = std::function<void(TVireonBoard&, TVireonSheet&)>;
+using DrawFn = std::function<void(ScreenBoard&, Sheet&)>;
 
 struct ModeCase {
   const char* name;
@@ -174,33 +174,33 @@ struct ModeCase {
 };
 
 const ModeCase kModes[] = {
-    {"Draw", [](TVireonBoard& b, TVireonSheet& s) { b.Draw(2, 2, s.GetBounds(), s); }},
+    {"Draw", [](ScreenBoard& b, Sheet& s) { b.Draw(2, 2, s.GetBounds(), s); }},
     {"StretchUp",
-     [](TVireonBoard& b, TVireonSheet& s) {
+     [](ScreenBoard& b, Sheet& s) {
        b.StretchDraw({1, 1, 9, 9}, s, s.GetBounds());
      }},
     {"StretchDown",
-     [](TVireonBoard& b, TVireonSheet& s) {
+     [](ScreenBoard& b, Sheet& s) {
        b.StretchDraw({2, 2, 5, 5}, s, s.GetBounds());
      }},
-    {"ZoomedOne", [](TVireonBoard& b, TVireonSheet& s) { b.DrawZoomed(6, 6, 1.0, 2, 2, s.GetBounds(), s); }},
+    {"ZoomedOne", [](ScreenBoard& b, Sheet& s) { b.DrawZoomed(6, 6, 1.0, 2, 2, s.GetBounds(), s); }},
     {"ZoomedOneAndAHalf",
-     [](TVireonBoard& b, TVireonSheet& s) { b.DrawZoomed(6, 6, 1.5, 2, 2, s.GetBounds(), s); }},
+     [](ScreenBoard& b, Sheet& s) { b.DrawZoomed(6, 6, 1.5, 2, 2, s.GetBounds(), s); }},
     {"RotatedZero",
-     [](TVireonBoard& b, TVireonSheet& s) { b.DrawRotated(6, 6, 1.0, 0, 2, 2, s.GetBounds(), s); }},
+     [](ScreenBoard& b, Sheet& s) { b.DrawRotated(6, 6, 1.0, 0, 2, 2, s.GetBounds(), s); }},
     {"RotatedQuarter",
-     [](TVireonBoard& b, TVireonSheet& s) { b.DrawRotated(6, 6, 1.0, 64, 2, 2, s.GetBounds(), s); }},
+     [](ScreenBoard& b, Sheet& s) { b.DrawRotated(6, 6, 1.0, 64, 2, 2, s.GetBounds(), s); }},
     {"RotatedOddZoomed",
-     [](TVireonBoard& b, TVireonSheet& s) { b.DrawRotated(6, 6, 2.0, 37, 2, 2, s.GetBounds(), s); }},
+     [](ScreenBoard& b, Sheet& s) { b.DrawRotated(6, 6, 2.0, 37, 2, 2, s.GetBounds(), s); }},
     {"Waver",
-     [](TVireonBoard& b, TVireonSheet& s) { b.DrawWaver(6, 6, 1.0, 0, 4, 2, 2, 2, s.GetBounds(), s); }},
+     [](ScreenBoard& b, Sheet& s) { b.DrawWaver(6, 6, 1.0, 0, 4, 2, 2, 2, s.GetBounds(), s); }},
     {"WaverZoomed",
-     [](TVireonBoard& b, TVireonSheet& s) { b.DrawWaver(6, 6, 2.0, 50, 3, 1, 2, 2, s.GetBounds(), s); }},
+     [](ScreenBoard& b, Sheet& s) { b.DrawWaver(6, 6, 2.0, 50, 3, 1, 2, 2, s.GetBounds(), s); }},
 };
 
 uint16_t Blend(uint16_t src, uint16_t dst, int opacity) {
   if (opacity >= 255) return src;
-  TRgbWord s = Split(src), d = Split(dst);
+  RgbWord s = Split(src), d = Split(dst);
   int a = opacity + 1, e = 256 - opacity;
   return PackRgb565((s.r * a + d.r * e) >> 8, (s.g * a + d.g * e) >> 8, (s.b * a + d.b * e) >> 8);
 }
@@ -210,7 +210,7 @@ TEST(BoardTransparency, IndexZeroNeverReachesTheBoardInAnyMode) {
   for (const auto& mode : kModes) {
     for (int opacity : {255, 128, 60, 0}) {
       for (bool transparent : {true, false}) {
-        TVireonSheet sheet(4, 4);
+        Sheet sheet(4, 4);
         for (int y = 0; y < 4; ++y)
           for (int x = 0; x < 4; ++x) sheet.ScanLine(y)[x] = static_cast<uint8_t>((x + y) % 2);
         sheet.SetPaletteEntry(0, 0, 255, 0);
@@ -218,7 +218,7 @@ TEST(BoardTransparency, IndexZeroNeverReachesTheBoardInAnyMode) {
         sheet.UpdateColorTable();
         sheet.Transparent = transparent;
         sheet.Opacity = opacity;
-        TVireonBoard board(12, 12);
+        ScreenBoard board(12, 12);
         testing::FillBoard(board, bg);
         mode.draw(board, sheet);
         int fromZero = 0, fromOne = 0;

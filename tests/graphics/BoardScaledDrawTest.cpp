@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "GraphicsFixtures.h"
-#include "graphics/VireonBoard.h"
-#include "graphics/VireonSheet.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 namespace {
@@ -31,13 +31,13 @@ class ScaledDraw : public ::testing::Test {
                                                    << testing::Dump(board) << "expected:\n"
                                                    << testing::Dump(expected);
   }
-  TVireonSheet sheet;
-  TVireonBoard board, expected;
+  Sheet sheet;
+  ScreenBoard board, expected;
 };
 
 TEST_F(ScaledDraw, StretchOfEqualSizesIsDraw) {
   struct Case {
-    TRect dest, src;
+    Rect dest, src;
   } cases[] = {
       {RectXYWH(3, 4, 4, 2), {0, 0, 4, 2}},
       {RectXYWH(-2, -1, 4, 2), {0, 0, 4, 2}},
@@ -86,37 +86,37 @@ TEST_F(ScaledDraw, ClippingAtAnyEdgeShowsExactlyWhatAnUnclippedDrawShows) {
   // the large board must equal the small one.
   struct Case {
     const char* name;
-    std::function<void(TVireonBoard&, TVireonSheet&, int)> draw;  // int: shift
+    std::function<void(ScreenBoard&, Sheet&, int)> draw;  // int: shift
   } cases[] = {
-      {"StretchLeft", [](TVireonBoard& b, TVireonSheet& s,
+      {"StretchLeft", [](ScreenBoard& b, Sheet& s,
                          int d) { b.StretchDraw(RectXYWH(d - 7, d + 3, 17, 9), s, s.GetBounds()); }},
-      {"StretchRight", [](TVireonBoard& b, TVireonSheet& s,
+      {"StretchRight", [](ScreenBoard& b, Sheet& s,
                           int d) { b.StretchDraw(RectXYWH(d + 9, d + 2, 13, 7), s, s.GetBounds()); }},
-      {"StretchTop", [](TVireonBoard& b, TVireonSheet& s,
+      {"StretchTop", [](ScreenBoard& b, Sheet& s,
                         int d) { b.StretchDraw(RectXYWH(d + 2, d - 5, 11, 13), s, s.GetBounds()); }},
-      {"StretchBottom", [](TVireonBoard& b, TVireonSheet& s,
+      {"StretchBottom", [](ScreenBoard& b, Sheet& s,
                            int d) { b.StretchDraw(RectXYWH(d + 1, d + 11, 9, 14), s, s.GetBounds()); }},
       {"StretchAround",
-       [](TVireonBoard& b, TVireonSheet& s, int d) {
+       [](ScreenBoard& b, Sheet& s, int d) {
          b.StretchDraw(RectXYWH(d - 9, d - 11, 35, 37), s, {1, 1, 5, 3});
        }},
-      {"Zoomed", [](TVireonBoard& b, TVireonSheet& s,
+      {"Zoomed", [](ScreenBoard& b, Sheet& s,
                     int d) { b.DrawZoomed(d + 1, d + 15, 3.7, 1, 2, s.GetBounds(), s); }},
       // Rotation steps in 16.16 from the first visible column, so only exact steps (quarter
       // turns, zoom a power of two) give the same pixels from another starting column.
-      {"Rotated", [](TVireonBoard& b, TVireonSheet& s,
+      {"Rotated", [](ScreenBoard& b, Sheet& s,
                      int d) { b.DrawRotated(d + 1, d + 2, 2.0, 64, 1, 3, s.GetBounds(), s); }},
-      {"RotatedBack", [](TVireonBoard& b, TVireonSheet& s,
+      {"RotatedBack", [](ScreenBoard& b, Sheet& s,
                          int d) { b.DrawRotated(d + 15, d + 14, 4.0, 128, 0, 0, s.GetBounds(), s); }},
-      {"WaverLeft", [](TVireonBoard& b, TVireonSheet& s,
+      {"WaverLeft", [](ScreenBoard& b, Sheet& s,
                        int d) { b.DrawWaver(d + 1, 8, 2.0, 20, 2, 3, 1, 2, s.GetBounds(), s); }},
-      {"WaverRight", [](TVireonBoard& b, TVireonSheet& s,
+      {"WaverRight", [](ScreenBoard& b, Sheet& s,
                         int d) { b.DrawWaver(d + 14, 8, 3.0, 99, 5, 2, 1, 2, s.GetBounds(), s); }},
   };
   for (const auto& c : cases) {
-    TVireonSheet sheet;
+    Sheet sheet;
     MakeNumberedSheet(sheet, 5, 3);
-    TVireonBoard small(16, 16), large(48, 48);
+    ScreenBoard small(16, 16), large(48, 48);
     testing::FillBoard(small, kBackground);
     testing::FillBoard(large, kBackground);
     const bool waver = std::string(c.name).starts_with("Waver");
@@ -269,7 +269,7 @@ TEST_F(ScaledDraw, WaverSkipsColumnsOffTheBoardWithoutWrapping) {
 }
 
 TEST_F(ScaledDraw, EmptyOrNegativeSizesDrawNothing) {
-  const std::function<void(TVireonBoard&, TVireonSheet&)> calls[] = {
+  const std::function<void(ScreenBoard&, Sheet&)> calls[] = {
       [](auto& b, auto& s) { b.StretchDraw({5, 5, 5, 9}, s, s.GetBounds()); },
       [](auto& b, auto& s) { b.StretchDraw({5, 5, 2, 9}, s, s.GetBounds()); },
       [](auto& b, auto& s) { b.StretchDraw({0, 0, 8, 8}, s, {2, 2, 2, 3}); },
@@ -299,8 +299,8 @@ TEST_F(ScaledDraw, ExtremeArgumentsStayInsideSheetAndBoard) {
   constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
   constexpr double kInf = std::numeric_limits<double>::infinity(),
                    kNaN = std::numeric_limits<double>::quiet_NaN();
-  const TRect huge{kMin, kMin, kMax, kMax};
-  const std::function<void(TVireonBoard&, TVireonSheet&)> calls[] = {
+  const Rect huge{kMin, kMin, kMax, kMax};
+  const std::function<void(ScreenBoard&, Sheet&)> calls[] = {
       [&](auto& b, auto& s) { b.StretchDraw(huge, s, s.GetBounds()); },
       [&](auto& b, auto& s) {
         b.StretchDraw({0, 0, kMax, kMax}, s, s.GetBounds());

@@ -4,20 +4,20 @@
 #include <functional>
 
 #include "GraphicsFixtures.h"
-#include "graphics/VireonSheet.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 namespace {
 
 using testing::Split;
-using testing::TRgbWord;
+using testing::RgbWord;
 
 // Palette entry (200, 100, 50) is (25, 25, 6) on the 5-6-5 scales; every expected colour
 // below is worked out by hand from that.
 struct ColorCase {
   const char* name;
-  std::function<void(TVireonSheet&)> setup;
-  TRgbWord expected;
+  std::function<void(Sheet&)> setup;
+  RgbWord expected;
 };
 
 void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.name; }
@@ -25,7 +25,7 @@ void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.name; }
 class ColorTableMaths : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(ColorTableMaths, EntryMatchesHandComputedColour) {
-  TVireonSheet sheet(1, 1);
+  Sheet sheet(1, 1);
   sheet.SetPaletteEntry(1, 200, 100, 50);
   GetParam().setup(sheet);
   sheet.UpdateColorTable();
@@ -35,69 +35,69 @@ TEST_P(ColorTableMaths, EntryMatchesHandComputedColour) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColorTableMaths,
     ::testing::Values(
-        ColorCase{"Unchanged", [](TVireonSheet&) {}, {25, 25, 6}},
+        ColorCase{"Unchanged", [](Sheet&) {}, {25, 25, 6}},
         // grey = (75 + 75 + 6) / 10 = 15, green at twice that
         ColorCase{"SaturationZeroIsGrey",
-                  [](TVireonSheet& s) { s.ObjectColor.SetTone(100, 100, 100, 0, false); },
+                  [](Sheet& s) { s.ObjectColor.SetTone(100, 100, 100, 0, false); },
                   {15, 30, 15}},
         ColorCase{"SaturationHalf",
-                  [](TVireonSheet& s) { s.ObjectColor.SetTone(100, 100, 100, 50, false); },
+                  [](Sheet& s) { s.ObjectColor.SetTone(100, 100, 100, 50, false); },
                   {20, 27, 10}},
         // r = (50*25 + 50*(75-30)) / 100 = 35 -> 31; b = (300 - 600) / 100 = -3 -> 0
         ColorCase{"OverSaturationClamps",
-                  [](TVireonSheet& s) { s.ObjectColor.SetTone(100, 100, 100, 150, false); },
+                  [](Sheet& s) { s.ObjectColor.SetTone(100, 100, 100, 150, false); },
                   {31, 20, 0}},
         ColorCase{"RedRaised",
-                  [](TVireonSheet& s) { s.ObjectColor.SetTone(150, 100, 100, 100, false); },
+                  [](Sheet& s) { s.ObjectColor.SetTone(150, 100, 100, 100, false); },
                   {28, 25, 6}},
         ColorCase{"RedHalvedBlueRemoved",
-                  [](TVireonSheet& s) { s.ObjectColor.SetTone(50, 100, 0, 100, false); },
+                  [](Sheet& s) { s.ObjectColor.SetTone(50, 100, 0, 100, false); },
                   {12, 25, 0}},
         // 150 + 160 - 100 = 210, clamped to 200
         ColorCase{"ObjectPlusScreenClampsHigh",
-                  [](TVireonSheet& s) {
+                  [](Sheet& s) {
                     s.ObjectColor.SetTone(150, 100, 100, 100, false);
                     s.ScreenColor.SetTone(160, 100, 100, 100, false);
                   },
                   {31, 25, 6}},
         ColorCase{"ObjectPlusScreenClampsLow",
-                  [](TVireonSheet& s) {
+                  [](Sheet& s) {
                     s.ObjectColor.SetTone(50, 100, 100, 100, false);
                     s.ScreenColor.SetTone(20, 100, 100, 100, false);
                   },
                   {0, 25, 6}},
         ColorCase{"ToneExtremesCannotOverflow",
-                  [](TVireonSheet& s) {
+                  [](Sheet& s) {
                     s.ObjectColor.SetTone(INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, false);
                     s.ScreenColor.SetTone(INT32_MAX, INT32_MIN, 100, 100, false);
                   },
                   {31, 0, 31}},
         ColorCase{
-            "HalfFlash", [](TVireonSheet& s) { s.ObjectColor.SetFlash(31, 0, 0, 16, false); }, {28, 12, 3}},
+            "HalfFlash", [](Sheet& s) { s.ObjectColor.SetFlash(31, 0, 0, 16, false); }, {28, 12, 3}},
         ColorCase{"FullFlashIsFlashColour",
-                  [](TVireonSheet& s) { s.ObjectColor.SetFlash(10, 20, 30, 32, false); },
+                  [](Sheet& s) { s.ObjectColor.SetFlash(10, 20, 30, 32, false); },
                   {10, 40, 30}},
         // object flash first, then screen flash: (28, 43, 18) halved toward black
         ColorCase{"ObjectFlashBeforeScreenFlash",
-                  [](TVireonSheet& s) {
+                  [](Sheet& s) {
                     s.ObjectColor.SetFlash(31, 31, 31, 16, false);
                     s.ScreenColor.SetFlash(0, 0, 0, 16, false);
                   },
                   {14, 21, 9}},
         // level 40 would give red 32 and green 71, which must not spill into the next channel
         ColorCase{"FlashAboveFullSaturatesEachChannel",
-                  [](TVireonSheet& s) { s.ObjectColor.SetFlash(31, 31, 31, 40, false); },
+                  [](Sheet& s) { s.ObjectColor.SetFlash(31, 31, 31, 40, false); },
                   {31, 63, 31}},
-        ColorCase{"BrightnessZeroIsBlack", [](TVireonSheet& s) { s.Brightness = 0; }, {0, 0, 0}},
-        ColorCase{"BrightnessHalf", [](TVireonSheet& s) { s.Brightness = 50; }, {12, 12, 3}},
-        ColorCase{"BrightnessOneAndAHalf", [](TVireonSheet& s) { s.Brightness = 150; }, {28, 44, 18}},
-        ColorCase{"BrightnessTwoHundredIsWhite", [](TVireonSheet& s) { s.Brightness = 200; }, {31, 63, 31}},
+        ColorCase{"BrightnessZeroIsBlack", [](Sheet& s) { s.Brightness = 0; }, {0, 0, 0}},
+        ColorCase{"BrightnessHalf", [](Sheet& s) { s.Brightness = 50; }, {12, 12, 3}},
+        ColorCase{"BrightnessOneAndAHalf", [](Sheet& s) { s.Brightness = 150; }, {28, 44, 18}},
+        ColorCase{"BrightnessTwoHundredIsWhite", [](Sheet& s) { s.Brightness = 200; }, {31, 63, 31}},
         ColorCase{
-            "BrightnessBeyondWhiteSaturates", [](TVireonSheet& s) { s.Brightness = 250; }, {31, 63, 31}}),
+            "BrightnessBeyondWhiteSaturates", [](Sheet& s) { s.Brightness = 250; }, {31, 63, 31}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorControl, SettersRebuildOnlyOnARealChange) {
-  TVireonSheet sheet(1, 1);
+  Sheet sheet(1, 1);
   sheet.SetPaletteEntry(1, 200, 100, 50);
   sheet.UpdateColorTable();
   const uint16_t before = sheet.ColorTable[1];
@@ -115,21 +115,21 @@ TEST(ColorControl, SettersRebuildOnlyOnARealChange) {
 }
 
 TEST(ColorControl, UpdateFalseStoresWithoutRebuilding) {
-  TVireonSheet sheet(1, 1);
+  Sheet sheet(1, 1);
   sheet.SetPaletteEntry(1, 248, 0, 0);
   sheet.UpdateColorTable();
   sheet.ScreenColor.SetFlash(0, 31, 0, 32, false);
-  EXPECT_EQ(Split(sheet.ColorTable[1]), (TRgbWord{31, 0, 0}));
+  EXPECT_EQ(Split(sheet.ColorTable[1]), (RgbWord{31, 0, 0}));
   EXPECT_EQ(sheet.ScreenColor.FlashGreen(), 31);
   sheet.ScreenColor.Reset(true);  // a change back to the defaults rebuilds
-  EXPECT_EQ(Split(sheet.ColorTable[1]), (TRgbWord{31, 0, 0}));
+  EXPECT_EQ(Split(sheet.ColorTable[1]), (RgbWord{31, 0, 0}));
   sheet.ScreenColor.SetFlash(0, 31, 0, 32, true);
-  EXPECT_EQ(Split(sheet.ColorTable[1]), (TRgbWord{0, 62, 0}));
+  EXPECT_EQ(Split(sheet.ColorTable[1]), (RgbWord{0, 62, 0}));
 }
 
 TEST(ColorControl, NewControlHoldsNeutralValues) {
-  TVireonSheet sheet;
-  const TVireonColorControl& c = sheet.ObjectColor;
+  Sheet sheet;
+  const ColorTone& c = sheet.ObjectColor;
   EXPECT_EQ(&c.Sheet(), &sheet);
   EXPECT_EQ((std::array{c.Red(), c.Green(), c.Blue(), c.Saturation(), c.FlashRed(), c.FlashGreen(),
                         c.FlashBlue(), c.FlashLevel()}),
@@ -137,22 +137,22 @@ TEST(ColorControl, NewControlHoldsNeutralValues) {
 }
 
 TEST(ColorControl, MovedSheetKeepsItsControlsBound) {
-  TVireonSheet first(1, 1);
+  Sheet first(1, 1);
   first.SetPaletteEntry(1, 248, 252, 248);
-  TVireonSheet moved(std::move(first));
+  Sheet moved(std::move(first));
   moved.ObjectColor.SetTone(0, 100, 100, 100, true);
   EXPECT_EQ(&moved.ObjectColor.Sheet(), &moved);
-  EXPECT_EQ(Split(moved.ColorTable[1]), (TRgbWord{0, 63, 31}));
-  TVireonSheet assigned;
+  EXPECT_EQ(Split(moved.ColorTable[1]), (RgbWord{0, 63, 31}));
+  Sheet assigned;
   assigned = std::move(moved);
   assigned.ScreenColor.SetTone(100, 0, 100, 100, true);
-  EXPECT_EQ(Split(assigned.ColorTable[1]), (TRgbWord{0, 0, 31}));
+  EXPECT_EQ(Split(assigned.ColorTable[1]), (RgbWord{0, 0, 31}));
 }
 
 struct HueCase {
-  TPaletteEntry in;
+  PaletteEntry in;
   int degrees;
-  TPaletteEntry out;
+  PaletteEntry out;
 };
 
 TEST(ShiftHue, RotatesEntriesByHandComputedAngles) {
@@ -174,10 +174,10 @@ TEST(ShiftHue, RotatesEntriesByHandComputedAngles) {
       {{0, 0, 255, 9}, 120, {255, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    TVireonSheet sheet;
+    Sheet sheet;
     sheet.Palette[1] = c.in;
     sheet.ShiftHue(c.degrees);
-    const TPaletteEntry& got = sheet.Palette[1];
+    const PaletteEntry& got = sheet.Palette[1];
     EXPECT_EQ(got, c.out) << int(c.in.Red) << "," << int(c.in.Green) << "," << int(c.in.Blue) << " by "
                           << c.degrees << " gave " << int(got.Red) << "," << int(got.Green) << ","
                           << int(got.Blue) << " flags " << int(got.Flags);
@@ -185,13 +185,13 @@ TEST(ShiftHue, RotatesEntriesByHandComputedAngles) {
 }
 
 TEST(ShiftHue, ZeroOnlyRebuildsTheTableAndEntryZeroIsNeverShifted) {
-  TVireonSheet sheet;
+  Sheet sheet;
   sheet.Palette[0] = {255, 0, 0, 5};
   sheet.Palette[1] = {201, 99, 51, 7};
   const auto palette = sheet.Palette;
   sheet.ShiftHue(0);
   EXPECT_EQ(sheet.Palette, palette);
-  EXPECT_EQ(Split(sheet.ColorTable[1]), (TRgbWord{25, 24, 6}));
+  EXPECT_EQ(Split(sheet.ColorTable[1]), (RgbWord{25, 24, 6}));
 
   sheet.ShiftHue(120);
   EXPECT_EQ(sheet.Palette[0], palette[0]);

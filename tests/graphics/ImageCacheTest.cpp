@@ -11,8 +11,8 @@
 #include "graphics/ImageCache.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/PngWriter.h"
-#include "shell/Errors.h"
-#include "shell/Log.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
@@ -34,8 +34,8 @@ class ImageCacheTest : public ::testing::Test {
 
   // A picture whose pixels depend on `seed`; truecolour ones carry more than 255 colours, so that
   // they go through the quantizer.
-  static TVireonBitmap Picture(int width, int height, int bits, int seed) {
-    TVireonBitmap b;
+  static DecodedImage Picture(int width, int height, int bits, int seed) {
+    DecodedImage b;
     b.Width = width;
     b.Height = height;
     b.BitsPerPixel = bits;
@@ -46,19 +46,19 @@ class ImageCacheTest : public ::testing::Test {
     return b;
   }
 
-  std::string Write(const std::string& name, const TVireonBitmap& bitmap) {
+  std::string Write(const std::string& name, const DecodedImage& bitmap) {
     const std::string path = (dir_ / name).string();
     WritePngFile(path, bitmap);
     return path;
   }
 
-  static TVireonBitmap DecodeNow(const std::string& path, bool strict = false) {
-    TVireonBitmap b;
+  static DecodedImage DecodeNow(const std::string& path, bool strict = false) {
+    DecodedImage b;
     DecodeImage(b, ReadImageFileBytes(path), path, strict);
     return b;
   }
 
-  static void ExpectSame(const TVireonBitmap& a, const TVireonBitmap& b) {
+  static void ExpectSame(const DecodedImage& a, const DecodedImage& b) {
     EXPECT_EQ(a.Width, b.Width);
     EXPECT_EQ(a.Height, b.Height);
     EXPECT_EQ(a.BitsPerPixel, b.BitsPerPixel);
@@ -70,7 +70,7 @@ class ImageCacheTest : public ::testing::Test {
 };
 
 TEST_F(ImageCacheTest, KeptAndPrefetchedImagesEqualADecodeOfTheFile) {
-  struct TCase {
+  struct Case {
     const char* name;
     int width, height, bits;
   } cases[] = {
@@ -78,18 +78,18 @@ TEST_F(ImageCacheTest, KeptAndPrefetchedImagesEqualADecodeOfTheFile) {
       {"truecolour.png", 160, 120, 24},  // reduced to a palette
       {"wide.png", 640, 8, 24},
   };
-  for (const TCase& c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = Write(c.name, Picture(c.width, c.height, c.bits, c.width));
-    const TVireonBitmap expected = DecodeNow(path);
+    const DecodedImage expected = DecodeNow(path);
 
-    TImageCache kept(8 << 20);
+    ImageCache kept(8 << 20);
     auto first = kept.Load(path, false);
     ExpectSame(first->Bitmap, expected);
     auto second = kept.Load(path, false);
     EXPECT_EQ(first.get(), second.get()) << "the second load decodes again";
 
-    TImageCache ahead(8 << 20);
+    ImageCache ahead(8 << 20);
     ahead.Prefetch(path, false);
     auto prefetched = ahead.Load(path, false);
     ExpectSame(prefetched->Bitmap, expected);
@@ -98,7 +98,7 @@ TEST_F(ImageCacheTest, KeptAndPrefetchedImagesEqualADecodeOfTheFile) {
 
 TEST_F(ImageCacheTest, AFinishedPrefetchIsWhatTheLoadTakes) {
   const std::string path = Write("ahead.png", Picture(200, 100, 24, 3));
-  TImageCache cache(8 << 20);
+  ImageCache cache(8 << 20);
   cache.Prefetch(path, false);
   // Waits until the worker has stored it (Count counts finished images only).
   for (int i = 0; i < 2000 && cache.Count() == 0; ++i)
@@ -110,8 +110,8 @@ TEST_F(ImageCacheTest, AFinishedPrefetchIsWhatTheLoadTakes) {
 
 TEST_F(ImageCacheTest, StaysWithinItsBoundDroppingTheLeastRecentlyUsed) {
   // 64 x 64 palette images: 4096 pixel bytes and the palette each.
-  const std::size_t each = 4096 + sizeof(TVireonBitmap::Palette);
-  TImageCache cache(3 * each);
+  const std::size_t each = 4096 + sizeof(DecodedImage::Palette);
+  ImageCache cache(3 * each);
   std::vector<std::string> paths;
   for (int i = 0; i < 5; ++i) paths.push_back(Write("p" + std::to_string(i) + ".png", Picture(64, 64, 8, i)));
   auto a = cache.Load(paths[0], false);
@@ -134,7 +134,7 @@ TEST_F(ImageCacheTest, StaysWithinItsBoundDroppingTheLeastRecentlyUsed) {
 
 TEST_F(ImageCacheTest, AFileWrittenAgainIsDecodedAgain) {
   const std::string path = Write("changing.png", Picture(32, 32, 8, 1));
-  TImageCache cache(1 << 20);
+  ImageCache cache(1 << 20);
   cache.Load(path, false);
   // Another size, so that even a coarse file clock tells the two apart.
   WritePngFile(path, Picture(40, 32, 8, 2));
@@ -145,21 +145,21 @@ TEST_F(ImageCacheTest, BrokenAndMissingFilesRaiseTheirErrorsEveryTimeAndAreNotKe
   const std::string broken = (dir_ / "broken.png").string();
   std::ofstream(broken, std::ios::binary) << "\x89PNG\r\n\x1a\n-not-a-png";
   const std::string missing = (dir_ / "missing.png").string();
-  TImageCache cache(1 << 20);
+  ImageCache cache(1 << 20);
   for (const std::string& path : {broken, missing}) {
     SCOPED_TRACE(path);
     cache.Prefetch(path, false);  // silent
-    EXPECT_THROW(cache.Load(path, false), EVeskanError);
-    EXPECT_THROW(cache.Load(path, false), EVeskanError);
+    EXPECT_THROW(cache.Load(path, false), GameError);
+    EXPECT_THROW(cache.Load(path, false), GameError);
   }
-  EXPECT_THROW(cache.Load(missing, false), EReadError);
+  EXPECT_THROW(cache.Load(missing, false), ReadError);
   EXPECT_EQ(cache.Count(), 0u);
 }
 
 TEST_F(ImageCacheTest, StrictAndLenientDecodesAreKeptApart) {
   // Strict keeps a truecolour picture as it is; lenient reduces it to a palette.
   const std::string path = Write("rgb.png", Picture(64, 16, 24, 5));
-  TImageCache cache(1 << 20);
+  ImageCache cache(1 << 20);
   const int lenientBits = cache.Load(path, false)->Bitmap.BitsPerPixel;
   const int strictBits = cache.Load(path, true)->Bitmap.BitsPerPixel;
   EXPECT_EQ(lenientBits, 8);
@@ -171,7 +171,7 @@ TEST_F(ImageCacheTest, ManyPrefetchesAndLoadsAtOnceAgreeWithDecodingNow) {
   std::vector<std::string> paths;
   for (int i = 0; i < 24; ++i)
     paths.push_back(Write("m" + std::to_string(i) + ".png", Picture(96, 64, i % 2 ? 24 : 8, i)));
-  TImageCache cache(64 << 20);
+  ImageCache cache(64 << 20);
   for (const std::string& p : paths) cache.Prefetch(p, false);
   // Loaded at once, most of them are queued, running or done: every state is met.
   for (const std::string& p : paths) ExpectSame(cache.Load(p, false)->Bitmap, DecodeNow(p));

@@ -10,14 +10,14 @@
 #include <regex>
 #include <sstream>
 
-#include "data/LD_Map.h"
+#include "data/MapRecord.h"
 #include "graphics/ImageCache.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/PngWriter.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "shell/CommandLine.h"
-#include "shell/GameMain.h"
-#include "shell/Log.h"
+#include "app/CommandLine.h"
+#include "app/GameMain.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
@@ -38,7 +38,7 @@ int RunCommand(const std::string& command) {
   return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-struct TRun {
+struct Run {
   std::string hashes, state, stats;
 };
 
@@ -53,19 +53,19 @@ class MapEntryPrefetch : public ::testing::Test {
     fs::copy(fs::path(VESKAN_TEST_BIN_DIR) / "demo", game_, fs::copy_options::recursive);
     // The meadow the playthrough walks to gets a truecolour panorama: the costliest picture to
     // decode, reduced to a palette on the way.
-    TVireonBitmap sky;
+    DecodedImage sky;
     LoadImageFile(sky, (game_ / "Panorama" / "NightSky.png").string(), false);
-    TVireonBitmap rgb;
+    DecodedImage rgb;
     rgb.Width = sky.Width * 2;
     rgb.Height = sky.Height * 2;
     rgb.BitsPerPixel = 24;
     for (int y = 0; y < rgb.Height; ++y)
       for (int x = 0; x < rgb.Width; ++x) {
-        const TPaletteEntry& e = sky.Palette[sky.Row(y / 2)[x / 2]];
+        const PaletteEntry& e = sky.Palette[sky.Row(y / 2)[x / 2]];
         rgb.Pixels.insert(rgb.Pixels.end(), {uint8_t(e.Blue ^ (x & 3)), uint8_t(e.Green ^ (y & 3)), e.Red});
       }
     WritePngFile((game_ / "Panorama" / "Dusk.png").string(), rgb);
-    TLcfMap meadow;
+    MapRecord meadow;
     meadow.LoadFromFile((game_ / "Map0002.lmu").string());
     meadow.PanoramaEnabled = true;
     meadow.PanoramaName = "Dusk";
@@ -76,7 +76,7 @@ class MapEntryPrefetch : public ::testing::Test {
     Log::SetQuiet(false);
   }
 
-  TRun Play(const std::string& name, bool prefetch, int frames = 1600) {
+  veskan::Run Play(const std::string& name, bool prefetch, int frames = 1600) {
     const fs::path out = dir_ / name;
     fs::create_directories(out);
     const std::string command = std::string(prefetch ? "" : "VESKAN_NO_PREFETCH=1 ") + VESKAN_PLAYER +
@@ -98,8 +98,8 @@ class MapEntryPrefetch : public ::testing::Test {
 };
 
 TEST_F(MapEntryPrefetch, ShowsTheFramesOfDecodingOnEntry) {
-  const TRun ahead = Play("ahead", true);
-  const TRun onEntry = Play("on-entry", false);
+  const veskan::Run ahead = Play("ahead", true);
+  const veskan::Run onEntry = Play("on-entry", false);
   // The run goes to the meadow and back: two map entries after the first.
   ASSERT_NE(ahead.stats.find("map entry (1 -> 2)"), std::string::npos) << ahead.stats;
   EXPECT_GT(UsedAhead(ahead.stats), 0) << ahead.stats;
@@ -112,9 +112,9 @@ TEST_F(MapEntryPrefetch, ShowsTheFramesOfDecodingOnEntry) {
 TEST_F(MapEntryPrefetch, NewGameShowsTheFramesOfDecodingOnEntry) {
   // New Game is chosen at frame 300 and the start map decodes while the title fades; the party
   // stands on the first map by 420, no teleport yet.
-  const TRun ahead = Play("new-game", true, 420);
+  const veskan::Run ahead = Play("new-game", true, 420);
   ASSERT_NE(ahead.stats.find("map entry (0 -> 1)"), std::string::npos) << ahead.stats;
-  const TRun onEntry = Play("new-game-on-entry", false, 420);
+  const veskan::Run onEntry = Play("new-game-on-entry", false, 420);
   EXPECT_TRUE(ahead.hashes == onEntry.hashes) << "the frames differ";
 }
 
@@ -124,11 +124,11 @@ TEST_F(MapEntryPrefetch, TheMapsAnExitLeadsToAreAskedForSoonAfterEntering) {
   ASSERT_FALSE(SharedImageCache().Knows(dusk));
   // Two seconds on the town map, no teleport made: the south gate leads to the meadow, whose
   // panorama is then already on its way.
-  const TPlayerOptions options =
+  const PlayerOptions options =
       ParseCommandLine({"--headless", "--game", game_.string(), "--start-map", "1", "--frames", "120"});
   platform::Platform platform = platform::CreateHeadlessPlatform();
   {
-    TFormLcfGameMain form(options, platform);
+    GameMain form(options, platform);
     form.Run();
   }
   EXPECT_TRUE(SharedImageCache().Knows(dusk));

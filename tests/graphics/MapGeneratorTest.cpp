@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "graphics/GR_ChipSet.h"
+#include "graphics/ChipSetGraphic.h"
 #include "graphics/MapGenerator.h"
-#include "shell/Random.h"
+#include "base/Random.h"
 
 namespace veskan {
 namespace {
 
-TLcfMapLayer Layer(int w, int h, uint16_t fill, uint16_t defaultTile = 0) {
-  TLcfMapLayer layer(defaultTile);
+MapLayer Layer(int w, int h, uint16_t fill, uint16_t defaultTile = 0) {
+  MapLayer layer(defaultTile);
   layer.Assign(w, h, std::vector<uint16_t>(static_cast<size_t>(w) * h, fill));
   return layer;
 }
 
-uint64_t Hash(const TLcfMapLayer& layer) {
+uint64_t Hash(const MapLayer& layer) {
   uint64_t h = 1469598103934665603ull;
   for (uint16_t t : layer.Tiles) h = (h ^ t) * 1099511628211ull;
   return h;
@@ -48,7 +48,7 @@ TEST(AutoTileShapes, PlacementFollowsTheNeighbours) {
       {"water among water of another kind has no edges", 1000, 0, 0},
   };
   for (const Case& c : cases) {
-    TLcfMapLayer layer = Layer(5, 5, c.around);
+    MapLayer layer = Layer(5, 5, c.around);
     layer.PendingTile = static_cast<uint16_t>(c.placed);
     PlaceTile(layer, nullptr, 2, 2);
     EXPECT_EQ(layer.TileAt(2, 2), c.expected) << c.what;
@@ -57,13 +57,13 @@ TEST(AutoTileShapes, PlacementFollowsTheNeighbours) {
 
 TEST(AutoTileShapes, WaterBoundaryFlagsTowardDeepWater) {
   // Water A with deep water above and to the left: boundary flag 1.
-  TLcfMapLayer layer = Layer(3, 3, 0);
+  MapLayer layer = Layer(3, 3, 0);
   layer.SetTileAt(1, 0, 2000);
   layer.SetTileAt(0, 1, 2000);
   UpdateAutoTile(layer, nullptr, 1, 1, 255, 0);
   EXPECT_EQ(layer.TileAt(1, 1), 50);
   // Deep water in the corner of a map that does not wrap counts the outside as shallow.
-  TLcfMapLayer deep = Layer(3, 3, 2000);
+  MapLayer deep = Layer(3, 3, 2000);
   UpdateAutoTile(deep, nullptr, 0, 0, 255, 2000);
   EXPECT_EQ((deep.TileAt(0, 0) - 2000) / 50 & 1, 1);
 }
@@ -73,10 +73,10 @@ TEST(MapGenerator, AnchorsGrowWithTheMapAndItsEvents) {
   EXPECT_EQ(GeneratorAnchorCount(80, 60, 3), 9u);
 }
 
-TGeneratorTiles LowerTiles() { return {5001, 5002, 5003, 5004, 5005, 5006}; }
+GeneratorTiles LowerTiles() { return {5001, 5002, 5003, 5004, 5005, 5006}; }
 
-TGeneratorTiles UpperTiles() {
-  TGeneratorTiles t{};
+GeneratorTiles UpperTiles() {
+  GeneratorTiles t{};
   t[0] = 10000;
   for (size_t i = 6; i < 18; ++i) t[i] = static_cast<uint16_t>(10001 + i);
   return t;
@@ -84,9 +84,9 @@ TGeneratorTiles UpperTiles() {
 
 TEST(MapGenerator, UpperLayerStaysEmptyOutsideTheOpenField) {
   for (int32_t mode : {0, 1, 2}) {
-    TLcfMapLayer upper = Layer(30, 20, 10005, 10000);
-    TRandom random(7);
-    TMapGeneratorSettings s;
+    MapLayer upper = Layer(30, 20, 10005, 10000);
+    Random random(7);
+    MapGeneratorSettings s;
     s.Mode = mode;
     GenerateLayer(upper, nullptr, true, s, UpperTiles(), {}, {}, {-1, -1}, random);
     for (uint16_t t : upper.Tiles) ASSERT_EQ(t, 10000) << "mode " << mode;
@@ -94,9 +94,9 @@ TEST(MapGenerator, UpperLayerStaysEmptyOutsideTheOpenField) {
 }
 
 TEST(MapGenerator, OpenFieldWithTallWallsStartsAtRowTwo) {
-  TLcfMapLayer lower = Layer(20, 15, 0);
-  TRandom random(3);
-  TMapGeneratorSettings s;
+  MapLayer lower = Layer(20, 15, 0);
+  Random random(3);
+  MapGeneratorSettings s;
   s.Mode = 3;
   s.TallWalls = true;
   GenerateLayer(lower, nullptr, false, s, LowerTiles(), {}, {}, {-1, -1}, random);
@@ -109,9 +109,9 @@ TEST(MapGenerator, OpenFieldWithTallWallsStartsAtRowTwo) {
 }
 
 TEST(MapGenerator, WallBorderKeepsTheRingExceptAtAnchors) {
-  TLcfMapLayer lower = Layer(20, 15, 0);
-  TRandom random(11);
-  TMapGeneratorSettings s;
+  MapLayer lower = Layer(20, 15, 0);
+  Random random(11);
+  MapGeneratorSettings s;
   s.Mode = 3;
   s.WallBorder = true;
   GenerateLayer(lower, nullptr, false, s, LowerTiles(), {}, {}, {0, 7}, random);
@@ -128,18 +128,18 @@ TEST(MapGenerator, WallBorderKeepsTheRingExceptAtAnchors) {
 }
 
 TEST(MapGenerator, TinyMapsKeepTheirLayers) {
-  TLcfMapLayer lower = Layer(2, 3, 5010);
-  TRandom random(1);
+  MapLayer lower = Layer(2, 3, 5010);
+  Random random(1);
   GenerateLayer(lower, nullptr, false, {}, LowerTiles(), {}, {}, {-1, -1}, random);
   for (uint16_t t : lower.Tiles) EXPECT_EQ(t, 5010);
 }
 
 TEST(MapGenerator, EventsOutsideTheGridAndThousandsOfCaveAnchorsStayInside) {
-  std::vector<TGridPoint> events;
+  std::vector<GridPoint> events;
   for (int i = 0; i < 3000; ++i) events.push_back({i % 7 == 0 ? -5 : i % 40, i % 9 == 0 ? 999 : i % 30});
-  TLcfMapLayer lower = Layer(40, 30, 0);
-  TRandom random(5);
-  TMapGeneratorSettings s;
+  MapLayer lower = Layer(40, 30, 0);
+  Random random(5);
+  MapGeneratorSettings s;
   s.Mode = 1;
   GenerateLayer(lower, nullptr, false, s, LowerTiles(), events, {}, {-1, -1}, random);
   EXPECT_EQ(lower.Tiles.size(), 40u * 30u);
@@ -158,9 +158,9 @@ TEST(MapGenerator, LayoutsOfFixedSeedsStayTheSame) {
                {3, 5, true, false}};
   std::string got;
   for (const Case& c : cases) {
-    TLcfMapLayer lower = Layer(40, 30, 0), upper = Layer(40, 30, 10000, 10000);
-    TRandom random(c.seed);
-    TMapGeneratorSettings s;
+    MapLayer lower = Layer(40, 30, 0), upper = Layer(40, 30, 10000, 10000);
+    Random random(c.seed);
+    MapGeneratorSettings s;
     s.Mode = c.mode;
     s.TallWalls = c.tall;
     s.PassageWidth = c.passage ? 1 : 0;

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <climits>
 
-#include "graphics/LGD_Picture.h"
-#include "graphics/LGD_Screen.h"
-#include "graphics/VireonBoard.h"
+#include "graphics/Picture.h"
+#include "graphics/ScreenEffects.h"
+#include "graphics/ScreenBoard.h"
 #include "map/MapFixtures.h"
 
 namespace veskan::test {
 namespace {
 
-TPictureValues At(double x, double y, int32_t magnification = 100) {
-  TPictureValues v;
+PictureValues At(double x, double y, int32_t magnification = 100) {
+  PictureValues v;
   v.X = x;
   v.Y = y;
   v.Magnification = magnification;
@@ -20,22 +20,22 @@ TPictureValues At(double x, double y, int32_t magnification = 100) {
 }
 
 // A picture shown with a crafted image (no file): index 1 + column (+ 10 x row when `rows`).
-TLcfgPictureItem& ShowCrafted(TLcfgPicture& pictures, int32_t id, int w, int h, const TPictureValues& v,
+Picture& ShowCrafted(Pictures& pictures, int32_t id, int w, int h, const PictureValues& v,
                               bool useTransparency = false) {
   pictures.Show(id, "crafted", v, false, useTransparency);
-  TLcfgPictureItem& p = *pictures.Item(id);
+  Picture& p = *pictures.Item(id);
   p.LoadBitmap(MakeBitmap(w, h, [](int x, int y) { return static_cast<uint8_t>(1 + x + 10 * y); }));
   return p;
 }
 
 TEST(Picture, MoveReachesItsTargetsInStraightSteps) {
-  TLcfgPicture pictures;
+  Pictures pictures;
   pictures.Show(3, "card", At(100, 50), false, false);
-  TPictureValues to = At(200, 10, 200);
+  PictureValues to = At(200, 10, 200);
   to.TopTransparency = 40;
   to.Red = 0;
   pictures.Move(3, to, 20);
-  TLcfgPictureItem& p = *pictures.Item(3);
+  Picture& p = *pictures.Item(3);
   p.Update();
   EXPECT_DOUBLE_EQ(p.Magnification, 105);
   EXPECT_DOUBLE_EQ(p.X, 105);
@@ -54,13 +54,13 @@ TEST(Picture, OpacityRoundsToNearestWithHalvesToEven) {
     int32_t opacity;
   } const cases[] = {{0, 255}, {50, 128}, {10, 230}, {30, 178}, {99, 3}, {100, 0}, {150, 0}, {-20, 255}};
   for (const auto& c : cases) {
-    TLcfgPictureItem p;
+    Picture p;
     p.TopTransparency = c.transparency;
     EXPECT_EQ(p.TopOpacity(), c.opacity) << c.transparency;
   }
   // Commands keep transparency inside 0..100.
-  TLcfgPicture pictures;
-  TPictureValues v = At(0, 0);
+  Pictures pictures;
+  PictureValues v = At(0, 0);
   v.TopTransparency = 300;
   v.BottomTransparency = -5;
   pictures.Show(1, "a", v, false, true);
@@ -69,7 +69,7 @@ TEST(Picture, OpacityRoundsToNearestWithHalvesToEven) {
 }
 
 TEST(Picture, IdsBeyondFiftyAreMadeOnFirstUseAndOutsideTheRangeDoNothing) {
-  TLcfgPicture pictures;
+  Pictures pictures;
   EXPECT_EQ(pictures.Count(), 50u);
   for (int32_t id : {0, -3, 1001, INT32_MAX}) {
     pictures.Show(id, "x", At(1, 1), false, false);
@@ -93,27 +93,27 @@ TEST(Picture, IdsBeyondFiftyAreMadeOnFirstUseAndOutsideTheRangeDoNothing) {
 }
 
 TEST(Picture, BothHalvesHaveTheirOwnSheetWithTheTransparentColour) {
-  TLcfgPicture pictures;
-  TLcfgPictureItem& p = ShowCrafted(pictures, 1, 3, 4, At(0, 0), true);
+  Pictures pictures;
+  Picture& p = ShowCrafted(pictures, 1, 3, 4, At(0, 0), true);
   EXPECT_TRUE(p.TopSheet.Transparent);
   EXPECT_EQ(p.TopSheet.Pixel(1, 1), 2 + 10);
   EXPECT_EQ(p.TopSheet.Pixel(1, 2), 0);
   EXPECT_EQ(p.BottomSheet.Pixel(1, 1), 0);
   EXPECT_EQ(p.BottomSheet.Pixel(1, 3), 2 + 30);
-  TLcfgPictureItem& q = ShowCrafted(pictures, 2, 3, 4, At(0, 0), false);
+  Picture& q = ShowCrafted(pictures, 2, 3, 4, At(0, 0), false);
   EXPECT_FALSE(q.TopSheet.Transparent);
   EXPECT_EQ(q.TopSheet.Pixel(1, 3), 2 + 30);
 }
 
 // The palette index drawn at (x, y), -1 for an untouched pixel.
-int IndexOn(const TVireonBoard& board, const TLcfgPictureItem& p, int x, int y) {
+int IndexOn(const ScreenBoard& board, const Picture& p, int x, int y) {
   return board.Pixel(x, y) == 0 ? -1 : IndexAt(board, p.TopSheet, x, y);
 }
 
 TEST(Picture, DrawsCentredAndZoomed) {
-  TLcfgPicture pictures;
-  TLcfgPictureItem& p = ShowCrafted(pictures, 1, 4, 2, At(10, 10));
-  TVireonBoard board(24, 24);
+  Pictures pictures;
+  Picture& p = ShowCrafted(pictures, 1, 4, 2, At(10, 10));
+  ScreenBoard board(24, 24);
   pictures.DrawAll(board);
   // Half sizes 2 and 1: the top-left corner lands on (8, 9).
   EXPECT_EQ(IndexOn(board, p, 8, 9), 1);
@@ -132,13 +132,13 @@ TEST(Picture, DrawsCentredAndZoomed) {
 }
 
 TEST(Picture, AQuarterTurnStandsAWidePictureUpright) {
-  TLcfgPicture pictures;
-  TPictureValues v = At(12, 12);
-  v.Effect = TLcfgPictureItem::kRotation;
+  Pictures pictures;
+  PictureValues v = At(12, 12);
+  v.Effect = Picture::kRotation;
   v.Strength = 0;
-  TLcfgPictureItem& p = ShowCrafted(pictures, 1, 8, 2, v);
+  Picture& p = ShowCrafted(pictures, 1, 8, 2, v);
   p.Angle = 64;
-  TVireonBoard board(24, 24);
+  ScreenBoard board(24, 24);
   pictures.DrawAll(board);
   int left = 24, right = -1, top = 24, bottom = -1;
   for (int y = 0; y < 24; ++y)
@@ -168,12 +168,12 @@ TEST(Picture, WaverShiftsEachRowAlongTheSine) {
     int shifts[4];
   } const cases[] = {{1, {0, 0, 1, 2}}, {2, {0, 1, 3, 4}}};
   for (const auto& c : cases) {
-    TLcfgPicture pictures;
-    TPictureValues v = At(10, 10);
-    v.Effect = TLcfgPictureItem::kWaver;
+    Pictures pictures;
+    PictureValues v = At(10, 10);
+    v.Effect = Picture::kWaver;
     v.Strength = c.strength;
-    TLcfgPictureItem& p = ShowCrafted(pictures, 1, 4, 4, v);
-    TVireonBoard board(24, 24);
+    Picture& p = ShowCrafted(pictures, 1, 4, 4, v);
+    ScreenBoard board(24, 24);
     pictures.DrawAll(board);
     for (int q = 0; q < 4; ++q) {
       const int y = 8 + q, x = 8 + c.shifts[q];
@@ -195,16 +195,16 @@ TEST(Picture, ARotationSwitchedOffTurnsUntilItIsUpright) {
       {6, 28},
   };
   for (const auto& c : cases) {
-    TLcfgPicture pictures;
-    TPictureValues v = At(0, 0);
-    v.Effect = TLcfgPictureItem::kRotation;
+    Pictures pictures;
+    PictureValues v = At(0, 0);
+    v.Effect = Picture::kRotation;
     v.Strength = 8;
     pictures.Show(1, "spin", v, false, false);
-    TLcfgPictureItem& p = *pictures.Item(1);
+    Picture& p = *pictures.Item(1);
     for (int i = 0; i < 4; ++i) p.Update();
     EXPECT_DOUBLE_EQ(p.Angle, 32);
     pictures.Move(1, At(0, 0), c.moveFrames);
-    EXPECT_EQ(p.Effect, TLcfgPictureItem::kNoEffect);
+    EXPECT_EQ(p.Effect, Picture::kNoEffect);
     int frames = 0;
     while (p.Angle != 0 && frames < 1000) p.Update(), ++frames;
     EXPECT_EQ(frames, c.framesToRest) << c.moveFrames;
@@ -212,18 +212,18 @@ TEST(Picture, ARotationSwitchedOffTurnsUntilItIsUpright) {
 }
 
 TEST(Picture, AnEndlessRotationStaysWithinOneTurn) {
-  TLcfgPicture pictures;
-  TPictureValues v = At(0, 0);
-  v.Effect = TLcfgPictureItem::kRotation;
+  Pictures pictures;
+  PictureValues v = At(0, 0);
+  v.Effect = Picture::kRotation;
   v.Strength = -7;
   pictures.Show(1, "spin", v, false, false);
-  TLcfgPictureItem& p = *pictures.Item(1);
+  Picture& p = *pictures.Item(1);
   for (int i = 0; i < 100000; ++i) p.Update();
   EXPECT_DOUBLE_EQ(p.Angle, -7.0 * 100000 + 256 * 2734);
 }
 
 TEST(Picture, MapFixedPicturesKeepToTheMap) {
-  TLcfgPicture pictures;
+  Pictures pictures;
   pictures.Show(1, "sign", At(100, 100), true, false);
   pictures.Show(2, "hud", At(100, 100), false, false);
   pictures.ScrollRight(256);
@@ -239,15 +239,15 @@ TEST(Picture, MapFixedPicturesKeepToTheMap) {
 }
 
 TEST(Picture, FlashOfTheScreenReachesPicturesButItsToneDoesNot) {
-  TLcfgScreen screen(1);
+  ScreenEffects screen(1);
   screen.SetTone(0, 0, 0, 100, 0);
-  screen.Flash(31, 0, 0, 16, 60, TLcfgScreen::kFlashOnce);
-  TLcfgPicture pictures;
+  screen.Flash(31, 0, 0, 16, 60, ScreenEffects::kFlashOnce);
+  Pictures pictures;
   pictures.SetScreen(&screen);
-  TPictureValues v = At(5, 5);
+  PictureValues v = At(5, 5);
   v.Green = 50;
-  TLcfgPictureItem& p = ShowCrafted(pictures, 1, 2, 2, v);
-  TVireonBoard board(10, 10);
+  Picture& p = ShowCrafted(pictures, 1, 2, 2, v);
+  ScreenBoard board(10, 10);
   pictures.DrawAll(board);
   EXPECT_EQ(p.TopSheet.ScreenColor.Red(), 100);
   EXPECT_EQ(p.TopSheet.ScreenColor.Green(), 50);

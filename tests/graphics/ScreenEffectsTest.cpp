@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "graphics/LGD_Screen.h"
-#include "graphics/VireonBoard.h"
-#include "shell/Random.h"
+#include "graphics/ScreenEffects.h"
+#include "graphics/ScreenBoard.h"
+#include "base/Random.h"
 
 namespace veskan::test {
 namespace {
 
 TEST(ScreenTone, MovesInAStraightLineAndReachesTheTarget) {
-  TLcfgScreen screen(1);
+  ScreenEffects screen(1);
   screen.SetTone(0, 200, 100, 0, 60);
   for (int frame = 1; frame <= 60; ++frame) {
     screen.Update();
@@ -31,12 +31,12 @@ TEST(ScreenTone, MovesInAStraightLineAndReachesTheTarget) {
 }
 
 TEST(ScreenTone, GoesIntoEveryScreenSheetRounded) {
-  TLcfgScreen screen(1);
+  ScreenEffects screen(1);
   screen.SetTone(0, 100, 100, 100, 4);
   screen.Update();  // 100 - 100/4 = 75
-  screen.Flash(31, 0, 10, 31, 12, TLcfgScreen::kFlashOnce);
+  screen.Flash(31, 0, 10, 31, 12, ScreenEffects::kFlashOnce);
   screen.Update();  // tone 100 - 2 * 25 = 50; flash 31 - 31/12 = 28.4
-  TVireonSheet sheet(1, 1);
+  Sheet sheet(1, 1);
   screen.ApplyScreenColor(sheet);
   EXPECT_EQ(sheet.ScreenColor.Red(), 50);
   EXPECT_EQ(sheet.ScreenColor.FlashRed(), 31);
@@ -45,22 +45,22 @@ TEST(ScreenTone, GoesIntoEveryScreenSheetRounded) {
 }
 
 TEST(ScreenFlash, FadesLinearlyAndARepeatingOneStartsAgain) {
-  for (int mode : {TLcfgScreen::kFlashOnce, TLcfgScreen::kFlashRepeat}) {
-    TLcfgScreen screen(1);
+  for (int mode : {ScreenEffects::kFlashOnce, ScreenEffects::kFlashRepeat}) {
+    ScreenEffects screen(1);
     screen.Flash(31, 31, 31, 31, 12, mode);
     for (int frame = 1; frame < 12; ++frame) {
       screen.Update();
       EXPECT_NEAR(screen.FlashLevel, 31.0 * (12 - frame) / 12, 1e-9) << "frame " << frame;
     }
     screen.Update();
-    EXPECT_EQ(screen.FlashLevelNow(), mode == TLcfgScreen::kFlashRepeat ? 31 : 0);
-    EXPECT_EQ(screen.FlashFrames, mode == TLcfgScreen::kFlashRepeat ? 12 : 0);
+    EXPECT_EQ(screen.FlashLevelNow(), mode == ScreenEffects::kFlashRepeat ? 31 : 0);
+    EXPECT_EQ(screen.FlashFrames, mode == ScreenEffects::kFlashRepeat ? 12 : 0);
   }
 }
 
 TEST(ScreenFlash, StopEndsARepeatingFlash) {
-  TLcfgScreen screen(1);
-  screen.Flash(31, 0, 0, 20, 6, TLcfgScreen::kFlashRepeat);
+  ScreenEffects screen(1);
+  screen.Flash(31, 0, 0, 20, 6, ScreenEffects::kFlashRepeat);
   for (int i = 0; i < 20; ++i) screen.Update();
   screen.StopFlash();
   screen.Update();
@@ -70,8 +70,8 @@ TEST(ScreenFlash, StopEndsARepeatingFlash) {
 }
 
 TEST(ScreenEffects, OutOfRangeValuesAreKeptInRange) {
-  TLcfgScreen screen(1);
-  screen.Flash(40, -3, 99, 50, -60, TLcfgScreen::kFlashOnce);
+  ScreenEffects screen(1);
+  screen.Flash(40, -3, 99, 50, -60, ScreenEffects::kFlashOnce);
   EXPECT_EQ(screen.FlashColor[0], 31);
   EXPECT_EQ(screen.FlashColor[1], 0);
   EXPECT_EQ(screen.FlashColor[2], 31);
@@ -85,7 +85,7 @@ TEST(ScreenEffects, OutOfRangeValuesAreKeptInRange) {
   EXPECT_EQ(screen.Tone(1), 200);
   EXPECT_EQ(screen.ToneFrames, 0);
 
-  screen.Shake(5, 5, -12, TLcfgScreen::kShakeOnce);
+  screen.Shake(5, 5, -12, ScreenEffects::kShakeOnce);
   EXPECT_EQ(screen.ShakeFrames, 0);
 
   struct {
@@ -95,15 +95,15 @@ TEST(ScreenEffects, OutOfRangeValuesAreKeptInRange) {
     screen.SetWeather(w.kind, w.strength);
     EXPECT_EQ(screen.Weather, w.wantKind) << w.kind;
     EXPECT_EQ(screen.WeatherStrength, w.wantStrength) << w.strength;
-    TVireonBoard board(320, 240);
+    ScreenBoard board(320, 240);
     screen.Update();
     screen.DrawWeather(board);  // no table overrun under the sanitizers
   }
 }
 
 TEST(ScreenShake, NeverMovesFurtherThanItsStepAndSettles) {
-  TLcfgScreen screen(1);
-  screen.Shake(5, 5, 600, TLcfgScreen::kShakeOnce);
+  ScreenEffects screen(1);
+  screen.Shake(5, 5, 600, ScreenEffects::kShakeOnce);
   int previous = 0, widest = 0;
   for (int frame = 0; frame < 600; ++frame) {
     screen.Update();
@@ -118,8 +118,8 @@ TEST(ScreenShake, NeverMovesFurtherThanItsStepAndSettles) {
 }
 
 TEST(ScreenShake, StopEndsAnEndlessShake) {
-  TLcfgScreen screen(1);
-  screen.Shake(9, 9, 0, TLcfgScreen::kShakeEndless);
+  ScreenEffects screen(1);
+  screen.Shake(9, 9, 0, ScreenEffects::kShakeEndless);
   for (int i = 0; i < 30; ++i) screen.Update();
   EXPECT_GT(screen.ShakeFrames, 60000);
   screen.StopShake();
@@ -130,16 +130,16 @@ TEST(ScreenShake, StopEndsAnEndlessShake) {
 
 TEST(Weather, DeadRainDropsAreRebornFromTheWeatherGenerator) {
   constexpr uint32_t kSeed = 12345;
-  TLcfgScreen screen(kSeed);
+  ScreenEffects screen(kSeed);
   // The generator as the screen used it: the fog tile, then a new game's particles.
-  TRandom expected(kSeed);
+  Random expected(kSeed);
   for (int i = 0; i < 256; ++i) expected.Next(3);
-  for (int i = 0; i < TLcfgScreen::kParticleCount; ++i) expected.Next(40), expected.Next(320), expected.Next(160);
+  for (int i = 0; i < ScreenEffects::kParticleCount; ++i) expected.Next(40), expected.Next(320), expected.Next(160);
   for (auto& p : screen.Particles) p.Life = 0;
   screen.Particles[0].Life = 3;
   screen.Particles[0].X = 50;
   screen.Particles[0].Y = 60;
-  screen.SetWeather(TLcfgScreen::kRain, 2);
+  screen.SetWeather(ScreenEffects::kRain, 2);
   screen.Update();
   EXPECT_EQ(screen.Particles[0].Life, 2);
   EXPECT_EQ(screen.Particles[0].X, 49);
@@ -162,7 +162,7 @@ TEST(Weather, DeadRainDropsAreRebornFromTheWeatherGenerator) {
 }
 
 // The board columns where a single raindrop drew anything.
-std::vector<int> LitColumns(const TVireonBoard& board) {
+std::vector<int> LitColumns(const ScreenBoard& board) {
   std::vector<int> columns;
   for (int x = 0; x < board.Width(); ++x)
     for (int y = 0; y < board.Height(); ++y)
@@ -174,14 +174,14 @@ std::vector<int> LitColumns(const TVireonBoard& board) {
 }
 
 TEST(Weather, RainKeepsToTheMapWhenTheViewScrolls) {
-  TLcfgScreen screen(7);
-  screen.SetWeather(TLcfgScreen::kRain, 0);
+  ScreenEffects screen(7);
+  screen.SetWeather(ScreenEffects::kRain, 0);
   for (auto& p : screen.Particles) p.Life = 0;
   auto& drop = screen.Particles[0];
   drop.Life = 6;
   drop.X = 100;
   drop.Y = 40;
-  TVireonBoard before(320, 240), after(320, 240);
+  ScreenBoard before(320, 240), after(320, 240);
   screen.DrawWeather(before);
   screen.ScrollRight(256);  // the view moved 16 pixels right
   screen.DrawWeather(after);
@@ -195,16 +195,16 @@ TEST(Weather, RainKeepsToTheMapWhenTheViewScrolls) {
 
 TEST(Weather, StrengthDecidesHowManyDropsAreDrawn) {
   for (int strength = 0; strength <= 2; ++strength) {
-    TLcfgScreen screen(3);
-    screen.SetWeather(TLcfgScreen::kRain, strength);
+    ScreenEffects screen(3);
+    screen.SetWeather(ScreenEffects::kRain, strength);
     // Every drop alive at its own column, well apart from the others' streaks.
-    for (int i = 0; i < TLcfgScreen::kParticleCount; ++i) {
+    for (int i = 0; i < ScreenEffects::kParticleCount; ++i) {
       auto& p = screen.Particles[static_cast<size_t>(i)];
       p.Life = 12;
       p.X = 3 * i % 320;
       p.Y = 0;
     }
-    TVireonBoard board(320, 240);
+    ScreenBoard board(320, 240);
     screen.DrawWeather(board);
     int topPixels = 0;  // each drop's streak starts at its column + 5 on row 0
     for (int x = 0; x < 320; ++x) topPixels += board.Pixel(x, 0) != 0;

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "graphics/VireonSheet.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 namespace {
 
 // Pixels 1, 2, 3, ... row by row, and a palette entry to see it taken.
-TVireonBitmap Numbered(int w, int h) {
-  TVireonBitmap b;
+DecodedImage Numbered(int w, int h) {
+  DecodedImage b;
   b.Width = w;
   b.Height = h;
   b.Pixels.resize(static_cast<size_t>(w) * h);
@@ -20,7 +20,7 @@ TVireonBitmap Numbered(int w, int h) {
   return b;
 }
 
-std::vector<uint8_t> Pixels(const TVireonSheet& s) {
+std::vector<uint8_t> Pixels(const Sheet& s) {
   std::vector<uint8_t> v;
   for (int y = 0; y < s.Height(); ++y) v.insert(v.end(), s.ScanLine(y), s.ScanLine(y) + s.Width());
   return v;
@@ -42,12 +42,12 @@ TEST(LoadRowsFromBitmap, KeepsTheRowsAskedForAndClearsTheOthers) {
       {"a buffer shorter than the size", 0, 3, 3, {1, 2, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    TVireonBitmap b = Numbered(2, 3);
+    DecodedImage b = Numbered(2, 3);
     b.Pixels.resize(c.bufferBytes);
-    TVireonSheet s(5, 5);
+    Sheet s(5, 5);
     s.FillArea(s.GetBounds(), 9);
     s.LoadRowsFromBitmap(b, c.first, c.end);
-    EXPECT_EQ(s.GetBounds(), (TRect{0, 0, 2, 3})) << c.what;
+    EXPECT_EQ(s.GetBounds(), (Rect{0, 0, 2, 3})) << c.what;
     EXPECT_EQ(Pixels(s), c.expected) << c.what;
     EXPECT_EQ(s.Palette[3], b.Palette[3]) << c.what;
     EXPECT_EQ(s.ColorTable[3], PackRgb565(31, 0, 31)) << c.what;
@@ -55,8 +55,8 @@ TEST(LoadRowsFromBitmap, KeepsTheRowsAskedForAndClearsTheOthers) {
 }
 
 TEST(LoadRowsFromBitmap, SameAsAutoSizedLoadForTheWholeBitmap) {
-  const TVireonBitmap b = Numbered(4, 3);
-  TVireonSheet whole, rows(4, 3);
+  const DecodedImage b = Numbered(4, 3);
+  Sheet whole, rows(4, 3);
   whole.AutoSize = true;
   whole.LoadFromBitmap(b);
   rows.FillArea(rows.GetBounds(), 7);

@@ -3,20 +3,20 @@
 #include <cstring>
 
 #include "GraphicsFixtures.h"
-#include "graphics/VireonSheet.h"
-#include "shell/Errors.h"
+#include "graphics/Sheet.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
 
-std::vector<uint8_t> Pixels(const TVireonSheet& s) {
+std::vector<uint8_t> Pixels(const Sheet& s) {
   std::vector<uint8_t> v;
   for (int y = 0; y < s.Height(); ++y) v.insert(v.end(), s.ScanLine(y), s.ScanLine(y) + s.Width());
   return v;
 }
 
 // Rows given as strings of digits, one index per character.
-void SetRows(TVireonSheet& s, std::initializer_list<const char*> rows) {
+void SetRows(Sheet& s, std::initializer_list<const char*> rows) {
   int y = 0;
   for (const char* row : rows) {
     s.SetSize(static_cast<int>(std::strlen(row)), static_cast<int>(rows.size()));
@@ -31,8 +31,8 @@ std::vector<uint8_t> Digits(const char* text) {
   return v;
 }
 
-TVireonBitmap Bitmap8(int w, int h) {
-  TVireonBitmap b;
+DecodedImage Bitmap8(int w, int h) {
+  DecodedImage b;
   b.Width = w;
   b.Height = h;
   b.Pixels.resize(static_cast<size_t>(w) * h);
@@ -42,7 +42,7 @@ TVireonBitmap Bitmap8(int w, int h) {
 }
 
 TEST(SheetSize, SameSizeKeepsPixelsOtherSizeClearsThem) {
-  TVireonSheet s(3, 2);
+  Sheet s(3, 2);
   EXPECT_EQ(Pixels(s), std::vector<uint8_t>(6, 0));
   s.ScanLine(1)[2] = 7;
   s.SetSize(3, 2);
@@ -51,52 +51,52 @@ TEST(SheetSize, SameSizeKeepsPixelsOtherSizeClearsThem) {
   EXPECT_EQ(Pixels(s), std::vector<uint8_t>(6, 0));
   s.SetSize(-4, 5);
   EXPECT_EQ(s.Width(), 0);
-  EXPECT_EQ(s.GetBounds(), (TRect{0, 0, 0, 5}));
+  EXPECT_EQ(s.GetBounds(), (Rect{0, 0, 0, 5}));
 }
 
 TEST(SheetSize, ClearKeepsSizeFreeImageDropsIt) {
-  TVireonSheet s(2, 2);
+  Sheet s(2, 2);
   s.ScanLine(0)[0] = 4;
   s.Palette[9] = {1, 2, 3, 4};
   s.ColorTable[9] = 99;
   s.Clear();
-  EXPECT_EQ(s.GetBounds(), (TRect{0, 0, 2, 2}));
+  EXPECT_EQ(s.GetBounds(), (Rect{0, 0, 2, 2}));
   EXPECT_EQ(Pixels(s), std::vector<uint8_t>(4, 0));
-  EXPECT_EQ(s.Palette[9], TPaletteEntry{});
+  EXPECT_EQ(s.Palette[9], PaletteEntry{});
   EXPECT_EQ(s.ColorTable[9], 0);
   s.FreeImage();
-  EXPECT_EQ(s.GetBounds(), (TRect{0, 0, 0, 0}));
+  EXPECT_EQ(s.GetBounds(), (Rect{0, 0, 0, 0}));
 }
 
 TEST(SheetPalette, SetPaletteEntryLeavesFlagsAndTable) {
-  TVireonSheet s;
+  Sheet s;
   s.Palette[5].Flags = 3;
   s.SetPaletteEntry(5, 10, 20, 30);
-  EXPECT_EQ(s.Palette[5], (TPaletteEntry{10, 20, 30, 3}));
+  EXPECT_EQ(s.Palette[5], (PaletteEntry{10, 20, 30, 3}));
   EXPECT_EQ(s.ColorTable[5], 0);
 }
 
 TEST(LoadFromBitmap, TruecolourIsRefusedWithTheStoredMessage) {
-  TVireonSheet s(2, 2);
+  Sheet s(2, 2);
   s.ScanLine(0)[0] = 6;
-  TVireonBitmap b = Bitmap8(2, 2);
+  DecodedImage b = Bitmap8(2, 2);
   b.BitsPerPixel = 24;
   try {
     s.LoadFromBitmap(b);
     FAIL() << "no exception";
-  } catch (const EVeskanError& e) {
+  } catch (const GameError& e) {
     EXPECT_STREQ(e.what(), "Inavlid image format");
   }
   EXPECT_EQ(s.Pixel(0, 0), 6);
 }
 
 TEST(LoadFromBitmap, AutoSizeTakesImageSizeAndPalette) {
-  TVireonSheet s;
+  Sheet s;
   s.AutoSize = true;
   s.LoadFromBitmap(Bitmap8(3, 2));
-  EXPECT_EQ(s.GetBounds(), (TRect{0, 0, 3, 2}));
+  EXPECT_EQ(s.GetBounds(), (Rect{0, 0, 3, 2}));
   EXPECT_EQ(Pixels(s), Digits("123456"));
-  EXPECT_EQ(s.Palette[3], (TPaletteEntry{248, 0, 248, 0}));
+  EXPECT_EQ(s.Palette[3], (PaletteEntry{248, 0, 248, 0}));
   EXPECT_EQ(s.ColorTable[3], PackRgb565(31, 0, 31));
 }
 
@@ -112,7 +112,7 @@ TEST(LoadFromBitmap, OriginCopiesTheOverlapAndKeepsTheRest) {
       {2, 2, 0, -2, "9999"},
   };
   for (const auto& c : cases) {
-    TVireonSheet s(c.sheetW, c.sheetH);
+    Sheet s(c.sheetW, c.sheetH);
     s.FillArea(s.GetBounds(), 9);
     s.LoadFromBitmap(Bitmap8(3, 3), c.originX, c.originY);
     EXPECT_EQ(Pixels(s), Digits(c.expected)) << c.originX << "," << c.originY;
@@ -120,15 +120,15 @@ TEST(LoadFromBitmap, OriginCopiesTheOverlapAndKeepsTheRest) {
 }
 
 TEST(LoadFromBitmap, ShortPixelBufferCopiesOnlyTheRowsItHolds) {
-  TVireonBitmap b = Bitmap8(2, 3);
+  DecodedImage b = Bitmap8(2, 3);
   b.Pixels.resize(3);  // one whole row and half of the next
-  TVireonSheet s(2, 3);
+  Sheet s(2, 3);
   s.LoadFromBitmap(b);
   EXPECT_EQ(Pixels(s), Digits("120000"));
 }
 
 TEST(MirrorHorizontal, ReversesEveryRow) {
-  TVireonSheet s;
+  Sheet s;
   SetRows(s, {"123", "450"});
   s.MirrorHorizontal();
   EXPECT_EQ(Pixels(s), Digits("321054"));
@@ -138,10 +138,10 @@ TEST(MirrorHorizontal, ReversesEveryRow) {
 }
 
 TEST(SheetAreas, ClearSolidAndSameTreatTheOutsideAsIndexZero) {
-  TVireonSheet s;
+  Sheet s;
   SetRows(s, {"1100", "1100", "0012", "0012"});
   struct Case {
-    TRect rect;
+    Rect rect;
     bool clear, solid;
   } cases[] = {
       {{0, 0, 2, 2}, false, true},
@@ -161,7 +161,7 @@ TEST(SheetAreas, ClearSolidAndSameTreatTheOutsideAsIndexZero) {
         << c.rect.Left << "," << c.rect.Top << "," << c.rect.Right << "," << c.rect.Bottom;
   }
   struct Pair {
-    TRect a, b;
+    Rect a, b;
     bool same;
   } pairs[] = {
       {{0, 0, 2, 2}, {0, 0, 2, 2}, true},
@@ -178,18 +178,18 @@ TEST(SheetAreas, ClearSolidAndSameTreatTheOutsideAsIndexZero) {
 }
 
 TEST(SheetAreas, FillAreaIsClipped) {
-  TVireonSheet s(3, 2);
+  Sheet s(3, 2);
   s.FillArea({-5, 1, 2, 99}, 4);
   s.FillArea({INT32_MIN, INT32_MIN, INT32_MIN + 1, INT32_MIN + 1}, 8);
   EXPECT_EQ(Pixels(s), Digits("000440"));
 }
 
 TEST(CopyFrom, CopiesIndicesClippedOnBothSheets) {
-  TVireonSheet src;
+  Sheet src;
   SetRows(src, {"123", "456"});
   struct Case {
     int x, y;
-    TRect rect;
+    Rect rect;
     const char* expected;  // 4x2 destination filled with 9s first
   } cases[] = {
       {0, 0, {0, 0, 3, 2}, "12394569"},
@@ -202,7 +202,7 @@ TEST(CopyFrom, CopiesIndicesClippedOnBothSheets) {
       {INT32_MAX, INT32_MIN, {INT32_MIN, 0, INT32_MAX, 2}, "99999999"},
   };
   for (const auto& c : cases) {
-    TVireonSheet dst(4, 2);
+    Sheet dst(4, 2);
     dst.FillArea(dst.GetBounds(), 9);
     dst.CopyFrom(c.x, c.y, src, c.rect);
     EXPECT_EQ(Pixels(dst), Digits(c.expected)) << c.x << "," << c.y;
@@ -210,20 +210,20 @@ TEST(CopyFrom, CopiesIndicesClippedOnBothSheets) {
 }
 
 TEST(CopyFrom, TransparentSourceSkipsIndexZeroAndPalettesStay) {
-  TVireonSheet src;
+  Sheet src;
   SetRows(src, {"102", "030"});
   src.Transparent = true;
   src.Palette[1] = {1, 1, 1, 1};
-  TVireonSheet dst(3, 2);
+  Sheet dst(3, 2);
   dst.FillArea(dst.GetBounds(), 7);
   dst.CopyFrom(0, 0, src, src.GetBounds());
   EXPECT_EQ(Pixels(dst), Digits("172737"));
-  EXPECT_EQ(dst.Palette[1], TPaletteEntry{});
+  EXPECT_EQ(dst.Palette[1], PaletteEntry{});
 }
 
 TEST(CopyFrom, OverlappingCopyWithinOneSheetReadsTheOriginal) {
   for (bool transparent : {false, true}) {
-    TVireonSheet s;
+    Sheet s;
     SetRows(s, {"1234", "5678", "9123"});
     s.Transparent = transparent;
     s.CopyFrom(1, 1, s, {0, 0, 3, 2});

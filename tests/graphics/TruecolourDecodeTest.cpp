@@ -8,14 +8,14 @@
 #include "graphics/ImageLoader.h"
 #include "graphics/ImageQuantize.h"
 #include "graphics/PngWriter.h"
-#include "graphics/VireonPng.h"
-#include "shell/Log.h"
+#include "graphics/PngImage.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
 
-TVireonBitmap Rgb(int w, int h) {
-  TVireonBitmap b;
+DecodedImage Rgb(int w, int h) {
+  DecodedImage b;
   b.Width = w;
   b.Height = h;
   b.BitsPerPixel = 24;
@@ -38,10 +38,10 @@ std::span<const uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-TVireonBitmap ThroughLibpng(const std::string& file) {
-  TVireonBitmap palette;
-  TRgbaImage rgba;
-  TVireonPng::ReadPngAnyKind(Bytes(file), palette, rgba);
+DecodedImage ThroughLibpng(const std::string& file) {
+  DecodedImage palette;
+  RgbaImage rgba;
+  PngImage::ReadPngAnyKind(Bytes(file), palette, rgba);
   return QuantizeToPalette(rgba);
 }
 
@@ -49,9 +49,9 @@ TEST(TruecolourDecode, WithoutAColourKeyGivesTheGeneralDecodersPicture) {
   Log::SetQuiet(true);
   for (auto [w, h] : {std::pair{90, 70}, std::pair{300, 2}, std::pair{1, 1}}) {
     const std::string file = EncodePng(Rgb(w, h), 997);  // image data split over many chunks
-    TVireonBitmap decoded;
+    DecodedImage decoded;
     DecodeImage(decoded, Bytes(file), "rgb.png", false);
-    const TVireonBitmap expected = ThroughLibpng(file);
+    const DecodedImage expected = ThroughLibpng(file);
     EXPECT_EQ(decoded.BitsPerPixel, 8);
     EXPECT_TRUE(decoded.Pixels == expected.Pixels) << w << "x" << h;
     EXPECT_TRUE(decoded.Palette == expected.Palette) << w << "x" << h;
@@ -60,12 +60,12 @@ TEST(TruecolourDecode, WithoutAColourKeyGivesTheGeneralDecodersPicture) {
 
 TEST(TruecolourDecode, AColourKeyStillBecomesIndexZero) {
   Log::SetQuiet(true);
-  const TVireonBitmap image = Rgb(40, 30);
+  const DecodedImage image = Rgb(40, 30);
   // The pixel at (4, 2): red 198, green 10, blue 20 (the rows are blue, green, red).
   const std::string file = WithColourKey(EncodePng(image), 198, 10, 20);
-  TVireonBitmap decoded;
+  DecodedImage decoded;
   DecodeImage(decoded, Bytes(file), "keyed.png", false);
-  const TVireonBitmap expected = ThroughLibpng(file);
+  const DecodedImage expected = ThroughLibpng(file);
   EXPECT_EQ(decoded.Row(2)[4], 0);
   EXPECT_NE(decoded.Row(2)[5], 0);
   EXPECT_TRUE(decoded.Pixels == expected.Pixels);

@@ -2,9 +2,9 @@
 
 #include "input/MultiInput.h"
 #include "platform/IniFile.h"
-#include "graphics/VireonDraw.h"
-#include "shell/ConfigCheck.h"
-#include "shell/Errors.h"
+#include "graphics/Display.h"
+#include "app/ConfigCheck.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
@@ -29,7 +29,7 @@ TEST(MultiInput, DefaultKeyMapGivesEachInput) {
       {Key::PadPoint, liPoint},
   };
   for (const Case& c : cases) {
-    TMultiInput in;
+    MultiInput in;
     in.HandleEvent(KeyEvent(c.key, true));
     in.Poll();
     EXPECT_TRUE(in.IsHeld(c.input)) << platform::KeyName(c.key);
@@ -38,7 +38,7 @@ TEST(MultiInput, DefaultKeyMapGivesEachInput) {
 }
 
 TEST(MultiInput, PressAndReleaseBetweenPollsStillCountsOnce) {
-  TMultiInput in;
+  MultiInput in;
   in.HandleEvent(KeyEvent(Key::Z, true));
   in.HandleEvent(KeyEvent(Key::Z, false));
   in.Poll();
@@ -55,7 +55,7 @@ TEST(MultiInput, TapBetweenPollsMovesLikeAShortHold) {
       {Key::Return, liDecision, 0},
   };
   for (const Case& c : cases) {
-    TMultiInput in;
+    MultiInput in;
     in.HandleEvent(KeyEvent(c.key, true));
     in.HandleEvent(KeyEvent(c.key, false));
     in.Poll();
@@ -67,7 +67,7 @@ TEST(MultiInput, TapBetweenPollsMovesLikeAShortHold) {
     EXPECT_EQ(in.Direction, 0) << platform::KeyName(c.key);
   }
   // A held direction wins over a tap of another.
-  TMultiInput in;
+  MultiInput in;
   in.HandleEvent(KeyEvent(Key::Left, true));
   in.HandleEvent(KeyEvent(Key::Up, true));
   in.HandleEvent(KeyEvent(Key::Up, false));
@@ -76,7 +76,7 @@ TEST(MultiInput, TapBetweenPollsMovesLikeAShortHold) {
 }
 
 TEST(MultiInput, HeldKeyRepeatsOnFirstFrameThenEveryFourFromTheTwentyFourth) {
-  TMultiInput in;
+  MultiInput in;
   in.HandleEvent(KeyEvent(Key::Return, true));
   std::vector<int> repeats;
   for (int frame = 1; frame <= 40; ++frame) {
@@ -87,7 +87,7 @@ TEST(MultiInput, HeldKeyRepeatsOnFirstFrameThenEveryFourFromTheTwentyFourth) {
 }
 
 TEST(MultiInput, LaterAxisWinsTheDirection) {
-  TMultiInput in;
+  MultiInput in;
   in.HandleEvent(KeyEvent(Key::Left, true));
   in.Poll();
   EXPECT_EQ(in.Direction, 4);
@@ -104,7 +104,7 @@ TEST(MultiInput, LaterAxisWinsTheDirection) {
 }
 
 TEST(MultiInput, AltHidesTheKeyboardButNotShift) {
-  TMultiInput in;
+  MultiInput in;
   in.HandleEvent(KeyEvent(Key::LAlt, true));
   in.HandleEvent(KeyEvent(Key::Return, true));
   in.HandleEvent(KeyEvent(Key::LShift, true));
@@ -117,7 +117,7 @@ TEST(MultiInput, AltHidesTheKeyboardButNotShift) {
 }
 
 TEST(MultiInput, LosingFocusClearsEverything) {
-  TMultiInput in;
+  MultiInput in;
   in.HandleEvent(KeyEvent(Key::Z, true));
   InputEvent lost;
   lost.type = InputEvent::Type::FocusLost;
@@ -128,7 +128,7 @@ TEST(MultiInput, LosingFocusClearsEverything) {
 }
 
 TEST(MultiInput, ControllerButtonsAndStick) {
-  TMultiInput in;
+  MultiInput in;
   InputEvent button;
   button.type = InputEvent::Type::ButtonDown;
   button.code = static_cast<int>(platform::ControllerButton::B);
@@ -149,11 +149,11 @@ TEST(MultiInput, ControllerButtonsAndStick) {
 
 TEST(MultiInput, RemappingFromConfig) {
   auto ini = platform::IniFile::Parse("[keys]\ndecision = a, F1\n[controller]\ncancel = y\n", "config.ini");
-  TMultiInput in;
+  MultiInput in;
   in.LoadMapping(ini, "config.ini");
   struct Case { Key key; bool decides; } cases[] = {{Key::A, true}, {Key::F1, true}, {Key::Z, false}, {Key::Return, false}};
   for (const Case& c : cases) {
-    TMultiInput copy = in;
+    MultiInput copy = in;
     copy.HandleEvent(KeyEvent(c.key, true));
     copy.Poll();
     EXPECT_EQ(copy.IsHeld(liDecision), c.decides) << platform::KeyName(c.key);
@@ -168,17 +168,17 @@ TEST(MultiInput, RemappingFromConfig) {
 
 TEST(MultiInput, RemappingRejectsUnknownNames) {
   for (const char* text : {"[keys]\ndecision = nosuchkey\n", "[controller]\ncancel = q\n"}) {
-    TMultiInput in;
-    EXPECT_THROW(in.LoadMapping(platform::IniFile::Parse(text, "c.ini"), "c.ini"), EUsageError) << text;
+    MultiInput in;
+    EXPECT_THROW(in.LoadMapping(platform::IniFile::Parse(text, "c.ini"), "c.ini"), UsageError) << text;
   }
 }
 
 TEST(MultiInput, BlankBindingIsAnErrorNamingTheLine) {
-  TMultiInput in;
+  MultiInput in;
   try {
     in.LoadMapping(platform::IniFile::Parse("[keys]\ncancel = x\ndecision =\n", "c.ini"), "c.ini");
     ADD_FAILURE() << "a blank binding was taken";
-  } catch (const EUsageError& e) {
+  } catch (const UsageError& e) {
     EXPECT_STREQ(e.what(), "c.ini:3: [keys] decision: no key given (an input needs at least one key)");
   }
 }
@@ -200,7 +200,7 @@ TEST(ConfigWarnings, NameFileAndLineForWhatThePlayerIgnores) {
       "[game:Lantern]\n"     // 13
       "encodnig = cp1250\n";  // 14 a typo there too
   const auto ini = platform::IniFile::Parse(text, "c.ini");
-  TMultiInput in;
+  MultiInput in;
   in.LoadMapping(ini, "c.ini");
   const std::vector<std::string> want = {
       "c.ini:2: [keys] unknown key \"decison\" (ignored)",
@@ -209,13 +209,13 @@ TEST(ConfigWarnings, NameFileAndLineForWhatThePlayerIgnores) {
       "c.ini:14: [game:Lantern] unknown key \"encodnig\" (ignored)",
       "c.ini:3: [keys] key \"z\" is bound to both decision and cancel",
   };
-  EXPECT_EQ(ConfigWarnings(ini, "c.ini", in.Keys(), TDisplayKeys{}), want);
+  EXPECT_EQ(ConfigWarnings(ini, "c.ini", in.Keys(), DisplayKeys{}), want);
   // The defaults alone say nothing, though the numeric pad serves both numbers and directions.
-  TMultiInput plain;
-  EXPECT_TRUE(ConfigWarnings(platform::IniFile::Parse("", "d.ini"), "d.ini", plain.Keys(), TDisplayKeys{}).empty());
+  MultiInput plain;
+  EXPECT_TRUE(ConfigWarnings(platform::IniFile::Parse("", "d.ini"), "d.ini", plain.Keys(), DisplayKeys{}).empty());
   // A display key on a game input.
   const auto clash = platform::IniFile::Parse("[keys]\nscreenshot = space\n", "e.ini");
-  TDisplayKeys display;
+  DisplayKeys display;
   display.Screenshot = Key::Space;
   EXPECT_EQ(ConfigWarnings(clash, "e.ini", plain.Keys(), display),
             std::vector<std::string>{"e.ini:2: [keys] key \"space\" is bound to both decision and screenshot"});

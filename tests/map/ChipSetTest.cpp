@@ -8,15 +8,15 @@ namespace {
 constexpr int kTL = 1, kTR = 2, kBR = 4, kBL = 8;            // inner-corner bits
 constexpr int kTop = 1, kRight = 2, kBottom = 4, kLeft = 8;  // sides that border other ground
 
-struct TShapeCase {
+struct ShapeCase {
   int shape, sides, inner;
 };
 
 // Where a quarter of an auto tile comes from, worked out from what the shape means: the edge
 // tile of the 3 x 3 arrangement for each bordered side, an inner-corner quarter where a corner
 // is cut, the interior otherwise.
-TQuarterSource ExpectedQuarter(int q, int sides, int inner) {
-  static const TQuarterSource kInner[4] = {{32, 0}, {40, 0}, {32, 8}, {40, 8}};
+QuarterSource ExpectedQuarter(int q, int sides, int inner) {
+  static const QuarterSource kInner[4] = {{32, 0}, {40, 0}, {32, 8}, {40, 8}};
   static const int kInnerBit[4] = {kTL, kTR, kBL, kBR};
   if (inner & kInnerBit[q]) return kInner[q];
   const bool left = (q & 1) == 0, top = q < 2;
@@ -26,10 +26,10 @@ TQuarterSource ExpectedQuarter(int q, int sides, int inner) {
   return {static_cast<int16_t>(col * 16 + (left ? 0 : 8)), static_cast<int16_t>(row * 16 + (top ? 0 : 8))};
 }
 
-std::vector<TShapeCase> AllShapes() {
-  std::vector<TShapeCase> cases;
+std::vector<ShapeCase> AllShapes() {
+  std::vector<ShapeCase> cases;
   for (int v = 0; v < 16; ++v) cases.push_back({v, 0, v});
-  const TShapeCase rest[] = {{16, kLeft, 0},
+  const ShapeCase rest[] = {{16, kLeft, 0},
                              {17, kLeft, kTR},
                              {18, kLeft, kBR},
                              {19, kLeft, kTR | kBR},
@@ -67,16 +67,16 @@ std::vector<TShapeCase> AllShapes() {
 }
 
 TEST(AutoTile, EveryShapeTakesTheQuartersItsNeighboursCallFor) {
-  TLcfChipSetGraphic g;
+  ChipSetGraphic g;
   g.LoadBitmap("t", MakeBitmap(480, 256, [](int, int) { return 1; }));
   // Kind 5 has its block at (144, 0); kind 0 at (0, 128).
   for (const auto& [kind, ox, oy] :
        {std::tuple{0, 0, 128}, std::tuple{5, 144, 0}, std::tuple{11, 144, 192}}) {
-    for (const TShapeCase& c : AllShapes()) {
-      TTileQuarters q;
+    for (const ShapeCase& c : AllShapes()) {
+      TileQuarters q;
       ASSERT_TRUE(g.QuartersOf(4000 + 50 * kind + c.shape, 0, q));
       for (int i = 0; i < 4; ++i) {
-        TQuarterSource e = ExpectedQuarter(i, c.sides, c.inner);
+        QuarterSource e = ExpectedQuarter(i, c.sides, c.inner);
         EXPECT_EQ(q[i].X, ox + e.X) << "kind " << kind << " shape " << c.shape << " quarter " << i;
         EXPECT_EQ(q[i].Y, oy + e.Y) << "kind " << kind << " shape " << c.shape << " quarter " << i;
       }
@@ -85,26 +85,26 @@ TEST(AutoTile, EveryShapeTakesTheQuartersItsNeighboursCallFor) {
 }
 
 TEST(AutoTile, PreviewShapeIsTheBlockCorner) {
-  TLcfChipSetGraphic g;
-  TTileQuarters q;
+  ChipSetGraphic g;
+  TileQuarters q;
   ASSERT_TRUE(g.QuartersOf(4049, 0, q));
-  EXPECT_EQ(q, (TTileQuarters{{{0, 128}, {8, 128}, {0, 136}, {8, 136}}}));
+  EXPECT_EQ(q, (TileQuarters{{{0, 128}, {8, 128}, {0, 136}, {8, 136}}}));
 }
 
 // A sheet whose every 8 x 8 cell holds its own index: the drawn pixels name their source cell.
-TVireonBitmap CellBitmap() {
+DecodedImage CellBitmap() {
   return MakeBitmap(
       480, 256, [](int x, int y) { return static_cast<uint8_t>(1 + ((x / 8) * 7 + (y / 8) * 13) % 255); });
 }
 uint8_t CellIndex(int sx, int sy) { return static_cast<uint8_t>(1 + ((sx / 8) * 7 + (sy / 8) * 13) % 255); }
 
 TEST(AutoTile, DrawsEachQuarterFromItsSourceAndWholeTilesInOnePiece) {
-  TLcfChipSetGraphic g;
+  ChipSetGraphic g;
   g.LoadBitmap("t", CellBitmap());
   for (int32_t id : {4001, 4046, 4049, 4000 + 50 * 7 + 33}) {
-    TVireonBoard board(32, 32);
+    ScreenBoard board(32, 32);
     g.DrawTile(board, 8, 8, 0, id);
-    TTileQuarters q;
+    TileQuarters q;
     ASSERT_TRUE(g.QuartersOf(id, 0, q));
     for (int i = 0; i < 4; ++i) {
       const int bx = 8 + (i & 1) * 8, by = 8 + (i >> 1) * 8;
@@ -118,10 +118,10 @@ TEST(AutoTile, DrawsEachQuarterFromItsSourceAndWholeTilesInOnePiece) {
 }
 
 TEST(Water, PiecesByKindShapeAndBoundaryFlags) {
-  TLcfChipSetGraphic g;
+  ChipSetGraphic g;
   struct Case {
     int32_t id;
-    TTileQuarters expected;
+    TileQuarters expected;
   } cases[] = {
       // Water B, no flags, shape 0: the interior.
       {1000, {{{0, 64}, {8, 64}, {0, 72}, {8, 72}}}},
@@ -140,17 +140,17 @@ TEST(Water, PiecesByKindShapeAndBoundaryFlags) {
       {2049, {{{0, 96}, {8, 96}, {0, 104}, {8, 104}}}},
   };
   for (const Case& c : cases) {
-    TTileQuarters q;
+    TileQuarters q;
     ASSERT_TRUE(g.QuartersOf(c.id, 0, q));
     EXPECT_EQ(q, c.expected) << c.id;
   }
 }
 
 TEST(Water, FlagFieldBeyondFourBitsNamesNoExtraQuarter) {
-  TLcfChipSetGraphic g;
+  ChipSetGraphic g;
   // (id mod 1000) div 50 reaches 16..19 for ids 800..999: only the low four bits name quarters.
   for (int32_t id : {800, 850, 999, 1800, 2950}) {
-    TTileQuarters high, low;
+    TileQuarters high, low;
     ASSERT_TRUE(g.QuartersOf(id, 0, high));
     ASSERT_TRUE(g.QuartersOf(id - 800, 0, low));
     EXPECT_EQ(high, low) << id;
@@ -158,8 +158,8 @@ TEST(Water, FlagFieldBeyondFourBitsNamesNoExtraQuarter) {
 }
 
 TEST(Water, AnimationFramesFollowTheTilesetsTypeAndSpeed) {
-  TLcfChipSetGraphic g;
-  TLcfChipSetItem set;
+  ChipSetGraphic g;
+  ChipSetRecord set;
   struct Case {
     int type, speed, counter, offset;
   } cases[] = {
@@ -171,7 +171,7 @@ TEST(Water, AnimationFramesFollowTheTilesetsTypeAndSpeed) {
     set.AnimationType = c.type;
     set.AnimationSpeed = c.speed;
     g.ChipSet = &set;
-    TTileQuarters q;
+    TileQuarters q;
     ASSERT_TRUE(g.QuartersOf(1000, c.counter, q));
     EXPECT_EQ(q[0].X, c.offset) << "type " << c.type << " speed " << c.speed << " counter " << c.counter;
     EXPECT_EQ(q[3].X, 8 + c.offset);
@@ -179,8 +179,8 @@ TEST(Water, AnimationFramesFollowTheTilesetsTypeAndSpeed) {
 }
 
 TEST(AnimatedTile, FourFramesEverySixCountsWhateverTheTileset) {
-  TLcfChipSetGraphic g;
-  TLcfChipSetItem set;
+  ChipSetGraphic g;
+  ChipSetRecord set;
   set.AnimationType = 1;
   set.AnimationSpeed = 1;
   g.ChipSet = &set;
@@ -198,7 +198,7 @@ TEST(AnimatedTile, FourFramesEverySixCountsWhateverTheTileset) {
 }
 
 TEST(OrdinaryTiles, PositionsInTheImage) {
-  TLcfChipSetGraphic g;
+  ChipSetGraphic g;
   g.LoadBitmap("t", MakeBitmap(480, 256, [](int, int) { return 1; }));
   struct Case {
     int32_t id, x, y;
@@ -223,10 +223,10 @@ TEST(OrdinaryTiles, PositionsInTheImage) {
 }
 
 TEST(Tiles, IdsWithoutAPlaceInTheImageDrawNothingAndAreNotSolid) {
-  TLcfChipSetGraphic g;
+  ChipSetGraphic g;
   g.LoadBitmap("t", MakeBitmap(480, 256, [](int, int) { return 9; }));
   for (int32_t id : {-1, 3150, 3999, 4600, 4999, 5144, 9999, 20000, 65535}) {
-    TVireonBoard board(16, 16);
+    ScreenBoard board(16, 16);
     g.DrawTile(board, 0, 0, 0, id);
     EXPECT_EQ(board.Pixel(0, 0), 0) << id;
     EXPECT_EQ(board.Pixel(15, 15), 0) << id;
@@ -235,7 +235,7 @@ TEST(Tiles, IdsWithoutAPlaceInTheImageDrawNothingAndAreNotSolid) {
   }
   // Their neighbours inside the ranges do draw.
   for (int32_t id : {3149, 4599, 5143, 10000}) {
-    TVireonBoard board(16, 16);
+    ScreenBoard board(16, 16);
     g.DrawTile(board, 0, 0, 0, id);
     EXPECT_NE(board.Pixel(0, 0), 0) << id;
     EXPECT_TRUE(id >= 10000 || g.IsTileSolid(id)) << id;
@@ -244,7 +244,7 @@ TEST(Tiles, IdsWithoutAPlaceInTheImageDrawNothingAndAreNotSolid) {
 
 TEST(Tiles, ClearAndSolidFlagsDecideWhatIsDrawnAndWhatShowsThePanorama) {
   // Ordinary tile 0 empty, tile 1 half empty, tile 2 full; upper tile 0 empty.
-  TLcfChipSetGraphic g;
+  ChipSetGraphic g;
   g.LoadBitmap("t", MakeBitmap(480, 256, [](int x, int y) -> uint8_t {
                  if (y < 16 && x >= 208 && x < 224) return x < 216 ? 5 : 0;
                  if (y < 16 && x >= 224 && x < 240) return 6;
@@ -264,12 +264,12 @@ TEST(Tiles, ClearAndSolidFlagsDecideWhatIsDrawnAndWhatShowsThePanorama) {
 
 TEST(Tiles, LinkedKindFindsTheKindWhosePreviewMatches) {
   // Kind 7's tile at (16, 0) of its block equals kind 4's preview; the others match nothing.
-  TVireonBitmap b =
+  DecodedImage b =
       MakeBitmap(480, 256, [](int x, int y) { return static_cast<uint8_t>(1 + (x + 3 * y) % 200); });
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
       b.Pixels[static_cast<size_t>(y) * 480 + 144 + 16 + x] = b.Pixels[static_cast<size_t>(y) * 480 + 96 + x];
-  TLcfChipSetGraphic g;
+  ChipSetGraphic g;
   g.LoadBitmap("t", b);
   EXPECT_EQ(g.LinkedKind(6 + 5), 6 + 4);
   EXPECT_EQ(g.LinkedKind(6 + 4), -1);
@@ -279,14 +279,14 @@ TEST(Tiles, LinkedKindFindsTheKindWhosePreviewMatches) {
 
 TEST(Tiles, MissingImageIsAWarningAndDrawsNothing) {
   Log::SetQuiet(true);
-  TGameFolder game("missing-chipset");
-  TResourceLocator locator(game.Folder(), "");
-  TLcfChipSetGraphic g;
+  GameFolder game("missing-chipset");
+  ResourceLocator locator(game.Folder(), "");
+  ChipSetGraphic g;
   g.SetLocator(&locator);
-  TLcfChipSetItem set;
+  ChipSetRecord set;
   set.Graphic = "nothing-here";
   EXPECT_NO_THROW(g.SetChipSet(&set));
-  TVireonBoard board(16, 16);
+  ScreenBoard board(16, 16);
   g.DrawTile(board, 0, 0, 0, 5000);
   EXPECT_EQ(board.Pixel(0, 0), 0);
   EXPECT_FALSE(g.IsTileSolid(5000));
@@ -294,11 +294,11 @@ TEST(Tiles, MissingImageIsAWarningAndDrawsNothing) {
 }
 
 TEST(Tiles, ScaledDrawingKeepsTheQuarterSplit) {
-  TLcfChipSetGraphic g;
+  ChipSetGraphic g;
   g.LoadBitmap("t", CellBitmap());
-  TVireonBoard board(32, 32);
+  ScreenBoard board(32, 32);
   g.DrawTile(board, 0, 0, 0, 4001, 32);  // inner corner at top left, interior elsewhere
-  TTileQuarters q;
+  TileQuarters q;
   ASSERT_TRUE(g.QuartersOf(4001, 0, q));
   EXPECT_EQ(IndexAt(board, g.Sheet, 15, 15), CellIndex(q[0].X, q[0].Y));
   EXPECT_EQ(IndexAt(board, g.Sheet, 16, 0), CellIndex(q[1].X, q[1].Y));
@@ -306,7 +306,7 @@ TEST(Tiles, ScaledDrawingKeepsTheQuarterSplit) {
 }
 
 TEST(MapLayer, WrapsAtEveryEdgeAndAnyDistance) {
-  TLcfMapLayer layer(0);
+  MapLayer layer(0);
   std::vector<uint16_t> tiles(6 * 4);
   for (size_t i = 0; i < tiles.size(); ++i) tiles[i] = static_cast<uint16_t>(5000 + i);
   layer.Assign(6, 4, tiles);
@@ -328,7 +328,7 @@ TEST(MapLayer, WrapsAtEveryEdgeAndAnyDistance) {
 }
 
 TEST(MapLayer, ResizeKeepsCellsThatFitAndSetIgnoresOutside) {
-  TLcfMapLayer layer(10000);
+  MapLayer layer(10000);
   EXPECT_EQ(layer.Width, 20);
   EXPECT_EQ(layer.TileAt(19, 14), 10000);
   layer.SetTileAt(2, 3, 10005);
@@ -352,11 +352,11 @@ namespace {
 
 TEST(Tiles, EveryIdDrawsInsideItsCellAndAnswersPassage) {
   // Whatever a map file holds, drawing stays inside the cell and lookups inside their tables.
-  TMapFixture f(1, 1);
-  TLcfChipSetGraphic& g = *f.world->ChipSet;
+  MapFixture f(1, 1);
+  ChipSetGraphic& g = *f.world->ChipSet;
   g.LoadBitmap("t",
                MakeBitmap(480, 256, [](int x, int y) { return static_cast<uint8_t>(1 + (x ^ y) % 250); }));
-  TVireonBoard board(48, 48);
+  ScreenBoard board(48, 48);
   for (int32_t id = -2; id <= 65536; ++id) {
     g.DrawTile(board, 16, 16, id * 7, id);
     (void)g.IsTileSolid(id);

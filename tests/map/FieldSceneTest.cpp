@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "MapFixtures.h"
-#include "audio/LGD_System.h"
-#include "graphics/GR_CharSet.h"
-#include "graphics/VireonDraw.h"
-#include "map/LS_Field.h"
-#include "shell/ShellHarness.h"
+#include "game/SystemState.h"
+#include "graphics/CharSetGraphic.h"
+#include "graphics/Display.h"
+#include "map/FieldScene.h"
+#include "app/ShellHarness.h"
 
 namespace veskan::test {
 namespace {
 
 // Tiles of the crafted image: ordinary lower 0 empty, 1 solid (index 10), 2 left half solid
 // (11), 3 solid (12, a star tile); upper 1 solid (20, star), upper 2 solid (30).
-TVireonBitmap FieldTiles() {
+DecodedImage FieldTiles() {
   return MakeBitmap(480, 256, [](int x, int y) -> uint8_t {
     if (y < 16 && x >= 208 && x < 224) return 10;
     if (y < 16 && x >= 224 && x < 240) return x < 232 ? 11 : 0;
@@ -23,10 +23,10 @@ TVireonBitmap FieldTiles() {
   });
 }
 
-struct TFieldFixture {
-  explicit TFieldFixture(const std::string& name, int w = 20, int h = 15)
+struct FieldFixture {
+  explicit FieldFixture(const std::string& name, int w = 20, int h = 15)
       : harness("field-" + name), map(w, h) {
-    TLcfChipSetItem& set = map.Tileset();
+    ChipSetRecord& set = map.Tileset();
     set.LowerFlags.fill(15);
     set.UpperFlags.fill(15);
     set.LowerFlags[18 + 3] = 0x10 | 15;
@@ -35,11 +35,11 @@ struct TFieldFixture {
     set.Graphic = "tiles";
     map.world->ChipSet->LoadBitmap("tiles", FieldTiles());
     map.world->ChipSet->SetTransparent(true);
-    TLcfgPanorama& p = *map.world->Panorama;
+    Panorama& p = *map.world->Panorama;
     p.Configure("sky", true, h, w, 0, 0, true, false, false, false, false, false, false, false);
     p.LoadBitmap(MakeBitmap(64, 64, [](int, int) { return 40; }));
     world = map.world.get();
-    field = std::make_unique<TLcfFieldScene>(harness.form->Context(), std::move(map.world));
+    field = std::make_unique<FieldScene>(harness.form->Context(), std::move(map.world));
     field->Started = true;
     harness.form->Context().System->CurrentScene = scField;
   }
@@ -47,22 +47,22 @@ struct TFieldFixture {
     map.SetLower(x, y, lower);
     map.SetUpper(x, y, upper);
   }
-  TBlockCharacter& AddCharacter(int layer, int cellX, int cellY, uint8_t index, int dy = 0) {
-    world->Map->Events.push_back(std::make_unique<TBlockCharacter>(
+  BlockCharacter& AddCharacter(int layer, int cellX, int cellY, uint8_t index, int dy = 0) {
+    world->Map->Events.push_back(std::make_unique<BlockCharacter>(
         layer, 16 * cellX + 8, 16 * cellY + 16 + dy, index, world->ChipSet->Sheet));
-    return static_cast<TBlockCharacter&>(*world->Map->Events.back());
+    return static_cast<BlockCharacter&>(*world->Map->Events.back());
   }
   int At(int x, int y) { return IndexAt(harness.Screen(), world->ChipSet->Sheet, x, y); }
   int AtCell(int cx, int cy, int dx = 8, int dy = 8) { return At(16 * cx + dx, 16 * cy + dy); }
 
   Harness harness;
-  TMapFixture map;
-  TFieldWorld* world;
-  std::unique_ptr<TLcfFieldScene> field;
+  MapFixture map;
+  FieldWorld* world;
+  std::unique_ptr<FieldScene> field;
 };
 
 TEST(FieldDraw, LayersPanoramaAndCharactersInOrder) {
-  TFieldFixture f("order");
+  FieldFixture f("order");
   f.Cell(2, 2, 5000);
   f.Cell(3, 2, 5002);
   f.Cell(4, 2, 5001, 10001);
@@ -72,15 +72,15 @@ TEST(FieldDraw, LayersPanoramaAndCharactersInOrder) {
   f.Cell(8, 2, 5003);
   f.Cell(10, 2, 5001, 10001);
   f.world->Map->PrepareUnit();
-  f.AddCharacter(TMapCharacter::kLayerSame, 4, 2, 50);
-  f.AddCharacter(TMapCharacter::kLayerSame, 5, 2, 51);
-  f.AddCharacter(TMapCharacter::kLayerAbove, 6, 2, 52);
-  f.AddCharacter(TMapCharacter::kLayerBelow, 7, 2, 53);
-  f.AddCharacter(TMapCharacter::kLayerSame, 8, 2, 54);
-  f.AddCharacter(TMapCharacter::kLayerBelow, 10, 2, 57);
+  f.AddCharacter(MapCharacter::kLayerSame, 4, 2, 50);
+  f.AddCharacter(MapCharacter::kLayerSame, 5, 2, 51);
+  f.AddCharacter(MapCharacter::kLayerAbove, 6, 2, 52);
+  f.AddCharacter(MapCharacter::kLayerBelow, 7, 2, 53);
+  f.AddCharacter(MapCharacter::kLayerSame, 8, 2, 54);
+  f.AddCharacter(MapCharacter::kLayerBelow, 10, 2, 57);
   // Listed lower one first: drawing goes by screen row, so the upper one is covered.
-  f.AddCharacter(TMapCharacter::kLayerSame, 9, 2, 56, 8);
-  f.AddCharacter(TMapCharacter::kLayerSame, 9, 2, 55);
+  f.AddCharacter(MapCharacter::kLayerSame, 9, 2, 56, 8);
+  f.AddCharacter(MapCharacter::kLayerSame, 9, 2, 55);
   f.field->Draw();
 
   EXPECT_EQ(f.AtCell(1, 2), 10) << "a solid lower tile";
@@ -99,7 +99,7 @@ TEST(FieldDraw, LayersPanoramaAndCharactersInOrder) {
 }
 
 TEST(FieldDraw, ViewOffsetAndAMapNarrowerThanTheScreen) {
-  TFieldFixture f("offset", 40, 30);
+  FieldFixture f("offset", 40, 30);
   f.Cell(3, 2, 5000);
   f.world->Map->PrepareUnit();
   f.world->Map->SetViewX(8 * 16 + 256);  // one tile and 8 pixels
@@ -111,7 +111,7 @@ TEST(FieldDraw, ViewOffsetAndAMapNarrowerThanTheScreen) {
   EXPECT_EQ(f.At(23, 16), 10);
   EXPECT_EQ(f.At(40, 16), 10);
 
-  TFieldFixture narrow("narrow", 15, 15);
+  FieldFixture narrow("narrow", 15, 15);
   narrow.world->Map->SetViewX(0);  // gives -1280: the map starts 80 pixels in
   ASSERT_EQ(narrow.world->Map->ViewX, -1280);
   narrow.field->Draw();
@@ -121,8 +121,8 @@ TEST(FieldDraw, ViewOffsetAndAMapNarrowerThanTheScreen) {
 }
 
 TEST(FieldDraw, ShakeMovesTheMapButNotThePanorama) {
-  TFieldFixture f("shake", 40, 30);
-  TLcfgPanorama& p = *f.world->Panorama;
+  FieldFixture f("shake", 40, 30);
+  Panorama& p = *f.world->Panorama;
   p.LoadBitmap(MakeBitmap(64, 64, [](int x, int) { return static_cast<uint8_t>(60 + x); }));
   f.Cell(2, 2, 5000);
   f.world->Map->PrepareUnit();
@@ -135,9 +135,9 @@ TEST(FieldDraw, ShakeMovesTheMapButNotThePanorama) {
 }
 
 TEST(FieldUpdate, CharactersAreUpdatedOnceAFrame) {
-  TFieldFixture f("once");
-  TBlockCharacter& a = f.AddCharacter(1, 1, 1, 50);
-  TBlockCharacter& b = f.AddCharacter(1, 2, 1, 51);
+  FieldFixture f("once");
+  BlockCharacter& a = f.AddCharacter(1, 1, 1, 50);
+  BlockCharacter& b = f.AddCharacter(1, 2, 1, 51);
   // A's move drags B along, which counts as B's update for this frame.
   a.onUpdate = [&] {
     b.UpdatedThisFrame = true;
@@ -149,25 +149,25 @@ TEST(FieldUpdate, CharactersAreUpdatedOnceAFrame) {
 }
 
 TEST(FieldTeleport, PingPongingEventsGiveTheFrameBack) {
-  TFieldFixture f("pingpong");
+  FieldFixture f("pingpong");
   f.harness.Screen().Brightness = 0;
   f.world->Characters->Party->MapId = 1;
-  TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
+  BlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
   int requests = 0;
   e.onUpdate = [&] { f.field->RequestTeleport(1, ++requests % 2 ? 3 : 4, 5, 0); };
   f.field->RequestTeleport(1, 2, 2, 3);
   f.field->PerformTeleport();
-  EXPECT_EQ(requests, TLcfFieldScene::kMaxTeleportPassesPerFrame);
+  EXPECT_EQ(requests, FieldScene::kMaxTeleportPassesPerFrame);
   EXPECT_TRUE(f.field->TeleportPending) << "the rest waits for the next frame";
-  EXPECT_EQ(f.world->Characters->Party->Direction, TLcfgCharacter::kDown);
+  EXPECT_EQ(f.world->Characters->Party->Direction, Character::kDown);
   EXPECT_EQ(f.harness.Screen().Brightness, 0) << "an erased screen stays erased";
   // The next frames go on carrying them out: the game is not stuck.
   f.field->Update();
-  EXPECT_GT(requests, TLcfFieldScene::kMaxTeleportPassesPerFrame);
+  EXPECT_GT(requests, FieldScene::kMaxTeleportPassesPerFrame);
 }
 
 TEST(FieldTeleport, SameMapMovesTheViewWithTheParty) {
-  TFieldFixture f("samemap", 60, 40);
+  FieldFixture f("samemap", 60, 40);
   f.harness.Screen().Brightness = 0;
   f.world->Characters->Party->MapId = 1;
   f.field->RequestTeleport(1, 30, 20, 4);
@@ -175,16 +175,16 @@ TEST(FieldTeleport, SameMapMovesTheViewWithTheParty) {
   EXPECT_FALSE(f.field->TeleportPending);
   EXPECT_EQ(f.world->Characters->Party->X, 30);
   EXPECT_EQ(f.world->Characters->Party->Y, 20);
-  EXPECT_EQ(f.world->Characters->Party->Direction, TLcfgCharacter::kLeft);
+  EXPECT_EQ(f.world->Characters->Party->Direction, Character::kLeft);
   EXPECT_EQ(f.world->Map->ViewX, 30 * 256 - 2304);
   EXPECT_EQ(f.world->Map->ViewY, 20 * 256 - 1792);
-  EXPECT_EQ(f.world->Characters->Party->Facing, TLcfgCharacter::kLeft) << "the sprite turns too";
+  EXPECT_EQ(f.world->Characters->Party->Facing, Character::kLeft) << "the sprite turns too";
 }
 
 TEST(FieldTeleport, WaitsWhileThePartyStepsOffItsVehicle) {
-  TFieldFixture f("leaving", 60, 40);
+  FieldFixture f("leaving", 60, 40);
   f.harness.Screen().Brightness = 0;
-  TLcfgParty& party = *f.world->Characters->Party;
+  PartyCharacter& party = *f.world->Characters->Party;
   party.MapId = 1;
   party.X = party.Y = 5;
   party.Leaving = true;
@@ -199,9 +199,9 @@ TEST(FieldTeleport, WaitsWhileThePartyStepsOffItsVehicle) {
 }
 
 TEST(FieldDraw, VehiclesOnThePartysMapAndTheFlyingAirshipOverEverything) {
-  TFieldFixture f("vehicles");
+  FieldFixture f("vehicles");
   f.world->Map->PrepareUnit();
-  TFieldCharacters& c = *f.world->Characters;
+  FieldCharacters& c = *f.world->Characters;
   c.CharSets()->LoadBitmap("vehicle", MakeBitmap(288, 256, [](int, int) { return 60; }));
   c.Party->MapId = 1;
   c.Party->X = c.Party->Y = 0;
@@ -213,16 +213,16 @@ TEST(FieldDraw, VehiclesOnThePartysMapAndTheFlyingAirshipOverEverything) {
     const char* what;
   };
   const Case cases[] = {
-      {TLcfgShip::kShip, 1, false, 52, "a vehicle is among the same-level characters"},
-      {TLcfgShip::kShip, 2, false, 52, "a vehicle on another map is not drawn"},
-      {TLcfgShip::kAirship, 1, false, 52, "a grounded airship is among the same-level characters"},
-      {TLcfgShip::kAirship, 1, true, 60, "a flying airship is over the characters above"},
+      {Vehicle::kShip, 1, false, 52, "a vehicle is among the same-level characters"},
+      {Vehicle::kShip, 2, false, 52, "a vehicle on another map is not drawn"},
+      {Vehicle::kAirship, 1, false, 52, "a grounded airship is among the same-level characters"},
+      {Vehicle::kAirship, 1, true, 60, "a flying airship is over the characters above"},
   };
   // An above-level character one tile above the vehicle, where the sprite's upper half is.
-  f.AddCharacter(TMapCharacter::kLayerAbove, 8, 3, 52);
+  f.AddCharacter(MapCharacter::kLayerAbove, 8, 3, 52);
   for (const Case& k : cases) {
     for (int type = 1; type <= 3; ++type) c.Vehicle(type).MapId = 0;
-    TLcfgShip& v = c.Vehicle(k.type);
+    Vehicle& v = c.Vehicle(k.type);
     v.MapId = k.mapId;
     v.X = 8;
     v.Y = k.flying ? 5 : 4;  // lifted 16 pixels while flying
@@ -235,9 +235,9 @@ TEST(FieldDraw, VehiclesOnThePartysMapAndTheFlyingAirshipOverEverything) {
   }
 }
 
-class TClosingWindow : public TFieldMessageWindow {
+class ClosingWindow : public FieldMessageWindow {
  public:
-  explicit TClosingWindow(std::function<void()> onUpdate) : onUpdate_(std::move(onUpdate)) {}
+  explicit ClosingWindow(std::function<void()> onUpdate) : onUpdate_(std::move(onUpdate)) {}
   void Update() override {
     ++updates;
     if (visibleFrames > 0) --visibleFrames;
@@ -254,7 +254,7 @@ class TClosingWindow : public TFieldMessageWindow {
   std::function<void()> onUpdate_;
 };
 
-class TDefeatedParty : public TFieldPartyStatus {
+class DefeatedParty : public FieldPartyStatus {
  public:
   bool HasMembers() const override { return true; }
   bool AnyMemberCanAct() const override { return canAct; }
@@ -262,12 +262,12 @@ class TDefeatedParty : public TFieldPartyStatus {
 };
 
 TEST(FieldGameOver, CheckWhileTheFieldRunsDoesNotReenter) {
-  TFieldFixture f("gameover");
+  FieldFixture f("gameover");
   f.harness.Screen().Brightness = 0;
-  TDefeatedParty party;
+  DefeatedParty party;
   int depth = 0, maxDepth = 0;
   // The interpreter runs inside the wait and asks again, as a party command would.
-  TClosingWindow window([&] {
+  ClosingWindow window([&] {
     ++depth;
     maxDepth = std::max(maxDepth, depth);
     f.field->CheckGameOver();
@@ -283,8 +283,8 @@ TEST(FieldGameOver, CheckWhileTheFieldRunsDoesNotReenter) {
 }
 
 TEST(FieldGameOver, NothingWhileAMemberCanAct) {
-  TFieldFixture f("alive");
-  TDefeatedParty party;
+  FieldFixture f("alive");
+  DefeatedParty party;
   party.canAct = true;
   f.field->SetPartyStatus(&party);
   f.field->CheckGameOver();
@@ -292,13 +292,13 @@ TEST(FieldGameOver, NothingWhileAMemberCanAct) {
 }
 
 TEST(FieldUpdate, LeavingTheFieldFadesOutAndEntryFadesIn) {
-  TFieldFixture f("fade");
+  FieldFixture f("fade");
   f.field->Started = false;
   f.harness.Screen().Brightness = 0;
   f.field->Update();
   EXPECT_TRUE(f.field->Started);
   EXPECT_EQ(f.harness.Screen().Brightness, 100);
-  TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
+  BlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
   e.onUpdate = [&] { f.harness.form->Context().System->CurrentScene = scMenu; };
   f.field->Update();
   EXPECT_FALSE(f.field->Started);
@@ -313,14 +313,14 @@ namespace {
 
 TEST(FieldTeleport, EraseAndShowTransitions) {
   for (int erase : {0, kTransitionNone}) {
-    TFieldFixture f("transitions" + std::to_string(erase));
-    TLcfgSystem& system = *f.harness.form->Context().System;
+    FieldFixture f("transitions" + std::to_string(erase));
+    SystemState& system = *f.harness.form->Context().System;
     system.Transition[0] = static_cast<uint8_t>(erase);
     system.Transition[1] = 0;
     f.world->Characters->Party->MapId = 1;
     f.harness.Screen().Brightness = 100;
     int frames = 0;
-    TBlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
+    BlockCharacter& e = f.AddCharacter(1, 1, 1, 50);
     e.onUpdate = [&] { frames = static_cast<int>(f.harness.Display().Tick()); };
     const uint64_t before = f.harness.Display().Tick();
     f.field->RequestTeleport(1, 12, 9, 0);

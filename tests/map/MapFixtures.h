@@ -12,27 +12,27 @@
 #include <tuple>
 #include <vector>
 
-#include "data/LD_ChipSet.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "graphics/GR_ChipSet.h"
-#include "graphics/LGD_Panorama.h"
+#include "data/ChipSetRecord.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "graphics/ChipSetGraphic.h"
+#include "graphics/Panorama.h"
 #include "graphics/PngWriter.h"
-#include "graphics/VireonBitmap.h"
-#include "graphics/VireonBoard.h"
-#include "map/LGD_Party.h"
+#include "graphics/DecodedImage.h"
+#include "graphics/ScreenBoard.h"
+#include "map/PartyCharacter.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Map.h"
+#include "map/GameMap.h"
 #include "map/MapCharacter.h"
-#include "shell/Log.h"
-#include "shell/ResourceLocator.h"
+#include "base/Log.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan::test {
 
 // Index i shows as a colour no other index has, so a board pixel names its palette index.
-inline TVireonBitmap MakeBitmap(int w, int h, const std::function<uint8_t(int x, int y)>& index) {
-  TVireonBitmap b;
+inline DecodedImage MakeBitmap(int w, int h, const std::function<uint8_t(int x, int y)>& index) {
+  DecodedImage b;
   b.Width = w;
   b.Height = h;
   b.Pixels.resize(static_cast<size_t>(w) * h);
@@ -45,7 +45,7 @@ inline TVireonBitmap MakeBitmap(int w, int h, const std::function<uint8_t(int x,
 }
 
 // The palette index a board pixel was drawn from (-1: none matches, as for a cleared pixel).
-inline int IndexAt(const TVireonBoard& board, const TVireonSheet& sheet, int x, int y) {
+inline int IndexAt(const ScreenBoard& board, const Sheet& sheet, int x, int y) {
   const uint16_t p = board.Pixel(x, y);
   for (int i = 1; i < 256; ++i)
     if (sheet.ColorTable[i] == p) return i;
@@ -53,15 +53,15 @@ inline int IndexAt(const TVireonBoard& board, const TVireonSheet& sheet, int x, 
 }
 
 // The runtime map and its world over a map unit made in memory (no files).
-struct TMapFixture {
-  explicit TMapFixture(int w = 20, int h = 15, uint8_t scrollType = 0) {
-    world = std::make_unique<TFieldWorld>("/nonexistent/", TFieldData{}, nullptr);
-    auto db = std::make_unique<TLcfDatabaseFile>();
+struct MapFixture {
+  explicit MapFixture(int w = 20, int h = 15, uint8_t scrollType = 0) {
+    world = std::make_unique<FieldWorld>("/nonexistent/", FieldData{}, nullptr);
+    auto db = std::make_unique<Database>();
     db->Tilesets.Clear();
     db->Tilesets.FindOrCreate(1).Name = "fixture";
-    world->UseData(std::move(db), std::make_unique<TLcfMapInfoList>());
+    world->UseData(std::move(db), std::make_unique<MapTree>());
     w_ = world.get();
-    TLcfMap& unit = *world->MapUnit;
+    MapRecord& unit = *world->MapUnit;
     unit.Width = w;
     unit.Height = h;
     unit.ScrollType = scrollType;
@@ -69,9 +69,9 @@ struct TMapFixture {
     unit.UpperLayer.assign(static_cast<size_t>(w) * h, 10000);
     world->Map->PrepareUnit();
   }
-  TLcfChipSetItem& Tileset() { return w_->Database->Tilesets.LookupById(1); }
-  TLcfMap& Unit() { return *w_->MapUnit; }
-  TLcfgMap& Map() { return *w_->Map; }
+  ChipSetRecord& Tileset() { return w_->Database->Tilesets.LookupById(1); }
+  MapRecord& Unit() { return *w_->MapUnit; }
+  GameMap& Map() { return *w_->Map; }
   void SetLower(int x, int y, uint16_t id) {
     Unit().LowerLayer[static_cast<size_t>(y) * Unit().Width + x] = id;
   }
@@ -82,22 +82,22 @@ struct TMapFixture {
   void Rebuild() { w_->Map->PrepareUnit(); }
 
   // May be handed on to a field scene; the helpers above keep working.
-  std::unique_ptr<TFieldWorld> world;
+  std::unique_ptr<FieldWorld> world;
 
  private:
-  TFieldWorld* w_;
+  FieldWorld* w_;
 };
 
 // A character that fills its 16 x 16 cell (bottom centre at its screen position) with one index.
-class TBlockCharacter : public TMapCharacter {
+class BlockCharacter : public MapCharacter {
  public:
-  TBlockCharacter(int layer, int screenX, int screenY, uint8_t index, const TVireonSheet& palette)
+  BlockCharacter(int layer, int screenX, int screenY, uint8_t index, const Sheet& palette)
       : layer_(layer), x_(screenX), y_(screenY), index_(index), palette_(palette) {}
   void Update() override {
     ++updates;
     if (onUpdate) onUpdate();
   }
-  void Draw(TVireonBoard& board) override {
+  void Draw(ScreenBoard& board) override {
     const uint16_t c = palette_.ColorTable[index_];
     for (int y = y_ - 16; y < y_; ++y)
       for (int x = x_ - 8; x < x_ + 8; ++x)
@@ -115,13 +115,13 @@ class TBlockCharacter : public TMapCharacter {
  private:
   int layer_, x_, y_;
   uint8_t index_;
-  const TVireonSheet& palette_;
+  const Sheet& palette_;
 };
 
 // A game folder on disk: database with tileset 1 ("tiles"), a map tree whose start is map 1 at
 // (sx, sy) and which lists every map the test adds, and the maps and pictures a test adds.
-struct TGameFolder {
-  explicit TGameFolder(const std::string& name) {
+struct GameFolder {
+  explicit GameFolder(const std::string& name) {
     dir = std::filesystem::temp_directory_path() / ("veskan-map-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "ChipSet");
@@ -138,8 +138,8 @@ struct TGameFolder {
     WriteTree();
   }
   void AddMap(int id, int w, int h, uint16_t lower, uint16_t upper = 10000,
-              const std::function<void(TLcfMap&)>& edit = {}) {
-    TLcfMap unit;
+              const std::function<void(MapRecord&)>& edit = {}) {
+    MapRecord unit;
     unit.Width = w;
     unit.Height = h;
     unit.LowerLayer.assign(static_cast<size_t>(w) * h, lower);
@@ -149,17 +149,17 @@ struct TGameFolder {
     maps_.push_back(id);
     if (start_[0] != 0) WriteTree();
   }
-  void AddPicture(const std::string& folder, const std::string& name, const TVireonBitmap& bitmap) {
+  void AddPicture(const std::string& folder, const std::string& name, const DecodedImage& bitmap) {
     std::filesystem::create_directories(dir / folder);
     WritePngFile((dir / folder / (name + ".png")).string(), bitmap);
   }
 
   std::filesystem::path dir;
-  TLcfDatabaseFile database;
+  Database database;
 
  private:
   void WriteTree() {
-    TLcfMapInfoList tree;
+    MapTree tree;
     tree.FindOrCreate(0);
     for (int id : maps_) tree.FindOrCreate(id).ParentId = 0;
     tree.FindOrCreate(start_[0]).ParentId = 0;

@@ -3,27 +3,27 @@
 #include <cstdlib>
 
 #include "MapFixtures.h"
-#include "audio/LGD_System.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Event.h"
+#include "game/SystemState.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/EventRecord.h"
 #include "graphics/ImageLoader.h"
 #include "input/MultiInput.h"
 #include "map/Encounter.h"
 #include "map/FieldSetup.h"
-#include "map/LGD_Party.h"
-#include "map/LS_Field.h"
+#include "map/PartyCharacter.h"
+#include "map/FieldScene.h"
 #include "map/NewGame.h"
-#include "shell/Errors.h"
-#include "shell/MapStateDump.h"
-#include "shell/ShellHarness.h"
-#include "shell/StateDump.h"
+#include "base/Errors.h"
+#include "app/MapStateDump.h"
+#include "app/ShellHarness.h"
+#include "app/StateDump.h"
 
 namespace veskan::test {
 namespace {
 
 // Tileset picture: every ordinary lower tile solid in its own index, upper tiles empty.
-TVireonBitmap GameTiles() {
+DecodedImage GameTiles() {
   return MakeBitmap(480, 256, [](int x, int y) -> uint8_t {
     if (x >= 192 && x < 288) return static_cast<uint8_t>(100 + (x - 192) / 16 + 6 * (y / 16) % 100);
     return 0;
@@ -32,13 +32,13 @@ TVireonBitmap GameTiles() {
 
 // A headless player on a crafted game: maps 1 (40 x 30) and 2 (20 x 15), start on map 1 at
 // (30, 20), the field scene installed as the main form installs it.
-struct TGameFixture {
-  explicit TGameFixture(const std::string& name, std::vector<std::string> args = {}) : game(name) {
+struct GameFixture {
+  explicit GameFixture(const std::string& name, std::vector<std::string> args = {}) : game(name) {
     game.AddPicture("ChipSet", "tiles", GameTiles());
     game.AddMap(1, 40, 30, 5001);
-    game.AddMap(2, 20, 15, 5002, 10000, [](TLcfMap& unit) {
+    game.AddMap(2, 20, 15, 5002, 10000, [](MapRecord& unit) {
       // A walker on map 2 at (5, 5), drawn from its own sheet in one index.
-      TLcfEventItem& e = unit.Events.Append();
+      EventRecord& e = unit.Events.Append();
       e.X = e.Y = 5;
       e.Pages.FindOrCreate(1).SpriteName = "walker";
     });
@@ -47,30 +47,30 @@ struct TGameFixture {
     args.insert(args.end(), {"--headless", "--game", game.Folder()});
     options = ParseCommandLine(args);
     platform = platform::CreateHeadlessPlatform();
-    form = std::make_unique<TFormLcfGameMain>(options, platform);
+    form = std::make_unique<GameMain>(options, platform);
     form->SetScene(scField, CreateFieldScene(Context()));
     field = FieldSceneOf(Context());
   }
   GameContext& Context() { return form->Context(); }
-  TVireonBoard& Screen() { return form->Display().ScreenBoard; }
-  TFieldWorld& World() { return field->World(); }
+  ScreenBoard& Screen() { return form->Display().ScreenBoard; }
+  FieldWorld& World() { return field->World(); }
   std::string Dump() {
-    TJsonWriter json;
+    JsonWriter json;
     json.BeginObject();
     AddMapState(json, Context());
     json.EndObject();
     return json.Text();
   }
 
-  TGameFolder game;
-  TPlayerOptions options;
+  GameFolder game;
+  PlayerOptions options;
   platform::Platform platform;
-  std::unique_ptr<TFormLcfGameMain> form;
-  TLcfFieldScene* field = nullptr;
+  std::unique_ptr<GameMain> form;
+  FieldScene* field = nullptr;
 };
 
 TEST(NewGame, FromTheTitlePutsThePartyOnTheStartMap) {
-  TGameFixture f("title");
+  GameFixture f("title");
   f.Context().System->CurrentScene = scTitle;
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
@@ -92,7 +92,7 @@ TEST(NewGame, FromTheTitlePutsThePartyOnTheStartMap) {
 
 TEST(NewGame, StateDumpWithoutAFieldIsZeros) {
   Harness h("newgame-nofield");
-  TJsonWriter json;
+  JsonWriter json;
   json.BeginObject();
   AddMapState(json, h.form->Context());
   json.EndObject();
@@ -100,7 +100,7 @@ TEST(NewGame, StateDumpWithoutAFieldIsZeros) {
 }
 
 TEST(NewGame, TeleportToAnotherMapLoadsItAfresh) {
-  TGameFixture f("teleport");
+  GameFixture f("teleport");
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
   f.World().Map->ReplaceTile(0, 1, 2);
@@ -130,7 +130,7 @@ TEST(NewGame, CommandLineStartSkipsTheTitle) {
   };
   int n = 0;
   for (const Case& c : cases) {
-    TGameFixture f("cmdline" + std::to_string(n++), c.args);
+    GameFixture f("cmdline" + std::to_string(n++), c.args);
     f.Screen().Brightness = 0;
     ASSERT_TRUE(StartFromCommandLine(f.Context(), f.options)) << c.args[0];
     EXPECT_EQ(f.Context().System->CurrentScene, scField);
@@ -138,7 +138,7 @@ TEST(NewGame, CommandLineStartSkipsTheTitle) {
     EXPECT_EQ(f.World().Characters->Party->X, c.x) << c.args[0];
     EXPECT_EQ(f.World().Characters->Party->Y, c.y) << c.args[0];
   }
-  TGameFixture plain("cmdline-none", {"TestPlay"});
+  GameFixture plain("cmdline-none", {"TestPlay"});
   EXPECT_FALSE(StartFromCommandLine(plain.Context(), plain.options)) << "test play with the title";
 }
 
@@ -152,25 +152,25 @@ TEST(NewGame, BadStartOptionsAreUsageErrors) {
   };
   int n = 0;
   for (const Case& c : cases) {
-    TGameFixture f("badstart" + std::to_string(n++), c.args);
+    GameFixture f("badstart" + std::to_string(n++), c.args);
     try {
       StartFromCommandLine(f.Context(), f.options);
       ADD_FAILURE() << c.message;
-    } catch (const EUsageError& e) {
+    } catch (const UsageError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
     EXPECT_EQ(f.World().Characters->Party->MapId, 0) << "nothing was started";
   }  // A map the tree lacks is refused as the player starts, before any frame.
   try {
-    TGameFixture f("badstart-map", {"--start-map", "9"});
+    GameFixture f("badstart-map", {"--start-map", "9"});
     ADD_FAILURE() << "started";
-  } catch (const EUsageError& e) {
+  } catch (const UsageError& e) {
     EXPECT_STREQ(e.what(), "--start-map 9: the game's map tree has no map 9");
   }
 }
 
 TEST(NewGame, StartMapZeroIsTheMissingMapError) {
-  TGameFixture f("nostart");
+  GameFixture f("nostart");
   f.Context().MapTree->StartPosition.MapIds[0] = 0;
   try {
     StartNewGameFromTitle(f.Context());
@@ -181,14 +181,14 @@ TEST(NewGame, StartMapZeroIsTheMissingMapError) {
 }
 
 TEST(NewGame, PartyWalksWhereTheMapLetsItAndTheViewFollows) {
-  TGameFixture f("walk");
+  GameFixture f("walk");
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
-  TLcfgParty& party = *f.World().Characters->Party;
-  TLcfgMap& map = *f.World().Map;
+  PartyCharacter& party = *f.World().Characters->Party;
+  GameMap& map = *f.World().Map;
   party.MoveTo(1, 15, 15);
   const int32_t viewX = map.ViewX;
-  TMultiInput& input = *f.Context().Input;
+  MultiInput& input = *f.Context().Input;
   input.Direction = 6;
   party.Update();
   input.Direction = 0;
@@ -201,16 +201,16 @@ TEST(NewGame, PartyWalksWhereTheMapLetsItAndTheViewFollows) {
   input.Direction = 4;
   party.Update();
   EXPECT_EQ(party.X, 16);
-  EXPECT_EQ(party.Direction, TLcfgCharacter::kLeft);
+  EXPECT_EQ(party.Direction, Character::kLeft);
 }
 
 TEST(NewGame, DefeatedPartyEndsTheGameAndTheInnHeals) {
-  TGameFixture f("defeat");
+  GameFixture f("defeat");
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
-  TLcfgPartyInfo& party = *f.Context().Party;
+  Party& party = *f.Context().Party;
   ASSERT_GT(party.MemberCount(), 0) << "the database's starting party";
-  TLcfgPlayerItem& hero = *party.Member(0);
+  Hero& hero = *party.Member(0);
   hero.LoseHp(hero.Hp - 1, false);
   f.Screen().Brightness = 100;
   f.field->RunInn();
@@ -225,10 +225,10 @@ TEST(NewGame, DefeatedPartyEndsTheGameAndTheInnHeals) {
 }
 
 TEST(NewGame, BattleStartChoosesTheTerrainsSpecialCondition) {
-  TGameFixture f("battle");
+  GameFixture f("battle");
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
-  TLcfGroundItem& terrain = f.World().Database->Terrain.FindOrCreate(1);
+  TerrainRecord& terrain = f.World().Database->Terrain.FindOrCreate(1);
   terrain.SpecialFlags = 0b0100;
   terrain.SpecialChance = {100, 100, 100, 100};
   f.field->BattleStart.TerrainId = 1;
@@ -243,19 +243,19 @@ TEST(NewGame, BattleStartChoosesTheTerrainsSpecialCondition) {
 }
 
 // A scene that stands for the battle scene.
-class TIdleScene : public TLcfScene {
+class IdleScene : public Scene {
  public:
-  using TLcfScene::TLcfScene;
+  using Scene::Scene;
   void Update() override {}
   void Draw() override {}
 };
 
 TEST(NewGame, RandomEncountersGoToTheBattleSceneOnlyWhenThereIsOne) {
-  TGameFixture f("encounter");
+  GameFixture f("encounter");
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
-  TFieldCharacters& characters = *f.World().Characters;
-  TEncounterBattle battle;
+  FieldCharacters& characters = *f.World().Characters;
+  EncounterBattle battle;
   battle.TroopId = 3;
   battle.TerrainId = 2;
   battle.SpecialCondition = 1;
@@ -266,7 +266,7 @@ TEST(NewGame, RandomEncountersGoToTheBattleSceneOnlyWhenThereIsOne) {
   EXPECT_EQ(characters.EncountersRequested, 1);
   EXPECT_EQ(characters.LastEncounter.TroopId, 3);
 
-  f.form->SetScene(scBattle, std::make_unique<TIdleScene>(f.Context()));
+  f.form->SetScene(scBattle, std::make_unique<IdleScene>(f.Context()));
   battle.TroopId = 4;
   EXPECT_TRUE(characters.StartBattle(battle)) << "the party's request reaches the scene";
   EXPECT_EQ(f.Context().System->CurrentScene, scBattle);
@@ -277,12 +277,12 @@ TEST(NewGame, RandomEncountersGoToTheBattleSceneOnlyWhenThereIsOne) {
 }
 
 TEST(NewGame, TheMapsEventsAndTheVehiclesAreTheFieldsCharacters) {
-  TGameFixture f("events");
+  GameFixture f("events");
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
-  TLcfgMap& map = *f.World().Map;
+  GameMap& map = *f.World().Map;
   EXPECT_TRUE(map.Events.empty());
-  TLcfgParty& party = *f.World().Characters->Party;
+  PartyCharacter& party = *f.World().Characters->Party;
   party.MoveTo(2, 3, 3);
   ASSERT_EQ(map.Events.size(), 1u);
   EXPECT_EQ(map.Events[0]->MapX(), 5);
@@ -293,12 +293,12 @@ TEST(NewGame, TheMapsEventsAndTheVehiclesAreTheFieldsCharacters) {
 }
 
 TEST(RenderMapTool, DrawsTheWholeMapAtFullSize) {
-  TGameFixture f("render");
+  GameFixture f("render");
   const std::string out = (f.game.dir / "out.png").string();
   const std::string cmd =
       std::string(VESKAN_TOOL) + " render-map " + f.game.Folder() + " 2 -o " + out + " > /dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  TVireonBitmap image;
+  DecodedImage image;
   LoadImageFile(image, out, true);
   EXPECT_EQ(image.Width, 320);
   EXPECT_EQ(image.Height, 240);
@@ -328,10 +328,10 @@ namespace veskan::test {
 namespace {
 
 TEST(NewGame, FieldFramesCountThePartysTimersDown) {
-  TGameFixture f("timers");
+  GameFixture f("timers");
   f.Screen().Brightness = 0;
   StartNewGameFromTitle(f.Context());
-  TLcfgPartyInfo& party = *f.Context().Party;
+  Party& party = *f.Context().Party;
   party.SetTimer(0, 2);
   party.StartTimer(0, true, false);
   f.field->Started = true;
@@ -348,7 +348,7 @@ namespace veskan::test {
 namespace {
 
 TEST(NewGame, MapFilesAreFoundInAnyLetterCase) {
-  TGameFixture f("lettercase");
+  GameFixture f("lettercase");
   std::filesystem::rename(f.game.dir / "Map0002.lmu", f.game.dir / "MAP0002.LMU");
   f.Context().Resources->Forget();
   f.Screen().Brightness = 0;

@@ -6,10 +6,10 @@ namespace veskan::test {
 namespace {
 
 // A panorama over a map: name, size and flags as Configure takes them.
-TLcfgPanorama Make(int imageW, int imageH, int mapW, int mapH, bool scrollX = false, bool autoX = false,
+Panorama Make(int imageW, int imageH, int mapW, int mapH, bool scrollX = false, bool autoX = false,
                    int speedX = 0, bool loopX = false, bool scrollY = false, bool autoY = false,
                    int speedY = 0) {
-  TLcfgPanorama p;
+  Panorama p;
   p.Configure("p", true, mapH, mapW, speedY, speedX, true, false, false, loopX, autoY, autoX, scrollY,
               scrollX);
   p.LoadBitmap(
@@ -18,7 +18,7 @@ TLcfgPanorama Make(int imageW, int imageH, int mapW, int mapH, bool scrollX = fa
 }
 
 TEST(Panorama, FixedFollowsTheMapSoBothFarEdgesMeet) {
-  TLcfgPanorama p = Make(640, 240, 60, 15);
+  Panorama p = Make(640, 240, 60, 15);
   struct Case {
     int32_t viewX, offset;
   } cases[] = {{0, 0}, {40 * 256, 10240}, {20 * 256, 5120}, {16, 16}};
@@ -31,7 +31,7 @@ TEST(Panorama, FixedFollowsTheMapSoBothFarEdgesMeet) {
 
 TEST(Panorama, FixedOnAMapSmallerThanTheScreenStaysAtZero) {
   // A map narrower than the screen has a negative extent; its view is negative too.
-  TLcfgPanorama p = Make(640, 480, 12, 10);
+  Panorama p = Make(640, 480, 12, 10);
   for (int32_t view : {-2048, -1, 0, 100}) {
     p.SetView(view, view);
     p.PlaceFixed();
@@ -39,7 +39,7 @@ TEST(Panorama, FixedOnAMapSmallerThanTheScreenStaysAtZero) {
     EXPECT_EQ(p.OffsetY, 0) << view;
   }
   // A wide map whose picture is narrower than the screen: nothing to spread either.
-  TLcfgPanorama narrow = Make(200, 100, 60, 40);
+  Panorama narrow = Make(200, 100, 60, 40);
   narrow.SetView(40 * 256, 25 * 256);
   narrow.PlaceFixed();
   EXPECT_EQ(narrow.OffsetX, 0);
@@ -47,7 +47,7 @@ TEST(Panorama, FixedOnAMapSmallerThanTheScreenStaysAtZero) {
 }
 
 TEST(Panorama, LoopingMapNeverShiftsAFixedPanorama) {
-  TLcfgPanorama p = Make(640, 240, 60, 15, false, false, 0, true);
+  Panorama p = Make(640, 240, 60, 15, false, false, 0, true);
   p.SetView(30 * 256, 0);
   p.ViewMovedRight(256);
   EXPECT_EQ(p.OffsetX, 0);
@@ -70,22 +70,22 @@ TEST(Panorama, AutoScrollPerFrameAndWrap) {
       {2147483647, 1, static_cast<int32_t>(((-(int64_t{1} << 24)) % 2048 + 2048) % 2048)},
   };
   for (const Case& c : cases) {
-    TLcfgPanorama p = Make(64, 64, 20, 15, true, true, c.speed);
+    Panorama p = Make(64, 64, 20, 15, true, true, c.speed);
     for (int i = 0; i < c.frames; ++i) p.Update();
     EXPECT_EQ(p.OffsetX, c.offset) << "speed " << c.speed << " after " << c.frames;
     EXPECT_EQ(p.OffsetY, 0);
   }
   // Auto without scroll does nothing.
-  TLcfgPanorama still = Make(64, 64, 20, 15, false, true, -3);
+  Panorama still = Make(64, 64, 20, 15, false, true, -3);
   still.Update();
   EXPECT_EQ(still.OffsetX, 0);
-  TLcfgPanorama vertical = Make(64, 64, 20, 15, false, false, 0, false, true, true, -2);
+  Panorama vertical = Make(64, 64, 20, 15, false, false, 0, false, true, true, -2);
   vertical.Update();
   EXPECT_EQ(vertical.OffsetY, 4);
 }
 
 TEST(Panorama, HalfSpeedFollowsViewMovesBothWays) {
-  TLcfgPanorama p = Make(64, 64, 40, 40, true, false, 0, false, true);
+  Panorama p = Make(64, 64, 40, 40, true, false, 0, false, true);
   p.ViewMovedRight(32 * 16);
   EXPECT_EQ(p.OffsetX, 512);
   p.ViewMovedLeft(32 * 16 + 32);
@@ -96,7 +96,7 @@ TEST(Panorama, HalfSpeedFollowsViewMovesBothWays) {
 }
 
 TEST(Panorama, DrawCellReadsTheWrappedPieceWithoutTheShake) {
-  TLcfgPanorama p = Make(64, 48, 40, 40, true);
+  Panorama p = Make(64, 48, 40, 40, true);
   p.OffsetX = 10 * 32 + 5;  // 10 pixels and a bit
   p.OffsetY = 0;
   struct Case {
@@ -118,7 +118,7 @@ TEST(Panorama, DrawCellReadsTheWrappedPieceWithoutTheShake) {
   EXPECT_EQ(sy, 47);
   p.OffsetY = 0;
   // A piece that starts near the right edge reads on into the border copy of the left columns.
-  TVireonBoard board(16, 16);
+  ScreenBoard board(16, 16);
   p.OffsetX = 60 * 32;
   p.DrawCell(board, 0, 0, 0, 0);
   EXPECT_EQ(IndexAt(board, p.Sheet, 0, 0), 1 + 60);
@@ -127,24 +127,24 @@ TEST(Panorama, DrawCellReadsTheWrappedPieceWithoutTheShake) {
 }
 
 TEST(Panorama, SmallPictureAndDisabledAndMissing) {
-  TLcfgPanorama p = Make(8, 8, 20, 15);
+  Panorama p = Make(8, 8, 20, 15);
   EXPECT_EQ(p.Sheet.Width(), 24);
   EXPECT_EQ(p.Sheet.Height(), 24);
-  TVireonBoard board(16, 16);
+  ScreenBoard board(16, 16);
   p.DrawCell(board, 0, 0, 0, 0);
   EXPECT_EQ(IndexAt(board, p.Sheet, 7, 7), 1 + (7 + 49) % 250);
   EXPECT_EQ(IndexAt(board, p.Sheet, 8, 0), 1) << "the border repeats the picture once";
 
-  TLcfgPanorama off;
+  Panorama off;
   off.Configure("p", false, 15, 20, 0, 0, true, false, false, false, false, false, false, false);
   off.LoadImage();
   int sx, sy;
   EXPECT_FALSE(off.SourceOf(0, 0, 0, 0, sx, sy));
 
   Log::SetQuiet(true);
-  TGameFolder game("missing-panorama");
-  TResourceLocator locator(game.Folder(), "");
-  TLcfgPanorama missing;
+  GameFolder game("missing-panorama");
+  ResourceLocator locator(game.Folder(), "");
+  Panorama missing;
   missing.SetLocator(&locator);
   missing.Configure("not-there", true, 15, 20, 0, 0, true, false, false, false, false, false, false, false);
   EXPECT_NO_THROW(missing.LoadImage());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MapFixtures.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan::test {
 namespace {
@@ -29,23 +29,23 @@ TEST(RuntimeMapView, ClampsOnPlainMapsAndWrapsOnLoopingOnes) {
       {20, 15, 0, 512, 0},
   };
   for (const Case& c : cases) {
-    TMapFixture f(c.w, c.h, c.scroll);
+    MapFixture f(c.w, c.h, c.scroll);
     f.Map().SetViewX(c.x);
     EXPECT_EQ(f.Map().ViewX, c.expectedX) << c.w << " wide, loop " << int(c.scroll) << ", x " << c.x;
   }
-  TMapFixture tall(20, 30, 1);
+  MapFixture tall(20, 30, 1);
   tall.Map().SetViewY(-256);
   EXPECT_EQ(tall.Map().ViewY, 30 * 256 - 256);
   tall.Map().SetViewY(-2 * 30 * 256 - 256);
   EXPECT_EQ(tall.Map().ViewY, 30 * 256 - 256);
-  TMapFixture flat(20, 30, 0);
+  MapFixture flat(20, 30, 0);
   flat.Map().SetViewY(99999);
   EXPECT_EQ(flat.Map().ViewY, 30 * 256 - 3840);
 }
 
 TEST(RuntimeMapView, ScrollingReportsMovesAndCarriesThePanorama) {
-  TMapFixture f(40, 30);
-  TLcfgPanorama& p = f.Map().Panorama();
+  MapFixture f(40, 30);
+  Panorama& p = f.Map().Panorama();
   p.Configure("", true, 30, 40, 0, 0, true, false, false, false, false, false, false, true);
   p.LoadBitmap(MakeBitmap(64, 64, [](int, int) { return 1; }));
   EXPECT_TRUE(f.Map().ScrollRight(512));
@@ -66,7 +66,7 @@ TEST(RuntimeMapView, ScrollingReportsMovesAndCarriesThePanorama) {
 }
 
 TEST(RuntimeMapTiles, LoopingMapReadsAcrossEachEdge) {
-  TMapFixture f(4, 3, 3);
+  MapFixture f(4, 3, 3);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 4; ++x) f.SetLower(x, y, static_cast<uint16_t>(5000 + 10 * y + x));
   f.Rebuild();
@@ -78,7 +78,7 @@ TEST(RuntimeMapTiles, LoopingMapReadsAcrossEachEdge) {
   EXPECT_EQ(f.Map().WrapX(-1), 3);
   EXPECT_EQ(f.Map().WrapY(-4), 2);
 
-  TMapFixture plain(4, 3, 0);
+  MapFixture plain(4, 3, 0);
   EXPECT_EQ(plain.Map().LowerTileAt(-1, 0), -1);
   EXPECT_EQ(plain.Map().UpperTileAt(0, 3), -1);
   EXPECT_FALSE(plain.Map().IsOnMap(4, 0));
@@ -86,7 +86,7 @@ TEST(RuntimeMapTiles, LoopingMapReadsAcrossEachEdge) {
 }
 
 TEST(RuntimeMapTiles, SubstitutionChainsAndTouchesOnlyOrdinaryTiles) {
-  TMapFixture f(6, 1);
+  MapFixture f(6, 1);
   const uint16_t ids[] = {5005, 5007, 5143, 4005, 1005, 5144};
   for (int x = 0; x < 6; ++x) f.SetLower(x, 0, ids[x]);
   f.SetUpper(0, 0, 10005);
@@ -112,8 +112,8 @@ TEST(RuntimeMapTiles, SubstitutionChainsAndTouchesOnlyOrdinaryTiles) {
 }
 
 TEST(RuntimeMapPassage, UpperTileDecidesUnlessItIsAStar) {
-  TMapFixture f(4, 1);
-  TLcfChipSetItem& set = f.Tileset();
+  MapFixture f(4, 1);
+  ChipSetRecord& set = f.Tileset();
   set.LowerFlags.fill(0);
   set.UpperFlags.fill(15);
   set.UpperFlags[1] = 0x10 | 15;  // star, passable
@@ -140,8 +140,8 @@ TEST(RuntimeMapPassage, UpperTileDecidesUnlessItIsAStar) {
 }
 
 TEST(RuntimeMapPassage, IdsWithoutATableEntryReadAsBlocked) {
-  TMapFixture f(3, 1);
-  TLcfChipSetItem& set = f.Tileset();
+  MapFixture f(3, 1);
+  ChipSetRecord& set = f.Tileset();
   set.LowerFlags.fill(15);
   set.UpperFlags.fill(0x10 | 15);
   // These would otherwise borrow the flags of auto-tile kind 0 and of ordinary tile 0.
@@ -155,10 +155,10 @@ TEST(RuntimeMapPassage, IdsWithoutATableEntryReadAsBlocked) {
   }
 }
 
-class TTileEvent : public TBlockCharacter {
+class TileEvent : public BlockCharacter {
  public:
-  TTileEvent(int32_t id, int32_t x, int32_t y, int32_t tile, int layer, const TVireonSheet& s)
-      : TBlockCharacter(layer, 0, 0, 1, s), id_(id), x_(x), y_(y), tile_(tile) {}
+  TileEvent(int32_t id, int32_t x, int32_t y, int32_t tile, int layer, const Sheet& s)
+      : BlockCharacter(layer, 0, 0, 1, s), id_(id), x_(x), y_(y), tile_(tile) {}
   int32_t MapX() const override { return x_; }
   int32_t MapY() const override { return y_; }
   int32_t EventId() const override { return id_; }
@@ -169,61 +169,61 @@ class TTileEvent : public TBlockCharacter {
 };
 
 TEST(RuntimeMapPassage, BelowLayerTileEventCountsAsTheUpperTile) {
-  TMapFixture f(3, 1);
-  TLcfChipSetItem& set = f.Tileset();
+  MapFixture f(3, 1);
+  ChipSetRecord& set = f.Tileset();
   set.LowerFlags.fill(15);
   set.UpperFlags.fill(15);
   set.UpperFlags[0] = 0x10 | 15;
   set.UpperFlags[7] = 0;     // a blocking tile
   set.UpperFlags[8] = 0x10;  // a star tile
-  TVireonSheet sheet(1, 1);
-  f.Map().Events.push_back(std::make_unique<TTileEvent>(1, 0, 0, 7, TMapCharacter::kLayerBelow, sheet));
-  f.Map().Events.push_back(std::make_unique<TTileEvent>(2, 1, 0, 8, TMapCharacter::kLayerBelow, sheet));
-  f.Map().Events.push_back(std::make_unique<TTileEvent>(3, 2, 0, 7, TMapCharacter::kLayerSame, sheet));
+  Sheet sheet(1, 1);
+  f.Map().Events.push_back(std::make_unique<TileEvent>(1, 0, 0, 7, MapCharacter::kLayerBelow, sheet));
+  f.Map().Events.push_back(std::make_unique<TileEvent>(2, 1, 0, 8, MapCharacter::kLayerBelow, sheet));
+  f.Map().Events.push_back(std::make_unique<TileEvent>(3, 2, 0, 7, MapCharacter::kLayerSame, sheet));
   EXPECT_FALSE(f.Map().IsPassable(0, 0, 0, 4));
   EXPECT_TRUE(f.Map().IsPassable(0, 0, 1, 4)) << "the excluded event does not count";
   EXPECT_TRUE(f.Map().IsPassable(1, 0, 0, 4)) << "a star tile leaves it to the tile beneath";
   EXPECT_TRUE(f.Map().IsPassable(2, 0, 0, 4)) << "only below-layer events";
   EXPECT_EQ(f.Map().TileEventAt(0, 0, 0), 10007);
-  f.Map().Events.push_back(std::make_unique<TTileEvent>(4, 0, 0, 9, TMapCharacter::kLayerSame, sheet));
+  f.Map().Events.push_back(std::make_unique<TileEvent>(4, 0, 0, 9, MapCharacter::kLayerSame, sheet));
   EXPECT_EQ(f.Map().EventIdAt(0, 0), 4) << "the later event in the list";
   EXPECT_EQ(f.Map().EventIdAt(1, 1), 0);
 }
 
 TEST(RuntimeMapCharacters, EventsThenThePartyThenTheVehiclesOnItsMap) {
-  TMapFixture f;
-  TVireonSheet sheet(1, 1);
-  TFieldCharacters& c = *f.world->Characters;
+  MapFixture f;
+  Sheet sheet(1, 1);
+  FieldCharacters& c = *f.world->Characters;
   c.Party->MapId = 1;
-  c.Vehicle(TLcfgShip::kBoat).MapId = 2;
-  c.Vehicle(TLcfgShip::kShip).MapId = 1;
-  c.Vehicle(TLcfgShip::kAirship).MapId = 3;
+  c.Vehicle(Vehicle::kBoat).MapId = 2;
+  c.Vehicle(Vehicle::kShip).MapId = 1;
+  c.Vehicle(Vehicle::kAirship).MapId = 3;
   EXPECT_EQ(f.Map().CharacterCount(), 2);
   EXPECT_EQ(f.Map().CharacterAt(0), c.Party.get());
-  EXPECT_EQ(f.Map().CharacterAt(1), &c.Vehicle(TLcfgShip::kShip)) << "only the vehicle on the party's map";
+  EXPECT_EQ(f.Map().CharacterAt(1), &c.Vehicle(Vehicle::kShip)) << "only the vehicle on the party's map";
   // Characters that are not walking ones (a drawn block) are still the map's characters.
-  f.Map().Events.push_back(std::make_unique<TBlockCharacter>(1, 0, 0, 1, sheet));
+  f.Map().Events.push_back(std::make_unique<BlockCharacter>(1, 0, 0, 1, sheet));
   EXPECT_EQ(f.Map().CharacterCount(), 3);
   EXPECT_EQ(f.Map().CharacterAt(0), f.Map().Events[0].get());
   EXPECT_EQ(f.Map().CharacterAt(1), c.Party.get());
-  EXPECT_EQ(f.Map().CharacterAt(2), &c.Vehicle(TLcfgShip::kShip));
+  EXPECT_EQ(f.Map().CharacterAt(2), &c.Vehicle(Vehicle::kShip));
   EXPECT_EQ(f.Map().CharacterAt(3), nullptr);
   EXPECT_EQ(f.Map().CharacterAt(-1), nullptr);
 }
 
 TEST(RuntimeMapCharacters, VehiclesOnNoMapAreNeverThere) {
-  TMapFixture f;
-  TFieldCharacters& c = *f.world->Characters;
+  MapFixture f;
+  FieldCharacters& c = *f.world->Characters;
   // Before a new game places anything, the party and the vehicles are all on map 0.
   c.Party->MapId = 0;
-  for (int kind : {TLcfgShip::kBoat, TLcfgShip::kShip, TLcfgShip::kAirship}) c.Vehicle(kind).MapId = 0;
+  for (int kind : {Vehicle::kBoat, Vehicle::kShip, Vehicle::kAirship}) c.Vehicle(kind).MapId = 0;
   EXPECT_EQ(f.Map().CharacterCount(), 1);
   EXPECT_EQ(f.Map().CharacterAt(0), c.Party.get());
   EXPECT_EQ(f.Map().CharacterAt(1), nullptr);
 }
 
 TEST(RuntimeMapSettings, PanoramaAndTilesetOverrides) {
-  TMapFixture f;
+  MapFixture f;
   f.Unit().PanoramaEnabled = false;
   f.Unit().PanoramaName = "sky";
   f.Unit().PanoramaScrollH = true;
@@ -253,12 +253,12 @@ TEST(RuntimeMapSettings, PanoramaAndTilesetOverrides) {
 
 TEST(RuntimeMapLoad, EmptyMapIsADataErrorAndMapZeroDoesNotExist) {
   for (auto [w, h] : {std::pair{0, 15}, std::pair{20, 0}}) {
-    TMapFixture f;
+    MapFixture f;
     f.Unit().Width = w;
     f.Unit().Height = h;
-    EXPECT_THROW(f.Map().PrepareUnit(), EReadError) << w << " x " << h;
+    EXPECT_THROW(f.Map().PrepareUnit(), ReadError) << w << " x " << h;
   }
-  TMapFixture f;
+  MapFixture f;
   f.world->Characters->Party->MapId = 0;
   try {
     f.Map().LoadCurrentMap(true);
@@ -269,12 +269,12 @@ TEST(RuntimeMapLoad, EmptyMapIsADataErrorAndMapZeroDoesNotExist) {
 }
 
 TEST(RuntimeMapSettings, EncounterStepsAndACyclicMapTree) {
-  TMapFixture f;
-  auto tree = std::make_unique<TLcfMapInfoList>();
+  MapFixture f;
+  auto tree = std::make_unique<MapTree>();
   tree->FindOrCreate(1).ParentId = 2;
   tree->FindOrCreate(2).ParentId = 1;  // a cycle
   tree->FindById(1)->EncounterSteps = 33;
-  TLcfMapInfoList& t = *tree;
+  MapTree& t = *tree;
   f.world->UseData(nullptr, std::move(tree));
   f.world->Characters->Party->MapId = 1;
   EXPECT_EQ(f.Map().EncounterSteps(), 33);

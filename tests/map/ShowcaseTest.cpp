@@ -43,14 +43,14 @@ TEST(Showcase, ShapeFromNeighbours) {
 }
 
 TEST(Showcase, MapsCoverEveryShapeAndRenderWhole) {
-  TGameFolder game("showcase");
+  GameFolder game("showcase");
   game.database.Tilesets.LookupById(1).LowerFlags[18] = 15;
   game.AddPicture("ChipSet", "tiles", MakeShowcaseTileset());
   game.AddPicture("Panorama", "sky", MakeShowcasePanorama());
-  TShowcaseTiles tiles;
+  ShowcaseTiles tiles;
   tiles.Panorama = "sky";
   std::set<int> autoShapes, waterShapes;
-  for (TShowcaseMap& m : MakeShowcaseMaps(tiles)) {
+  for (ShowcaseMap& m : MakeShowcaseMaps(tiles)) {
     for (uint16_t id : m.Unit->LowerLayer) {
       if (id >= 4000 && id < 4050) autoShapes.insert(id % 50);
       if (id < 3000) waterShapes.insert(id % 50);
@@ -65,7 +65,7 @@ TEST(Showcase, MapsCoverEveryShapeAndRenderWhole) {
     const std::string cmd = std::string(VESKAN_TOOL) + " render-map " + game.Folder() + " " +
                             std::to_string(id) + " -o " + out + " > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << id;
-    TVireonBitmap image;
+    DecodedImage image;
     LoadImageFile(image, out, true);
     EXPECT_GT(image.Width, 0);
   }

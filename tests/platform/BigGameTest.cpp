@@ -10,10 +10,10 @@
 #include <sstream>
 
 #include "data/BigGame.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "shell/Errors.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
@@ -30,25 +30,25 @@ std::string ReadAll(const fs::path& path) {
 TEST(BigGame, GrowsTheDemoToTheAskedSizeAndThePlayerStartsIt) {
   const fs::path dir = fs::temp_directory_path() / ("veskan-big-game-" + std::to_string(getpid()));
   fs::remove_all(dir);
-  TBigGameOptions options;
+  BigGameOptions options;
   options.DatabaseBytes = 300 * 1024;
   options.Maps = 40;
   WriteBigGame((fs::path(VESKAN_TEST_BIN_DIR) / "demo").string(), dir.string(), options);
 
   const std::string bytes = ReadAll(dir / kDatabaseFileName);
   EXPECT_GE(bytes.size(), options.DatabaseBytes);
-  TLcfDatabaseFile db;
+  Database db;
   db.Parse(bytes, kDatabaseFileName);
   EXPECT_GT(db.CommonEvents.Count(), 50);
-  TLcfMapInfoList tree;
+  MapTree tree;
   tree.ReadFile(ReadAll(dir / "VESKAN.lmt"), "VESKAN.lmt");
   for (int32_t id = 1; id <= options.Maps; ++id) {
     EXPECT_TRUE(tree.FindById(id)) << id;
-    TLcfMap map;
+    MapRecord map;
     EXPECT_NO_THROW(map.LoadFromFile((dir / MapFileName(id)).string())) << id;
   }
   EXPECT_THROW(WriteBigGame((fs::path(VESKAN_TEST_BIN_DIR) / "demo").string(), dir.string(), options),
-               EVeskanError)
+               GameError)
       << "an existing folder is written over";
 
   const std::string command = std::string(VESKAN_PLAYER) + " --headless --frames 30 --start-map 37 --game '" +

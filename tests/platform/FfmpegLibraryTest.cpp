@@ -13,11 +13,11 @@ namespace veskan::platform {
 namespace {
 
 TEST(FfmpegLibrary, AMissingLibraryIsOneLineNamingIt) {
-  struct TCase {
+  struct Case {
     std::size_t missing;  // which of the five is replaced by a file that does not exist
   } cases[] = {{0}, {2}, {4}};
-  for (const TCase& c : cases) {
-    ff::TLibraryFiles files = ff::DefaultLibraryFiles();
+  for (const Case& c : cases) {
+    ff::LibraryFiles files = ff::DefaultLibraryFiles();
     files[c.missing] = "libveskan-no-such-library.so.1";
     const std::string why = ff::Load(files);
     SCOPED_TRACE(why);
@@ -29,7 +29,7 @@ TEST(FfmpegLibrary, AMissingLibraryIsOneLineNamingIt) {
 
 TEST(FfmpegLibrary, ALibraryWithoutTheFunctionsIsRefused) {
   // A real library, but not FFmpeg's: the first function looked for is missing.
-  ff::TLibraryFiles files = ff::DefaultLibraryFiles();
+  ff::LibraryFiles files = ff::DefaultLibraryFiles();
   files[0] = "libz.so.1";
   const std::string why = ff::Load(files);
   EXPECT_NE(why.find("libz.so.1 has no function av_"), std::string::npos) << why;

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/IniFile.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan::platform {
 namespace {
@@ -25,7 +25,7 @@ TEST(IniFile, OurOwnSettingsRejectMalformedLinesWithFileAndLine) {
     try {
       IniFile::Parse(c.text, "c.ini");
       ADD_FAILURE() << c.text;
-    } catch (const EUsageError& e) {
+    } catch (const UsageError& e) {
       EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
     }
   }

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/Synth.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan::platform {
 namespace {

@@ -13,21 +13,21 @@
 #include <sstream>
 
 #include "../demo/DemoFixture.h"
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "data/Catalog.h"
 #include "platform/Platform.h"
-#include "data/LD_Event.h"
-#include "data/LD_Map.h"
+#include "data/EventRecord.h"
+#include "data/MapRecord.h"
 #include "save/SaveCheck.h"
-#include "save/SaveData.h"
-#include "save/SaveFiles.h"
+#include "save/SaveFile.h"
+#include "save/SaveStore.h"
 #include "save/SaveGame.h"
-#include "script/LGD_Scripter.h"
-#include "shell/CommandLine.h"
-#include "shell/Errors.h"
-#include "shell/GameContext.h"
-#include "shell/GameMain.h"
-#include "shell/Log.h"
+#include "script/Interpreter.h"
+#include "app/CommandLine.h"
+#include "base/Errors.h"
+#include "game/GameContext.h"
+#include "app/GameMain.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
@@ -56,11 +56,11 @@ struct SavedDemo {
   SavedDemo() {
     fs::copy(test::BuiltDemo(), game, fs::copy_options::recursive);
     // The random generator is not part of a save: townsfolk walking at random stand still here.
-    TLcfMap map;
+    MapRecord map;
     map.LoadFromFile((game / "Map0001.lmu").string());
-    for (TLcfEventItem& e : map.Events)
-      for (TLcfEventPageItem& p : e.Pages)
-        if (p.MoveType == TLcfEventPageItem::kMoveRandom) p.MoveType = 0;
+    for (EventRecord& e : map.Events)
+      for (EventPageRecord& p : e.Pages)
+        if (p.MoveType == EventPageRecord::kMoveRandom) p.MoveType = 0;
     map.SaveToFile((game / "Map0001.lmu").string());
     // The input up to the save, so that both runs go on without keys.
     std::ofstream input(dir / "input.txt");
@@ -107,19 +107,19 @@ TEST(SaveLoad, LoadedSaveGoesOnFrameForFrameAsTheUninterruptedRun) {
 
 // The demo's player in this process, its state taken from the save.
 struct LoadedGame {
-  TPlayerOptions options;
+  PlayerOptions options;
   platform::Platform platform = platform::CreateHeadlessPlatform();
-  std::unique_ptr<TFormLcfGameMain> form;
+  std::unique_ptr<GameMain> form;
   explicit LoadedGame(const fs::path& game) {
     options = ParseCommandLine({"--headless", "--game", game.string()});
-    form = std::make_unique<TFormLcfGameMain>(options, platform);
+    form = std::make_unique<GameMain>(options, platform);
   }
   GameContext& Game() { return form->Context(); }
-  TLcfgSaveData& Save() { return *Game().SaveData; }
+  SaveFile& Save() { return *Game().SaveData; }
 };
 
 std::string Block(uint32_t id, std::string_view payload) {
-  TCatalogWriter w;
+  CatalogWriter w;
   w.WritePackedInt(id);
   w.WritePackedInt(static_cast<uint32_t>(payload.size()));
   w.WriteBytes(payload);
@@ -131,10 +131,10 @@ TEST(SaveLoad, LoadedSaveWritesBackItsBytesWithBlocksOfLaterRuntimes) {
   ASSERT_FALSE(bytes.empty());
   // A later runtime's block 200 after the last block, and one before block 101.
   const std::string extra = Block(200, std::string("\x01\x02\xAA\xBB\x00", 5));
-  TCatalogWriter head;
+  CatalogWriter head;
   head.WritePackedString(kSaveFileHeader);
   std::string later = head.Bytes();
-  for (const TSaveBlockSpan& b : SplitSaveBlocks(bytes, "x")) {
+  for (const SaveBlockSpan& b : SplitSaveBlocks(bytes, "x")) {
     later += Block(b.Id, b.Payload);
     if (b.Id == 100) later += Block(150, std::string("\x05\x01\x07\x00", 4));
   }
@@ -150,7 +150,7 @@ TEST(SaveLoad, LoadedSaveWritesBackItsBytesWithBlocksOfLaterRuntimes) {
 TEST(SaveLoad, MapSavedAgainInTheEditorLoadsWithoutItsMapEvents) {
   fs::path dir = test::FreshFolder("save-stale");
   fs::copy(Demo().game, dir, fs::copy_options::recursive);
-  TLcfMap map;
+  MapRecord map;
   map.LoadFromFile((dir / "Map0001.lmu").string());
   map.SaveToFile((dir / "Map0001.lmu").string());  // counts the save, as the editor does
   LoadedGame game(dir);
@@ -163,15 +163,15 @@ TEST(SaveLoad, MapSavedAgainInTheEditorLoadsWithoutItsMapEvents) {
 
 // Block 113 with one frame of the given fields.
 std::string Interpreter(int32_t pc, int32_t branchSize, uint32_t indent, uint32_t frames) {
-  TCatalogWriter commands;
+  CatalogWriter commands;
   for (uint32_t code : {10u, 0u}) {
     commands.WritePackedInt(code);
     commands.WritePackedInt(code ? indent : 0);
     commands.WritePackedInt(0);
     commands.WritePackedInt(0);
   }
-  TCatalogWriter frame;
-  auto chunk = [](TCatalogWriter& w, uint32_t id, std::string_view payload) {
+  CatalogWriter frame;
+  auto chunk = [](CatalogWriter& w, uint32_t id, std::string_view payload) {
     w.WritePackedInt(id);
     w.WritePackedInt(static_cast<uint32_t>(payload.size()));
     w.WriteBytes(payload);
@@ -186,13 +186,13 @@ std::string Interpreter(int32_t pc, int32_t branchSize, uint32_t indent, uint32_
   chunk(frame, 11, number(pc));
   chunk(frame, 21, number(branchSize));
   frame.WriteByte(0);
-  TCatalogWriter list;
+  CatalogWriter list;
   list.WritePackedInt(frames);
   for (uint32_t i = 1; i <= frames; ++i) {
     list.WritePackedInt(i);
     list.WriteBytes(frame.Bytes());
   }
-  TCatalogWriter record;
+  CatalogWriter record;
   chunk(record, 1, list.Bytes());
   record.WriteByte(0);
   return record.Bytes();
@@ -215,15 +215,15 @@ TEST(SaveLoad, DamagedInterpreterIsAClearErrorAndLeavesTheGame) {
   game.Game().System->FrameCount = 4242;
   for (const Case& c : cases) {
     std::string damaged;
-    TCatalogWriter head;
+    CatalogWriter head;
     head.WritePackedString(kSaveFileHeader);
     damaged = head.Bytes();
-    for (const TSaveBlockSpan& b : SplitSaveBlocks(bytes, "x"))
+    for (const SaveBlockSpan& b : SplitSaveBlocks(bytes, "x"))
       damaged += Block(b.Id, b.Id == 113 ? std::string_view(c.block) : b.Payload);
     try {
       game.Save().Parse(damaged, "Save04.lsd");
       ADD_FAILURE() << c.name << ": loaded";
-    } catch (const EReadError& e) {
+    } catch (const ReadError& e) {
       EXPECT_NE(std::string(e.what()).find("Save04.lsd: damaged save"), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
     }
@@ -231,7 +231,7 @@ TEST(SaveLoad, DamagedInterpreterIsAClearErrorAndLeavesTheGame) {
   }
   // A save cut anywhere never loads half.
   for (size_t n : {size_t{0}, size_t{5}, bytes.size() / 2, bytes.size() - 1})
-    EXPECT_THROW(game.Save().Parse(std::string_view(bytes).substr(0, n), "Save04.lsd"), EReadError) << n;
+    EXPECT_THROW(game.Save().Parse(std::string_view(bytes).substr(0, n), "Save04.lsd"), ReadError) << n;
 }
 
 TEST(SaveLoad, LoadSlotThatDoesNotLoadIsOneLineNamingTheFile) {
@@ -272,7 +272,7 @@ TEST(SaveLoad, FailingWriteKeepsTheOldSave) {
     try {
       WriteFileAtomically(path, Pattern('n', 100000));
       _exit(0);
-    } catch (const EVeskanError&) {
+    } catch (const GameError&) {
       _exit(3);
     }
   }
@@ -282,7 +282,7 @@ TEST(SaveLoad, FailingWriteKeepsTheOldSave) {
   EXPECT_EQ(test::ReadFileBytes(path), "old save");
   EXPECT_FALSE(fs::exists(path + ".tmp"));
   // A folder that cannot take the file.
-  EXPECT_THROW(WriteFileAtomically((dir / "missing" / "Save02.lsd").string(), "x"), EVeskanError);
+  EXPECT_THROW(WriteFileAtomically((dir / "missing" / "Save02.lsd").string(), "x"), GameError);
   fs::remove_all(dir);
 }
 
@@ -292,7 +292,7 @@ TEST(SaveLoad, SaveThatCannotBeWrittenIsNotCountedAndKeepsTheSlot) {
   fs::create_directories(dir / "Save05.lsd" / "inside");  // the slot's name is taken by a folder
   LoadedGame game(dir);
   ASSERT_TRUE(LoadGameFromSlot(game.Game(), 1));
-  TLcfgSystem& system = *game.Game().System;
+  SystemState& system = *game.Game().System;
   const int32_t count = system.SaveCount, last = system.LastSaveSlot;
   Log::SetQuiet(true);
   EXPECT_FALSE(SaveGameToSlot(game.Game(), 5));

@@ -8,28 +8,28 @@
 #include <sstream>
 
 #include "../demo/DemoFixture.h"
-#include "audio/LGD_System.h"
-#include "graphics/LGD_Picture.h"
-#include "graphics/LGD_Screen.h"
+#include "game/SystemState.h"
+#include "graphics/Picture.h"
+#include "graphics/ScreenEffects.h"
 #include "input/MultiInput.h"
-#include "data/LD_Event.h"
+#include "data/EventRecord.h"
 #include "map/FieldSetup.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_Event.h"
-#include "map/LGD_Map.h"
-#include "map/LGD_Teleport.h"
-#include "map/LS_Field.h"
+#include "map/MapEvent.h"
+#include "map/GameMap.h"
+#include "map/TeleportTargets.h"
+#include "map/FieldScene.h"
 #include "map/MapCharacter.h"
 #include "platform/Platform.h"
 #include "save/SaveCheck.h"
-#include "save/SaveData.h"
-#include "save/SaveFiles.h"
+#include "save/SaveFile.h"
+#include "save/SaveStore.h"
 #include "save/SaveGame.h"
-#include "script/LGD_Scripter.h"
-#include "shell/CommandLine.h"
-#include "shell/GameContext.h"
-#include "shell/GameMain.h"
-#include "ui/LS_SaveFile.h"
+#include "script/Interpreter.h"
+#include "app/CommandLine.h"
+#include "game/GameContext.h"
+#include "app/GameMain.h"
+#include "save/SaveScene.h"
 
 namespace veskan {
 namespace {
@@ -76,20 +76,20 @@ const DemoWithSaves& Demo() {
 // The demo's player in this process, on a copy of the demo with the saves.
 struct Player {
   fs::path game;
-  TPlayerOptions options;
+  PlayerOptions options;
   platform::Platform platform = platform::CreateHeadlessPlatform();
-  std::unique_ptr<TFormLcfGameMain> form;
+  std::unique_ptr<GameMain> form;
   explicit Player(const std::string& name) : game(Demo().dir / name) {
     fs::remove_all(game);
     fs::copy(Demo().game, game, fs::copy_options::recursive);
     options = ParseCommandLine({"--headless", "--game", game.string()});
-    form = std::make_unique<TFormLcfGameMain>(options, platform);
+    form = std::make_unique<GameMain>(options, platform);
   }
   GameContext& Game() { return form->Context(); }
-  TLcfSaveFileScene& Screen() { return *dynamic_cast<TLcfSaveFileScene*>(Game().Scene(scSaveLoad)); }
+  SaveScene& Screen() { return *dynamic_cast<SaveScene*>(Game().Scene(scSaveLoad)); }
   // One update of the save screen with these inputs pressed (and repeating).
   void Press(uint32_t pressed) {
-    TMultiInput& input = *Game().Input;
+    MultiInput& input = *Game().Input;
     input.Pressed = input.Repeat = pressed;
     Screen().Update();
     input.Pressed = input.Repeat = 0;
@@ -115,32 +115,32 @@ TEST(SaveScreen, PicturesScreenAndParallelProcessComeBackAndWriteTheirBytes) {
   ASSERT_EQ(game.SaveData->Encode(game.SaveData->Header.SaveTimeStamp), meadow);
 
   // What the dusk event did is back, the picture's image loaded again.
-  const TLcfgPictureItem* dusk = game.Pictures->Find(1);
+  const Picture* dusk = game.Pictures->Find(1);
   ASSERT_NE(dusk, nullptr);
   EXPECT_EQ(dusk->PictureName, "Greenfield");
   EXPECT_TRUE(dusk->Shown());
   EXPECT_NE(game.Screen->ToneTarget[0], 100);
-  const TLcfgEventItem* parallel = nullptr;
+  const MapEvent* parallel = nullptr;
   for (auto& c : FieldSceneOf(game)->World().Map->Events)
-    if (TLcfgEventItem* e = c->AsEvent(); e && e->MapEvent().Id == 5) parallel = e;
+    if (MapEvent* e = c->AsEvent(); e && e->Record().Id == 5) parallel = e;
   ASSERT_NE(parallel, nullptr);
   ASSERT_NE(parallel->Interpreter(), nullptr);
   EXPECT_TRUE(parallel->Interpreter()->IsWaiting());
 
   // The last picture id, a weather and a teleport target go through a save and back unchanged.
-  TPictureValues v;
+  PictureValues v;
   v.X = 33;
   v.Magnification = 150;
   game.Pictures->Show(1000, "Greenfield", v, true, false);
-  game.Screen->SetWeather(TLcfgScreen::kSnow, 2);
+  game.Screen->SetWeather(ScreenEffects::kSnow, 2);
   game.Teleports->AddTarget(2, 9, 8, true, 4);
   const std::string first = game.SaveData->Encode(1234.5);
   game.SaveData->Parse(first, "Save04.lsd");
   EXPECT_EQ(game.Pictures->Find(1000)->X, 33);
   EXPECT_TRUE(game.Pictures->Find(1000)->Shown());
-  EXPECT_EQ(game.Screen->Weather, TLcfgScreen::kSnow);
+  EXPECT_EQ(game.Screen->Weather, ScreenEffects::kSnow);
   // The demo's chest may have set targets of its own; the one for map 2 carries the new place.
-  const TLcfgTeleportItem* target = game.Teleports->FindById(2);
+  const TeleportTarget* target = game.Teleports->FindById(2);
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(target->X, 9);
   EXPECT_EQ(target->Y, 8);
@@ -151,7 +151,7 @@ TEST(SaveScreen, PicturesOfLaterRuntimesKeepTheirUnknownChunks) {
   const std::string meadow = Demo().Slot(2);
   ASSERT_FALSE(meadow.empty());
   // A picture block as later runtimes write it: 1000 pictures, some with chunks 23 and 27.
-  TCatalogWriter pictures;
+  CatalogWriter pictures;
   pictures.WritePackedInt(1000);
   for (uint32_t id = 1; id <= 1000; ++id) {
     pictures.WritePackedInt(id);
@@ -166,9 +166,9 @@ TEST(SaveScreen, PicturesOfLaterRuntimesKeepTheirUnknownChunks) {
     }
     pictures.WriteByte(0);
   }
-  TCatalogWriter file;
+  CatalogWriter file;
   file.WritePackedString(kSaveFileHeader);
-  for (const TSaveBlockSpan& b : SplitSaveBlocks(meadow, "x")) {
+  for (const SaveBlockSpan& b : SplitSaveBlocks(meadow, "x")) {
     const std::string payload = b.Id == 103 ? pictures.Bytes() : std::string(b.Payload);
     file.WritePackedInt(b.Id);
     file.WritePackedInt(static_cast<uint32_t>(payload.size()));
@@ -192,7 +192,7 @@ TEST(SaveScreen, SavesIntoTheLastSlotAndReturnsToTheMap) {
   OpenSaveScreen(game);
   ASSERT_EQ(game.System->CurrentScene, scSaveLoad);
   player.Press(0);
-  TLcfSaveFileScene& screen = player.Screen();
+  SaveScene& screen = player.Screen();
   EXPECT_TRUE(screen.IsSetUp);
   EXPECT_EQ(screen.SelectedSlot, 5);
   EXPECT_EQ(screen.TopSlot, 3);
@@ -205,7 +205,7 @@ TEST(SaveScreen, SavesIntoTheLastSlotAndReturnsToTheMap) {
   EXPECT_FALSE(screen.IsSetUp);
   EXPECT_EQ(game.System->LastSaveSlot, 4);
   EXPECT_EQ(game.System->SaveCount, saves + 1);
-  TLcfgSaveHeader header;
+  SaveHeader header;
   ASSERT_TRUE(ReadSlotHeader(game, 4, header));
   EXPECT_EQ(header.LeaderName, "Arlo");
   EXPECT_FALSE(fs::exists(player.game / SaveFileName(5)));
@@ -227,7 +227,7 @@ TEST(SaveScreen, LoadListStartsOnTheNewestSlotAndScrollsPastTheThirdRow) {
   GameContext& game = player.Game();
   OpenLoadScreen(game);
   player.Press(0);
-  TLcfSaveFileScene& screen = player.Screen();
+  SaveScene& screen = player.Screen();
   // Slot 3 (town) was saved after slot 2 (meadow).
   EXPECT_EQ(screen.SelectedSlot, 3);
   EXPECT_EQ(screen.TopSlot, 1);
@@ -238,7 +238,7 @@ TEST(SaveScreen, LoadListStartsOnTheNewestSlotAndScrollsPastTheThirdRow) {
   player.Press(Bit(liDown));
   EXPECT_EQ(screen.SelectedSlot, 4);
   EXPECT_EQ(screen.TopSlot, 2);
-  EXPECT_EQ(screen.ScrollOffset, -TLcfSaveFileScene::kSlotHeight);
+  EXPECT_EQ(screen.ScrollOffset, -SaveScene::kSlotHeight);
   // No move while the list scrolls; it takes 8 frames, the last of which moves again.
   for (int i = 0; i < 7; ++i) player.Press(Bit(liDown));
   EXPECT_EQ(screen.SelectedSlot, 4);

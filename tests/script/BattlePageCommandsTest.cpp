@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "../demo/DemoFixture.h"
-#include "audio/LGD_System.h"
-#include "battle/LGD_BattleScripter.h"
-#include "battle/LGD_Monster.h"
-#include "battle/LGD_Player.h"
-#include "battle/LS_Battle.h"
-#include "data/LD_Database.h"
-#include "data/LD_MonGroup.h"
+#include "game/SystemState.h"
+#include "battle/BattleInterpreter.h"
+#include "battle/Monster.h"
+#include "game/Hero.h"
+#include "battle/BattleScene.h"
+#include "data/Database.h"
+#include "data/TroopRecord.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "shell/CommandLine.h"
-#include "shell/GameContext.h"
-#include "shell/GameMain.h"
+#include "app/CommandLine.h"
+#include "game/GameContext.h"
+#include "app/GameMain.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan::test {
@@ -29,50 +29,50 @@ namespace {
 constexpr int kGolemTroop = 4;
 constexpr int kSlime = 1;
 
-TLcfEventScriptLine Line(int32_t code, int32_t indent, std::vector<int32_t> params, std::string text = {}) {
-  TLcfEventScriptLine l;
+EventCommand Line(int32_t code, int32_t indent, std::vector<int32_t> params, std::string text = {}) {
+  EventCommand l;
   l.Code = code;
   l.Indent = indent;
   l.Params = std::move(params);
   l.Text = std::move(text);
   return l;
 }
-TLcfEventScriptLine SetVariable(int indent, int id, int value) {
+EventCommand SetVariable(int indent, int id, int value) {
   return Line(10220, indent, {0, id, id, 0, 0, value});
 }
 
 // The demo in this process, fighting the golem's troop as a battle test with no input, so that
 // the battle waits at the party command once its start page has run.
-struct TDemoBattle {
-  explicit TDemoBattle(const std::string& name) {
+struct DemoBattle {
+  explicit DemoBattle(const std::string& name) {
     dir = FreshFolder("battle-commands-" + name);
     options = ParseCommandLine({"--headless", "--seed", "7", "--game", BuiltDemo().string(), "--battle",
                                 std::to_string(kGolemTroop), "--frames", "240", "--trace-events",
                                 (dir / "trace.txt").string()});
-    form = std::make_unique<TFormLcfGameMain>(options, platform);
-    TLcfMonGroupItem& troop = Troop();
+    form = std::make_unique<GameMain>(options, platform);
+    TroopRecord& troop = Troop();
     troop.Pages.Clear();
     // Slot 1 a hidden slime, slot 2 a slime.
     for (bool hidden : {true, false}) {
-      TLcfMonGroupMonsterItem& m = troop.Members.Append();
+      TroopMemberRecord& m = troop.Members.Append();
       m.MonsterId = kSlime;
       m.X = 60 + 40 * static_cast<int>(troop.Members.Count());
       m.Y = 140;
       m.Hidden = hidden;
     }
   }
-  ~TDemoBattle() { std::filesystem::remove_all(dir); }
+  ~DemoBattle() { std::filesystem::remove_all(dir); }
   GameContext& Game() { return form->Context(); }
-  TLcfMonGroupItem& Troop() { return Game().Database->Troops.LookupById(kGolemTroop); }
+  TroopRecord& Troop() { return Game().Database->Troops.LookupById(kGolemTroop); }
   // A page that starts with the battle (party turn 0 of interval 0, base 0).
-  void StartPage(std::vector<TLcfEventScriptLine> lines) {
-    TLcfBattleEventPageItem& page = Troop().Pages.Append();
-    page.Trigger.Flags = TLcfBattleEventTrigger::Turn;
+  void StartPage(std::vector<EventCommand> lines) {
+    BattlePageRecord& page = Troop().Pages.Append();
+    page.Trigger.Flags = BattlePageCondition::Turn;
     page.Commands.Clear();
-    for (const TLcfEventScriptLine& l : lines) page.Commands.Append(l);
+    for (const EventCommand& l : lines) page.Commands.Append(l);
     page.Commands.Append(Line(0, 0, {}));
   }
-  TBattleCore* Battle() { return dynamic_cast<TLcfBattleScene*>(Game().Scene(scBattle))->RunningBattle(); }
+  BattleCore* Battle() { return dynamic_cast<BattleScene*>(Game().Scene(scBattle))->RunningBattle(); }
   // The frames at which the battle interpreter ran each command code, in order.
   std::vector<std::pair<int, int>> BattleSteps() {
     std::fflush(nullptr);
@@ -89,13 +89,13 @@ struct TDemoBattle {
   }
 
   std::filesystem::path dir;
-  TPlayerOptions options;
+  PlayerOptions options;
   platform::Platform platform = platform::CreateHeadlessPlatform();
-  std::unique_ptr<TFormLcfGameMain> form;
+  std::unique_ptr<GameMain> form;
 };
 
 TEST(BattlePageCommands, ChangeTheMonstersOfTheRunningBattle) {
-  TDemoBattle b("monsters");
+  DemoBattle b("monsters");
   b.StartPage({
       Line(13110, 0, {0, 1, 0, 30, 0}),  // golem loses 30 of its 90 HP
       Line(13110, 0, {0, 1, 2, 50, 0}),  // then half of what it has
@@ -118,9 +118,9 @@ TEST(BattlePageCommands, ChangeTheMonstersOfTheRunningBattle) {
       Line(23311, 0, {}),
   });
   b.form->Run();
-  TBattleCore* battle = b.Battle();
+  BattleCore* battle = b.Battle();
   ASSERT_NE(battle, nullptr) << "the battle should wait at the party command";
-  const TLcfgMonsterItem& golem = *battle->Troop().ItemAt(0);
+  const Monster& golem = *battle->Troop().ItemAt(0);
   EXPECT_EQ(golem.Hp, 30);
   EXPECT_EQ(golem.Sp, 18);
   EXPECT_TRUE(golem.HasCondition(3));
@@ -131,7 +131,7 @@ TEST(BattlePageCommands, ChangeTheMonstersOfTheRunningBattle) {
 }
 
 TEST(BattlePageCommands, AnAnimationWithTheWaitFlagHoldsThePageForTwoFramesPerFrame) {
-  TDemoBattle b("animation");
+  DemoBattle b("animation");
   // Animation 1 (five frames) on every monster, waited for; then a variable.
   b.StartPage({Line(13260, 0, {1, -1, 1, 0}), SetVariable(0, 1, 1)});
   b.form->Run();
@@ -142,7 +142,7 @@ TEST(BattlePageCommands, AnAnimationWithTheWaitFlagHoldsThePageForTwoFramesPerFr
   EXPECT_EQ(steps[1].second, 10220);
   EXPECT_GE(steps[1].first - steps[0].first, 10);
   // Nothing played it to its end on the monsters before the page went on.
-  EXPECT_FALSE(dynamic_cast<TLcfBattleScene*>(b.Game().Scene(scBattle))->AnimationPlaying());
+  EXPECT_FALSE(dynamic_cast<BattleScene*>(b.Game().Scene(scBattle))->AnimationPlaying());
 }
 
 TEST(BattlePageCommands, EndBattleAndGameOverEndTheBattleAtOnce) {
@@ -153,7 +153,7 @@ TEST(BattlePageCommands, EndBattleAndGameOverEndTheBattleAtOnce) {
   } cases[] = {{"end-battle", 13410, 3}, {"game-over", 12420, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TDemoBattle b(c.name);
+    DemoBattle b(c.name);
     b.StartPage({Line(c.code, 0, {}), SetVariable(0, 1, 1)});
     b.form->Run();
     EXPECT_EQ(b.Game().System->CurrentScene, scGameOver);
@@ -168,36 +168,36 @@ TEST(BattlePageCommands, AnAfterActionCheckStartsNothingWhileAWindowIsFullyOpen)
   // skill's name, which goes with the end of the action).
   struct Case {
     const char* name;
-    std::function<void(TLcfBattleScene&, TLcfMessageWindow&)> open, close;
+    std::function<void(BattleScene&, MessageWindow&)> open, close;
   } cases[] = {
       {"message-window",
-       [](TLcfBattleScene&, TLcfMessageWindow& window) {
+       [](BattleScene&, MessageWindow& window) {
          window.StartBattlePage();
          window.AddLine("A line that stays");
          for (int i = 0; i < 20 && !window.IsReady(); ++i) window.Update();
          ASSERT_TRUE(window.IsReady());
        },
-       [](TLcfBattleScene&, TLcfMessageWindow& window) { window.Hide(); }},
-      {"battle-line", [](TLcfBattleScene& scene, TLcfMessageWindow&) { scene.ShowLine("Ember"); },
-       [](TLcfBattleScene& scene, TLcfMessageWindow&) { scene.ShowLine(""); }},
+       [](BattleScene&, MessageWindow& window) { window.Hide(); }},
+      {"battle-line", [](BattleScene& scene, MessageWindow&) { scene.ShowLine("Ember"); },
+       [](BattleScene& scene, MessageWindow&) { scene.ShowLine(""); }},
   };
   for (const Case& c : cases) {
-    TDemoBattle b(c.name);
+    DemoBattle b(c.name);
     // An after-action page on switch 6 that sets variable 1.
-    TLcfBattleEventPageItem& page = b.Troop().Pages.Append();
-    page.Trigger.Flags = TLcfBattleEventTrigger::SwitchA;
+    BattlePageRecord& page = b.Troop().Pages.Append();
+    page.Trigger.Flags = BattlePageCondition::SwitchA;
     page.Trigger.Values[0] = 6;
     page.Commands.Clear();
     page.Commands.Append(SetVariable(0, 1, 1));
     page.Commands.Append(Line(0, 0, {}));
     b.form->Run();
-    auto* scene = dynamic_cast<TLcfBattleScene*>(b.Game().Scene(scBattle));
+    auto* scene = dynamic_cast<BattleScene*>(b.Game().Scene(scBattle));
     ASSERT_NE(b.Battle(), nullptr) << c.name;
-    TLcfgMonsterItem& golem = *b.Battle()->Troop().ItemAt(0);
+    Monster& golem = *b.Battle()->Troop().ItemAt(0);
     // The battle waits at the party command; now the page's switch goes on.
     ASSERT_EQ(b.Game().System->GetVariable(1), 0) << c.name;
     b.Game().System->SetSwitch(6, true);
-    auto& window = *dynamic_cast<TLcfMessageWindow*>(b.Game().Messages);
+    auto& window = *dynamic_cast<MessageWindow*>(b.Game().Messages);
 
     c.open(*scene, window);
     scene->CheckEvents(&golem, 2);
@@ -212,10 +212,10 @@ TEST(BattlePageCommands, AnAfterActionCheckStartsNothingWhileAWindowIsFullyOpen)
 TEST(BattlePageCommands, HeroesHoldTheirPosesWhileAPageWaits) {
   // The same battle twice, its start page waiting three seconds or not at all.
   auto heroTicks = [](int tenths) {
-    TDemoBattle b("hold-" + std::to_string(tenths));
+    DemoBattle b("hold-" + std::to_string(tenths));
     b.StartPage({Line(11410, 0, {tenths})});
     b.form->Run();
-    TBattleCore* battle = b.Battle();
+    BattleCore* battle = b.Battle();
     EXPECT_NE(battle, nullptr);
     return battle ? battle->Hero(0)->AnimationFrame : 0;
   };

@@ -11,10 +11,10 @@ namespace {
 
 constexpr int32_t kMarker = 50;  // 1 when the true body ran, 2 when the else body ran
 
-TLcfEventScriptLine SetMarker(int32_t value) { return Cmd(10220, 1, {0, kMarker, 0, 0, 0, value}); }
+EventCommand SetMarker(int32_t value) { return Cmd(10220, 1, {0, kMarker, 0, 0, 0, value}); }
 
 // Runs one conditional branch with a true body and an else body; whether the true body ran.
-bool Branch(TStateFixture& f, std::vector<int32_t> params, std::string text = {}) {
+bool Branch(StateFixture& f, std::vector<int32_t> params, std::string text = {}) {
   f.System().SetVariable(kMarker, 0);
   f.Run({Cmd(12010, 0, std::move(params), std::move(text)), SetMarker(1), Cmd(10, 1), Cmd(22010), SetMarker(2),
          Cmd(10, 1), Cmd(22011)});
@@ -23,22 +23,22 @@ bool Branch(TStateFixture& f, std::vector<int32_t> params, std::string text = {}
   return marker == 1;
 }
 
-struct TConditionCase {
+struct ConditionCase {
   const char* name;
   std::vector<int32_t> params;
-  std::function<void(TStateFixture&)> state;
+  std::function<void(StateFixture&)> state;
   bool expected;
   std::string text = {};
 };
 
-void Nothing(TStateFixture&) {}
-void Variable3Is7(TStateFixture& f) {
+void Nothing(StateFixture&) {}
+void Variable3Is7(StateFixture& f) {
   f.System().SetVariable(3, 7);
   f.System().SetVariable(4, 7);
   f.System().SetVariable(5, 9);
 }
-void Hero2Ready(TStateFixture& f) {
-  TLcfgPlayerItem& hero = f.RuntimeHero(2);
+void Hero2Ready(StateFixture& f) {
+  Hero& hero = f.RuntimeHero(2);
   hero.SetName("Mira");
   hero.LearnSkill(4);
   hero.SetEquipmentDirect(4, 6);  // armour in the last slot
@@ -46,12 +46,12 @@ void Hero2Ready(TStateFixture& f) {
   hero.Hp = 40;
 }
 
-const TConditionCase kCases[] = {
+const ConditionCase kCases[] = {
     // 0: switch, on or off.
-    {"switch on asked on", {0, 2, 0}, [](TStateFixture& f) { f.System().SetSwitch(2, true); }, true},
+    {"switch on asked on", {0, 2, 0}, [](StateFixture& f) { f.System().SetSwitch(2, true); }, true},
     {"switch off asked on", {0, 2, 0}, Nothing, false},
     {"switch off asked off", {0, 2, 1}, Nothing, true},
-    {"switch on asked off", {0, 2, 1}, [](TStateFixture& f) { f.System().SetSwitch(2, true); }, false},
+    {"switch on asked off", {0, 2, 1}, [](StateFixture& f) { f.System().SetSwitch(2, true); }, false},
     // 1: variable 3 (= 7) against a constant or variable 4 (= 7) / 5 (= 9), each comparison.
     {"equal constant", {1, 3, 0, 7, 0}, Variable3Is7, true},
     {"equal constant, other value", {1, 3, 0, 8, 0}, Variable3Is7, false},
@@ -69,25 +69,25 @@ const TConditionCase kCases[] = {
     {"comparison 6 is false", {1, 3, 0, 7, 6}, Variable3Is7, false},
     {"comparison 7 is false even when not equal", {1, 3, 0, 0, 7}, Variable3Is7, false},
     // 2 and 10: the timers in whole seconds (frames div 60): 10 s + 59 frames is 10.
-    {"timer at least, met", {2, 10, 0}, [](TStateFixture& f) { f.Party().Timer1.Frames = 659; }, true},
-    {"timer at least, short", {2, 11, 0}, [](TStateFixture& f) { f.Party().Timer1.Frames = 659; }, false},
-    {"timer at most, met", {2, 10, 1}, [](TStateFixture& f) { f.Party().Timer1.Frames = 659; }, true},
-    {"timer at most, over", {2, 9, 1}, [](TStateFixture& f) { f.Party().Timer1.Frames = 659; }, false},
-    {"second timer at least, met", {10, 5, 0}, [](TStateFixture& f) { f.Party().Timer2.Frames = 300; }, true},
-    {"second timer ignores the first", {10, 5, 0}, [](TStateFixture& f) { f.Party().Timer1.Frames = 300; }, false},
-    {"second timer at most, over", {10, 4, 1}, [](TStateFixture& f) { f.Party().Timer2.Frames = 300; }, false},
+    {"timer at least, met", {2, 10, 0}, [](StateFixture& f) { f.Party().Timer1.Frames = 659; }, true},
+    {"timer at least, short", {2, 11, 0}, [](StateFixture& f) { f.Party().Timer1.Frames = 659; }, false},
+    {"timer at most, met", {2, 10, 1}, [](StateFixture& f) { f.Party().Timer1.Frames = 659; }, true},
+    {"timer at most, over", {2, 9, 1}, [](StateFixture& f) { f.Party().Timer1.Frames = 659; }, false},
+    {"second timer at least, met", {10, 5, 0}, [](StateFixture& f) { f.Party().Timer2.Frames = 300; }, true},
+    {"second timer ignores the first", {10, 5, 0}, [](StateFixture& f) { f.Party().Timer1.Frames = 300; }, false},
+    {"second timer at most, over", {10, 4, 1}, [](StateFixture& f) { f.Party().Timer2.Frames = 300; }, false},
     // 3: gold.
-    {"gold at least, equal", {3, 120, 0}, [](TStateFixture& f) { f.Party().GainGold(120); }, true},
-    {"gold at least, short", {3, 121, 0}, [](TStateFixture& f) { f.Party().GainGold(120); }, false},
-    {"gold at most, equal", {3, 120, 1}, [](TStateFixture& f) { f.Party().GainGold(120); }, true},
-    {"gold at most, over", {3, 119, 1}, [](TStateFixture& f) { f.Party().GainGold(120); }, false},
+    {"gold at least, equal", {3, 120, 0}, [](StateFixture& f) { f.Party().GainGold(120); }, true},
+    {"gold at least, short", {3, 121, 0}, [](StateFixture& f) { f.Party().GainGold(120); }, false},
+    {"gold at most, equal", {3, 120, 1}, [](StateFixture& f) { f.Party().GainGold(120); }, true},
+    {"gold at most, over", {3, 119, 1}, [](StateFixture& f) { f.Party().GainGold(120); }, false},
     // 4: item held or equipped.
-    {"item held", {4, 1, 0}, [](TStateFixture& f) { f.Party().GainItem(1, 2); }, true},
+    {"item held", {4, 1, 0}, [](StateFixture& f) { f.Party().GainItem(1, 2); }, true},
     {"item not held", {4, 1, 0}, Nothing, false},
-    {"item equipped counts as held", {4, 2, 0}, [](TStateFixture& f) { f.RuntimeHero(1).SetEquipmentDirect(0, 2); },
+    {"item equipped counts as held", {4, 2, 0}, [](StateFixture& f) { f.RuntimeHero(1).SetEquipmentDirect(0, 2); },
      true},
     {"item has not", {4, 1, 1}, Nothing, true},
-    {"item has not, held", {4, 1, 1}, [](TStateFixture& f) { f.Party().GainItem(1, 1); }, false},
+    {"item has not, held", {4, 1, 1}, [](StateFixture& f) { f.Party().GainItem(1, 1); }, false},
     // 5: hero 2 (out of the party) and hero 1 (in it), each test.
     {"hero in the party", {5, 1, 0}, Nothing, true},
     {"hero out of the party", {5, 2, 0}, Hero2Ready, false},
@@ -101,7 +101,7 @@ const TConditionCase kCases[] = {
     {"hero does not know skill", {5, 2, 4, 5}, Hero2Ready, false},
     {"hero has item equipped in the last slot", {5, 2, 5, 6}, Hero2Ready, true},
     {"hero item held but not equipped", {5, 2, 5, 1},
-     [](TStateFixture& f) {
+     [](StateFixture& f) {
        Hero2Ready(f);
        f.Party().GainItem(1, 1);
      },
@@ -110,47 +110,47 @@ const TConditionCase kCases[] = {
     {"hero lacks condition", {5, 2, 6, 1}, Hero2Ready, false},
     {"hero test 7 is false", {5, 1, 7, 0}, Hero2Ready, false},
     // 6: facing of the party and of the running event.
-    {"party faces left", {6, 10001, 3}, [](TStateFixture& f) { f.TScriptFixture::Party().Facing = 3; }, true},
-    {"party faces left, asked up", {6, 10001, 0}, [](TStateFixture& f) { f.TScriptFixture::Party().Facing = 3; },
+    {"party faces left", {6, 10001, 3}, [](StateFixture& f) { f.ScriptFixture::Party().Facing = 3; }, true},
+    {"party faces left, asked up", {6, 10001, 0}, [](StateFixture& f) { f.ScriptFixture::Party().Facing = 3; },
      false},
     {"this event faces down", {6, 10005, 2}, Nothing, true},
     {"direction 4 is false", {6, 10005, 4}, Nothing, false},
     // 7: the vehicle alone decides, aboard or still boarding.
     {"on foot is no vehicle", {7, 0}, Nothing, false},
     {"boarding the ship", {7, 1},
-     [](TStateFixture& f) {
-       f.TScriptFixture::Party().Vehicle = 2;
-       f.TScriptFixture::Party().Aboard = false;
+     [](StateFixture& f) {
+       f.ScriptFixture::Party().Vehicle = 2;
+       f.ScriptFixture::Party().Aboard = false;
      },
      true},
     {"aboard the airship", {7, 2},
-     [](TStateFixture& f) {
-       f.TScriptFixture::Party().Vehicle = 3;
-       f.TScriptFixture::Party().Aboard = true;
+     [](StateFixture& f) {
+       f.ScriptFixture::Party().Vehicle = 3;
+       f.ScriptFixture::Party().Aboard = true;
      },
      true},
     {"aboard the airship, asked the boat", {7, 0},
-     [](TStateFixture& f) {
-       f.TScriptFixture::Party().Vehicle = 3;
-       f.TScriptFixture::Party().Aboard = true;
+     [](StateFixture& f) {
+       f.ScriptFixture::Party().Vehicle = 3;
+       f.ScriptFixture::Party().Aboard = true;
      },
      false},
     // 8 and 9 in this fixture: an autorun page was not started by a key, and nothing plays.
     {"autorun not started by key", {8}, Nothing, false},
     {"no music has looped", {9}, Nothing, false},
-    {"unknown kind is false", {11, 1, 1}, [](TStateFixture& f) { f.System().SetSwitch(1, true); }, false},
+    {"unknown kind is false", {11, 1, 1}, [](StateFixture& f) { f.System().SetSwitch(1, true); }, false},
 };
 
 TEST(ConditionalBranch, EachKindAgainstCraftedState) {
-  for (const TConditionCase& c : kCases) {
-    TStateFixture f("condition");
+  for (const ConditionCase& c : kCases) {
+    StateFixture f("condition");
     c.state(f);
     EXPECT_EQ(Branch(f, c.params, c.text), c.expected) << c.name;
   }
 }
 
 TEST(ConditionalBranch, FacingOfAMissingEventIsAnError) {
-  TStateFixture f("condition-missing");
+  StateFixture f("condition-missing");
   try {
     f.Run({Cmd(12010, 0, {6, 77, 2}), SetMarker(1), Cmd(10, 1), Cmd(22011)});
     ADD_FAILURE() << "no error";

@@ -5,30 +5,30 @@
 #include <vector>
 
 #include "ScriptFixture.h"
-#include "shell/Errors.h"
-#include "shell/StateDump.h"
+#include "base/Errors.h"
+#include "app/StateDump.h"
 
 namespace veskan::test {
 namespace {
 
-constexpr uint8_t kAutorun = TLcfEventPageItem::kTriggerAutorun;
-constexpr uint8_t kParallel = TLcfEventPageItem::kTriggerParallel;
+constexpr uint8_t kAutorun = EventPageRecord::kTriggerAutorun;
+constexpr uint8_t kParallel = EventPageRecord::kTriggerParallel;
 
 // Conditional branch on switch 1 being on.
-TLcfEventScriptLine IfSwitch1(int indent) { return Cmd(12010, indent, {0, 1, 0, 1}); }
-TLcfEventScriptLine Note(int indent = 0) { return Cmd(12410, indent, {}, "note"); }
-TLcfEventScriptLine Erase() { return Cmd(12320); }
+EventCommand IfSwitch1(int indent) { return Cmd(12010, indent, {0, 1, 0, 1}); }
+EventCommand Note(int indent = 0) { return Cmd(12410, indent, {}, "note"); }
+EventCommand Erase() { return Cmd(12320); }
 
-struct TListCase {
+struct ListCase {
   const char* name;
   uint8_t trigger;
-  std::vector<TLcfEventScriptLine> lines;
+  std::vector<EventCommand> lines;
   bool switch1;
   int frames;
   const char* steps;  // "frame:index" of the executed commands
 };
 
-const TListCase kCases[] = {
+const ListCase kCases[] = {
     // Waits: the next command runs at F + 6 x tenths, and even 0 tenths waits one frame.
     {"wait of two tenths", kAutorun, {Cmd(11410, 0, {2}), Note(), Erase()}, false, 20, "1:0 13:1 13:2 13:3"},
     {"wait of zero tenths", kAutorun, {Cmd(11410, 0, {0}), Erase()}, false, 5, "1:0 2:1 2:2"},
@@ -72,11 +72,11 @@ const TListCase kCases[] = {
     {"parallel stops once erased", kParallel, {Note(), Erase(), Note()}, false, 3, "1:0 1:1"},
 };
 
-class CraftedList : public ::testing::TestWithParam<TListCase> {};
+class CraftedList : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(CraftedList, RunsTheCommandsItShould) {
-  const TListCase& c = GetParam();
-  TScriptFixture f(std::string("list-") + std::to_string(&c - kCases));
+  const ListCase& c = GetParam();
+  ScriptFixture f(std::string("list-") + std::to_string(&c - kCases));
   f.Game().System->SetSwitch(1, c.switch1);
   f.AddEvent(2, 2, {{c.trigger, c.lines}});
   f.Enter();
@@ -88,23 +88,23 @@ INSTANTIATE_TEST_SUITE_P(Table, CraftedList, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(InterpreterStack, PastAThousandFramesACallRaisesTheOverflow) {
-  TScriptFixture f("overflow");
-  f.AddCommonEvent(1, TLcfCommonEventItem::kTriggerCall, {Cmd(1005, 0, {1})});
+  ScriptFixture f("overflow");
+  f.AddCommonEvent(1, CommonEventRecord::kTriggerCall, {Cmd(1005, 0, {1})});
   f.AddEvent(2, 2, {{kAutorun, {Cmd(1005, 0, {1})}}});
   f.Enter();
   try {
     f.RunFrames(1);
     FAIL() << "no overflow";
-  } catch (const EVeskanError& e) {
+  } catch (const GameError& e) {
     EXPECT_STREQ(e.what(), "Event call stack overflow.");
   }
   // The event's frame and the thousand calls on it are there; the next one was refused.
-  EXPECT_EQ(f.Game().Interpreter->Frames.Count(), TLcfgBaseScripter::kMaxFrames + 1);
+  EXPECT_EQ(f.Game().Interpreter->Frames.Count(), Interpreter::kMaxFrames + 1);
 }
 
 TEST(InterpreterStack, EndInsideACalledEventReturnsToTheCaller) {
-  TScriptFixture f("call-return");
-  f.AddCommonEvent(1, TLcfCommonEventItem::kTriggerCall, {Cmd(12310), Note()});
+  ScriptFixture f("call-return");
+  f.AddCommonEvent(1, CommonEventRecord::kTriggerCall, {Cmd(12310), Note()});
   f.AddEvent(2, 2, {{kAutorun, {Cmd(12330, 0, {0, 1}), Note(), Erase()}}});
   f.Enter();
   f.RunFrames(1);
@@ -115,11 +115,11 @@ TEST(InterpreterStack, EndInsideACalledEventReturnsToTheCaller) {
 }
 
 TEST(InterpreterStack, ThisEventInACalledCommonEventIsTheCallersEvent) {
-  TScriptFixture f("this-event");
+  ScriptFixture f("this-event");
   // The common event erases "this event" by calling its page... of the caller: 10005 names event 1.
-  f.AddCommonEvent(1, TLcfCommonEventItem::kTriggerCall, {Cmd(12330, 0, {1, 10005, 2})});
-  f.AddEvent(2, 2, {{kAutorun, {Cmd(1005, 0, {1}), Erase()}}, {TLcfEventPageItem::kTriggerAction, {Note()}}});
-  f.map.Unit().Events.LookupById(1).Pages.LookupById(2).Condition.Flags = TLcfEventCondition::kSwitchA;
+  f.AddCommonEvent(1, CommonEventRecord::kTriggerCall, {Cmd(12330, 0, {1, 10005, 2})});
+  f.AddEvent(2, 2, {{kAutorun, {Cmd(1005, 0, {1}), Erase()}}, {EventPageRecord::kTriggerAction, {Note()}}});
+  f.map.Unit().Events.LookupById(1).Pages.LookupById(2).Condition.Flags = EventPageCondition::kSwitchA;
   f.map.Unit().Events.LookupById(1).Pages.LookupById(2).Condition.SwitchA = 7;
   f.Enter();
   f.RunFrames(1);
@@ -129,8 +129,8 @@ TEST(InterpreterStack, ThisEventInACalledCommonEventIsTheCallersEvent) {
 }
 
 TEST(InterpreterStack, ThisEventWithNoEventCallsNothing) {
-  TScriptFixture f("no-event");
-  f.AddCommonEvent(1, TLcfCommonEventItem::kTriggerAutorun, {Cmd(12330, 0, {1, 10005, 1}), Note()});
+  ScriptFixture f("no-event");
+  f.AddCommonEvent(1, CommonEventRecord::kTriggerAutorun, {Cmd(12330, 0, {1, 10005, 1}), Note()});
   f.Game().System->SetSwitch(1, true);
   f.world->Database->CommonEvents.LookupById(1).SwitchFlag = true;
   f.Enter();
@@ -143,17 +143,17 @@ TEST(InterpreterStack, ThisEventWithNoEventCallsNothing) {
 }
 
 TEST(Autorun, ACommonEventIsPushedAgainWithinTheFrameUntilTheBudget) {
-  TScriptFixture f("common-autorun");
-  f.AddCommonEvent(1, TLcfCommonEventItem::kTriggerAutorun, {Note()});
+  ScriptFixture f("common-autorun");
+  f.AddCommonEvent(1, CommonEventRecord::kTriggerAutorun, {Note()});
   f.Enter();
   f.RunFrames(1);
   const std::vector<std::string> trace = f.Trace();
-  EXPECT_EQ(trace.size(), static_cast<size_t>(TLcfgBaseScripter::kCommandsPerFrame));
+  EXPECT_EQ(trace.size(), static_cast<size_t>(Interpreter::kCommandsPerFrame));
 }
 
 TEST(Autorun, AStartedEventRunsBeforeTheCommonEventOfTheSameFrame) {
-  TScriptFixture f("event-before-common");
-  f.AddCommonEvent(1, TLcfCommonEventItem::kTriggerAutorun, {Note()});
+  ScriptFixture f("event-before-common");
+  f.AddCommonEvent(1, CommonEventRecord::kTriggerAutorun, {Note()});
   f.AddEvent(2, 2, {{kAutorun, {Note(), Erase()}}});
   f.Enter();
   f.RunFrames(1);
@@ -165,8 +165,8 @@ TEST(Autorun, AStartedEventRunsBeforeTheCommonEventOfTheSameFrame) {
 }
 
 TEST(Autorun, AnEmptyAutorunCommonEventNeverStarts) {
-  TScriptFixture f("empty-common");
-  f.AddCommonEvent(1, TLcfCommonEventItem::kTriggerAutorun, {});
+  ScriptFixture f("empty-common");
+  f.AddCommonEvent(1, CommonEventRecord::kTriggerAutorun, {});
   f.Enter();
   f.RunFrames(3);
   EXPECT_TRUE(f.Trace().empty());
@@ -174,8 +174,8 @@ TEST(Autorun, AnEmptyAutorunCommonEventNeverStarts) {
 }
 
 TEST(ParallelCommonEvent, ResumesWhereItStoodWhenItsSwitchComesBack) {
-  TScriptFixture f("common-parallel");
-  TLcfCommonEventItem& c = f.AddCommonEvent(1, TLcfCommonEventItem::kTriggerParallel, {Note(), Cmd(11410, 0, {1}), Note()});
+  ScriptFixture f("common-parallel");
+  CommonEventRecord& c = f.AddCommonEvent(1, CommonEventRecord::kTriggerParallel, {Note(), Cmd(11410, 0, {1}), Note()});
   c.SwitchFlag = true;
   c.SwitchId = 2;
   f.Game().System->SetSwitch(2, true);
@@ -189,14 +189,14 @@ TEST(ParallelCommonEvent, ResumesWhereItStoodWhenItsSwitchComesBack) {
 }
 
 TEST(TestPlay, F10EndsTheTopFrameAndDropsAPendingResult) {
-  TScriptFixture f("f10");
+  ScriptFixture f("f10");
   f.Game().Flags.IsTestPlay = true;
   f.AddEvent(2, 2, {{kAutorun, {Cmd(11410, 0, {100}), Note()}}});
   f.Enter();
   f.RunFrames(1);
-  TLcfgScripter& main = *f.Game().Interpreter;
+  MainInterpreter& main = *f.Game().Interpreter;
   ASSERT_TRUE(main.IsRunning());
-  const TFrameHandle pending = main.HoldResult(0);
+  const FrameHandle pending = main.HoldResult(0);
   main.WaitFrames = 0;
   platform::InputEvent down;
   down.type = platform::InputEvent::Type::KeyDown;
@@ -212,11 +212,11 @@ TEST(TestPlay, F10EndsTheTopFrameAndDropsAPendingResult) {
 
 TEST(WaitForMoves, ErasedAndPagelessEventsDoNotHoldTheWait) {
   for (const bool active : {false, true}) {
-    TScriptFixture f(std::string("moves-") + (active ? "active" : "erased"));
+    ScriptFixture f(std::string("moves-") + (active ? "active" : "erased"));
     f.AddEvent(2, 2, {{kAutorun, {Note(), Erase()}}});
-    f.AddEvent(5, 5, {{TLcfEventPageItem::kTriggerAction, {}}});
+    f.AddEvent(5, 5, {{EventPageRecord::kTriggerAction, {}}});
     f.Enter();
-    TLcfgEventItem& walker = f.Event(2);
+    MapEvent& walker = f.Event(2);
     walker.StartForcedRoute(std::string(8, '\x01'), 8, false, false);  // eight steps: not done this frame
     if (!active) walker.Active = false;
     f.Game().Interpreter->WaitingForMoves = true;
@@ -227,12 +227,12 @@ TEST(WaitForMoves, ErasedAndPagelessEventsDoNotHoldTheWait) {
 }
 
 TEST(FrameHandle, AResultReachesItsFrameOnlyWhileTheFrameLives) {
-  TScriptFixture f("handle");
-  TLcfgScripter& main = *f.Game().Interpreter;
-  TLcfEventScriptList list;
+  ScriptFixture f("handle");
+  MainInterpreter& main = *f.Game().Interpreter;
+  EventCommandList list;
   FillList(list, {Note()});
   main.StartList(0, list);
-  const TFrameHandle h = main.HoldResult(3);
+  const FrameHandle h = main.HoldResult(3);
   EXPECT_TRUE(main.SetBranchResult(h, 1));
   EXPECT_EQ(main.TopFrame().BranchResults.size(), 4u);
   EXPECT_EQ(main.TopFrame().BranchResults[0], 0) << "new selector bytes are zero";
@@ -252,9 +252,9 @@ namespace veskan::test {
 namespace {
 
 TEST(InterpreterDump, ShowsTheMainStackAndTheRunningParallelProcesses) {
-  TScriptFixture f("dump");
-  f.AddEvent(2, 2, {{TLcfEventPageItem::kTriggerAutorun, {Cmd(11410, 0, {10}), Cmd(12320)}}});
-  f.AddEvent(3, 2, {{TLcfEventPageItem::kTriggerParallel, {Cmd(11410, 0, {10})}}});
+  ScriptFixture f("dump");
+  f.AddEvent(2, 2, {{EventPageRecord::kTriggerAutorun, {Cmd(11410, 0, {10}), Cmd(12320)}}});
+  f.AddEvent(3, 2, {{EventPageRecord::kTriggerParallel, {Cmd(11410, 0, {10})}}});
   f.Enter();
   f.RunFrames(1);
   const std::string dump = DumpState(f.Game(), 1);

@@ -9,13 +9,13 @@ namespace {
 
 constexpr int kAllMembers = 0, kHeroId = 1, kHeroInVariable = 2;
 
-std::vector<int32_t> Members(const TLcfgPartyInfo& party) {
+std::vector<int32_t> Members(const Party& party) {
   std::vector<int32_t> ids;
   for (int slot = 0; slot < party.MemberCount(); ++slot) ids.push_back(party.MemberId(slot));
   return ids;
 }
 
-std::string ErrorOf(TStateFixture& f, std::vector<TLcfEventScriptLine> commands) {
+std::string ErrorOf(StateFixture& f, std::vector<EventCommand> commands) {
   try {
     f.Run(std::move(commands));
   } catch (const std::exception& e) {
@@ -25,7 +25,7 @@ std::string ErrorOf(TStateFixture& f, std::vector<TLcfEventScriptLine> commands)
 }
 
 TEST(PartyCommands, MembersAtTheLimit) {
-  TStateFixture f("members-limit", {1, 2, 3, 4});
+  StateFixture f("members-limit", {1, 2, 3, 4});
   f.System().SetVariable(9, 5);
   f.Run({Cmd(10330, 0, {0, 0, 5}),    // a fifth member: refused
          Cmd(10330, 0, {0, 0, 3}),    // already a member
@@ -39,7 +39,7 @@ TEST(PartyCommands, MembersAtTheLimit) {
 }
 
 TEST(PartyCommands, NewLeaderGivesThePartyCharacterItsSprite) {
-  TStateFixture f("members-sprite", {1});
+  StateFixture f("members-sprite", {1});
   f.Run({Cmd(10630, 0, {2, 6, 0}, "Knight"), Cmd(10330, 0, {0, 0, 2}), Cmd(10330, 0, {1, 0, 1})});
   EXPECT_EQ(f.world->Characters->Party->SpriteName, "Knight");
   EXPECT_EQ(f.world->Characters->Party->SpriteIndex, 6);
@@ -49,8 +49,8 @@ TEST(PartyCommands, NewLeaderGivesThePartyCharacterItsSprite) {
 }
 
 TEST(HeroCommands, ExperienceAndLevelsLearnSkills) {
-  TStateFixture f("levels", {1, 2});
-  TLcfgPlayerItem& hero = f.RuntimeHero(1);
+  StateFixture f("levels", {1, 2});
+  Hero& hero = f.RuntimeHero(1);
   // Levels need 15, 35, 60, 90 experience; hero 1 learns skill 2 at level 3, skill 3 at 5.
   f.Run({Cmd(10410, 0, {kHeroId, 1, 0, 0, 35, 0})});
   EXPECT_EQ(hero.Level, 3);
@@ -81,7 +81,7 @@ TEST(HeroCommands, ExperienceAndLevelsLearnSkills) {
 }
 
 TEST(HeroCommands, HeroByVariableNeedNotBeAMember) {
-  TStateFixture f("hero-by-variable", {1});
+  StateFixture f("hero-by-variable", {1});
   f.System().SetVariable(4, 3);
   f.Run({Cmd(10440, 0, {kHeroInVariable, 4, 0, 0, 5}), Cmd(10440, 0, {kHeroInVariable, 4, 0, 0, 6}),
          Cmd(10440, 0, {kHeroInVariable, 4, 1, 0, 5})});
@@ -93,8 +93,8 @@ TEST(HeroCommands, HeroByVariableNeedNotBeAMember) {
 }
 
 TEST(HeroCommands, ParametersRaiseAndLowerBonuses) {
-  TStateFixture f("parameters", {1});
-  TLcfgPlayerItem& hero = f.RuntimeHero(1);
+  StateFixture f("parameters", {1});
+  Hero& hero = f.RuntimeHero(1);
   f.Run({Cmd(10430, 0, {kHeroId, 1, 0, 0, 0, 40}),     // max HP + 40
          Cmd(10430, 0, {kHeroId, 1, 0, 3, 0, 11}),     // defense + 11
          Cmd(10430, 0, {kHeroId, 1, 1, 2, 0, INT32_MIN}),  // attack - (-2^31): clamps
@@ -105,10 +105,10 @@ TEST(HeroCommands, ParametersRaiseAndLowerBonuses) {
 }
 
 TEST(HeroCommands, EquipmentWithFixedEquipmentAndTwoWeapons) {
-  TStateFixture f("equipment", {1, 2});
-  TLcfgPlayerItem& fixed = f.RuntimeHero(1);
+  StateFixture f("equipment", {1, 2});
+  Hero& fixed = f.RuntimeHero(1);
   fixed.LockEquipment = true;  // binds the menu, not events
-  TLcfgPlayerItem& dual = f.RuntimeHero(2);
+  Hero& dual = f.RuntimeHero(2);
   dual.TwoWeapons = true;
   f.Party().GainItem(2, 2);
   f.Party().GainItem(3, 1);
@@ -141,7 +141,7 @@ TEST(HeroCommands, EquipmentWithFixedEquipmentAndTwoWeapons) {
 
   // Removing everything from every member returns it all.
   f.Run({Cmd(10450, 0, {kAllMembers, 0, 1, 5})});
-  for (int slot = 0; slot < TLcfgPlayerItem::kEquipSlots; ++slot) {
+  for (int slot = 0; slot < Hero::kEquipSlots; ++slot) {
     EXPECT_EQ(fixed.EquipmentAt(slot), 0);
     EXPECT_EQ(dual.EquipmentAt(slot), 0);
   }
@@ -150,8 +150,8 @@ TEST(HeroCommands, EquipmentWithFixedEquipmentAndTwoWeapons) {
 }
 
 TEST(HeroCommands, CursedTwoHandedWeaponHoldsTheOtherHand) {
-  TStateFixture f("equipment-cursed", {1});
-  TLcfgPlayerItem& hero = f.RuntimeHero(1);
+  StateFixture f("equipment-cursed", {1});
+  Hero& hero = f.RuntimeHero(1);
   hero.TwoWeapons = true;
   hero.SetEquipmentDirect(1, 7);
   f.Party().GainItem(2, 1);
@@ -162,9 +162,9 @@ TEST(HeroCommands, CursedTwoHandedWeaponHoldsTheOtherHand) {
 }
 
 TEST(HeroCommands, HpSpConditionsAndRecovery) {
-  TStateFixture f("hp-sp", {1, 2});
-  TLcfgPlayerItem& a = f.RuntimeHero(1);
-  TLcfgPlayerItem& b = f.RuntimeHero(2);
+  StateFixture f("hp-sp", {1, 2});
+  Hero& a = f.RuntimeHero(1);
+  Hero& b = f.RuntimeHero(2);
   f.Run({Cmd(10460, 0, {kHeroId, 1, 1, 0, 500, 0}),   // may not kill: 1 HP left
          Cmd(10470, 0, {kAllMembers, 0, 1, 0, 5}),
          Cmd(10480, 0, {kHeroId, 2, 0, 2})});
@@ -189,13 +189,13 @@ TEST(HeroCommands, HpSpConditionsAndRecovery) {
 }
 
 TEST(HeroCommands, KillingTheLastStandingMemberEndsTheGame) {
-  TStateFixture f("game-over", {1});
+  StateFixture f("game-over", {1});
   f.Run({Cmd(10460, 0, {kAllMembers, 0, 1, 0, 9999, 1})});
   EXPECT_EQ(f.System().CurrentScene, scGameOver);
 }
 
 TEST(HeroCommands, RemovingTheLastMemberIsNoGameOver) {
-  TStateFixture f("no-game-over", {1});
+  StateFixture f("no-game-over", {1});
   f.Run({Cmd(10330, 0, {1, 0, 1}), Cmd(10460, 0, {kAllMembers, 0, 1, 0, 9999, 1})});
   EXPECT_EQ(f.Party().MemberCount(), 0);
   EXPECT_EQ(f.System().CurrentScene, scField);
@@ -203,13 +203,13 @@ TEST(HeroCommands, RemovingTheLastMemberIsNoGameOver) {
 }
 
 TEST(HeroCommands, SimulatedAttack) {
-  struct TAttackCase {
+  struct AttackCase {
     const char* name;
     int32_t power, defenseEffect, spiritEffect, variance;
     int32_t expectedLow, expectedHigh;
   };
   // Hero 1 at level 1 with 191 defense bonus: defense 200, spirit 7, 110 HP.
-  const TAttackCase cases[] = {
+  const AttackCase cases[] = {
       {"defense halves", 100, 100, 0, 0, 50, 50},
       {"spirit counts an eighth", 100, 0, 800, 0, 93, 93},
       {"never below 0", 10, 400, 0, 0, 0, 0},
@@ -218,10 +218,10 @@ TEST(HeroCommands, SimulatedAttack) {
       {"variance", 100, 100, 0, 10, 25, 75},
       {"variance at the limit", INT32_MAX, 0, 0, INT32_MAX, 0, 9999999},
   };
-  for (const TAttackCase& c : cases) {
+  for (const AttackCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TStateFixture f("attack", {1, 2});
-    f.RuntimeHero(1).AddBonus(TLcfgPlayerItem::bnDefense, 191);
+    StateFixture f("attack", {1, 2});
+    f.RuntimeHero(1).AddBonus(Hero::bnDefense, 191);
     f.Run({Cmd(10500, 0, {kHeroId, 1, c.power, c.defenseEffect, c.spiritEffect, c.variance, 1, 8})});
     const int32_t damage = f.System().GetVariable(8);
     EXPECT_GE(damage, c.expectedLow);
@@ -229,7 +229,7 @@ TEST(HeroCommands, SimulatedAttack) {
     EXPECT_EQ(f.RuntimeHero(1).Hp, std::max(0, 110 - damage));
   }
   // Without the store flag in the low byte the variable is left alone.
-  TStateFixture f("attack-no-store", {1});
+  StateFixture f("attack-no-store", {1});
   f.System().SetVariable(8, -1);
   f.Run({Cmd(10500, 0, {kHeroId, 1, 100, 0, 0, 0, 0x100, 8})});
   EXPECT_EQ(f.System().GetVariable(8), -1);
@@ -237,7 +237,7 @@ TEST(HeroCommands, SimulatedAttack) {
 }
 
 TEST(HeroCommands, ComboNeedsAHeroIdFromOne) {
-  TStateFixture f("combo", {1});
+  StateFixture f("combo", {1});
   f.Run({Cmd(1007, 0, {0, 3, 4}), Cmd(1007, 0, {-1, 3, 4}), Cmd(1007, 0, {6, 3, 4}), Cmd(1007, 0, {2, 5, 3})});
   EXPECT_EQ(f.RuntimeHero(2).ComboCommand, 5);
   EXPECT_EQ(f.RuntimeHero(2).StrikeMultiplier, 3);
@@ -245,8 +245,8 @@ TEST(HeroCommands, ComboNeedsAHeroIdFromOne) {
 }
 
 TEST(HeroCommands, ClassAndBattleCommands) {
-  TStateFixture f("class", {1});
-  TLcfgPlayerItem& hero = f.RuntimeHero(1);
+  StateFixture f("class", {1});
+  Hero& hero = f.RuntimeHero(1);
   f.Run({Cmd(1009, 0, {kHeroId, 1, 0, 0}), Cmd(1009, 0, {kHeroId, 1, 4, 1}), Cmd(1009, 0, {kHeroId, 1, 2, 1}),
          Cmd(1009, 0, {kHeroId, 1, 2, 1})});
   EXPECT_EQ(hero.CommandAt(0), 4);
@@ -261,16 +261,16 @@ TEST(HeroCommands, ClassAndBattleCommands) {
 }
 
 TEST(HeroCommands, NameTitleAndFace) {
-  TStateFixture f("names", {2, 1});
+  StateFixture f("names", {2, 1});
   f.Run({Cmd(10610, 0, {1}, "Rin"), Cmd(10620, 0, {1}, "Captain"), Cmd(10640, 0, {1, 5}, "Faces"),
          Cmd(10610, 0, {2}, "Hero2")});
-  const TLcfgPlayerItem& hero = f.RuntimeHero(1);
+  const Hero& hero = f.RuntimeHero(1);
   EXPECT_EQ(hero.Name(), "Rin");
   EXPECT_EQ(hero.Title(), "Captain");
   EXPECT_EQ(hero.FaceFile(), "Faces");
   EXPECT_EQ(hero.FaceIndex(), 5);
   // The database's own name is stored as the marker that follows the database.
-  EXPECT_EQ(f.RuntimeHero(2).NameRaw, TLcfgPlayerItem::kDatabaseMarker);
+  EXPECT_EQ(f.RuntimeHero(2).NameRaw, Hero::kDatabaseMarker);
   EXPECT_EQ(ErrorOf(f, {Cmd(10610, 0, {0}, "Nobody")}), "Event script referenced a hero that does not exist.");
 }
 

@@ -5,11 +5,11 @@
 namespace veskan::test {
 namespace {
 
-constexpr uint8_t kAutorun = TLcfEventPageItem::kTriggerAutorun;
-constexpr uint8_t kParallel = TLcfEventPageItem::kTriggerParallel;
+constexpr uint8_t kAutorun = EventPageRecord::kTriggerAutorun;
+constexpr uint8_t kParallel = EventPageRecord::kTriggerParallel;
 
 TEST(InterpreterCore, AutorunEventWaitsThenErasesItself) {
-  TScriptFixture f("autorun-wait");
+  ScriptFixture f("autorun-wait");
   f.AddEvent(2, 2, {{kAutorun, {Cmd(11410, 0, {1}), Cmd(12320), Cmd(0)}}});
   f.Enter();
   f.RunFrames(12);
@@ -23,7 +23,7 @@ TEST(InterpreterCore, AutorunEventWaitsThenErasesItself) {
 }
 
 TEST(InterpreterCore, ParallelListWithoutWaitRunsOncePerFrame) {
-  TScriptFixture f("parallel-once");
+  ScriptFixture f("parallel-once");
   f.AddEvent(2, 2, {{kParallel, {Cmd(12410, 0, {}, "a"), Cmd(22410, 0, {}, "b"), Cmd(0)}}});
   f.Enter();
   f.RunFrames(3);
@@ -35,12 +35,12 @@ TEST(InterpreterCore, ParallelListWithoutWaitRunsOncePerFrame) {
 }
 
 TEST(InterpreterCore, LoopWithoutWaitIsCutAtTheFrameBudget) {
-  TScriptFixture f("budget");
+  ScriptFixture f("budget");
   f.AddEvent(2, 2, {{kAutorun, {Cmd(12210), Cmd(12110, 1, {1}), Cmd(10, 1), Cmd(22210), Cmd(0)}}});
   f.Enter();
   f.RunFrames(2);
   const std::vector<std::string> trace = f.Trace();
-  ASSERT_EQ(trace.size(), 2u * TLcfgBaseScripter::kCommandsPerFrame);
+  ASSERT_EQ(trace.size(), 2u * Interpreter::kCommandsPerFrame);
   EXPECT_EQ(trace.front().rfind("1 main", 0), 0u);
   EXPECT_EQ(trace.back().rfind("2 main", 0), 0u);
 }

@@ -4,22 +4,22 @@
 
 #include "MapScriptFixture.h"
 #include "ScriptFixture.h"
-#include "audio/LGD_System.h"
-#include "data/LD_Animation.h"
-#include "graphics/LGD_Screen.h"
+#include "game/SystemState.h"
+#include "data/AnimationRecord.h"
+#include "graphics/ScreenEffects.h"
 #include "map/MapAnimation.h"
-#include "save/SaveData.h"
-#include "shell/Errors.h"
+#include "save/SaveFile.h"
+#include "base/Errors.h"
 
 namespace veskan::test {
 namespace {
 
-constexpr uint8_t kAutorun = TLcfEventPageItem::kTriggerAutorun;
+constexpr uint8_t kAutorun = EventPageRecord::kTriggerAutorun;
 constexpr int kFrames = 6;
 
-struct TMapAnimationFixture : TScriptFixture {
-  explicit TMapAnimationFixture(const std::string& name) : TScriptFixture("map-animation-" + name) {
-    TLcfAnimationItem& a = world->Database->Animations.FindOrCreate(1);
+struct MapAnimationFixture : ScriptFixture {
+  explicit MapAnimationFixture(const std::string& name) : ScriptFixture("map-animation-" + name) {
+    AnimationRecord& a = world->Database->Animations.FindOrCreate(1);
     a.Frames.ResetToCount(kFrames);
   }
   // An autorun event that shows animation 1 on `target`, then sets variable 1 to 1 and erases
@@ -31,11 +31,11 @@ struct TMapAnimationFixture : TScriptFixture {
           {Cmd(11210, 0, {1, target, wait ? 1 : 0, 0}), Cmd(10220, 0, {0, 1, 1, 0, 0, 1}), Cmd(12320)}}});
     Enter();
   }
-  TLcfgScreen& Screen() { return *Game().Screen; }
+  ScreenEffects& Screen() { return *Game().Screen; }
 };
 
 TEST(MapAnimation, PlaysTwoGameFramesPerFrameOnItsTarget) {
-  TMapAnimationFixture f("plays");
+  MapAnimationFixture f("plays");
   f.ShowOn(10001, false);
   f.RunFrames(1);
   ASSERT_TRUE(f.Screen().AnimationPlaying);
@@ -51,7 +51,7 @@ TEST(MapAnimation, PlaysTwoGameFramesPerFrameOnItsTarget) {
 }
 
 TEST(MapAnimation, TheWaitFlagHoldsTheEventUntilItHasPlayed) {
-  TMapAnimationFixture f("waits");
+  MapAnimationFixture f("waits");
   f.ShowOn(10001, true);
   f.RunFrames(2 * kFrames);
   EXPECT_EQ(f.Game().System->GetVariable(1), 0);
@@ -60,12 +60,12 @@ TEST(MapAnimation, TheWaitFlagHoldsTheEventUntilItHasPlayed) {
 }
 
 TEST(MapAnimation, AMissingEventTargetRaisesItsMessage) {
-  TMapAnimationFixture f("missing");
+  MapAnimationFixture f("missing");
   f.ShowOn(77, false);
   try {
     f.RunFrames(1);
     ADD_FAILURE() << "no error";
-  } catch (const EVeskanError& e) {
+  } catch (const GameError& e) {
     EXPECT_STREQ(e.what(), "Event script referenced an event that does not exist.");
   }
   EXPECT_FALSE(f.Screen().AnimationPlaying);
@@ -77,12 +77,12 @@ TEST(MapAnimation, ALoadedSaveKeepsItsAnimationOnlyWhileTheTargetExists) {
     bool keeps;
   } cases[] = {{10001, true}, {10003, true}, {1, true}, {42, false}};
   for (const Case& c : cases) {
-    TMapScriptFixture f("map-animation-save-" + std::to_string(c.target));
+    MapScriptFixture f("map-animation-save-" + std::to_string(c.target));
     f.game.database.Animations.FindOrCreate(1).Frames.ResetToCount(kFrames);
-    f.AddMap(1, 20, 15, [](TLcfMap& unit) { PutEvent(unit, 3, 3, 0, {}); });
+    f.AddMap(1, 20, 15, [](MapRecord& unit) { PutEvent(unit, 3, 3, 0, {}); });
     f.Start(1, 5, 5);
     f.RunFrames(1);
-    TLcfgScreen& screen = *f.Game().Screen;
+    ScreenEffects& screen = *f.Game().Screen;
     screen.AnimationId = 1;
     screen.AnimationTarget = c.target;
     screen.AnimationCounter = 3;

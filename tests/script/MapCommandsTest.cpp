@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "MapScriptFixture.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan::test {
 namespace {
 
-constexpr uint8_t kAction = TLcfEventPageItem::kTriggerAction;
-constexpr uint8_t kAutorun = TLcfEventPageItem::kTriggerAutorun;
-constexpr uint8_t kParallel = TLcfEventPageItem::kTriggerParallel;
+constexpr uint8_t kAction = EventPageRecord::kTriggerAction;
+constexpr uint8_t kAutorun = EventPageRecord::kTriggerAutorun;
+constexpr uint8_t kParallel = EventPageRecord::kTriggerParallel;
 constexpr int kMarker = 12410;  // a comment: a command that only shows in the trace
 
-TLcfEventScriptLine Marker(const std::string& text = "m") { return Cmd(kMarker, 0, {}, text); }
+EventCommand Marker(const std::string& text = "m") { return Cmd(kMarker, 0, {}, text); }
 
 // --- Teleports
 
@@ -30,8 +30,8 @@ TEST(TeleportCommand, TransitionsTakeTheirFramesAndTheEventGoesOnWithoutItsEvent
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("erase " + std::to_string(c.erase) + " show " + std::to_string(c.show));
-    TMapScriptFixture f("teleport-" + std::to_string(c.erase));
-    f.AddMap(1, 20, 15, [](TLcfMap& unit) {
+    MapScriptFixture f("teleport-" + std::to_string(c.erase));
+    f.AddMap(1, 20, 15, [](MapRecord& unit) {
       PutEvent(unit, 3, 3, kAutorun,
                {Cmd(10810, 0, {2, 7, 8, 4}), Marker(), Cmd(10860, 0, {10005, 0, 1, 1}), Cmd(12320)});
     });
@@ -45,7 +45,7 @@ TEST(TeleportCommand, TransitionsTakeTheirFramesAndTheEventGoesOnWithoutItsEvent
     EXPECT_EQ(f.Party().MapId, 2);
     EXPECT_EQ(f.Party().X, 7);
     EXPECT_EQ(f.Party().Y, 8);
-    EXPECT_EQ(f.Party().Facing, TLcfgCharacter::kLeft);
+    EXPECT_EQ(f.Party().Facing, Character::kLeft);
     EXPECT_EQ(f.Screen().Brightness, 100);
     // The rest ran in the same frame with no event: 10005 found none, and nothing was erased.
     const std::vector<std::string> trace = f.Trace();
@@ -57,8 +57,8 @@ TEST(TeleportCommand, TransitionsTakeTheirFramesAndTheEventGoesOnWithoutItsEvent
 }
 
 TEST(TeleportCommand, ParallelProcessOnlyAsksAndTheFieldMovesThePartyThatFrame) {
-  TMapScriptFixture f("teleport-parallel");
-  f.AddMap(1, 20, 15, [](TLcfMap& unit) {
+  MapScriptFixture f("teleport-parallel");
+  f.AddMap(1, 20, 15, [](MapRecord& unit) {
     PutEvent(unit, 3, 3, kParallel, {Cmd(10810, 0, {2, 4, 4}), Marker(), Cmd(11410, 0, {10})});
   });
   f.AddMap(2, 20, 15);
@@ -71,16 +71,16 @@ TEST(TeleportCommand, ParallelProcessOnlyAsksAndTheFieldMovesThePartyThatFrame) 
   EXPECT_EQ(trace[1], "0 event:1 1 1 12410") << "the commands after the request still run";
   EXPECT_EQ(f.Party().MapId, 1);
   EXPECT_TRUE(f.field->TeleportPending);
-  f.Party().Direction = f.Party().Facing = TLcfgCharacter::kUp;
+  f.Party().Direction = f.Party().Facing = Character::kUp;
   f.RunFrames(1);
   EXPECT_EQ(f.Party().MapId, 2);
-  EXPECT_EQ(f.Party().Facing, TLcfgCharacter::kUp) << "no direction given keeps the facing";
+  EXPECT_EQ(f.Party().Facing, Character::kUp) << "no direction given keeps the facing";
 }
 
 TEST(TeleportCommand, ParallelProcessesTeleportingBackAndForthTakeOnePassAFrame) {
-  TMapScriptFixture f("teleport-pingpong");
-  f.AddMap(1, 20, 15, [](TLcfMap& unit) { PutEvent(unit, 1, 1, kParallel, {Cmd(10810, 0, {2, 5, 5})}); });
-  f.AddMap(2, 20, 15, [](TLcfMap& unit) { PutEvent(unit, 1, 1, kParallel, {Cmd(10810, 0, {1, 5, 5})}); });
+  MapScriptFixture f("teleport-pingpong");
+  f.AddMap(1, 20, 15, [](MapRecord& unit) { PutEvent(unit, 1, 1, kParallel, {Cmd(10810, 0, {2, 5, 5})}); });
+  f.AddMap(2, 20, 15, [](MapRecord& unit) { PutEvent(unit, 1, 1, kParallel, {Cmd(10810, 0, {1, 5, 5})}); });
   f.Start(1, 5, 5);
   f.Game().System->Transition[0] = 19;
   f.Game().System->Transition[1] = 19;
@@ -91,8 +91,8 @@ TEST(TeleportCommand, ParallelProcessesTeleportingBackAndForthTakeOnePassAFrame)
 }
 
 TEST(TeleportCommand, MemorizedLocationLeadsBack) {
-  TMapScriptFixture f("memorize");
-  f.AddMap(1, 30, 20, [](TLcfMap& unit) {
+  MapScriptFixture f("memorize");
+  f.AddMap(1, 30, 20, [](MapRecord& unit) {
     PutEvent(unit, 3, 3, kAction,
              {Cmd(10820, 0, {1, 2, 3}), Cmd(10810, 0, {2, 1, 1}), Cmd(11410, 0, {1}), Cmd(10830, 0, {1, 2, 3, 2}),
               Cmd(12310)});
@@ -111,31 +111,31 @@ TEST(TeleportCommand, MemorizedLocationLeadsBack) {
   EXPECT_EQ(f.Party().MapId, 1);
   EXPECT_EQ(f.Party().X, 12);
   EXPECT_EQ(f.Party().Y, 9);
-  EXPECT_EQ(f.Party().Facing, TLcfgCharacter::kRight);
+  EXPECT_EQ(f.Party().Facing, Character::kRight);
   EXPECT_EQ(f.Map().ViewX, 12 * 256 - 2304) << "the view is on the party again";
 }
 
 // --- Placement and stored ids
 
 TEST(PlacementCommands, EventsMoveSwapAndTheirIdsAreStored) {
-  TMapScriptFixture f("placement");
-  f.AddMap(1, 20, 15, [](TLcfMap& unit) {
+  MapScriptFixture f("placement");
+  f.AddMap(1, 20, 15, [](MapRecord& unit) {
     PutEvent(unit, 2, 2, kAction, {});                                  // 1
     PutEvent(unit, 9, 9, kAction, {});                                  // 2
     PutEvent(unit, 9, 9, kAction, {});                                  // 3, later in the catalog
     PutEvent(unit, 4, 4, kAction, {Cmd(10860, 0, {10005, 0, 6, 7, 2})});  // 4, moves itself
   });
   f.Start(1, 10, 10);
-  TLcfgEventItem& one = *f.Event(1);
-  one.Direction = one.Facing = TLcfgCharacter::kLeft;
+  MapEvent& one = *f.Event(1);
+  one.Direction = one.Facing = Character::kLeft;
   f.Event(4)->Start();
   f.RunFrames(1);
   EXPECT_EQ(f.Event(4)->X, 6);
   EXPECT_EQ(f.Event(4)->Y, 7);
-  EXPECT_EQ(f.Event(4)->Facing, TLcfgCharacter::kRight);
+  EXPECT_EQ(f.Event(4)->Facing, Character::kRight);
 
-  TLcfgScripter& main = *f.Game().Interpreter;
-  TLcfEventScriptList list;
+  MainInterpreter& main = *f.Game().Interpreter;
+  EventCommandList list;
   FillList(list, {Cmd(10920, 0, {0, 9, 9, 5}), Cmd(10870, 0, {1, 2}), Cmd(10920, 0, {0, 2, 2, 6}),
                   Cmd(10860, 0, {3, 1, 7, 8}), Cmd(10920, 0, {0, 20, 20, 9})});
   f.Game().System->SetVariable(7, 15);
@@ -145,7 +145,7 @@ TEST(PlacementCommands, EventsMoveSwapAndTheirIdsAreStored) {
   EXPECT_EQ(f.Game().System->GetVariable(5), 3) << "the later of two events on a tile";
   EXPECT_EQ(f.Game().System->GetVariable(6), 2);
   EXPECT_EQ(one.X, 9);
-  EXPECT_EQ(one.Facing, TLcfgCharacter::kLeft) << "a swap keeps the facing";
+  EXPECT_EQ(one.Facing, Character::kLeft) << "a swap keeps the facing";
   EXPECT_EQ(f.Event(3)->X, 15) << "placed by variables";
   EXPECT_EQ(f.Event(3)->Y, 1);
   EXPECT_EQ(f.Game().System->GetVariable(9), 0) << "no event off the map";
@@ -155,41 +155,41 @@ TEST(PlacementCommands, EventsMoveSwapAndTheirIdsAreStored) {
   try {
     f.RunFrames(1);
     ADD_FAILURE() << "a missing event is an error";
-  } catch (const EVeskanError& e) {
+  } catch (const GameError& e) {
     EXPECT_STREQ(e.what(), "Event script referenced an event that does not exist.");
   }
 }
 
 TEST(PlacementCommands, VehiclePlacedWithThePartyAboardMovesThePartyAlong) {
-  TMapScriptFixture f("vehicle-place");
+  MapScriptFixture f("vehicle-place");
   f.AddMap(1, 30, 20);
   f.Start(1, 10, 10);
-  TLcfgParty& party = f.Party();
-  TLcfgShip& ship = f.field->World().Characters->Vehicle(TLcfgShip::kShip);
+  PartyCharacter& party = f.Party();
+  Vehicle& ship = f.field->World().Characters->Vehicle(Vehicle::kShip);
   ship.MoveTo(1, 10, 10);
   party.Aboard = true;
-  party.Vehicle = TLcfgShip::kShip;
-  party.Direction = party.Facing = TLcfgCharacter::kUp;
-  TLcfEventScriptList list;
+  party.Vehicle = Vehicle::kShip;
+  party.Direction = party.Facing = Character::kUp;
+  EventCommandList list;
   FillList(list, {Cmd(10850, 0, {1, 0, 1, 20, 12, 0}), Cmd(10850, 0, {0, 0, 1, 3, 4, 4}),
                   Cmd(10850, 0, {7, 0, 1, 5, 5})});
   f.Game().Interpreter->StartList(0, list);
   f.RunFrames(1);
   EXPECT_EQ(party.X, 20);
   EXPECT_EQ(party.Y, 12);
-  EXPECT_EQ(party.Facing, TLcfgCharacter::kUp) << "direction 0 keeps it";
+  EXPECT_EQ(party.Facing, Character::kUp) << "direction 0 keeps it";
   EXPECT_EQ(ship.X, 20) << "the ship goes with the party";
-  const TLcfgShip& boat = f.field->World().Characters->Vehicle(TLcfgShip::kBoat);
+  const Vehicle& boat = f.field->World().Characters->Vehicle(Vehicle::kBoat);
   EXPECT_EQ(boat.MapId, 1);
   EXPECT_EQ(boat.X, 3);
-  EXPECT_EQ(boat.Facing, TLcfgCharacter::kLeft);
+  EXPECT_EQ(boat.Facing, Character::kLeft);
 }
 
 // --- Pans
 
 TEST(PanCommand, PanAndReturnWaitUntilTheViewStops) {
-  TMapScriptFixture f("pan");
-  f.AddMap(1, 60, 15, [](TLcfMap& unit) {
+  MapScriptFixture f("pan");
+  f.AddMap(1, 60, 15, [](MapRecord& unit) {
     PutEvent(unit, 1, 1, kAutorun,
              {Cmd(11060, 0, {2, 1, 4, 4, 1}), Marker("panned"), Cmd(11060, 0, {3, 0, 0, 4, 1}), Marker("back"),
               // Up on a map no taller than the screen: the view cannot move, nothing to wait for.
@@ -214,8 +214,8 @@ TEST(PanCommand, PanAndReturnWaitUntilTheViewStops) {
 }
 
 TEST(PanCommand, WaitAgainstTheMapEdgeEndsWhenTheViewStops) {
-  TMapScriptFixture f("pan-edge");
-  f.AddMap(1, 40, 15, [](TLcfMap& unit) {
+  MapScriptFixture f("pan-edge");
+  f.AddMap(1, 40, 15, [](MapRecord& unit) {
     PutEvent(unit, 1, 1, kAutorun, {Cmd(11060, 0, {2, 3, 10, 4, 1}), Marker(), Cmd(12320)});
   });
   f.Start(1, 11, 7);  // the view 512 units from the left edge
@@ -229,11 +229,11 @@ TEST(PanCommand, WaitAgainstTheMapEdgeEndsWhenTheViewStops) {
 }
 
 TEST(PanCommand, FixedViewStaysWhileThePartyWalks) {
-  TMapScriptFixture f("pan-fix");
+  MapScriptFixture f("pan-fix");
   f.AddMap(1, 60, 15);
   f.Start(1, 20, 7);
   const int32_t home = f.Map().ViewX;
-  TLcfEventScriptList list;
+  EventCommandList list;
   FillList(list, {Cmd(11060, 0, {0}), Cmd(11330, 0, {10001, 8, 0, 0, 1, 1}), Cmd(11340)});
   f.Game().Interpreter->StartList(0, list);
   f.RunFrames(30);
@@ -257,8 +257,8 @@ TEST(MoveRouteCommand, EveryCharacterCodeTakesItsRoute) {
                {10005, "this event"}, {2, "event 2"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.who);
-    TMapScriptFixture f(std::string("route-") + std::to_string(c.code));
-    f.AddMap(1, 30, 20, [&](TLcfMap& unit) {
+    MapScriptFixture f(std::string("route-") + std::to_string(c.code));
+    f.AddMap(1, 30, 20, [&](MapRecord& unit) {
       PutEvent(unit, 3, 3, kAutorun,
                {Cmd(10850, 0, {0, 0, 1, 5, 12}), Cmd(10850, 0, {1, 0, 1, 7, 12}), Cmd(10850, 0, {2, 0, 1, 9, 12}),
                 Cmd(11330, 0, {c.code, 8, 0, 0, 36, 1}), Cmd(11340), Marker(), Cmd(12320)});
@@ -266,10 +266,10 @@ TEST(MoveRouteCommand, EveryCharacterCodeTakesItsRoute) {
     });
     f.Start(1, 15, 15);
     f.RunFrames(1);
-    const TFieldCharacters& characters = *f.field->World().Characters;
-    const TLcfgCharacter* moved = c.code == 10001   ? characters.Party.get()
-                                  : c.code == 10005 ? static_cast<TLcfgCharacter*>(f.Event(1))
-                                  : c.code == 2     ? static_cast<TLcfgCharacter*>(f.Event(2))
+    const FieldCharacters& characters = *f.field->World().Characters;
+    const Character* moved = c.code == 10001   ? characters.Party.get()
+                                  : c.code == 10005 ? static_cast<Character*>(f.Event(1))
+                                  : c.code == 2     ? static_cast<Character*>(f.Event(2))
                                                     : &characters.Vehicle(c.code - 10001);
     const int32_t startX = moved->X;
     f.RunFrames(80);
@@ -280,22 +280,22 @@ TEST(MoveRouteCommand, EveryCharacterCodeTakesItsRoute) {
 }
 
 TEST(MoveRouteCommand, ShortOrBoardedRoutes) {
-  TMapScriptFixture f("route-short");
+  MapScriptFixture f("route-short");
   f.AddMap(1, 30, 20);
   f.Start(1, 10, 10);
-  TLcfgParty& party = f.Party();
-  TLcfgShip& boat = f.field->World().Characters->Vehicle(TLcfgShip::kBoat);
+  PartyCharacter& party = f.Party();
+  Vehicle& boat = f.field->World().Characters->Vehicle(Vehicle::kBoat);
   boat.MoveTo(1, 10, 10);
   party.Aboard = true;
-  party.Vehicle = TLcfgShip::kBoat;
-  TLcfEventScriptList list;
+  party.Vehicle = Vehicle::kBoat;
+  EventCommandList list;
   // Four parameters: an empty route, over at once; then the boat's route moves the party.
   FillList(list, {Cmd(11330, 0, {10003, 8, 0}), Cmd(11340), Marker("short"),
                   Cmd(11330, 0, {10002, 8, 0, 0, 36, 1}), Cmd(11340), Marker("boat")});
   f.Game().Interpreter->StartList(0, list);
   f.RunFrames(1);
   EXPECT_EQ(f.TraceOf(kMarker).size(), 1u) << "the empty route ends at once";
-  EXPECT_FALSE(f.field->World().Characters->Vehicle(TLcfgShip::kShip).ForcedRouteActive);
+  EXPECT_FALSE(f.field->World().Characters->Vehicle(Vehicle::kShip).ForcedRouteActive);
   EXPECT_TRUE(party.ForcedRouteActive) << "the party takes the boat's route";
   boat.Through = true;  // the boat answers where the party may go: let it cross land
   EXPECT_FALSE(boat.ForcedRouteActive);
@@ -305,10 +305,10 @@ TEST(MoveRouteCommand, ShortOrBoardedRoutes) {
 }
 
 TEST(MoveRouteCommand, HaltEndsEveryRouteAndReleasesTheWait) {
-  TMapScriptFixture f("route-halt");
-  f.AddMap(1, 30, 20, [](TLcfMap& unit) { PutEvent(unit, 3, 3, kAction, {}); });
+  MapScriptFixture f("route-halt");
+  f.AddMap(1, 30, 20, [](MapRecord& unit) { PutEvent(unit, 3, 3, kAction, {}); });
   f.Start(1, 10, 10);
-  TLcfEventScriptList list;
+  EventCommandList list;
   // A repeating route never ends by itself.
   FillList(list, {Cmd(11330, 0, {1, 8, 1, 0, 1, 3}), Cmd(11330, 0, {10001, 8, 1, 0, 1, 3})});
   f.Game().Interpreter->StartList(0, list);
@@ -325,14 +325,14 @@ TEST(MoveRouteCommand, HaltEndsEveryRouteAndReleasesTheWait) {
 // --- Map settings
 
 TEST(MapSettingCommands, TilesAreReplacedAndTerrainStored) {
-  TMapScriptFixture f("tiles");
-  TLcfChipSetItem& tiles = f.game.database.Tilesets.LookupById(1);
+  MapScriptFixture f("tiles");
+  ChipSetRecord& tiles = f.game.database.Tilesets.LookupById(1);
   tiles.Terrain.fill(1);
   tiles.Terrain[18 + 7] = 4;  // lower tile 7
   tiles.Terrain[0] = 9;       // the first water tile: what an off-map -1 must not read as
   f.AddMap(1, 20, 15);
   f.Start(1, 10, 10);
-  TLcfEventScriptList list;
+  EventCommandList list;
   FillList(list, {Cmd(11750, 0, {0, 1, 5}), Cmd(11750, 0, {0, 5, 7}),
                   // Indices no table entry can hold: ignored.
                   Cmd(11750, 0, {0, 7, 200}), Cmd(11750, 0, {0, -1, 3}), Cmd(11750, 0, {1, 0, 144}),
@@ -355,25 +355,25 @@ TEST(MapSettingCommands, TilesAreReplacedAndTerrainStored) {
   try {
     f.RunFrames(1);
     ADD_FAILURE() << "a missing tileset is an error";
-  } catch (const EVeskanError& e) {
+  } catch (const GameError& e) {
     EXPECT_STREQ(e.what(), "Event script referenced a tileset that does not exist.");
   }
 }
 
 TEST(MapSettingCommands, TeleportAndEscapeTargets) {
-  TMapScriptFixture f("targets");
+  MapScriptFixture f("targets");
   f.AddMap(1, 20, 15);
   f.Start(1, 10, 10);
-  TLcfgTeleport& targets = *f.Game().Teleports;
+  TeleportTargets& targets = *f.Game().Teleports;
   EXPECT_FALSE(targets.TeleportUsable(true)) << "only the escape target";
   EXPECT_FALSE(targets.EscapeUsable(true)) << "the escape target leads nowhere";
-  TLcfEventScriptList list;
+  EventCommandList list;
   FillList(list, {Cmd(11810, 0, {0, 5, 1, 2, 0, 0}), Cmd(11810, 0, {0, 5, 3, 4, 1, 6}), Cmd(11810, 0, {0, 2, 7, 7}),
                   Cmd(11810, 0, {1, 2}), Cmd(11810, 0, {1, 9}), Cmd(11830, 0, {1, 8, 9, 1, 3})});
   f.Game().Interpreter->StartList(0, list);
   f.RunFrames(1);
   ASSERT_EQ(targets.Targets().size(), 1u) << "one per map, the removed one gone";
-  const TLcfgTeleportItem& five = *targets.Targets()[0];
+  const TeleportTarget& five = *targets.Targets()[0];
   EXPECT_EQ(five.MapId, 5);
   EXPECT_EQ(five.X, 3) << "the second target for a map replaces the first";
   EXPECT_TRUE(five.SwitchFlag);
@@ -386,41 +386,41 @@ TEST(MapSettingCommands, TeleportAndEscapeTargets) {
 }
 
 TEST(TeleportTargets, AnAreaLeadsToItsParentMapFacingDownWithItsSwitch) {
-  TMapScriptFixture f("target-area");
+  MapScriptFixture f("target-area");
   f.AddMap(1, 20, 15);
-  f.AddMap(2, 30, 20, [](TLcfMap& unit) {
-    TLcfEventItem& e = PutEvent(unit, 1, 1, kAction, {});
-    TLcfEventPageItem& second = e.Pages.FindOrCreate(2);
+  f.AddMap(2, 30, 20, [](MapRecord& unit) {
+    EventRecord& e = PutEvent(unit, 1, 1, kAction, {});
+    EventPageRecord& second = e.Pages.FindOrCreate(2);
     second.Condition.Flags = 1;
     second.Condition.SwitchA = 4;
     second.Commands.Append(Cmd(0));
   });
-  f.editTree = [](TLcfMapInfoList& tree) {
-    TLcfMapInfoItem& area = tree.FindOrCreate(3);
+  f.editTree = [](MapTree& tree) {
+    MapInfo& area = tree.FindOrCreate(3);
     area.ParentId = 2;
-    area.EntryKind = TLcfMapInfoItem::kKindArea;
+    area.EntryKind = MapInfo::kKindArea;
   };
   f.Start(1, 10, 10);
-  f.Party().Direction = f.Party().Facing = TLcfgCharacter::kUp;
-  TLcfgTeleport& targets = *f.Game().Teleports;
+  f.Party().Direction = f.Party().Facing = Character::kUp;
+  TeleportTargets& targets = *f.Game().Teleports;
   targets.AddTarget(3, 12, 13, true, 4);
   TeleportToTarget(targets.Target(3), *f.field->World().Characters);
   EXPECT_EQ(f.Party().MapId, 2);
   EXPECT_EQ(f.Party().X, 12);
   EXPECT_EQ(f.Party().Y, 13);
-  EXPECT_EQ(f.Party().Facing, TLcfgCharacter::kDown);
+  EXPECT_EQ(f.Party().Facing, Character::kDown);
   EXPECT_TRUE(f.Game().System->GetSwitch(4));
   EXPECT_EQ(f.Event(1)->PageId(), 2) << "the pages were chosen again";
-  EXPECT_THROW(targets.Target(8), EVeskanError);
+  EXPECT_THROW(targets.Target(8), GameError);
 }
 
 // --- Common events
 
 TEST(CommonEvents, AutorunRunsWhileItsSwitchIsOn) {
-  TMapScriptFixture f("common-autorun");
+  MapScriptFixture f("common-autorun");
   f.AddCommonEvent(1, kAutorun, 3, {Marker(), Cmd(11410, 0, {1})});
   f.AddCommonEvent(2, kAutorun, 0, {});  // only the end command: never starts
-  f.AddCommonEvent(3, TLcfCommonEventItem::kTriggerCall, 0, {Marker("called only")});
+  f.AddCommonEvent(3, CommonEventRecord::kTriggerCall, 0, {Marker("called only")});
   f.AddMap(1, 20, 15);
   f.Start(1, 10, 10);
   f.RunFrames(10);
@@ -439,7 +439,7 @@ TEST(CommonEvents, AutorunRunsWhileItsSwitchIsOn) {
 }
 
 TEST(CommonEvents, ParallelKeepsItsPlaceWhileItsSwitchIsOff) {
-  TMapScriptFixture f("common-parallel");
+  MapScriptFixture f("common-parallel");
   f.AddCommonEvent(1, kParallel, 2,
                    {Marker("a"), Cmd(11410, 0, {1}), Marker("b"), Cmd(11410, 0, {1}), Marker("c")});
   f.AddMap(1, 20, 15);

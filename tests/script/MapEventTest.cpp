@@ -4,19 +4,19 @@
 #include <functional>
 
 #include "ScriptFixture.h"
-#include "battle/LGD_PartyInfo.h"
+#include "game/Party.h"
 
 namespace veskan::test {
 namespace {
 
-using C = TLcfEventCondition;
-constexpr uint8_t kAction = TLcfEventPageItem::kTriggerAction;
-constexpr uint8_t kHeroTouch = TLcfEventPageItem::kTriggerHeroTouch;
-constexpr uint8_t kEventTouch = TLcfEventPageItem::kTriggerEventTouch;
+using C = EventPageCondition;
+constexpr uint8_t kAction = EventPageRecord::kTriggerAction;
+constexpr uint8_t kHeroTouch = EventPageRecord::kTriggerHeroTouch;
+constexpr uint8_t kEventTouch = EventPageRecord::kTriggerEventTouch;
 
-TLcfEventScriptLine Note() { return Cmd(12410, 0, {}, "note"); }
+EventCommand Note() { return Cmd(12410, 0, {}, "note"); }
 
-struct TPageCase {
+struct PageCase {
   const char* name;
   std::function<void(C&)> condition;      // of page 2 (page 1 always holds)
   std::function<void(GameContext&)> state;
@@ -34,7 +34,7 @@ auto Variable(int32_t op, int32_t value) {
 }
 void VariableIs5(GameContext& g) { g.System->SetVariable(3, 5); }
 
-const TPageCase kPageCases[] = {
+const PageCase kPageCases[] = {
     {"no condition", [](C&) {}, Nothing, 2},
     {"switch A off", [](C& c) { c.Flags = C::kSwitchA; c.SwitchA = 4; }, Nothing, 1},
     {"switch A on", [](C& c) { c.Flags = C::kSwitchA; c.SwitchA = 4; }, [](GameContext& g) { g.System->SetSwitch(4, true); }, 2},
@@ -63,12 +63,12 @@ const TPageCase kPageCases[] = {
     {"timer 2 above", [](C& c) { c.Flags = C::kTimer2; c.Timer2Seconds = 3; }, [](GameContext& g) { g.Party->SetTimer(1, 4); }, 1},
 };
 
-class PageSelection : public ::testing::TestWithParam<TPageCase> {};
+class PageSelection : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PageSelection, TheHighestPageThatHoldsIsActive) {
-  const TPageCase& c = GetParam();
-  TScriptFixture f("page-" + std::to_string(&c - kPageCases));
-  TLcfEventItem& e = f.AddEvent(3, 3, {{kAction, {Note()}}, {kAction, {Note()}}});
+  const PageCase& c = GetParam();
+  ScriptFixture f("page-" + std::to_string(&c - kPageCases));
+  EventRecord& e = f.AddEvent(3, 3, {{kAction, {Note()}}, {kAction, {Note()}}});
   c.condition(e.Pages.LookupById(2).Condition);
   c.state(f.Game());
   f.Enter();
@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PageSelection, ::testing::ValuesIn(kPageCases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(PageSelection, AnItemConditionAsksTheInventory) {
-  TScriptFixture f("page-item");
-  TLcfEventItem& e = f.AddEvent(3, 3, {{kAction, {Note()}}, {kAction, {Note()}}});
+  ScriptFixture f("page-item");
+  EventRecord& e = f.AddEvent(3, 3, {{kAction, {Note()}}, {kAction, {Note()}}});
   C& c = e.Pages.LookupById(2).Condition;
   c.Flags = C::kItem;
   c.ItemId = 1;
@@ -93,8 +93,8 @@ TEST(PageSelection, AnItemConditionAsksTheInventory) {
 }
 
 TEST(PageSelection, PageThreeWinsOverPageOneAndNoPageMakesTheEventVanish) {
-  TScriptFixture f("page-none");
-  TLcfEventItem& e = f.AddEvent(3, 3, {{kAction, {Note()}}, {kAction, {Note()}}, {kAction, {Note()}}});
+  ScriptFixture f("page-none");
+  EventRecord& e = f.AddEvent(3, 3, {{kAction, {Note()}}, {kAction, {Note()}}, {kAction, {Note()}}});
   for (int32_t id : {1, 3}) {
     e.Pages.LookupById(id).Condition.Flags = C::kSwitchA;
     e.Pages.LookupById(id).Condition.SwitchA = 9;
@@ -103,7 +103,7 @@ TEST(PageSelection, PageThreeWinsOverPageOneAndNoPageMakesTheEventVanish) {
   e.Pages.LookupById(2).Condition.SwitchA = 10;
   f.Game().System->SetSwitch(9, true);
   f.Enter();
-  TLcfgEventItem& event = f.Event(1);
+  MapEvent& event = f.Event(1);
   EXPECT_EQ(event.PageId(), 3);
   f.Game().System->SetSwitch(9, false);
   f.Game().Interpreter->RefreshPages();
@@ -113,8 +113,8 @@ TEST(PageSelection, PageThreeWinsOverPageOneAndNoPageMakesTheEventVanish) {
 }
 
 TEST(PageSelection, ATimerSecondTickRefreshesThePages) {
-  TScriptFixture f("page-timer");
-  TLcfEventItem& e = f.AddEvent(3, 3, {{kAction, {Note()}}, {kAction, {Note()}}});
+  ScriptFixture f("page-timer");
+  EventRecord& e = f.AddEvent(3, 3, {{kAction, {Note()}}, {kAction, {Note()}}});
   e.Pages.LookupById(2).Condition.Flags = C::kTimer1;
   e.Pages.LookupById(2).Condition.Timer1Seconds = 1;
   f.Game().Party->SetTimer(0, 2);
@@ -126,8 +126,8 @@ TEST(PageSelection, ATimerSecondTickRefreshesThePages) {
 }
 
 TEST(PageSelection, ASwitchThatSelectsAnotherPageStopsTheParallelProcessAtOnce) {
-  TScriptFixture f("page-parallel-stop");
-  TLcfEventItem& e = f.AddEvent(3, 3, {{TLcfEventPageItem::kTriggerParallel, {Cmd(11410, 0, {1}), Note()}},
+  ScriptFixture f("page-parallel-stop");
+  EventRecord& e = f.AddEvent(3, 3, {{EventPageRecord::kTriggerParallel, {Cmd(11410, 0, {1}), Note()}},
                                        {kAction, {Note()}}});
   e.Pages.LookupById(2).Condition.Flags = C::kSwitchA;
   e.Pages.LookupById(2).Condition.SwitchA = 2;
@@ -141,7 +141,7 @@ TEST(PageSelection, ASwitchThatSelectsAnotherPageStopsTheParallelProcessAtOnce) 
 
 // --- Triggers
 
-struct TTriggerCase {
+struct TriggerCase {
   const char* name;
   uint8_t trigger;
   uint8_t layer;
@@ -152,7 +152,7 @@ struct TTriggerCase {
   bool byKey;
 };
 
-const TTriggerCase kTriggerCases[] = {
+const TriggerCase kTriggerCases[] = {
     {"action button in front, same level", kAction, 1, 6, 0, true, true, true},
     {"action button under the party, below", kAction, 0, 5, 0, true, true, true},
     {"action button under the party, same level, does nothing", kAction, 1, 5, 0, true, false, false},
@@ -164,20 +164,20 @@ const TTriggerCase kTriggerCases[] = {
     {"hero touch by key in front", kHeroTouch, 1, 6, 0, true, true, true},
 };
 
-class Trigger : public ::testing::TestWithParam<TTriggerCase> {};
+class TriggerTest : public ::testing::TestWithParam<TriggerCase> {};
 
-TEST_P(Trigger, StartsTheEventOnlyAsItShould) {
-  const TTriggerCase& c = GetParam();
-  TScriptFixture f("trigger-" + std::to_string(&c - kTriggerCases));
+TEST_P(TriggerTest, StartsTheEventOnlyAsItShould) {
+  const TriggerCase& c = GetParam();
+  ScriptFixture f("trigger-" + std::to_string(&c - kTriggerCases));
   // The branch body runs only when the event was started with the decision key.
-  TLcfEventItem& e = f.AddEvent(c.eventX, 5, {{c.trigger, {Cmd(12010, 0, {8}), Cmd(12410, 1, {}, "key"), Cmd(10, 1),
+  EventRecord& e = f.AddEvent(c.eventX, 5, {{c.trigger, {Cmd(12010, 0, {8}), Cmd(12410, 1, {}, "key"), Cmd(10, 1),
                                                            Cmd(22011), Cmd(12320)}}});
   e.Pages.LookupById(1).Layer = c.layer;
   f.Enter();
-  TLcfgParty& party = f.Party();
+  PartyCharacter& party = f.Party();
   party.X = 5;
   party.Y = 5;
-  party.Direction = party.Facing = TLcfgCharacter::kRight;
+  party.Direction = party.Facing = Character::kRight;
   f.RunFrames(1);
   if (c.decision) f.Game().Input->Pressed = 1u << liDecision;
   f.Game().Input->Direction = c.input;
@@ -192,17 +192,17 @@ TEST_P(Trigger, StartsTheEventOnlyAsItShould) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Trigger, ::testing::ValuesIn(kTriggerCases),
+INSTANTIATE_TEST_SUITE_P(Table, TriggerTest, ::testing::ValuesIn(kTriggerCases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Trigger, AnEventTouchStartsWhenTheEventWalksIntoTheParty) {
-  TScriptFixture f("trigger-event-walks");
-  TLcfEventItem& e = f.AddEvent(7, 5, {{kEventTouch, {Cmd(12320)}}});
-  TLcfEventPageItem& page = e.Pages.LookupById(1);
+  ScriptFixture f("trigger-event-walks");
+  EventRecord& e = f.AddEvent(7, 5, {{kEventTouch, {Cmd(12320)}}});
+  EventPageRecord& page = e.Pages.LookupById(1);
   page.Layer = 1;
-  page.MoveType = TLcfEventPageItem::kMoveHorizontal;
+  page.MoveType = EventPageRecord::kMoveHorizontal;
   page.MoveFrequency = 8;
-  page.SpriteDirection = TLcfgCharacter::kLeft;
+  page.SpriteDirection = Character::kLeft;
   f.Enter();
   f.Party().X = 5;
   f.Party().Y = 5;
@@ -211,12 +211,12 @@ TEST(Trigger, AnEventTouchStartsWhenTheEventWalksIntoTheParty) {
 }
 
 TEST(Trigger, AnEventWithOnlyItsEndCommandCannotBeStarted) {
-  TScriptFixture f("trigger-empty");
+  ScriptFixture f("trigger-empty");
   f.AddEvent(6, 5, {{kAction, {}}});
   f.Enter();
   f.Party().X = 5;
   f.Party().Y = 5;
-  f.Party().Direction = f.Party().Facing = TLcfgCharacter::kRight;
+  f.Party().Direction = f.Party().Facing = Character::kRight;
   f.RunFrames(1);
   f.Game().Input->Pressed = 1u << liDecision;
   f.RunFrames(1);

@@ -15,42 +15,42 @@
 
 #include "../map/MapFixtures.h"
 #include "ScriptFixture.h"
-#include "audio/LGD_System.h"
-#include "data/LD_Event.h"
-#include "graphics/VireonDraw.h"
+#include "game/SystemState.h"
+#include "data/EventRecord.h"
+#include "graphics/Display.h"
 #include "map/FieldSetup.h"
-#include "map/LGD_Event.h"
-#include "map/LGD_Party.h"
-#include "map/LGD_Teleport.h"
-#include "map/LS_Field.h"
+#include "map/MapEvent.h"
+#include "map/PartyCharacter.h"
+#include "map/TeleportTargets.h"
+#include "map/FieldScene.h"
 #include "script/ScriptTrace.h"
-#include "shell/CommandLine.h"
-#include "shell/GameMain.h"
+#include "app/CommandLine.h"
+#include "app/GameMain.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace veskan::test {
 
-using TLines = std::vector<TLcfEventScriptLine>;
+using Lines = std::vector<EventCommand>;
 
 // A map event at (x, y) with one page of the given trigger.
-inline TLcfEventItem& PutEvent(TLcfMap& unit, int x, int y, uint8_t trigger, const TLines& lines) {
-  TLcfEventItem& e = unit.Events.Append();
+inline EventRecord& PutEvent(MapRecord& unit, int x, int y, uint8_t trigger, const Lines& lines) {
+  EventRecord& e = unit.Events.Append();
   e.X = x;
   e.Y = y;
-  TLcfEventPageItem& p = e.Pages.FindOrCreate(1);
+  EventPageRecord& p = e.Pages.FindOrCreate(1);
   p.Trigger = trigger;
   p.Commands.Clear();
-  for (const TLcfEventScriptLine& l : lines) p.Commands.Append(l);
+  for (const EventCommand& l : lines) p.Commands.Append(l);
   if (p.Commands.Count() == 0 || p.Commands[p.Commands.Count() - 1].Code != 0) p.Commands.Append(Cmd(0));
   return e;
 }
 
-struct TMapScriptFixture {
+struct MapScriptFixture {
   // The folders are this process's own: other test runs may use the same names at the same time.
-  explicit TMapScriptFixture(const std::string& name)
+  explicit MapScriptFixture(const std::string& name)
       : name_(name + "-" + std::to_string(static_cast<long>(getpid()))), game("script-" + name_) {
     // Every ordinary tile and the empty upper tile may be walked in all directions.
-    TLcfChipSetItem& tiles = game.database.Tilesets.LookupById(1);
+    ChipSetRecord& tiles = game.database.Tilesets.LookupById(1);
     tiles.LowerFlags.fill(0x0F);
     tiles.UpperFlags.fill(0x0F);
     game.database.CommonEvents.Clear();
@@ -58,18 +58,18 @@ struct TMapScriptFixture {
   }
 
   // Map `id` of w x h tiles of lower tile 1; `edit` adds its events.
-  void AddMap(int id, int w, int h, const std::function<void(TLcfMap&)>& edit = {}) {
+  void AddMap(int id, int w, int h, const std::function<void(MapRecord&)>& edit = {}) {
     game.AddMap(id, w, h, 5001, 10000, edit);
   }
 
   // Common event `id`; a non-zero `switchId` is its condition.
-  void AddCommonEvent(int id, uint8_t trigger, int switchId, const TLines& lines) {
-    TLcfCommonEventItem& c = game.database.CommonEvents.FindOrCreate(id);
+  void AddCommonEvent(int id, uint8_t trigger, int switchId, const Lines& lines) {
+    CommonEventRecord& c = game.database.CommonEvents.FindOrCreate(id);
     c.Trigger = trigger;
     c.SwitchFlag = switchId != 0;
     c.SwitchId = switchId;
     c.Commands.Clear();
-    for (const TLcfEventScriptLine& l : lines) c.Commands.Append(l);
+    for (const EventCommand& l : lines) c.Commands.Append(l);
     if (c.Commands.Count() == 0 || c.Commands[c.Commands.Count() - 1].Code != 0) c.Commands.Append(Cmd(0));
   }
 
@@ -78,7 +78,7 @@ struct TMapScriptFixture {
     game.Write(map, x, y);
     if (extraMaps) {
       // The map tree lists every map written, each under the root.
-      TLcfMapInfoList tree;
+      MapTree tree;
       tree.FindOrCreate(0);
       for (const auto& entry : std::filesystem::directory_iterator(game.dir)) {
         const std::string f = entry.path().filename().string();
@@ -92,12 +92,12 @@ struct TMapScriptFixture {
     }
     options = ParseCommandLine({"--headless", "--game", game.Folder()});
     platform = platform::CreateHeadlessPlatform();
-    form = std::make_unique<TFormLcfGameMain>(options, platform);
+    form = std::make_unique<GameMain>(options, platform);
     form->SetScene(scField, CreateFieldScene(Game()));
     field = FieldSceneOf(Game());
     traceBase = (std::filesystem::temp_directory_path() / ("veskan-trace-map-" + std::to_string(::getpid()) + "-" + name_)).string();
     tracePath = traceBase + ".0";
-    trace = std::make_unique<TScriptTrace>(tracePath);
+    trace = std::make_unique<ScriptTrace>(tracePath);
     Game().Trace = trace.get();
     Screen().Brightness = 100;
     StartNewGameFromTitle(Game());
@@ -105,13 +105,13 @@ struct TMapScriptFixture {
   }
 
   GameContext& Game() { return form->Context(); }
-  TVireonBoard& Screen() { return form->Display().ScreenBoard; }
+  ScreenBoard& Screen() { return form->Display().ScreenBoard; }
   uint64_t Ticks() { return form->Display().Tick(); }
-  TLcfgParty& Party() { return *field->World().Characters->Party; }
-  TLcfgMap& Map() { return *field->World().Map; }
-  TLcfgEventItem* Event(int id) {
+  PartyCharacter& Party() { return *field->World().Characters->Party; }
+  GameMap& Map() { return *field->World().Map; }
+  MapEvent* Event(int id) {
     for (const auto& c : Map().Events)
-      if (TLcfgEventItem* e = c->AsEvent(); e && e->Id == id) return e;
+      if (MapEvent* e = c->AsEvent(); e && e->Id == id) return e;
     return nullptr;
   }
 
@@ -130,7 +130,7 @@ struct TMapScriptFixture {
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     tracePath = traceBase + "." + std::to_string(++traceParts);
-    trace = std::make_unique<TScriptTrace>(tracePath);
+    trace = std::make_unique<ScriptTrace>(tracePath);
     Game().Trace = trace.get();
     return lines;
   }
@@ -144,17 +144,17 @@ struct TMapScriptFixture {
   }
 
   std::string name_;
-  TGameFolder game;
+  GameFolder game;
   // Set before Start: the map tree lists every map (else only the start map), and may be edited.
   bool extraMaps = true;
-  std::function<void(TLcfMapInfoList&)> editTree;
-  TPlayerOptions options;
+  std::function<void(MapTree&)> editTree;
+  PlayerOptions options;
   platform::Platform platform;
-  std::unique_ptr<TFormLcfGameMain> form;
-  TLcfFieldScene* field = nullptr;
+  std::unique_ptr<GameMain> form;
+  FieldScene* field = nullptr;
   std::string traceBase, tracePath;
   int traceParts = 0;
-  std::unique_ptr<TScriptTrace> trace;
+  std::unique_ptr<ScriptTrace> trace;
 };
 
 }  // namespace veskan::test

@@ -3,22 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
+#include "game/Party.h"
+#include "game/Hero.h"
 #include "input/MultiInput.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan::test {
 namespace {
 
-constexpr uint8_t kAutorun = TLcfEventPageItem::kTriggerAutorun;
+constexpr uint8_t kAutorun = EventPageRecord::kTriggerAutorun;
 // The page opens on frame 1 and is open on frame 8, where typing starts.
 constexpr int kFirstTypingFrame = 8;
 
-struct TMessageFixture : TScriptFixture {
-  explicit TMessageFixture(const std::string& name) : TScriptFixture("msg-" + name) {}
-  TLcfMessageWindow& Window() { return *dynamic_cast<TLcfMessageWindow*>(Game().Messages); }
-  TMultiInput& Input() { return *Game().Input; }
+struct MessageFixture : ScriptFixture {
+  explicit MessageFixture(const std::string& name) : ScriptFixture("msg-" + name) {}
+  MessageWindow& Window() { return *dynamic_cast<MessageWindow*>(Game().Messages); }
+  MultiInput& Input() { return *Game().Input; }
   void Send(int logical, bool down) {
     platform::InputEvent e;
     e.type = down ? platform::InputEvent::Type::LogicalDown : platform::InputEvent::Type::LogicalUp;
@@ -47,7 +47,7 @@ struct TMessageFixture : TScriptFixture {
     return -1;
   }
   // The event erases itself at its end, so that it runs once.
-  void Autorun(std::vector<TLcfEventScriptLine> lines) {
+  void Autorun(std::vector<EventCommand> lines) {
     lines.push_back(Cmd(12320));
     AddEvent(2, 2, {{kAutorun, std::move(lines)}});
     Enter();
@@ -73,21 +73,21 @@ TEST(MessageTyping, TakesTheFramesOfItsSpeedAndWaitCodes) {
       {"\\C[3]AB\\C[25]CD", kFirstTypingFrame + 1},  // colours take no time
   };
   for (const Case& c : cases) {
-    TMessageFixture f("typing");
+    MessageFixture f("typing");
     f.Autorun({Cmd(10110, 0, {}, c.text)});
     EXPECT_EQ(f.FrameTypingEnds(), c.lastFrame) << c.text;
   }
 }
 
 TEST(MessageTyping, ColourCodeOutOfRangeLeavesTheColour) {
-  TMessageFixture f("colour");
+  MessageFixture f("colour");
   f.Autorun({Cmd(10110, 0, {}, "\\C[3]A\\C[25]B")});
   f.FrameTypingEnds();
   EXPECT_EQ(f.Window().TextColor, 3);
 }
 
 TEST(MessageTyping, WaitCodeHoldsUntilAKeyAndTheStopCodeClosesAlone) {
-  TMessageFixture f("wait-key");
+  MessageFixture f("wait-key");
   f.Autorun({Cmd(10110, 0, {}, "A\\!B"), Cmd(10110, 0, {}, "C\\^")});
   f.Frames(kFirstTypingFrame + 5);
   EXPECT_TRUE(f.Window().WaitingInText);
@@ -123,7 +123,7 @@ TEST(MessageText, ControlCodesExpandAsTheLineIsAdded) {
       {"\x83\\V[3]", "\x83\\V[3]", "\x83\\V[3]"},  // the 0x5C after a lead byte is its trail
       {"AB\x83", "AB\x83", "AB\x83"},              // a cut-off lead byte stays alone
   };
-  TMessageFixture f("codes");
+  MessageFixture f("codes");
   f.Game().System->SetVariable(3, -12);
   f.Game().Heroes->FindOrCreate(1).SetName("Arlo");
   f.Game().Party->Members = {1};
@@ -140,8 +140,8 @@ TEST(MessageText, ControlCodesExpandAsTheLineIsAdded) {
   EXPECT_EQ(f.Window().LineCount(), 4);
 }
 
-std::vector<TLcfEventScriptLine> ChoiceList(int cancelType) {
-  std::vector<TLcfEventScriptLine> lines = {
+std::vector<EventCommand> ChoiceList(int cancelType) {
+  std::vector<EventCommand> lines = {
       Cmd(10110, 0, {}, "Well?"),
       Cmd(10140, 0, {cancelType}),
       Cmd(20140, 0, {0}, "Yes"),
@@ -175,7 +175,7 @@ TEST(MessageChoices, EachAnswerTakesItsCase) {
       {0, {liUp, liDecision}, "took no"},  // the cursor wraps around
   };
   for (const Case& c : cases) {
-    TMessageFixture f("choices");
+    MessageFixture f("choices");
     f.Autorun(ChoiceList(c.cancelType));
     f.Frames(20);
     ASSERT_TRUE(f.Window().ChoicesActive()) << c.cancelType;
@@ -205,10 +205,10 @@ TEST(MessageChoices, JoinTheMessagePageOnlyWhenTheyFit) {
       {3, 5, false},
   };
   for (const Case& c : cases) {
-    TMessageFixture f("join");
-    std::vector<TLcfEventScriptLine> lines = {Cmd(10110, 0, {}, "one")};
+    MessageFixture f("join");
+    std::vector<EventCommand> lines = {Cmd(10110, 0, {}, "one")};
     for (int i = 1; i < c.lines; ++i) lines.push_back(Cmd(20110, 0, {}, "more"));
-    std::vector<TLcfEventScriptLine> choices = ChoiceList(c.cancelType);
+    std::vector<EventCommand> choices = ChoiceList(c.cancelType);
     lines.insert(lines.end(), choices.begin() + 1, choices.end());
     f.Autorun(lines);
     f.Frames(2);
@@ -219,7 +219,7 @@ TEST(MessageChoices, JoinTheMessagePageOnlyWhenTheyFit) {
 }
 
 TEST(MessageNumber, DigitsRollAndTheDecisionStoresTheNumber) {
-  TMessageFixture f("number");
+  MessageFixture f("number");
   f.Autorun({Cmd(10110, 0, {}, "How many?"), Cmd(10150, 0, {3, 5})});
   f.Frames(14);
   ASSERT_TRUE(f.Window().NumberEntryActive());
@@ -240,7 +240,7 @@ TEST(MessageNumber, DigitsRollAndTheDecisionStoresTheNumber) {
 TEST(MessageNumber, DigitCountsAreBoundToOneToSeven) {
   const int cases[][2] = {{0, 1}, {3, 3}, {7, 7}, {9, 7}, {-4, 1}};
   for (const auto& c : cases) {
-    TMessageFixture f("digits");
+    MessageFixture f("digits");
     f.Autorun({Cmd(10150, 0, {c[0], 5})});
     f.Frames(14);
     EXPECT_EQ(f.Window().NumberDigits, c[1]) << c[0];
@@ -250,8 +250,8 @@ TEST(MessageNumber, DigitCountsAreBoundToOneToSeven) {
 
 TEST(MessageNumber, AFourLinePageLeavesTheNumberAPageOfItsOwn) {
   for (int lines : {3, 4}) {
-    TMessageFixture f("number-join");
-    std::vector<TLcfEventScriptLine> list = {Cmd(10110, 0, {}, "a")};
+    MessageFixture f("number-join");
+    std::vector<EventCommand> list = {Cmd(10110, 0, {}, "a")};
     for (int i = 1; i < lines; ++i) list.push_back(Cmd(20110, 0, {}, "b"));
     list.push_back(Cmd(10150, 0, {2, 5}));
     f.Autorun(list);
@@ -261,7 +261,7 @@ TEST(MessageNumber, AFourLinePageLeavesTheNumberAPageOfItsOwn) {
 }
 
 TEST(MessageHandover, TheNextMessageTakesTheWindowWithoutClosingIt) {
-  TMessageFixture f("handover");
+  MessageFixture f("handover");
   f.Autorun({Cmd(10110, 0, {}, "first"), Cmd(10110, 0, {}, "second")});
   f.Frames(12);
   EXPECT_EQ(f.Window().PlainText(), "first");
@@ -279,7 +279,7 @@ TEST(MessageHandover, TheNextMessageTakesTheWindowWithoutClosingIt) {
 }
 
 TEST(MessagePool, LinesOfThePoolShowWithoutAFaceAndAnEmptyLineEndsAPage) {
-  TMessageFixture f("pool");
+  MessageFixture f("pool");
   f.Game().System->FaceName = "Faces";
   f.Game().System->FaceShown = true;
   IPartyHooks& hooks = *f.Game().BattleEnv->Hooks;
@@ -298,7 +298,7 @@ TEST(MessagePool, LinesOfThePoolShowWithoutAFaceAndAnEmptyLineEndsAPage) {
 
 TEST(KeyInput, TimeInTenthsIsTheFramesWaitedPlusOneDivSix) {
   for (int k : {1, 5, 6, 11, 89, 90}) {
-    TMessageFixture f("key-timing");
+    MessageFixture f("key-timing");
     f.Autorun({Cmd(11610, 0, {1, 1, 0, 1, 0, 0, 0, 2, 1})});
     f.Frames(1);  // the command runs
     f.Frames(k - 1);
@@ -326,7 +326,7 @@ TEST(KeyInput, AcceptedKeysAndTheirPriorities) {
       {"point beats the other operators", {1, 1, 0, 0, 0, 0, 1, 0, 0}, {liPlus, liPoint}, 24},
   };
   for (const Case& c : cases) {
-    TMessageFixture f("key-priority");
+    MessageFixture f("key-priority");
     f.Autorun({Cmd(11610, 0, c.params)});
     f.Frames(2);
     f.Press(c.keys);
@@ -335,7 +335,7 @@ TEST(KeyInput, AcceptedKeysAndTheirPriorities) {
 }
 
 TEST(KeyInput, WithoutWaitReadsTheKeysHeldNow) {
-  TMessageFixture f("key-now");
+  MessageFixture f("key-now");
   f.Game().System->SetVariable(1, 9);
   f.Autorun({Cmd(11610, 0, {1, 0, 1, 1, 1})});
   f.Frames(1);
@@ -344,7 +344,7 @@ TEST(KeyInput, WithoutWaitReadsTheKeysHeldNow) {
 }
 
 TEST(KeyInput, AWaitIntoNoVariableStillEndsOnAKey) {
-  TMessageFixture f("key-novar");
+  MessageFixture f("key-novar");
   f.Autorun({Cmd(11610, 0, {0, 1, 1, 1, 0}), Cmd(10110, 0, {}, "after")});
   f.Frames(3);
   EXPECT_TRUE(f.Game().Interpreter->WaitingForKey);
@@ -371,8 +371,8 @@ TEST(WaitForKey, EndsOnDecisionOrAKeyTheLastKeyInputAccepts) {
       {"a digit accepted", {1, 0, 0, 0, 0, 1, 0, 0, 0}, liDigit4, true},
   };
   for (const Case& c : cases) {
-    TMessageFixture f("wait-key");
-    std::vector<TLcfEventScriptLine> lines;
+    MessageFixture f("wait-key");
+    std::vector<EventCommand> lines;
     if (!c.keyInput.empty()) lines.push_back(Cmd(11610, 0, c.keyInput));
     lines.push_back(Cmd(11410, 0, {0, 1}));
     f.Autorun(lines);
@@ -384,7 +384,7 @@ TEST(WaitForKey, EndsOnDecisionOrAKeyTheLastKeyInputAccepts) {
 }
 
 TEST(WaitForKey, TheKeyThatClosesAMessageDoesNotEndIt) {
-  TMessageFixture f("wait-key-held");
+  MessageFixture f("wait-key-held");
   f.Autorun({Cmd(10110, 0, {}, "Read me"), Cmd(11410, 0, {0, 1}), Cmd(10110, 0, {}, "after")});
   f.Frames(30);
   f.Press({liDecision});  // closes the first message

@@ -3,25 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
-#include "audio/LGD_System.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
+#include "game/SystemState.h"
+#include "game/Party.h"
+#include "game/Hero.h"
 #include "input/MultiInput.h"
-#include "ui/LS_Name.h"
-#include "ui/LS_Shop.h"
+#include "ui/NameScene.h"
+#include "ui/ShopScene.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan::test {
 namespace {
 
-constexpr uint8_t kAutorun = TLcfEventPageItem::kTriggerAutorun;
+constexpr uint8_t kAutorun = EventPageRecord::kTriggerAutorun;
 
-TLcfEventScriptLine SetVariable(int indent, int id, int value) { return Cmd(10220, indent, {0, id, 0, 0, 0, value}); }
+EventCommand SetVariable(int indent, int id, int value) { return Cmd(10220, indent, {0, id, 0, 0, 0, value}); }
 
-struct TSceneFixture : TScriptFixture {
-  explicit TSceneFixture(const std::string& name) : TScriptFixture("scene-" + name) {}
-  TLcfMessageWindow& Window() { return *dynamic_cast<TLcfMessageWindow*>(Game().Messages); }
-  TMultiInput& Input() { return *Game().Input; }
+struct SceneFixture : ScriptFixture {
+  explicit SceneFixture(const std::string& name) : ScriptFixture("scene-" + name) {}
+  MessageWindow& Window() { return *dynamic_cast<MessageWindow*>(Game().Messages); }
+  MultiInput& Input() { return *Game().Input; }
   void Send(int logical, bool down) {
     platform::InputEvent e;
     e.type = down ? platform::InputEvent::Type::LogicalDown : platform::InputEvent::Type::LogicalUp;
@@ -42,19 +42,19 @@ struct TSceneFixture : TScriptFixture {
     Frames(1);
   }
   // The event erases itself at its end, so that it runs once.
-  void Autorun(std::vector<TLcfEventScriptLine> lines) {
+  void Autorun(std::vector<EventCommand> lines) {
     lines.push_back(Cmd(12320));
     AddEvent(2, 2, {{kAutorun, std::move(lines)}});
     Enter();
   }
   // `opening` with two cases (codes `first`, `first` + 1) that set variable 1 to 1 and 2.
-  void AutorunWithCases(const TLcfEventScriptLine& opening, int first) {
+  void AutorunWithCases(const EventCommand& opening, int first) {
     Autorun({opening, Cmd(first, 0), SetVariable(1, 1, 1), Cmd(first + 1, 0), SetVariable(1, 1, 2),
              Cmd(first + 2, 0), SetVariable(0, 2, 7)});
   }
   uint8_t Scene() const { return harness.form->Context().System->CurrentScene; }
   int32_t Variable(int id) { return Game().System->GetVariable(id); }
-  TLcfgPlayerItem& FirstHero() { return *Game().Party->Member(0); }
+  Hero& FirstHero() { return *Game().Party->Member(0); }
 };
 
 TEST(ShopCall, GetsTheGoodsAndReturnsItsResultToTheCase) {
@@ -63,11 +63,11 @@ TEST(ShopCall, GetsTheGoodsAndReturnsItsResultToTheCase) {
     int32_t variable;
   } cases[] = {{-1, 2}, {0, 1}};
   for (const Case& c : cases) {
-    TSceneFixture f("shop");
+    SceneFixture f("shop");
     f.AutorunWithCases(Cmd(10720, 0, {1, 2, 0, 0, 5, 3, 4}), 20720);
     f.Frames(2);
     ASSERT_EQ(f.Scene(), scShop);
-    auto& shop = *dynamic_cast<TLcfShopScene*>(f.Game().Scene(scShop));
+    auto& shop = *dynamic_cast<ShopScene*>(f.Game().Scene(scShop));
     EXPECT_EQ(shop.ShopItems, (std::vector<int32_t>{5, 3, 4}));
     EXPECT_EQ(shop.ShopKind, 1);
     EXPECT_EQ(shop.MessageSet, 2);
@@ -81,10 +81,10 @@ TEST(ShopCall, GetsTheGoodsAndReturnsItsResultToTheCase) {
 }
 
 TEST(ShopCall, AResultAfterTheEventIsGoneIsDropped) {
-  TSceneFixture f("shop-gone");
+  SceneFixture f("shop-gone");
   f.AutorunWithCases(Cmd(10720, 0, {0, 0, 0, 0}), 20720);
   f.Frames(2);
-  auto& shop = *dynamic_cast<TLcfShopScene*>(f.Game().Scene(scShop));
+  auto& shop = *dynamic_cast<ShopScene*>(f.Game().Scene(scShop));
   EXPECT_TRUE(shop.ShopItems.empty());
   f.Game().Interpreter->Reset();
   shop.ResultSink(0);  // must not write into a frame that no longer exists
@@ -92,7 +92,7 @@ TEST(ShopCall, AResultAfterTheEventIsGoneIsDropped) {
 }
 
 TEST(InnCall, WithoutAPriceThePartyRestsAndTheStayCaseRuns) {
-  TSceneFixture f("inn-free");
+  SceneFixture f("inn-free");
   f.FirstHero().Hp = 1;
   f.AutorunWithCases(Cmd(10730, 0, {0, 0}), 20730);
   f.Frames(4);
@@ -114,7 +114,7 @@ TEST(InnCall, AskedWithAPriceTheAnswerPicksTheCase) {
       {30, liCancel, 30, 2, false},
   };
   for (const Case& c : cases) {
-    TSceneFixture f("inn-price");
+    SceneFixture f("inn-price");
     f.Game().Party->Gold = c.gold;
     f.FirstHero().Hp = 1;
     // Set 5 does not exist: the first set speaks.
@@ -134,7 +134,7 @@ TEST(InnCall, AskedWithAPriceTheAnswerPicksTheCase) {
 
 TEST(InnCall, WithoutCasesTheEventGoesOnAfterTheStay) {
   // The demo's innkeeper asks without cases: after the rest the commands after the inn run.
-  TSceneFixture f("inn-nocases");
+  SceneFixture f("inn-nocases");
   f.Game().Party->Gold = 100;
   f.FirstHero().Hp = 1;
   f.Autorun({Cmd(10730, 0, {0, 50, 0}), SetVariable(0, 3, 1), Cmd(12320, 0)});
@@ -149,7 +149,7 @@ TEST(InnCall, WithoutCasesTheEventGoesOnAfterTheStay) {
 }
 
 TEST(InnCall, TheStayAnswerIsRefusedWhileGoldIsShort) {
-  TSceneFixture f("inn-short");
+  SceneFixture f("inn-short");
   f.Game().Party->Gold = 30;
   f.AutorunWithCases(Cmd(10730, 0, {0, 50}), 20730);
   f.Frames(20);
@@ -161,17 +161,17 @@ TEST(InnCall, TheStayAnswerIsRefusedWhileGoldIsShort) {
 }
 
 TEST(SceneCalls, SwitchTheSceneAndSetTheirFlags) {
-  TSceneFixture name("name");
+  SceneFixture name("name");
   name.Autorun({Cmd(10740, 0, {1, 1, 0})});
   name.Frames(2);
   EXPECT_EQ(name.Scene(), scName);
 
-  TSceneFixture over("gameover");
+  SceneFixture over("gameover");
   over.Autorun({Cmd(12420)});
   over.Frames(2);
   EXPECT_EQ(over.Scene(), scGameOver);
 
-  TSceneFixture flags("flags");
+  SceneFixture flags("flags");
   flags.Autorun({Cmd(11930, 0, {0}), Cmd(11960, 0, {0})});
   flags.Frames(2);
   EXPECT_FALSE(flags.Game().System->SaveAllowed);

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
-#include "graphics/LGD_Picture.h"
-#include "graphics/VireonDraw.h"
+#include "graphics/Picture.h"
+#include "graphics/Display.h"
 #include "input/MultiInput.h"
 #include "script/ScriptMessagePort.h"
-#include "graphics/LGD_Screen.h"
-#include "shell/StateDump.h"
+#include "graphics/ScreenEffects.h"
+#include "app/StateDump.h"
 
 namespace veskan::test {
 namespace {
 
-constexpr uint8_t kAutorun = TLcfEventPageItem::kTriggerAutorun;
-constexpr uint8_t kParallel = TLcfEventPageItem::kTriggerParallel;
+constexpr uint8_t kAutorun = EventPageRecord::kTriggerAutorun;
+constexpr uint8_t kParallel = EventPageRecord::kTriggerParallel;
 
 // The frame on which the trace first shows `code`, 0 when never.
 int FrameOf(const std::vector<std::string>& trace, int code) {
@@ -30,7 +30,7 @@ TEST(ScreenCommands, FlashFromTheMainInterpreterStartsFadingAFrameLaterThanFromA
     double levelAfterFirstFrame;
   } const cases[] = {{kAutorun, 31}, {kParallel, 31 - 31.0 / 6}};
   for (const auto& c : cases) {
-    TScriptFixture f(c.trigger == kAutorun ? "flash-main" : "flash-parallel");
+    ScriptFixture f(c.trigger == kAutorun ? "flash-main" : "flash-parallel");
     f.AddEvent(2, 2, {{c.trigger, {Cmd(11040, 0, {31, 31, 31, 31, 1, 0, 0}), Cmd(12320)}}});
     f.Enter();
     f.RunFrames(1);
@@ -42,7 +42,7 @@ TEST(ScreenCommands, FlashFromTheMainInterpreterStartsFadingAFrameLaterThanFromA
 
 TEST(ScreenCommands, WaitFlagsHoldTheInterpreterForTheEffectsFrames) {
   struct {
-    TLcfEventScriptLine command;
+    EventCommand command;
     int nextFrame;
   } const cases[] = {
       {Cmd(11030, 0, {0, 0, 0, 0, 0, 1}), 2},                // tint with no time still waits a frame
@@ -56,7 +56,7 @@ TEST(ScreenCommands, WaitFlagsHoldTheInterpreterForTheEffectsFrames) {
   };
   int n = 0;
   for (const auto& c : cases) {
-    TScriptFixture f("waits-" + std::to_string(++n));
+    ScriptFixture f("waits-" + std::to_string(++n));
     f.AddEvent(2, 2, {{kAutorun, {c.command, Cmd(11070, 0, {1, 1}), Cmd(12320)}}});
     f.Enter();
     f.RunFrames(40);
@@ -65,7 +65,7 @@ TEST(ScreenCommands, WaitFlagsHoldTheInterpreterForTheEffectsFrames) {
 }
 
 TEST(ScreenCommands, EndlessShakeLastsUntilStopped) {
-  TScriptFixture f("shake-endless");
+  ScriptFixture f("shake-endless");
   f.AddEvent(2, 2, {{kAutorun, {Cmd(11050, 0, {9, 9, 0, 0, 1}), Cmd(11410, 0, {100}), Cmd(11050, 0, {0, 0, 0, 0, 2}),
                                 Cmd(12320)}}});
   f.Enter();
@@ -82,7 +82,7 @@ TEST(ScreenCommands, EndlessShakeLastsUntilStopped) {
 }
 
 TEST(ScreenCommands, PictureWithAHighIdIsShownMovedDumpedAndErased) {
-  TScriptFixture f("picture-854");
+  ScriptFixture f("picture-854");
   f.Game().System->SetVariable(7, 40);
   f.Game().System->SetVariable(8, 60);
   f.AddEvent(2, 2, {{kAutorun, {
@@ -96,7 +96,7 @@ TEST(ScreenCommands, PictureWithAHighIdIsShownMovedDumpedAndErased) {
       Cmd(12320)}}});
   f.Enter();
   f.RunFrames(1);
-  const TLcfgPictureItem* p = f.Game().Pictures->Find(854);
+  const Picture* p = f.Game().Pictures->Find(854);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->PictureName, "card");
   EXPECT_DOUBLE_EQ(p->BottomTransparency, 30);
@@ -118,15 +118,15 @@ TEST(ScreenCommands, PictureWithAHighIdIsShownMovedDumpedAndErased) {
 }
 
 TEST(ScreenCommands, TintWeatherAndTransitionsReachTheirState) {
-  TScriptFixture f("settings");
+  ScriptFixture f("settings");
   f.AddEvent(2, 2, {{kAutorun, {Cmd(11030, 0, {50, 60, 70, 80, 0, 0}), Cmd(11070, 0, {2, 9}), Cmd(10690, 0, {2, 5}),
                                 Cmd(10690, 0, {6, 7}), Cmd(11070, 0, {7, 1}), Cmd(12320)}}});
   f.Enter();
   f.RunFrames(1);
-  const TLcfgScreen& screen = *f.Game().Screen;
+  const ScreenEffects& screen = *f.Game().Screen;
   EXPECT_EQ(screen.Tone(0), 50);
   EXPECT_EQ(screen.Tone(3), 80);
-  EXPECT_EQ(screen.Weather, TLcfgScreen::kWeatherNone);  // kind 7 is none
+  EXPECT_EQ(screen.Weather, ScreenEffects::kWeatherNone);  // kind 7 is none
   EXPECT_EQ(f.Game().System->GetTransition(2), 5);
   // The tone reaches the map's sheets when the field draws.
   f.field->Draw();
@@ -134,27 +134,27 @@ TEST(ScreenCommands, TintWeatherAndTransitionsReachTheirState) {
 }
 
 TEST(ScreenCommands, MemorizedMusicPlaysAgainWithoutItsFadeIn) {
-  TScriptFixture f("memorized");
+  ScriptFixture f("memorized");
   f.AddEvent(2, 2, {{kAutorun, {Cmd(11510, 0, {3000, 80, 100, 50}, "Town"), Cmd(11530), Cmd(11510, 0, {0, 100, 100, 50}, "Cave"),
                                 Cmd(11540), Cmd(12320)}}});
   f.Enter();
   f.RunFrames(1);
-  const TLcfgSystem& system = *f.Game().System;
+  const SystemState& system = *f.Game().System;
   EXPECT_EQ(system.CurrentMusic.Name, "Town");
   EXPECT_EQ(system.CurrentMusic.FadeIn, 0);
   EXPECT_EQ(system.CurrentMusic.Volume, 80);
 }
 
 TEST(ScreenCommands, TeleportToAnotherMapErasesPicturesAndStopsTheFlash) {
-  TScriptFixture f("teleport-effects");
-  f.Game().Pictures->Show(5, "kept", TPictureValues{}, false, false);
-  f.Game().Screen->Flash(31, 31, 31, 31, 600, TLcfgScreen::kFlashRepeat);
+  ScriptFixture f("teleport-effects");
+  f.Game().Pictures->Show(5, "kept", PictureValues{}, false, false);
+  f.Game().Screen->Flash(31, 31, 31, 31, 600, ScreenEffects::kFlashRepeat);
   f.Enter();
   // The same map keeps them.
   f.field->RequestTeleport(f.world->Characters->Party->MapId, 3, 3, 0);
   f.RunFrames(1);
   EXPECT_EQ(f.Game().Pictures->Find(5)->PictureName, "kept");
-  EXPECT_EQ(f.Game().Screen->FlashMode, TLcfgScreen::kFlashRepeat);
+  EXPECT_EQ(f.Game().Screen->FlashMode, ScreenEffects::kFlashRepeat);
 }
 
 TEST(ScreenCommands, EraseAndShowRunTheirTransitionsOnTheField) {
@@ -163,7 +163,7 @@ TEST(ScreenCommands, EraseAndShowRunTheirTransitionsOnTheField) {
     const char* name;
     bool blackBefore;
     int teleportErase, teleportShow;  // the runtime settings a negative type stands for
-    TLcfEventScriptLine command;
+    EventCommand command;
     uint64_t frames;
     int brightness;
   } const cases[] = {
@@ -179,8 +179,8 @@ TEST(ScreenCommands, EraseAndShowRunTheirTransitionsOnTheField) {
       {"show by blinds", true, 255, 255, Cmd(11020, 0, {4}), 41, 100},
   };
   for (const auto& c : cases) {
-    TScriptFixture f("erase-show");
-    TVireonBoard& screen = f.harness.Screen();
+    ScriptFixture f("erase-show");
+    ScreenBoard& screen = f.harness.Screen();
     if (c.blackBefore) screen.Brightness = 0;
     if (c.teleportErase != 255) f.Game().System->SetTransition(0, c.teleportErase);
     if (c.teleportShow != 255) f.Game().System->SetTransition(1, c.teleportShow);
@@ -195,7 +195,7 @@ TEST(ScreenCommands, EraseAndShowRunTheirTransitionsOnTheField) {
 }
 
 TEST(ScreenCommands, EraseWaitsForTheMessageToClose) {
-  TScriptFixture f("erase-after-message");
+  ScriptFixture f("erase-after-message");
   f.AddEvent(2, 2, {{kAutorun, {Cmd(10110, 0, {}, "Farewell"), Cmd(11010, 0, {0}), Cmd(12320)}}});
   f.Enter();
   f.RunFrames(30);

@@ -11,28 +11,28 @@
 #include <vector>
 
 #include "../map/MapFixtures.h"
-#include "../shell/ShellHarness.h"
-#include "audio/LGD_System.h"
-#include "data/LD_Event.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
+#include "../app/ShellHarness.h"
+#include "game/SystemState.h"
+#include "data/EventRecord.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
 #include "input/MultiInput.h"
-#include "map/LGD_Party.h"
+#include "map/PartyCharacter.h"
 #include "map/FieldWorld.h"
-#include "map/LGD_CmnEvent.h"
-#include "map/LGD_Event.h"
-#include "map/LGD_Map.h"
-#include "map/LS_Field.h"
-#include "script/LGD_Scripter.h"
+#include "map/CommonEvents.h"
+#include "map/MapEvent.h"
+#include "map/GameMap.h"
+#include "map/FieldScene.h"
+#include "script/Interpreter.h"
 #include "script/ScriptTrace.h"
-#include "shell/GameContext.h"
+#include "game/GameContext.h"
 
 namespace veskan::test {
 
 // One command line: code, indent, parameters, text.
-inline TLcfEventScriptLine Cmd(int32_t code, int32_t indent = 0, std::vector<int32_t> params = {},
+inline EventCommand Cmd(int32_t code, int32_t indent = 0, std::vector<int32_t> params = {},
                                std::string text = {}) {
-  TLcfEventScriptLine line;
+  EventCommand line;
   line.Code = code;
   line.Indent = indent;
   line.Params = std::move(params);
@@ -40,20 +40,20 @@ inline TLcfEventScriptLine Cmd(int32_t code, int32_t indent = 0, std::vector<int
   return line;
 }
 
-inline void FillList(TLcfEventScriptList& list, std::initializer_list<TLcfEventScriptLine> lines) {
+inline void FillList(EventCommandList& list, std::initializer_list<EventCommand> lines) {
   list.Clear();
-  for (const TLcfEventScriptLine& l : lines) list.Append(l);
+  for (const EventCommand& l : lines) list.Append(l);
   // Every list ends with the end command.
   if (list.Count() == 0 || list[list.Count() - 1].Code != 0) list.Append(Cmd(0));
 }
 
-struct TScriptFixture {
-  explicit TScriptFixture(const std::string& name) : harness("script-" + name), map(20, 15) {
+struct ScriptFixture {
+  explicit ScriptFixture(const std::string& name) : harness("script-" + name), map(20, 15) {
     tracePath = (std::filesystem::temp_directory_path() / ("veskan-trace-" + std::to_string(::getpid()) + "-" + name + ".txt")).string();
-    trace = std::make_unique<TScriptTrace>(tracePath);
+    trace = std::make_unique<ScriptTrace>(tracePath);
     Game().Trace = trace.get();
     world = map.world.get();
-    auto scene = std::make_unique<TLcfFieldScene>(Game(), std::move(map.world));
+    auto scene = std::make_unique<FieldScene>(Game(), std::move(map.world));
     field = scene.get();
     harness.form->SetScene(scField, std::move(scene));
     field->Started = true;
@@ -61,7 +61,7 @@ struct TScriptFixture {
     Game().Map = world->MapUnit;
     Game().Database = world->Database;
     // Page conditions and the party's input read the game's state.
-    TFieldCharacters& characters = *world->Characters;
+    FieldCharacters& characters = *world->Characters;
     characters.System = Game().System;
     characters.Members = Game().Party;
     characters.Input = Game().Input;
@@ -70,15 +70,15 @@ struct TScriptFixture {
   }
 
   // A common event of the database; call Enter afterwards so the runtime side knows it.
-  TLcfCommonEventItem& AddCommonEvent(int32_t id, uint8_t trigger, std::initializer_list<TLcfEventScriptLine> lines) {
-    TLcfCommonEventItem& c = world->Database->CommonEvents.FindOrCreate(id);
+  CommonEventRecord& AddCommonEvent(int32_t id, uint8_t trigger, std::initializer_list<EventCommand> lines) {
+    CommonEventRecord& c = world->Database->CommonEvents.FindOrCreate(id);
     c.Trigger = trigger;
     FillList(c.Commands, lines);
     return c;
   }
 
-  TLcfgParty& Party() { return *world->Characters->Party; }
-  TLcfgEventItem& Event(int32_t id) { return *world->Map->Events[static_cast<size_t>(id - 1)]->AsEvent(); }
+  PartyCharacter& Party() { return *world->Characters->Party; }
+  MapEvent& Event(int32_t id) { return *world->Map->Events[static_cast<size_t>(id - 1)]->AsEvent(); }
 
   // "frame:index" of every traced command of the given interpreter ("" for all).
   std::string Steps(const std::string& interpreter = "") {
@@ -96,17 +96,17 @@ struct TScriptFixture {
   GameContext& Game() { return harness.form->Context(); }
 
   // A map event at (x, y) with one page per list; page conditions can be set on the result.
-  TLcfEventItem& AddEvent(int x, int y,
-                          std::initializer_list<std::pair<uint8_t, std::vector<TLcfEventScriptLine>>> pages) {
-    TLcfEventItem& e = map.Unit().Events.Append();
+  EventRecord& AddEvent(int x, int y,
+                          std::initializer_list<std::pair<uint8_t, std::vector<EventCommand>>> pages) {
+    EventRecord& e = map.Unit().Events.Append();
     e.X = x;
     e.Y = y;
     e.Pages.Clear();  // page ids from 1, one per list
     for (const auto& [trigger, lines] : pages) {
-      TLcfEventPageItem& p = e.Pages.Append();
+      EventPageRecord& p = e.Pages.Append();
       p.Trigger = trigger;
       p.Commands.Clear();
-      for (const TLcfEventScriptLine& l : lines) p.Commands.Append(l);
+      for (const EventCommand& l : lines) p.Commands.Append(l);
       if (p.Commands.Count() == 0 || p.Commands[p.Commands.Count() - 1].Code != 0) p.Commands.Append(Cmd(0));
     }
     return e;
@@ -132,17 +132,17 @@ struct TScriptFixture {
     std::ifstream in(tracePath);
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
-    trace = std::make_unique<TScriptTrace>(tracePath + ".more");
+    trace = std::make_unique<ScriptTrace>(tracePath + ".more");
     Game().Trace = trace.get();
     return lines;
   }
 
   Harness harness;
-  TMapFixture map;
-  TFieldWorld* world;
-  TLcfFieldScene* field;
+  MapFixture map;
+  FieldWorld* world;
+  FieldScene* field;
   std::string tracePath;
-  std::unique_ptr<TScriptTrace> trace;
+  std::unique_ptr<ScriptTrace> trace;
 };
 
 }  // namespace veskan::test

@@ -11,11 +11,11 @@ enum { kSet = 0, kAdd, kSub, kMul, kDiv, kRem };
 enum { kConst = 0, kVar, kIndirect, kRandom, kItem, kHeroField, kCharacter, kPartyField };
 
 // Control variables on the single variable `id`.
-TLcfEventScriptLine Variable(int32_t id, int32_t op, int32_t kind, int32_t a, int32_t b = 0) {
+EventCommand Variable(int32_t id, int32_t op, int32_t kind, int32_t a, int32_t b = 0) {
   return Cmd(10220, 0, {0, id, 0, op, kind, a, b});
 }
 
-struct TVariableCase {
+struct VariableCase {
   const char* name;
   int32_t before;  // variable 1
   int32_t source;  // variable 2
@@ -25,7 +25,7 @@ struct TVariableCase {
 
 TEST(VariableCommands, OperationsAndOperands) {
   // Variable 1 is the target, variable 2 a source, variable 3 holds 2 (for the indirect kind).
-  const TVariableCase cases[] = {
+  const VariableCase cases[] = {
       {"set constant", 5, 0, kSet, kConst, 42, 0, 42},
       {"add variable", 5, 7, kAdd, kVar, 2, 0, 12},
       {"subtract below zero", 5, 0, kSub, kConst, 8, 0, -3},
@@ -45,7 +45,7 @@ TEST(VariableCommands, OperationsAndOperands) {
       {"remainder of a positive by a negative", 7, 0, kRem, kConst, -3, 0, 1},
       {"unknown operation leaves the value", 5, 0, 9, kConst, 100, 0, 5},
       {"unknown operand kind reads 0", 5, 0, kSet, 99, 100, 0, 0},
-      {"variable above the ceiling reads 0", 5, 0, kSet, kVar, TLcfgSystem::kMaxStateId + 1, 0, 0},
+      {"variable above the ceiling reads 0", 5, 0, kSet, kVar, SystemState::kMaxStateId + 1, 0, 0},
       {"equal random bounds", 0, 0, kSet, kRandom, 4, 4, 4},
       {"items carried", 0, 0, kSet, kItem, 1, 0, 3},
       {"items equipped", 0, 0, kSet, kItem, 2, 1, 1},
@@ -61,27 +61,27 @@ TEST(VariableCommands, OperationsAndOperands) {
       {"party size", 0, 0, kSet, kPartyField, 2, 0, 1},
       {"unknown party field", 9, 0, kSet, kPartyField, 10, 0, 0},
   };
-  TStateFixture f("variable-table");
+  StateFixture f("variable-table");
   f.Party().GainItem(1, 3);
   f.Party().GainItem(2, 1);
   f.RuntimeHero(1).Equip(0, 2);
   f.Party().GainGold(1234);
-  for (const TVariableCase& c : cases) {
+  for (const VariableCase& c : cases) {
     SCOPED_TRACE(c.name);
     f.System().SetVariable(1, c.before);
     f.System().SetVariable(2, c.source);
     f.System().SetVariable(3, 2);
     // The event faces left so that its facing reads as a digit other than the default.
     f.Prepare({Variable(1, c.op, c.kind, c.a, c.b)});
-    f.Game().Interpreter->FindEvent(1)->Facing = TLcfgCharacter::kLeft;
+    f.Game().Interpreter->FindEvent(1)->Facing = Character::kLeft;
     f.RunFrames(1);
     EXPECT_EQ(f.System().GetVariable(1), c.expected);
   }
 }
 
 TEST(VariableCommands, RandomBoundsInEitherOrderAreRedrawnForEachId) {
-  TStateFixture f("variable-random");
-  TRandom expected = f.Game().Random;
+  StateFixture f("variable-random");
+  Random expected = f.Game().Random;
   f.Run({Cmd(10220, 0, {1, 1, 3, kSet, kRandom, 10, 3})});
   for (int id = 1; id <= 3; ++id) {
     const int32_t v = f.System().GetVariable(id);
@@ -92,7 +92,7 @@ TEST(VariableCommands, RandomBoundsInEitherOrderAreRedrawnForEachId) {
 }
 
 TEST(VariableCommands, RangeHoldingTheSourceSeesValuesAlreadyWritten) {
-  TStateFixture f("variable-range-source");
+  StateFixture f("variable-range-source");
   for (int id = 1; id <= 3; ++id) f.System().SetVariable(id, id);
   // 1 += v2 -> 3; 2 += v2 -> 4; 3 += v2 (now 4) -> 7.
   f.Run({Cmd(10220, 0, {1, 1, 3, kAdd, kVar, 2})});
@@ -102,7 +102,7 @@ TEST(VariableCommands, RangeHoldingTheSourceSeesValuesAlreadyWritten) {
 }
 
 TEST(VariableCommands, TargetByVariableAndEmptyRange) {
-  TStateFixture f("variable-targets");
+  StateFixture f("variable-targets");
   f.System().SetVariable(5, 7);
   f.Run({Cmd(10220, 0, {2, 5, 0, kSet, kConst, 99}), Cmd(10220, 0, {1, 9, 8, kSet, kConst, 1})});
   EXPECT_EQ(f.System().GetVariable(7), 99);
@@ -111,20 +111,20 @@ TEST(VariableCommands, TargetByVariableAndEmptyRange) {
 }
 
 TEST(VariableCommands, HugeRangesStopAtTheIdCeiling) {
-  TStateFixture f("variable-huge-range");
-  f.Run({Cmd(10220, 0, {1, TLcfgSystem::kMaxStateId - 1, INT32_MAX, kSet, kConst, 6}),
+  StateFixture f("variable-huge-range");
+  f.Run({Cmd(10220, 0, {1, SystemState::kMaxStateId - 1, INT32_MAX, kSet, kConst, 6}),
          Cmd(10220, 0, {1, INT32_MIN, 2, kSet, kConst, 5}),
          Cmd(10210, 0, {1, 1, INT32_MAX, 0})});
-  EXPECT_EQ(f.System().VariableCount(), TLcfgSystem::kMaxStateId);
-  EXPECT_EQ(f.System().GetVariable(TLcfgSystem::kMaxStateId), 6);
+  EXPECT_EQ(f.System().VariableCount(), SystemState::kMaxStateId);
+  EXPECT_EQ(f.System().GetVariable(SystemState::kMaxStateId), 6);
   EXPECT_EQ(f.System().GetVariable(1), 5);
   EXPECT_EQ(f.System().GetVariable(2), 5);
-  EXPECT_EQ(f.System().SwitchCount(), TLcfgSystem::kMaxStateId);
-  EXPECT_TRUE(f.System().GetSwitch(TLcfgSystem::kMaxStateId));
+  EXPECT_EQ(f.System().SwitchCount(), SystemState::kMaxStateId);
+  EXPECT_TRUE(f.System().GetSwitch(SystemState::kMaxStateId));
 }
 
 TEST(VariableCommands, MissingEventOperandRaises) {
-  TStateFixture f("variable-missing-event");
+  StateFixture f("variable-missing-event");
   EXPECT_THROW(
       {
         try {
@@ -138,7 +138,7 @@ TEST(VariableCommands, MissingEventOperandRaises) {
 }
 
 TEST(SwitchCommands, SetClearToggleAndEmptyRange) {
-  TStateFixture f("switches");
+  StateFixture f("switches");
   f.System().SetSwitch(2, true);
   f.System().SetSwitch(4, true);
   f.Run({Cmd(10210, 0, {1, 1, 3, 2}),   // toggle 1..3
@@ -155,26 +155,26 @@ TEST(SwitchCommands, SetClearToggleAndEmptyRange) {
 
 // An event whose last page needs what the command changes takes that page at once.
 TEST(StateCommands, PagesFollowSwitchesItemsAndNotGold) {
-  struct TPageCase {
+  struct PageCase {
     const char* name;
     uint8_t condition;
-    TLcfEventScriptLine command;
+    EventCommand command;
     bool takesPage;
   };
-  const TPageCase cases[] = {
-      {"switch", TLcfEventCondition::kSwitchA, Cmd(10210, 0, {0, 1, 0, 0}), true},
-      {"variable", TLcfEventCondition::kVariable, Variable(1, kSet, kConst, 3), true},
-      {"item", TLcfEventCondition::kItem, Cmd(10320, 0, {0, 0, 1, 0, 1}), true},
-      {"member", TLcfEventCondition::kHero, Cmd(10330, 0, {0, 0, 2}), true},
+  const PageCase cases[] = {
+      {"switch", EventPageCondition::kSwitchA, Cmd(10210, 0, {0, 1, 0, 0}), true},
+      {"variable", EventPageCondition::kVariable, Variable(1, kSet, kConst, 3), true},
+      {"item", EventPageCondition::kItem, Cmd(10320, 0, {0, 0, 1, 0, 1}), true},
+      {"member", EventPageCondition::kHero, Cmd(10330, 0, {0, 0, 2}), true},
       // Gold is no page condition: the switch page is not taken although the gold changed.
-      {"gold", TLcfEventCondition::kSwitchA, Cmd(10310, 0, {0, 0, 5}), false},
+      {"gold", EventPageCondition::kSwitchA, Cmd(10310, 0, {0, 0, 5}), false},
   };
-  for (const TPageCase& c : cases) {
+  for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TStateFixture f(std::string("pages-") + c.name);
-    TLcfEventItem& e = f.AddEvent(5, 5, {{0, {}}, {0, {}}});
-    TLcfEventPageItem& last = *e.Pages.ItemAt(static_cast<int64_t>(e.Pages.Count()) - 1);
-    TLcfEventCondition& cond = last.Condition;
+    StateFixture f(std::string("pages-") + c.name);
+    EventRecord& e = f.AddEvent(5, 5, {{0, {}}, {0, {}}});
+    EventPageRecord& last = *e.Pages.ItemAt(static_cast<int64_t>(e.Pages.Count()) - 1);
+    EventPageCondition& cond = last.Condition;
     cond.Flags = c.condition;
     cond.SwitchA = 1;
     cond.VariableId = 1;
@@ -187,11 +187,11 @@ TEST(StateCommands, PagesFollowSwitchesItemsAndNotGold) {
 }
 
 TEST(StateCommands, TimerSetFromVariableStartsAndStops) {
-  TStateFixture f("timer");
+  StateFixture f("timer");
   f.System().SetVariable(4, 10);
   f.Run({Cmd(10230, 0, {0, 1, 4, 0, 0, 1}), Cmd(10230, 0, {1, 0, 0, 1, 1, 1}),
          Variable(1, kSet, kPartyField, 9)});
-  const TLcfgPartyInfo::TTimer& t = f.Party().Timer2;
+  const Party::TimerState& t = f.Party().Timer2;
   EXPECT_TRUE(t.Active);
   EXPECT_TRUE(t.Visible);
   EXPECT_TRUE(t.RunsInBattle);
@@ -203,7 +203,7 @@ TEST(StateCommands, TimerSetFromVariableStartsAndStops) {
 }
 
 TEST(StateCommands, GoldAndItemsClampAndIgnoreUnknownIds) {
-  TStateFixture f("gold-items");
+  StateFixture f("gold-items");
   f.System().SetVariable(1, -50);
   f.Run({Cmd(10310, 0, {0, 0, 999990}), Cmd(10310, 0, {0, 0, 20})});
   EXPECT_EQ(f.Party().Gold, 999999);
@@ -221,11 +221,11 @@ TEST(StateCommands, GoldAndItemsClampAndIgnoreUnknownIds) {
 }
 
 TEST(StateCommands, SystemMusicSoundAndVehicleGraphic) {
-  TStateFixture f("system-audio");
+  StateFixture f("system-audio");
   f.Run({Cmd(10660, 0, {0, 1000, 80, 90, 40}, "Fight"), Cmd(10660, 0, {-1, 0, 100, 100, 50}, "Title"),
          Cmd(10670, 0, {11, 70, 110, 60}, "Use"), Cmd(10670, 0, {12, 70, 110, 60}, "Nothing"),
          Cmd(10650, 0, {1, 3}, "Ships")});
-  const TLcfMusic battle = f.System().MusicSlot(1);
+  const MusicRecord battle = f.System().MusicSlot(1);
   EXPECT_EQ(battle.Name, "Fight");
   EXPECT_EQ(battle.FadeIn, 1000);
   EXPECT_EQ(battle.Volume, 80);
@@ -234,7 +234,7 @@ TEST(StateCommands, SystemMusicSoundAndVehicleGraphic) {
   EXPECT_NE(f.System().MusicSlot(0).Name, "Title");
   EXPECT_EQ(f.System().SoundSlot(11).Name, "Use");
   EXPECT_EQ(f.System().SoundSlot(11).Volume, 70);
-  const TLcfgShip& ship = f.world->Characters->Vehicle(TLcfgShip::kShip);
+  const Vehicle& ship = f.world->Characters->Vehicle(Vehicle::kShip);
   EXPECT_EQ(ship.SpriteName, "Ships");
   EXPECT_EQ(ship.SpriteIndex, 3);
 }
@@ -248,8 +248,8 @@ namespace {
 TEST(VariableCommands, ALoopWithoutAWaitAddsFiveThousandAFrame) {
   // Each turn of the loop is two commands (the add and the end of the loop): the budget of
   // 10000 commands a frame gives 5000 turns.
-  TStateFixture f("loop-budget");
-  f.AddEvent(2, 2, {{TLcfEventPageItem::kTriggerAutorun,
+  StateFixture f("loop-budget");
+  f.AddEvent(2, 2, {{EventPageRecord::kTriggerAutorun,
                      {Cmd(12210, 0), Cmd(10220, 1, {0, 1, 0, 1, 0, 1}), Cmd(22210, 0)}}});
   f.Enter();
   f.RunFrames(1);

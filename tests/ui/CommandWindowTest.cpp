@@ -1,12 +1,12 @@
 // The title's command window: its 8-step opening and a cursor that wraps around.
 #include <gtest/gtest.h>
 
-#include "audio/LGD_System.h"
-#include "graphics/VireonBoard.h"
+#include "game/SystemState.h"
+#include "graphics/ScreenBoard.h"
 #include "input/MultiInput.h"
 #include "platform/Platform.h"
-#include "shell/GameContext.h"
-#include "shell/LS_Title.h"
+#include "game/GameContext.h"
+#include "app/TitleScene.h"
 
 namespace veskan {
 namespace {
@@ -28,15 +28,15 @@ struct WindowFixture {
     input.Poll();
   }
   GameContext context;
-  TMultiInput input;
-  TLcfgSystem system;
-  TLcfCommandWindow window{context, system};
+  MultiInput input;
+  SystemState system;
+  CommandWindow window{context, system};
 };
 
 TEST(CommandWindow, OpensInEightStepsFromItsMiddleLine) {
   WindowFixture f;
   f.window.Setup(100, 148, true, 64, 120);
-  TVireonBoard board(320, 240);
+  ScreenBoard board(320, 240);
   f.window.Draw(board);
   EXPECT_EQ(board.Pixel(160, 180), 0);  // collapsed: nothing shows yet
   int updates = 0;

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "graphics/PngWriter.h"
-#include "shell/Log.h"
-#include "shell/ResourceLocator.h"
+#include "base/Log.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {
@@ -16,18 +16,18 @@ TEST(MessageFace, CutsTheNumberedFaceAndMirrorsIt) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "FaceSet");
   // Face n is index n + 1, with a marker pixel of index 99 at its top-left corner.
-  TVireonBitmap set;
+  DecodedImage set;
   set.Width = set.Height = 192;
   set.Pixels.resize(192 * 192);
   for (int y = 0; y < 192; ++y)
     for (int x = 0; x < 192; ++x) set.Pixels[y * 192 + x] = static_cast<uint8_t>(1 + x / 48 + 4 * (y / 48));
   for (int n = 0; n < 16; ++n) set.Pixels[(n / 4) * 48 * 192 + (n % 4) * 48] = 99;
   WritePngFile((dir / "FaceSet" / "heroes.png").string(), set);
-  TResourceLocator locator(dir, {});
-  TSystemServices services;
+  ResourceLocator locator(dir, {});
+  SystemServices services;
   services.Locator = &locator;
   Log::SetQuiet(true);
-  TLcfgSystem system;
+  SystemState system;
   system.Connect(services);
 
   struct Case {

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "graphics/GR_System.h"
+#include "graphics/SystemGraphic.h"
 #include "graphics/PngWriter.h"
-#include "graphics/VireonBoard.h"
+#include "graphics/ScreenBoard.h"
 #include "platform/FontRasterizer.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
 
-int InkColumns(const platform::TGlyph12& g) {
+int InkColumns(const platform::Glyph12& g) {
   int right = -1;
   for (const auto& row : g.Ink)
     for (int x = 0; x < 12; ++x)
@@ -33,37 +33,37 @@ class InstalledFonts : public testing::Test {
 };
 
 TEST_F(InstalledFonts, HalfWidthStaysInSixColumnsAndFacesDiffer) {
-  using platform::TFontFace;
+  using platform::FontFace;
   for (char32_t c : {U'A', U'g', U'W', U'\uFF71', U'\u00e9'}) {
-    const platform::TGlyph12& g = fonts_->Glyph(c, TFontFace::Gothic);
+    const platform::Glyph12& g = fonts_->Glyph(c, FontFace::Gothic);
     EXPECT_TRUE(g.Found) << static_cast<uint32_t>(c);
     EXPECT_GT(InkColumns(g), 0);
     EXPECT_LE(InkColumns(g), 6) << static_cast<uint32_t>(c);
   }
-  const platform::TGlyph12& gothic = fonts_->Glyph(U'\u6f22', TFontFace::Gothic);
-  const platform::TGlyph12& mincho = fonts_->Glyph(U'\u6f22', TFontFace::Mincho);
+  const platform::Glyph12& gothic = fonts_->Glyph(U'\u6f22', FontFace::Gothic);
+  const platform::Glyph12& mincho = fonts_->Glyph(U'\u6f22', FontFace::Mincho);
   EXPECT_TRUE(gothic.Found);
   EXPECT_GT(InkColumns(gothic), 6);
   EXPECT_TRUE(mincho.Found);
   int differing = 0;
   for (char32_t c : {U'\u3042', U'\u6c38', U'\u6f22', U'\u5b57', U'\u66f8'})
-    differing += fonts_->Glyph(c, TFontFace::Gothic).Ink != fonts_->Glyph(c, TFontFace::Mincho).Ink;
+    differing += fonts_->Glyph(c, FontFace::Gothic).Ink != fonts_->Glyph(c, FontFace::Mincho).Ink;
   EXPECT_GT(differing, 0);
   // The characters cp932 decodes to but plain JIS does not name still find their glyph.
-  EXPECT_TRUE(fonts_->Glyph(U'\uFF5E', TFontFace::Gothic).Found);
-  EXPECT_TRUE(fonts_->Glyph(U' ', TFontFace::Gothic).Found);
+  EXPECT_TRUE(fonts_->Glyph(U'\uFF5E', FontFace::Gothic).Found);
+  EXPECT_TRUE(fonts_->Glyph(U' ', FontFace::Gothic).Found);
 }
 
 TEST_F(InstalledFonts, CharactersBeyondTheBitmapFacesComeFromTheFallback) {
   // A simplified Chinese character the Japanese faces lack.
-  const platform::TGlyph12& g = fonts_->Glyph(U'\u4eec', platform::TFontFace::Gothic);
+  const platform::Glyph12& g = fonts_->Glyph(U'\u4eec', platform::FontFace::Gothic);
   if (!g.Found) GTEST_SKIP() << "no CJK fallback font installed";
   EXPECT_GT(InkColumns(g), 6);
 }
 
 TEST_F(InstalledFonts, WindowWithTextInBothFaces) {
-  TLcfSystemGraphic skin(fonts_.get(), nullptr);
-  TVireonSheet window(304, 112);
+  SystemGraphic skin(fonts_.get(), nullptr);
+  Sheet window(304, 112);
   window.Transparent = true;
   skin.ApplyPalette(window);
   skin.DrawWindow(window, 0, 0, 304, 112);
@@ -76,7 +76,7 @@ TEST_F(InstalledFonts, WindowWithTextInBothFaces) {
   skin.DrawText(window, 8, 54, "\x81\x75\x83\x65\x83\x58\x83\x67\x81\x76\x82\xc5\x82\xb7\x81\x42", 2);
   skin.DrawText(window, 8, 70, "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1);
   skin.DrawText(window, 8, 86, "$A$B$C$D$E$F$G$H$I$J$K$L$M$N$O$P$Q$R$S$T$U$V$W$X", 0);
-  TVireonBoard board(320, 240);
+  ScreenBoard board(320, 240);
   board.FillRect({0, 0, 320, 240}, skin.BackgroundColor());
   board.Draw(8, 8, window.GetBounds(), window);
   skin.DrawTimer(board, 8, 128, 61 * 60 + 45);

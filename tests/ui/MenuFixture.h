@@ -7,25 +7,25 @@
 #include <filesystem>
 #include <string>
 
-#include "audio/LGD_System.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Item.h"
-#include "data/LD_Skill.h"
-#include "data/LD_Status.h"
+#include "game/SystemState.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
+#include "data/ConditionRecord.h"
 #include "input/MultiInput.h"
-#include "map/LGD_Teleport.h"
-#include "shell/ShellHarness.h"
-#include "ui/LS_Menu.h"
+#include "map/TeleportTargets.h"
+#include "app/ShellHarness.h"
+#include "ui/MenuScene.h"
 
 namespace veskan::test {
 
 // Tests run in parallel processes: each gets its own game folder, removed once the player on
 // it is gone (declared before the harness).
-struct TMenuFolder {
+struct MenuFolder {
   std::string Name = "menu-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                      "-" + std::to_string(getpid());
-  ~TMenuFolder() {
+  ~MenuFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("veskan-test-" + Name), ignored);
   }
@@ -37,7 +37,7 @@ constexpr int32_t kDeath = 1, kPoison = 2, kDaze = 3;
 struct MenuFixture {
   MenuFixture() : harness(folder.Name), c(harness.form->Context()), db(*c.Database) {
     db.Conditions.ResetToCount(3);
-    TLcfStatusItem& death = *db.Conditions.FindById(kDeath);
+    ConditionRecord& death = *db.Conditions.FindById(kDeath);
     death.Name = "Dead";
     death.Restriction = 1;
     death.Persistence = 1;
@@ -58,22 +58,22 @@ struct MenuFixture {
   }
 
   // Maximum HP and SP made round, both full.
-  static void Settle(TLcfgPlayerItem& hero, int32_t maxHp, int32_t maxSp) {
+  static void Settle(veskan::Hero& hero, int32_t maxHp, int32_t maxSp) {
     hero.AddBonus(0, maxHp - hero.MaxHp());
     hero.AddBonus(1, maxSp - hero.MaxSp());
     hero.Hp = hero.MaxHp();
     hero.Sp = hero.MaxSp();
   }
 
-  TLcfgPlayerItem& Hero(int32_t id) { return c.Heroes->LookupById(id); }
-  TLcfItemItem& NewItem(uint8_t type, const std::string& name = "Thing") {
-    TLcfItemItem& item = db.Items.FindOrCreate(static_cast<int32_t>(db.Items.Count()) + 1);
+  veskan::Hero& Hero(int32_t id) { return c.Heroes->LookupById(id); }
+  ItemRecord& NewItem(uint8_t type, const std::string& name = "Thing") {
+    ItemRecord& item = db.Items.FindOrCreate(static_cast<int32_t>(db.Items.Count()) + 1);
     item.Name = name;
     item.ItemType = type;
     return item;
   }
-  TLcfSkillItem& NewSkill(uint8_t type, uint8_t scope, const std::string& name = "Art") {
-    TLcfSkillItem& skill = db.Skills.FindOrCreate(static_cast<int32_t>(db.Skills.Count()) + 1);
+  SkillRecord& NewSkill(uint8_t type, uint8_t scope, const std::string& name = "Art") {
+    SkillRecord& skill = db.Skills.FindOrCreate(static_cast<int32_t>(db.Skills.Count()) + 1);
     skill.Name = name;
     skill.Type = type;
     skill.Scope = scope;
@@ -82,14 +82,14 @@ struct MenuFixture {
     return skill;
   }
   // A skill item (or equipment invoking a skill) for `skill`.
-  TLcfItemItem& ItemFor(const TLcfSkillItem& skill, uint8_t type = TLcfItemItem::SkillItem) {
-    TLcfItemItem& item = NewItem(type, "Scroll of " + skill.Name);
+  ItemRecord& ItemFor(const SkillRecord& skill, uint8_t type = ItemRecord::SkillItem) {
+    ItemRecord& item = NewItem(type, "Scroll of " + skill.Name);
     item.SkillId = skill.Id;
-    item.InvokesSkill = type != TLcfItemItem::SkillItem;
+    item.InvokesSkill = type != ItemRecord::SkillItem;
     return item;
   }
 
-  TLcfMenuScene& Scene() { return static_cast<TLcfMenuScene&>(*c.Scene(scMenu)); }
+  MenuScene& Scene() { return static_cast<MenuScene&>(*c.Scene(scMenu)); }
   // One frame of the menu with `input` newly pressed.
   void Frame(int input = -1) {
     c.Input->Pressed = c.Input->Repeat = input >= 0 ? 1u << input : 0u;
@@ -98,10 +98,10 @@ struct MenuFixture {
     c.Input->Pressed = c.Input->Repeat = 0;
   }
 
-  TMenuFolder folder;
+  MenuFolder folder;
   Harness harness;
   GameContext& c;
-  TLcfDatabaseFile& db;
+  Database& db;
 };
 
 }  // namespace veskan::test

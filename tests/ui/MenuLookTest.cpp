@@ -12,7 +12,7 @@
 #include "MenuGameFolder.h"
 #include "demo/DemoFixture.h"
 #include "graphics/ImageLoader.h"
-#include "graphics/VireonBitmap.h"
+#include "graphics/DecodedImage.h"
 
 namespace veskan::test {
 namespace {
@@ -25,7 +25,7 @@ constexpr int kListTop = 32, kListHeight = 208, kColumnWidth = 160, kNameX = 8, 
 constexpr int kFirstShot = 690, kShotStep = 4, kShots = 11;
 
 // New game, the menu, its item list; screenshots across one blink.
-std::vector<TVireonBitmap> ShootItemList(const fs::path& dir, const std::vector<int>& items) {
+std::vector<DecodedImage> ShootItemList(const fs::path& dir, const std::vector<int>& items) {
   const fs::path game = MakeGame(dir, items);
   const fs::path input = dir / "items.input";
   std::ofstream(input) << "300 press decision\n560 press cancel\n620 press decision\n";
@@ -37,7 +37,7 @@ std::vector<TVireonBitmap> ShootItemList(const fs::path& dir, const std::vector<
         " --screenshot-at " + std::to_string(frame) + ":" + Quoted(dir / (std::to_string(frame) + ".png"));
   }
   EXPECT_EQ(Run(command + " > /dev/null 2>&1"), 0) << command;
-  std::vector<TVireonBitmap> shots(kShots);
+  std::vector<DecodedImage> shots(kShots);
   // Strict reading keeps the shots in true colour.
   for (int i = 0; i < kShots; ++i)
     LoadImageFile(shots[i], (dir / (std::to_string(kFirstShot + i * kShotStep) + ".png")).string(), true);
@@ -45,7 +45,7 @@ std::vector<TVireonBitmap> ShootItemList(const fs::path& dir, const std::vector<
 }
 
 // Whether two shots agree over a rectangle.
-bool SameArea(const TVireonBitmap& a, const TVireonBitmap& b, int x, int y, int w, int h) {
+bool SameArea(const DecodedImage& a, const DecodedImage& b, int x, int y, int w, int h) {
   for (int row = y; row < y + h; ++row)
     for (int col = x * 3; col < (x + w) * 3; ++col)
       if (a.Row(row)[col] != b.Row(row)[col]) return false;
@@ -65,12 +65,12 @@ class MenuLook : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(shortList_.size(), static_cast<size_t>(kShots));
     for (const auto* shots : {&shortList_, &longList_})
-      for (const TVireonBitmap& shot : *shots)
+      for (const DecodedImage& shot : *shots)
         ASSERT_TRUE(shot.Width == 320 && shot.Height == 240 && shot.BitsPerPixel == 24)
             << shot.Width << "x" << shot.Height << "x" << shot.BitsPerPixel;
   }
   static inline fs::path dir_;
-  static inline std::vector<TVireonBitmap> shortList_, longList_;
+  static inline std::vector<DecodedImage> shortList_, longList_;
 };
 
 TEST_F(MenuLook, DownArrowBlinksUnderAListLongerThanItsWindow) {
@@ -88,7 +88,7 @@ TEST_F(MenuLook, DownArrowBlinksUnderAListLongerThanItsWindow) {
 TEST_F(MenuLook, LongNamesEndBeforeTheCountColumn) {
   // Rows below the first two items hold only long names in the long list and nothing in the
   // short one: the names differ from empty rows, the strip before the count does not.
-  const TVireonBitmap &empty = shortList_[0], &full = longList_[0];
+  const DecodedImage &empty = shortList_[0], &full = longList_[0];
   for (int row = 2; row < 12; ++row) {
     const int y = kListTop + 8 + 16 * row;
     for (int column = 0; column < 2; ++column) {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "MenuFixture.h"
-#include "data/LD_Database.h"
+#include "data/Database.h"
 
 namespace veskan::test {
 namespace {
 
-class MenuScene : public ::testing::Test, public MenuFixture {
+class MenuSceneTest : public ::testing::Test, public MenuFixture {
  protected:
   void Commands(std::vector<uint16_t> codes) {
     db.System.MenuCommandCount = static_cast<int32_t>(codes.size());
@@ -31,11 +31,11 @@ class MenuScene : public ::testing::Test, public MenuFixture {
   }
 };
 
-TEST_F(MenuScene, CommandRowsFollowTheDatabaseAndRefuseWhatCannotBeDone) {
+TEST_F(MenuSceneTest, CommandRowsFollowTheDatabaseAndRefuseWhatCannotBeDone) {
   Commands({mcItem, 0, mcSave, mcOrder});
   c.System->SaveAllowed = false;
   c.Party->RemoveMember(kBryn);
-  TLcfMenuScene& menu = Scene();
+  MenuScene& menu = Scene();
   ASSERT_EQ(menu.CommandCount(), 4);
   EXPECT_EQ(menu.CommandAt(1), 0);
   EXPECT_FALSE(menu.CommandEnabled(mcSave));
@@ -64,7 +64,7 @@ TEST_F(MenuScene, CommandRowsFollowTheDatabaseAndRefuseWhatCannotBeDone) {
 }
 
 // With more than one member in front the chosen one changes row; otherwise it goes to the front.
-TEST_F(MenuScene, RowChangeKeepsSomeoneInFront) {
+TEST_F(MenuSceneTest, RowChangeKeepsSomeoneInFront) {
   Commands({mcRow});
   struct Step {
     int slot;
@@ -90,15 +90,15 @@ TEST_F(MenuScene, RowChangeKeepsSomeoneInFront) {
 }
 
 // A fixed cost of 5 under halved costs takes 3 SP, the same 3 that the lists show.
-TEST_F(MenuScene, SkillFromTheListHealsTheChosenMemberAndTakesItsCost) {
+TEST_F(MenuSceneTest, SkillFromTheListHealsTheChosenMemberAndTakesItsCost) {
   Commands({mcSkill});
-  TLcfSkillItem& heal = NewSkill(0, 3, "Heal");
+  SkillRecord& heal = NewSkill(0, 3, "Heal");
   heal.Affects[0] = true;
   heal.BaseEffect = 25;
   heal.SpCost = 5;
-  TLcfItemItem& charm = NewItem(TLcfItemItem::Shield, "Charm");
+  ItemRecord& charm = NewItem(ItemRecord::Shield, "Charm");
   charm.Specials[6] = true;  // halves SP costs
-  TLcfgPlayerItem& arel = Hero(kArel);
+  veskan::Hero& arel = Hero(kArel);
   arel.SetEquipmentDirect(1, charm.Id);
   arel.LearnSkill(heal.Id);
   Hero(kBryn).Hp = 50;
@@ -122,9 +122,9 @@ TEST_F(MenuScene, SkillFromTheListHealsTheChosenMemberAndTakesItsCost) {
 }
 
 // A medicine is spent only when it did something; a dead hero cannot take a skill.
-TEST_F(MenuScene, ItemUsedOnTheTargetScreenIsSpentOnlyWhenItWorks) {
+TEST_F(MenuSceneTest, ItemUsedOnTheTargetScreenIsSpentOnlyWhenItWorks) {
   Commands({mcItem});
-  TLcfItemItem& potion = NewItem(TLcfItemItem::Medicine, "Potion");
+  ItemRecord& potion = NewItem(ItemRecord::Medicine, "Potion");
   potion.HpPoints = 30;
   c.Party->GainItem(potion.Id, 2);
   Hero(kBryn).Hp = 40;
@@ -149,12 +149,12 @@ TEST_F(MenuScene, ItemUsedOnTheTargetScreenIsSpentOnlyWhenItWorks) {
 
 // A scroll whose skill acts on its user: the cursor marks the member who uses it, the one
 // healed, whichever row the party window last stood on.
-TEST_F(MenuScene, SelfSkillItemMarksAndHealsItsUser) {
+TEST_F(MenuSceneTest, SelfSkillItemMarksAndHealsItsUser) {
   Commands({mcItem});
-  TLcfSkillItem& mend = NewSkill(0, 2, "Mend");
+  SkillRecord& mend = NewSkill(0, 2, "Mend");
   mend.Affects[0] = true;
   mend.BaseEffect = 20;
-  TLcfItemItem& scroll = ItemFor(mend);
+  ItemRecord& scroll = ItemFor(mend);
   c.Party->GainItem(scroll.Id, 2);
   Hero(kBryn).Level = 3;  // the highest level uses it
   Hero(kArel).Hp = Hero(kBryn).Hp = 50;
@@ -162,7 +162,7 @@ TEST_F(MenuScene, SelfSkillItemMarksAndHealsItsUser) {
   Frame(liDecision);
   Frame(liDecision);
   ASSERT_EQ(Scene().MenuState, msItemTarget);
-  EXPECT_EQ(Scene().TargetWindow.TargetCursor, TMenuTargetCursor::UserOnly);
+  EXPECT_EQ(Scene().TargetWindow.TargetCursor, MenuTargetKind::UserOnly);
   EXPECT_EQ(Scene().TargetWindow.CursorIndex, 1);
   Frame(liDecision);
   EXPECT_EQ(Hero(kBryn).Hp, 70);

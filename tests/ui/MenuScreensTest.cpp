@@ -32,8 +32,8 @@ class MenuScreens : public ::testing::Test, public MenuFixture {
     for (int i = 0; i < c.Party->MemberCount(); ++i) ids.push_back(c.Party->MemberId(i));
     return ids;
   }
-  TLcfItemItem& Gear(uint8_t type, const char* name, int32_t attack) {
-    TLcfItemItem& item = NewItem(type, name);
+  ItemRecord& Gear(uint8_t type, const char* name, int32_t attack) {
+    ItemRecord& item = NewItem(type, name);
     item.Attack = attack;
     return item;
   }
@@ -48,13 +48,13 @@ TEST_F(MenuScreens, LeftAndRightWalkThePartyOnTheStatusAndEquipmentScreens) {
   };
   const std::vector<Step> walk = {
       {liRight, kBryn}, {liRight, kCyd}, {liRight, kArel}, {liLeft, kCyd}, {liLeft, kBryn}};
-  TLcfStatusViewWindow& status = Scene().StatusWindow;
+  HeroStatusWindow& status = Scene().StatusWindow;
   status.SetupFor(kArel);
   for (const Step& s : walk) {
     Press(status, s.key);
     EXPECT_EQ(status.HeroId, s.hero);
   }
-  TLcfEquipWindow& equip = Scene().EquipWindow;
+  EquipItemWindow& equip = Scene().EquipWindow;
   equip.SetupFor(kArel);
   for (const Step& s : walk) {
     Press(equip, s.key);
@@ -66,11 +66,11 @@ TEST_F(MenuScreens, AlonePartyStaysOnItsHero) {
   c.Party->RemoveMember(kArel);
   c.Party->RemoveMember(kCyd);
   ASSERT_EQ(Members(), std::vector<int32_t>{kBryn});
-  TLcfStatusViewWindow& status = Scene().StatusWindow;
+  HeroStatusWindow& status = Scene().StatusWindow;
   status.SetupFor(kBryn);
   Press(status, liRight);
   EXPECT_EQ(status.HeroId, kBryn);
-  TLcfEquipWindow& equip = Scene().EquipWindow;
+  EquipItemWindow& equip = Scene().EquipWindow;
   equip.SetupFor(kBryn);
   Press(equip, liLeft);
   EXPECT_EQ(equip.HeroId, kBryn);
@@ -79,13 +79,13 @@ TEST_F(MenuScreens, AlonePartyStaysOnItsHero) {
 // A weapon is tried on while the cursor rests on it, taken on decision, and given back on
 // cancel; the empty choice unequips.
 TEST_F(MenuScreens, EquipmentTriedOnTakenAndPutBack) {
-  TLcfItemItem& stick = Gear(TLcfItemItem::Weapon, "Stick", 2);
-  TLcfItemItem& blade = Gear(TLcfItemItem::Weapon, "Blade", 9);
-  TLcfgPlayerItem& arel = Hero(kArel);
+  ItemRecord& stick = Gear(ItemRecord::Weapon, "Stick", 2);
+  ItemRecord& blade = Gear(ItemRecord::Weapon, "Blade", 9);
+  veskan::Hero& arel = Hero(kArel);
   arel.SetEquipmentDirect(0, stick.Id);
   c.Party->GainItem(blade.Id, 1);
   const int32_t bare = arel.Attack() - 2;
-  TLcfEquipWindow& equip = Scene().EquipWindow;
+  EquipItemWindow& equip = Scene().EquipWindow;
   equip.SetupFor(kArel);
   ASSERT_EQ(equip.ItemCount, 2) << "the blade and the empty choice";
 
@@ -117,11 +117,11 @@ TEST_F(MenuScreens, EquipmentTriedOnTakenAndPutBack) {
 }
 
 TEST_F(MenuScreens, LockedOrCursedEquipmentRefusesItsSlot) {
-  TLcfItemItem& ring = NewItem(TLcfItemItem::Accessory, "Bound ring");
+  ItemRecord& ring = NewItem(ItemRecord::Accessory, "Bound ring");
   ring.Cursed = true;
-  TLcfgPlayerItem& arel = Hero(kArel);
+  veskan::Hero& arel = Hero(kArel);
   arel.SetEquipmentDirect(4, ring.Id);
-  TLcfEquipWindow& equip = Scene().EquipWindow;
+  EquipItemWindow& equip = Scene().EquipWindow;
   equip.SetupFor(kArel);
   equip.SlotWindow.SetCursor(4);
   Press(equip, -1);
@@ -141,7 +141,7 @@ TEST_F(MenuScreens, LockedOrCursedEquipmentRefusesItsSlot) {
 }
 
 TEST_F(MenuScreens, OrderTakenThirdFirstSecondMakesTheThirdLeader) {
-  TLcfSortWindow& sort = Scene().SortWindow;
+  OrderWindow& sort = Scene().SortWindow;
   sort.SetupSort();
   for (int row : {2, 2, 0, 1}) {  // the second 2 is taken already: refused
     sort.SetCursor(row);
@@ -165,7 +165,7 @@ TEST_F(MenuScreens, OrderTakenThirdFirstSecondMakesTheThirdLeader) {
 }
 
 TEST_F(MenuScreens, OrderCancelTakesBackTheLastChoiceThenLeaves) {
-  TLcfSortWindow& sort = Scene().SortWindow;
+  OrderWindow& sort = Scene().SortWindow;
   sort.SetupSort();
   sort.SetCursor(1);
   Press(sort, liDecision);

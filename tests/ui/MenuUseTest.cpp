@@ -12,38 +12,38 @@
 namespace veskan::test {
 namespace {
 
-using Cursor = TMenuTargetCursor;
-using Step = TMenuItemStep;
+using Cursor = MenuTargetKind;
+using Step = MenuItemKind;
 enum : uint8_t { scEnemy = 0, scEnemies = 1, scUser = 2, scAlly = 3, scAllies = 4 };
 enum : uint8_t { kNormal = 0, kTeleport = 1, kEscape = 2, kSwitch = 3, kSubset = 4 };
 
 class MenuUse : public ::testing::Test, public MenuFixture {
  protected:
-  TLcfSkillItem& Heal(uint8_t scope, int32_t amount = 20) {
-    TLcfSkillItem& s = NewSkill(kNormal, scope, "Heal");
+  SkillRecord& Heal(uint8_t scope, int32_t amount = 20) {
+    SkillRecord& s = NewSkill(kNormal, scope, "Heal");
     s.Affects[0] = true;
     s.BaseEffect = amount;
     return s;
   }
-  TLcfSkillItem& Cure(int32_t condition, uint8_t scope = scAlly) {
-    TLcfSkillItem& s = NewSkill(kNormal, scope, "Cure");
+  SkillRecord& Cure(int32_t condition, uint8_t scope = scAlly) {
+    SkillRecord& s = NewSkill(kNormal, scope, "Cure");
     s.Conditions.Set(condition, 1, 0);
     return s;
   }
-  TLcfItemItem& Potion(int32_t points, int32_t percent = 0) {
-    TLcfItemItem& i = NewItem(TLcfItemItem::Medicine, "Potion");
+  ItemRecord& Potion(int32_t points, int32_t percent = 0) {
+    ItemRecord& i = NewItem(ItemRecord::Medicine, "Potion");
     i.HpPoints = points;
     i.HpPercent = percent;
     return i;
   }
   // An armour that halves SP costs, worn in the shield slot.
-  void HalveCosts(TLcfgPlayerItem& hero) {
-    TLcfItemItem& charm = NewItem(TLcfItemItem::Shield, "Charm");
+  void HalveCosts(veskan::Hero& hero) {
+    ItemRecord& charm = NewItem(ItemRecord::Shield, "Charm");
     charm.Specials[6] = true;
     hero.SetEquipmentDirect(1, charm.Id);
     ASSERT_TRUE(hero.HalfSpCost());
   }
-  void Kill(TLcfgPlayerItem& hero) {
+  void Kill(veskan::Hero& hero) {
     hero.AddCondition(kDeath);
     ASSERT_EQ(hero.Hp, 0);
   }
@@ -51,26 +51,26 @@ class MenuUse : public ::testing::Test, public MenuFixture {
 
 // Every kind of item in the menu: usable or greyed, and the screen it leads to.
 TEST_F(MenuUse, ItemKindsDecideUsabilityAndTheNextScreen) {
-  TLcfSkillItem& heal = Heal(scAlly);
-  TLcfSkillItem& healAll = Heal(scAllies);
-  TLcfSkillItem& healSelf = Heal(scUser);
-  TLcfSkillItem& fire = NewSkill(kNormal, scEnemy, "Fire");
+  SkillRecord& heal = Heal(scAlly);
+  SkillRecord& healAll = Heal(scAllies);
+  SkillRecord& healSelf = Heal(scUser);
+  SkillRecord& fire = NewSkill(kNormal, scEnemy, "Fire");
   fire.Affects[0] = true;
-  TLcfSkillItem& blank = NewSkill(kNormal, scAlly, "Blank");  // changes nothing
-  TLcfSkillItem& clearHead = Cure(kDaze);
-  TLcfSkillItem& subsetHeal = Heal(scAlly);
+  SkillRecord& blank = NewSkill(kNormal, scAlly, "Blank");  // changes nothing
+  SkillRecord& clearHead = Cure(kDaze);
+  SkillRecord& subsetHeal = Heal(scAlly);
   subsetHeal.Type = kSubset;
-  TLcfSkillItem& fieldSwitch = NewSkill(kSwitch, scUser, "Lamp");
-  TLcfSkillItem& battleSwitch = NewSkill(kSwitch, scUser, "Drum");
+  SkillRecord& fieldSwitch = NewSkill(kSwitch, scUser, "Lamp");
+  SkillRecord& battleSwitch = NewSkill(kSwitch, scUser, "Drum");
   battleSwitch.UsableOnMap = false;
   battleSwitch.UsableInBattle = true;
 
-  TLcfItemItem& mapOnly = Potion(30);
+  ItemRecord& mapOnly = Potion(30);
   mapOnly.MapOnly = true;
-  TLcfItemItem& everyone = Potion(30);
+  ItemRecord& everyone = Potion(30);
   everyone.Scope = 1;
-  TLcfItemItem& fieldLever = NewItem(TLcfItemItem::SwitchItem, "Lever");
-  TLcfItemItem& battleLever = NewItem(TLcfItemItem::SwitchItem, "Bell");
+  ItemRecord& fieldLever = NewItem(ItemRecord::SwitchItem, "Lever");
+  ItemRecord& battleLever = NewItem(ItemRecord::SwitchItem, "Bell");
   battleLever.SwitchOnMap = false;
   battleLever.SwitchInBattle = true;
 
@@ -85,15 +85,15 @@ TEST_F(MenuUse, ItemKindsDecideUsabilityAndTheNextScreen) {
       {"medicine for one", Potion(30).Id, true, true, Step::Target, Cursor::OneMember},
       {"medicine for all", everyone.Id, true, true, Step::Target, Cursor::WholeParty},
       {"medicine of the field only", mapOnly.Id, true, false, Step::Target, Cursor::OneMember},
-      {"skill book", NewItem(TLcfItemItem::SkillBook).Id, true, false, Step::Target, Cursor::OneMember},
-      {"material", NewItem(TLcfItemItem::Material).Id, true, false, Step::Target, Cursor::OneMember},
+      {"skill book", NewItem(ItemRecord::SkillBook).Id, true, false, Step::Target, Cursor::OneMember},
+      {"material", NewItem(ItemRecord::Material).Id, true, false, Step::Target, Cursor::OneMember},
       {"switch item of the field", fieldLever.Id, true, false, Step::SwitchItem, Cursor::OneMember},
       {"switch item of battle", battleLever.Id, false, true, Step::SwitchItem, Cursor::OneMember},
-      {"common item", NewItem(TLcfItemItem::Common).Id, false, false, Step::Nothing, Cursor::OneMember},
-      {"weapon", NewItem(TLcfItemItem::Weapon).Id, false, false, Step::Nothing, Cursor::OneMember},
-      {"weapon invoking a heal", ItemFor(heal, TLcfItemItem::Weapon).Id, true, true, Step::Target,
+      {"common item", NewItem(ItemRecord::Common).Id, false, false, Step::Nothing, Cursor::OneMember},
+      {"weapon", NewItem(ItemRecord::Weapon).Id, false, false, Step::Nothing, Cursor::OneMember},
+      {"weapon invoking a heal", ItemFor(heal, ItemRecord::Weapon).Id, true, true, Step::Target,
        Cursor::OneMember},
-      {"weapon invoking fire", ItemFor(fire, TLcfItemItem::Weapon).Id, false, true, Step::Target,
+      {"weapon invoking fire", ItemFor(fire, ItemRecord::Weapon).Id, false, true, Step::Target,
        Cursor::OneMember},
       {"scroll: heal one", ItemFor(heal).Id, true, true, Step::Target, Cursor::OneMember},
       {"scroll: heal all", ItemFor(healAll).Id, true, true, Step::Target, Cursor::WholeParty},
@@ -125,7 +125,7 @@ TEST_F(MenuUse, ItemKindsDecideUsabilityAndTheNextScreen) {
 
 // A healing skill item needs someone who may use it and can act.
 TEST_F(MenuUse, SkillItemNeedsAMemberWhoMayUseItAndCanAct) {
-  TLcfItemItem& scroll = ItemFor(Heal(scAlly));
+  ItemRecord& scroll = ItemFor(Heal(scAlly));
   Hero(kArel).Level = 5;
   EXPECT_EQ(SkillItemUser(c, scroll.Id), &Hero(kArel)) << "the highest level uses it";
   Kill(Hero(kArel));
@@ -141,10 +141,10 @@ TEST_F(MenuUse, SkillItemNeedsAMemberWhoMayUseItAndCanAct) {
 
 // Teleport and escape, as a skill a hero knows and as a scroll, by the state of the world.
 TEST_F(MenuUse, TeleportAndEscapeAreOfferedOnlyWhereTheyLead) {
-  TLcfSkillItem& teleport = NewSkill(kTeleport, scUser, "Warp");
-  TLcfSkillItem& escape = NewSkill(kEscape, scUser, "Flee");
+  SkillRecord& teleport = NewSkill(kTeleport, scUser, "Warp");
+  SkillRecord& escape = NewSkill(kEscape, scUser, "Flee");
   const int32_t warpScroll = ItemFor(teleport).Id, fleeScroll = ItemFor(escape).Id;
-  TLcfgPlayerItem& arel = Hero(kArel);
+  veskan::Hero& arel = Hero(kArel);
   arel.LearnSkill(teleport.Id);
   arel.LearnSkill(escape.Id);
 
@@ -176,22 +176,22 @@ TEST_F(MenuUse, TeleportAndEscapeAreOfferedOnlyWhereTheyLead) {
 
 // Skills a hero uses from the menu: SP, scope and kind decide, and only lasting cures count.
 TEST_F(MenuUse, SkillUsabilityInTheMenuAndInBattle) {
-  TLcfgPlayerItem& arel = Hero(kArel);  // 50 SP
+  veskan::Hero& arel = Hero(kArel);  // 50 SP
   auto fixed = [&](int32_t cost) {
-    TLcfSkillItem& s = Heal(scAlly);
+    SkillRecord& s = Heal(scAlly);
     s.SpCost = cost;
     return s.Id;
   };
   auto percent = [&](int32_t p) {
-    TLcfSkillItem& s = Heal(scAlly);
+    SkillRecord& s = Heal(scAlly);
     s.SpPercentFlag = 1;
     s.SpPercent = p;
     return s.Id;
   };
-  TLcfSkillItem& fire = NewSkill(kNormal, scEnemies, "Fire");
+  SkillRecord& fire = NewSkill(kNormal, scEnemies, "Fire");
   fire.Affects[0] = true;
-  TLcfSkillItem& fieldSwitch = NewSkill(kSwitch, scUser, "Lamp");
-  TLcfSkillItem& battleSwitch = NewSkill(kSwitch, scUser, "Drum");
+  SkillRecord& fieldSwitch = NewSkill(kSwitch, scUser, "Lamp");
+  SkillRecord& battleSwitch = NewSkill(kSwitch, scUser, "Drum");
   battleSwitch.UsableOnMap = false;
   battleSwitch.UsableInBattle = true;
   struct Case {
@@ -228,33 +228,33 @@ TEST_F(MenuUse, SkillTargetCursorFollowsTheScope) {
   EXPECT_EQ(MenuTargetCursor(c, 0, Heal(scAllies).Id), Cursor::WholeParty);
   EXPECT_EQ(MenuTargetCursor(c, 0, Heal(scUser).Id), Cursor::UserOnly);
   // A medicine goes by its own scope, not by the skill number it happens to carry.
-  TLcfItemItem& potion = Potion(10);
+  ItemRecord& potion = Potion(10);
   potion.SkillId = Heal(scAllies).Id;
   EXPECT_EQ(MenuTargetCursor(c, potion.Id, 0), Cursor::OneMember);
 }
 
 // One medicine on one hero, from the states that matter.
 TEST_F(MenuUse, MedicineRuleOnOneHero) {
-  TLcfItemItem& revive = Potion(0, 50);
+  ItemRecord& revive = Potion(0, 50);
   revive.DeadOnly = true;
   revive.Conditions.Set(kDeath, 1, 0);
-  TLcfItemItem& antidote = NewItem(TLcfItemItem::Medicine, "Antidote");
+  ItemRecord& antidote = NewItem(ItemRecord::Medicine, "Antidote");
   antidote.Conditions.Set(kPoison, 1, 0);
-  TLcfItemItem& ether = NewItem(TLcfItemItem::Medicine, "Ether");
+  ItemRecord& ether = NewItem(ItemRecord::Medicine, "Ether");
   ether.SpPoints = 20;
-  TLcfItemItem& forbidden = Potion(30);
+  ItemRecord& forbidden = Potion(30);
   forbidden.HeroUsable.Set(kArel, 0, 1);
   struct Case {
     const char* what;
     int32_t item;
-    std::function<void(TLcfgPlayerItem&)> before;
+    std::function<void(veskan::Hero&)> before;
     bool effect;
     int32_t hp, sp;
     bool dead, poisoned;
   };
-  const auto hp = [](int32_t n) { return [n](TLcfgPlayerItem& h) { h.Hp = n; }; };
-  const auto dead = [this](TLcfgPlayerItem& h) { Kill(h); };
-  const auto poisoned = [](TLcfgPlayerItem& h) { h.AddCondition(kPoison); };
+  const auto hp = [](int32_t n) { return [n](veskan::Hero& h) { h.Hp = n; }; };
+  const auto dead = [this](veskan::Hero& h) { Kill(h); };
+  const auto poisoned = [](veskan::Hero& h) { h.AddCondition(kPoison); };
   const std::vector<Case> cases = {
       {"hurt", Potion(30).Id, hp(40), true, 70, 50, false, false},
       {"nearly full: up to the maximum", Potion(30).Id, hp(90), true, 100, 50, false, false},
@@ -266,12 +266,12 @@ TEST_F(MenuUse, MedicineRuleOnOneHero) {
       {"antidote on poison", antidote.Id, poisoned, true, 100, 50, false, false},
       {"antidote on the healthy", antidote.Id, hp(100), false, 100, 50, false, false},
       {"ether at full SP", ether.Id, hp(100), false, 100, 50, false, false},
-      {"ether", ether.Id, [](TLcfgPlayerItem& h) { h.Sp = 10; }, true, 100, 30, false, false},
+      {"ether", ether.Id, [](veskan::Hero& h) { h.Sp = 10; }, true, 100, 30, false, false},
       {"a hero who may not use it", forbidden.Id, hp(40), false, 40, 50, false, false},
   };
   for (const Case& k : cases) {
     c.Heroes->Reset();
-    TLcfgPlayerItem& arel = Hero(kArel);
+    veskan::Hero& arel = Hero(kArel);
     Settle(arel, 100, 50);
     k.before(arel);
     EXPECT_EQ(ApplyItemToTarget(c, k.item, 0), k.effect) << k.what;
@@ -284,7 +284,7 @@ TEST_F(MenuUse, MedicineRuleOnOneHero) {
 }
 
 TEST_F(MenuUse, MedicineForAllReachesEveryMemberWhicheverSlotIsChosen) {
-  TLcfItemItem& tonic = Potion(30);
+  ItemRecord& tonic = Potion(30);
   tonic.Scope = 1;
   Hero(kArel).Hp = 10;
   Hero(kBryn).Hp = 95;
@@ -297,12 +297,12 @@ TEST_F(MenuUse, MedicineForAllReachesEveryMemberWhicheverSlotIsChosen) {
 }
 
 TEST_F(MenuUse, SkillBookAndMaterialNeedALivingHeroWhoMayUseThem) {
-  TLcfSkillItem& heal = Heal(scAlly);
-  TLcfItemItem& book = NewItem(TLcfItemItem::SkillBook, "Primer");
+  SkillRecord& heal = Heal(scAlly);
+  ItemRecord& book = NewItem(ItemRecord::SkillBook, "Primer");
   book.SkillId = heal.Id;
-  TLcfItemItem& seed = NewItem(TLcfItemItem::Material, "Seed");
+  ItemRecord& seed = NewItem(ItemRecord::Material, "Seed");
   seed.Raises = {0, 0, 3, 0, 0, 2};
-  TLcfgPlayerItem& arel = Hero(kArel);
+  veskan::Hero& arel = Hero(kArel);
   const int32_t attack = arel.Attack(), agility = arel.Agility();
 
   EXPECT_TRUE(ApplyItemToTarget(c, book.Id, 0));
@@ -323,12 +323,12 @@ TEST_F(MenuUse, SkillBookAndMaterialNeedALivingHeroWhoMayUseThem) {
 
 // A skill reaches its scope; it counts as used when any target changed.
 TEST_F(MenuUse, SkillEffectsByScope) {
-  TLcfSkillItem& raise = Cure(kDeath);
+  SkillRecord& raise = Cure(kDeath);
   raise.Affects[0] = true;
   raise.BaseEffect = 30;
-  TLcfSkillItem& raiseOnly = Cure(kDeath);  // revives without healing: amount as a percentage
+  SkillRecord& raiseOnly = Cure(kDeath);  // revives without healing: amount as a percentage
   raiseOnly.BaseEffect = 20;
-  TLcfSkillItem& daze = NewSkill(kNormal, scAlly, "Daze");
+  SkillRecord& daze = NewSkill(kNormal, scAlly, "Daze");
   daze.Conditions.Set(kDaze, 1, 0);
   daze.ConditionEffect = 1;
   struct Case {
@@ -371,8 +371,8 @@ TEST_F(MenuUse, SkillEffectsByScope) {
 
 // What a skill costs and how the target screen shows it, with and without halved costs.
 TEST_F(MenuUse, SkillCostsChargedAndShown) {
-  TLcfgPlayerItem& arel = Hero(kArel);  // 50 maximum SP
-  TLcfgPlayerItem& bryn = Hero(kBryn);
+  veskan::Hero& arel = Hero(kArel);  // 50 maximum SP
+  veskan::Hero& bryn = Hero(kBryn);
   HalveCosts(bryn);
   Settle(bryn, 100, 50);
   struct Case {
@@ -391,7 +391,7 @@ TEST_F(MenuUse, SkillCostsChargedAndShown) {
       {true, 3, 1, 0, " 3%", 110, " 1%", 110},
   };
   for (const Case& k : cases) {
-    TLcfSkillItem& s = Heal(scAlly);
+    SkillRecord& s = Heal(scAlly);
     s.SpPercentFlag = k.percent ? 1 : 0;
     (k.percent ? s.SpPercent : s.SpCost) = k.value;
     int x = 0;

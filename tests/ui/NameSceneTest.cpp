@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "battle/LGD_Player.h"
-#include "data/TextCodec.h"
+#include "game/Hero.h"
+#include "base/TextCodec.h"
 #include "input/MultiInput.h"
-#include "shell/ShellHarness.h"
-#include "ui/GameTextChars.h"
-#include "ui/LS_Name.h"
+#include "app/ShellHarness.h"
+#include "window/GameTextChars.h"
+#include "ui/NameScene.h"
 
 namespace veskan::test {
 namespace {
@@ -20,9 +20,9 @@ std::string FolderName() {
 }
 
 // Removes the game folder once the player on it is gone (declared before the harness).
-struct TFolderCleanup {
+struct FolderCleanup {
   std::string Name = FolderName();
-  ~TFolderCleanup() {
+  ~FolderCleanup() {
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("veskan-test-" + Name), ignored);
   }
@@ -35,7 +35,7 @@ struct NameFixture {
     c.Database->Heroes.FindOrCreate(1).Name = currentName;
     c.Heroes->Reset();
   }
-  TLcfNameScene& Scene() { return static_cast<TLcfNameScene&>(*c.Scene(scName)); }
+  NameScene& Scene() { return static_cast<NameScene&>(*c.Scene(scName)); }
   void Open(bool startWithName, int32_t page = 0) {
     Scene().Open({1, page, startWithName});
     c.System->CurrentScene = scName;
@@ -52,7 +52,7 @@ struct NameFixture {
   const std::string& Entered() { return Scene().NameView.EnteredName; }
   std::pair<int, int> Cell() { return {Scene().NameInput.CellColumn, Scene().NameInput.CellRow}; }
 
-  TFolderCleanup cleanup;
+  FolderCleanup cleanup;
   Harness harness;
   GameContext& c;
 };
@@ -82,7 +82,7 @@ TEST(NameScene, CursorSkipsTheEmptyCellsOfTheCommandRow) {
 TEST(NameScene, PagesShowTheirSwitchLabelsAndTheEventCanOpenOnSymbols) {
   NameFixture f;
   f.Open(false, 1);
-  TLcfNameInputWindow& table = f.Scene().NameInput;
+  NameInputWindow& table = f.Scene().NameInput;
   EXPECT_EQ(table.Page, 1);
   EXPECT_EQ(table.CurrentPage().At(6, 8), "<Letter>");
   EXPECT_EQ(table.CurrentPage().At(0, 0), "!");
@@ -161,7 +161,7 @@ TEST(NameScene, AnUnknownHeroRaisesTheMissingHeroMessage) {
 TEST(NameScene, AWindows1252GameKeepsAndOffersAccentedLetters) {
   NameFixture f("Jos\xE9", {"--encoding", "CP1252"});
   f.Open(true);
-  TLcfNameScene& s = f.Scene();
+  NameScene& s = f.Scene();
   ASSERT_EQ(s.NameInput.PageCount(), 3);
   f.Frame(liCancel);  // é is one byte here, not a lead byte
   EXPECT_EQ(f.Entered(), "Jos");
@@ -190,13 +190,13 @@ TEST(NameScene, EachCodePageOffersLettersItCanStore) {
       {"CP932", "A", 2}, {"CP1252", "ß", 3}, {"CP1250", "ő", 3}, {"CP1251", "Ж", 3}, {"CP1253", "Ω", 3},
   };
   for (const Case& k : cases) {
-    TTextCodec codec(k.codePage);
+    TextCodec codec(k.codePage);
     std::string raw;
     ASSERT_TRUE(codec.FromUtf8(k.utf8, raw)) << k.codePage;
-    const std::vector<TNameCharPage> pages = NameCharPages(&codec, "");
+    const std::vector<NameCharPage> pages = NameCharPages(&codec, "");
     EXPECT_EQ(pages.size(), k.pages) << k.codePage;
     bool found = false;
-    for (const TNameCharPage& page : pages)
+    for (const NameCharPage& page : pages)
       for (const auto& row : page.Cells)
         for (const std::string& cell : row) {
           found = found || cell == raw;
@@ -210,10 +210,10 @@ TEST(NameScene, EachCodePageOffersLettersItCanStore) {
 }
 
 TEST(NameScene, ABig5GameOffersTheCharactersOfTheCurrentName) {
-  TTextCodec codec("CP950");
+  TextCodec codec("CP950");
   std::string name;
   ASSERT_TRUE(codec.FromUtf8("小明明A", name));
-  const std::vector<TNameCharPage> pages = NameCharPages(&codec, name);
+  const std::vector<NameCharPage> pages = NameCharPages(&codec, name);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[0].At(0, 7), name.substr(0, 2));
   EXPECT_EQ(pages[0].At(1, 7), name.substr(2, 2));
@@ -221,7 +221,7 @@ TEST(NameScene, ABig5GameOffersTheCharactersOfTheCurrentName) {
 }
 
 TEST(GameTextChars, CutsAndDropsWholeCharacters) {
-  const TGameTextChars sjis("CP932"), latin("CP1252");
+  const GameTextChars sjis("CP932"), latin("CP1252");
   EXPECT_EQ(sjis.Cut("AB\x82\xA0" "C", 3), "AB");
   EXPECT_EQ(sjis.Cut("AB\x82\xA0" "C", 4), "AB\x82\xA0");
   EXPECT_EQ(sjis.Cut("A$FB", 2), "A");

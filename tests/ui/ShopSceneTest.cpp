@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Item.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/ItemRecord.h"
 #include "input/MultiInput.h"
-#include "shell/Errors.h"
-#include "shell/ShellHarness.h"
-#include "ui/LS_Shop.h"
+#include "base/Errors.h"
+#include "app/ShellHarness.h"
+#include "ui/ShopScene.h"
 
 namespace veskan::test {
 namespace {
@@ -21,9 +21,9 @@ std::string FolderName() {
 }
 
 // Removes the game folder once the player on it is gone (declared before the harness).
-struct TFolderCleanup {
+struct FolderCleanup {
   std::string Name = FolderName();
-  ~TFolderCleanup() {
+  ~FolderCleanup() {
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("veskan-test-" + Name), ignored);
   }
@@ -34,30 +34,30 @@ enum : int32_t { kPotion = 1, kSword = 2, kDagger = 3, kAxe = 4, kShield = 5, kF
 // A headless game with one hero, a few goods, and the main form's own shop scene.
 struct ShopFixture {
   ShopFixture() : harness(cleanup.Name), c(harness.form->Context()) {
-    TLcfDatabaseFile& db = *c.Database;
+    Database& db = *c.Database;
     db.Items.ResetToCount(7);
     auto item = [&](int32_t id, const char* name, uint8_t type, int32_t price, int32_t attack) {
-      TLcfItemItem& i = *db.Items.FindById(id);
+      ItemRecord& i = *db.Items.FindById(id);
       i.Name = name;
       i.Description = std::string("About ") + name;
       i.ItemType = type;
       i.Price = price;
       i.Attack = attack;
     };
-    item(kPotion, "Potion", TLcfItemItem::Medicine, 100, 0);
-    item(kSword, "Sword", TLcfItemItem::Weapon, 300, 10);
-    item(kDagger, "Dagger", TLcfItemItem::Weapon, 50, 2);
-    item(kAxe, "Axe", TLcfItemItem::Weapon, 200, 5);
-    item(kShield, "Shield", TLcfItemItem::Shield, 80, 0);
-    item(kFreebie, "Leaflet", TLcfItemItem::Common, 0, 0);
-    item(kHerb, "Herb", TLcfItemItem::Medicine, 15, 0);
+    item(kPotion, "Potion", ItemRecord::Medicine, 100, 0);
+    item(kSword, "Sword", ItemRecord::Weapon, 300, 10);
+    item(kDagger, "Dagger", ItemRecord::Weapon, 50, 2);
+    item(kAxe, "Axe", ItemRecord::Weapon, 200, 5);
+    item(kShield, "Shield", ItemRecord::Shield, 80, 0);
+    item(kFreebie, "Leaflet", ItemRecord::Common, 0, 0);
+    item(kHerb, "Herb", ItemRecord::Medicine, 15, 0);
     db.Heroes.FindOrCreate(1).Name = "Arel";
     for (int s = 0; s < 3; ++s) db.Vocabulary.Shops[static_cast<size_t>(s)].Texts[0] = "Set" + std::to_string(s);
     c.Heroes->Reset();
     c.Party->Reset();
     c.Party->AddMember(1);
   }
-  TLcfShopScene& Scene() { return static_cast<TLcfShopScene&>(*c.Scene(scShop)); }
+  ShopScene& Scene() { return static_cast<ShopScene&>(*c.Scene(scShop)); }
   void Open(int32_t kind, std::vector<int32_t> goods, int32_t set = 0) {
     Scene().Open({kind, set, std::move(goods), &result, {}});
     c.System->CurrentScene = scShop;
@@ -69,9 +69,9 @@ struct ShopFixture {
     Scene().Update();
     c.Input->Pressed = c.Input->Repeat = 0;
   }
-  TLcfgPlayerItem& Hero() { return c.Heroes->LookupById(1); }
+  veskan::Hero& Hero() { return c.Heroes->LookupById(1); }
 
-  TFolderCleanup cleanup;
+  FolderCleanup cleanup;
   Harness harness;
   GameContext& c;
   uint8_t result = 7;
@@ -93,7 +93,7 @@ TEST(ShopScene, BuyingTakesTheQuantityWithinTheLimitAndWaitsBeforeTheList) {
   ShopFixture f;
   f.c.Party->Gold = 250;
   f.Open(skBuyOnly, {kSword, kPotion});
-  TLcfShopScene& s = f.Scene();
+  ShopScene& s = f.Scene();
   ASSERT_EQ(s.ShopState, 1);
   EXPECT_EQ(f.result, 1);
   f.Frame(liDown);  // the potion
@@ -146,7 +146,7 @@ TEST(ShopScene, SellingPaysHalfThePriceRoundedDownAndRefusesPriceZero) {
   f.c.Party->GainItem(kFreebie, 1);
   f.c.Party->GainItem(kHerb, 5);
   f.Open(skSellOnly, {});
-  TLcfShopScene& s = f.Scene();
+  ShopScene& s = f.Scene();
   ASSERT_EQ(s.ShopState, 4);
   ASSERT_EQ(s.SellWindow.CurrentItem(), kFreebie);
   f.Frame(liDecision);  // price 0 cannot be sold
@@ -169,7 +169,7 @@ TEST(ShopScene, CommandsLeadToBothListsAndBackWithTheReturnGreeting) {
   ShopFixture f;
   f.c.Party->Gold = 1000;
   f.Open(skBuyAndSell, {kPotion});
-  TLcfShopScene& s = f.Scene();
+  ShopScene& s = f.Scene();
   ASSERT_EQ(s.ShopState, 0);
   f.Frame(liDecision);
   EXPECT_EQ(s.ShopState, 1);
@@ -200,7 +200,7 @@ TEST(ShopScene, IndicatorComparesTheParameterSumAndMarksWhatIsWorn) {
   struct Case {
     int32_t worn, item;
     bool twoWeapons;
-    TEquipIndicator expected;
+    EquipIndicator expected;
   } cases[] = {
       {kAxe, kSword, false, eiBetter},  {kAxe, kDagger, false, eiWorse},   {kAxe, kAxe, false, eiEquipped},
       {kAxe, kShield, false, eiSame},   {0, kDagger, false, eiBetter},
@@ -208,9 +208,9 @@ TEST(ShopScene, IndicatorComparesTheParameterSumAndMarksWhatIsWorn) {
       {kAxe, kDagger, true, eiBetter},
   };
   for (const Case& k : cases) {
-    TLcfgPlayerItem& hero = f.Hero();
+    Hero& hero = f.Hero();
     hero.TwoWeapons = k.twoWeapons;
-    for (int slot = 0; slot < TLcfgPlayerItem::kEquipSlots; ++slot) hero.SetEquipmentDirect(slot, 0);
+    for (int slot = 0; slot < Hero::kEquipSlots; ++slot) hero.SetEquipmentDirect(slot, 0);
     hero.SetEquipmentDirect(0, k.worn);
     EXPECT_EQ(EquipIndicatorFor(hero, *f.c.Database->Items.FindById(k.item)), k.expected)
         << "worn " << k.worn << ", item " << k.item << (k.twoWeapons ? ", two weapons" : "");
@@ -224,7 +224,7 @@ TEST(ShopScene, AnUnknownGoodsIdRaisesTheMissingItemMessage) {
   ShopFixture f;
   f.Scene().Open({skBuyOnly, 0, {99}, nullptr, {}});
   f.c.System->CurrentScene = scShop;
-  EXPECT_THROW(f.Frame(), EVeskanError);
+  EXPECT_THROW(f.Frame(), GameError);
 }
 
 }  // namespace

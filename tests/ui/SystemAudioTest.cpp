@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioSonovy.h"
-#include "audio/LGD_System.h"
-#include "audio/Sonovy.h"
+#include "audio/AudioManager.h"
+#include "game/SystemState.h"
+#include "audio/AudioCalls.h"
 #include "audio/WaveWriter.h"
-#include "data/LD_Database.h"
-#include "shell/Log.h"
+#include "data/Database.h"
+#include "base/Log.h"
 
 namespace veskan {
 namespace {
 
-TLcfMusic Music(const std::string& name, int volume = 100, int tempo = 100, int balance = 50) {
-  TLcfMusic m;
+MusicRecord Music(const std::string& name, int volume = 100, int tempo = 100, int balance = 50) {
+  MusicRecord m;
   m.Name = name;
   m.Volume = volume;
   m.Tempo = tempo;
@@ -27,8 +27,8 @@ TLcfMusic Music(const std::string& name, int volume = 100, int tempo = 100, int 
   return m;
 }
 
-TLcfSound Sound(const std::string& name, int volume = 100) {
-  TLcfSound s;
+SoundRecord Sound(const std::string& name, int volume = 100) {
+  SoundRecord s;
   s.Name = name;
   s.Volume = volume;
   return s;
@@ -48,19 +48,19 @@ class SystemAudio : public testing::Test {
       std::ofstream(dir_ / name, std::ios::binary)
           .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    TAudioOptions options;
+    AudioOptions options;
     options.keepLogLines = true;
     options.resolve = [this](std::string_view name, std::string_view) -> std::optional<std::string> {
       auto p = dir_ / (std::string(name) + ".wav");
       if (std::filesystem::exists(p)) return p.string();
       return std::nullopt;
     };
-    audio_ = std::make_unique<TAudioSonovy>(std::move(options));
+    audio_ = std::make_unique<AudioManager>(std::move(options));
     ASSERT_TRUE(audio_->Available());
     db_.System.Music[0] = Music("theme");
     db_.System.Sounds[0] = Sound("click");
     db_.System.Sounds[1] = Sound("ok");
-    TSystemServices services;
+    SystemServices services;
     services.Database = &db_;
     services.Audio = audio_.get();
     system_.Connect(services);
@@ -85,9 +85,9 @@ class SystemAudio : public testing::Test {
   }
 
   std::filesystem::path dir_;
-  std::unique_ptr<TAudioSonovy> audio_;
-  TLcfDatabaseFile db_;
-  TLcfgSystem system_;
+  std::unique_ptr<AudioManager> audio_;
+  Database db_;
+  SystemState system_;
   size_t seen_ = 0;
 };
 
@@ -184,22 +184,22 @@ TEST_F(SystemAudio, TransitionsStore255ForTheDatabasesValue) {
 }
 
 TEST(SystemAudioWithoutDevice, EveryCallAnswersFalseAndTheGameGoesOn) {
-  TAudioSonovy none(std::unique_ptr<TAudioSystem>{});
+  AudioManager none(std::unique_ptr<AudioSystem>{});
   EXPECT_FALSE(none.Available());
   EXPECT_FALSE(none.PlayMusic("theme", 0, 100, 100, 50));
   EXPECT_FALSE(none.PlaySound("ok", 100, 100, 50));
   EXPECT_EQ(none.MusicPosition(), 0);
-  for (TAudioSonovy* audio : {static_cast<TAudioSonovy*>(nullptr), &none}) {
-    EXPECT_FALSE(Sonovy::PlayMusic(audio, "x.mid"));
-    EXPECT_FALSE(Sonovy::StopMusic(audio));
-    EXPECT_FALSE(Sonovy::FadeOutMusic(audio, 100));
-    EXPECT_FALSE(Sonovy::PlaySound(audio, "x.wav", 100, 100, 50));
-    EXPECT_FALSE(Sonovy::PreloadSound(audio, "x"));
-    EXPECT_FALSE(Sonovy::IsMusicPlaying(audio));
-    EXPECT_EQ(Sonovy::MusicPosition(audio), 0);
+  for (AudioManager* audio : {static_cast<AudioManager*>(nullptr), &none}) {
+    EXPECT_FALSE(AudioCalls::PlayMusic(audio, "x.mid"));
+    EXPECT_FALSE(AudioCalls::StopMusic(audio));
+    EXPECT_FALSE(AudioCalls::FadeOutMusic(audio, 100));
+    EXPECT_FALSE(AudioCalls::PlaySound(audio, "x.wav", 100, 100, 50));
+    EXPECT_FALSE(AudioCalls::PreloadSound(audio, "x"));
+    EXPECT_FALSE(AudioCalls::IsMusicPlaying(audio));
+    EXPECT_EQ(AudioCalls::MusicPosition(audio), 0);
   }
-  TLcfgSystem system;
-  TSystemServices services;
+  SystemState system;
+  SystemServices services;
   services.Audio = &none;
   system.Connect(services);
   system.PlayMusic(Music("theme"));
@@ -211,12 +211,12 @@ TEST(SystemAudioWithoutDevice, EveryCallAnswersFalseAndTheGameGoesOn) {
 
 TEST(SystemAudioFlat, NullNamesAreNoFile) {
   Log::SetQuiet(true);
-  TAudioOptions options;
-  TAudioSonovy audio(std::move(options));
-  EXPECT_FALSE(Sonovy::PlayMusic(&audio, nullptr));
-  EXPECT_FALSE(Sonovy::PlaySound(&audio, nullptr, 100, 100, 50));
-  EXPECT_FALSE(Sonovy::PlayMusic(&audio, "/nonexistent/veskan/none.mid"));
-  EXPECT_TRUE(Sonovy::StopMusic(&audio));
+  AudioOptions options;
+  AudioManager audio(std::move(options));
+  EXPECT_FALSE(AudioCalls::PlayMusic(&audio, nullptr));
+  EXPECT_FALSE(AudioCalls::PlaySound(&audio, nullptr, 100, 100, 50));
+  EXPECT_FALSE(AudioCalls::PlayMusic(&audio, "/nonexistent/veskan/none.mid"));
+  EXPECT_TRUE(AudioCalls::StopMusic(&audio));
   Log::SetQuiet(false);
 }
 

@@ -8,27 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "graphics/GR_System.h"
-#include "graphics/GR_SystemBuiltin.h"
+#include "graphics/SystemGraphic.h"
+#include "graphics/SystemGraphicBuiltin.h"
 #include "graphics/PngWriter.h"
-#include "graphics/VireonBoard.h"
-#include "shell/Errors.h"
-#include "shell/Log.h"
-#include "shell/ResourceLocator.h"
+#include "graphics/ScreenBoard.h"
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {
 
 // Palette index k shows as red k (so the board's red field names the index that was drawn).
-void GreyRamp(TVireonSheet& sheet) {
+void GreyRamp(Sheet& sheet) {
   for (int k = 0; k < 32; ++k) sheet.SetPaletteEntry(k, static_cast<uint8_t>(k << 3), 0, 0);
   sheet.UpdateColorTable();
 }
-int IndexAt(const TVireonBoard& board, int x, int y) { return board.Pixel(x, y) >> 11; }
+int IndexAt(const ScreenBoard& board, int x, int y) { return board.Pixel(x, y) >> 11; }
 
 // A System image whose every 8 x 8 piece is one solid index: 1 + column + 20 * row (mod 250).
-std::unique_ptr<TLcfSystemGraphic> PieceSkin() {
-  auto g = std::make_unique<TLcfSystemGraphic>(nullptr, nullptr);
+std::unique_ptr<SystemGraphic> PieceSkin() {
+  auto g = std::make_unique<SystemGraphic>(nullptr, nullptr);
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 160; ++x)
       g->SystemSheet.ScanLine(y)[x] = static_cast<uint8_t>(1 + x / 8 + 20 * (y / 8));
@@ -36,7 +36,7 @@ std::unique_ptr<TLcfSystemGraphic> PieceSkin() {
 }
 int Piece(int px, int py) { return 1 + px / 8 + 20 * (py / 8); }
 
-std::set<int> IndicesIn(TVireonSheet& s) {
+std::set<int> IndicesIn(Sheet& s) {
   std::set<int> out;
   for (int y = 0; y < s.Height(); ++y)
     for (int x = 0; x < s.Width(); ++x) out.insert(s.Pixel(x, y));
@@ -47,7 +47,7 @@ TEST(SystemGraphic, WindowFramePiecesAndTheirEdges) {
   auto g = PieceSkin();
   {
     // Width 8: the four corners only, no edge piece.
-    TVireonSheet sheet(8, 24);
+    Sheet sheet(8, 24);
     g->DrawWindowFrame(sheet, 0, 0, 8, 24);
     EXPECT_EQ(sheet.Pixel(0, 0), Piece(56, 0));   // the right corner is drawn last
     EXPECT_EQ(sheet.Pixel(0, 8), Piece(56, 16));  // the right edge covers the left one
@@ -56,7 +56,7 @@ TEST(SystemGraphic, WindowFramePiecesAndTheirEdges) {
     EXPECT_EQ(IndicesIn(sheet), want);
   }
   {
-    TVireonSheet sheet(40, 32);
+    Sheet sheet(40, 32);
     g->DrawWindowFrame(sheet, 0, 0, 40, 32);
     EXPECT_EQ(sheet.Pixel(8, 0), Piece(48, 0));   // odd edge pieces come from x 48
     EXPECT_EQ(sheet.Pixel(16, 0), Piece(40, 0));  // even from x 40
@@ -67,7 +67,7 @@ TEST(SystemGraphic, WindowFramePiecesAndTheirEdges) {
     EXPECT_EQ(sheet.Pixel(16, 16), 0);  // the frame leaves the inside alone
   }
   {
-    TVireonSheet sheet(16, 16);
+    Sheet sheet(16, 16);
     g->DrawWindowFrame(sheet, 0, 0, 7, 16);  // too narrow: nothing
     EXPECT_EQ(IndicesIn(sheet), std::set<int>{0});
   }
@@ -75,7 +75,7 @@ TEST(SystemGraphic, WindowFramePiecesAndTheirEdges) {
 
 TEST(SystemGraphic, WindowBackgroundStretchesOrTiles) {
   auto g = PieceSkin();
-  TVireonSheet sheet(64, 64);
+  Sheet sheet(64, 64);
   g->DrawWindowBackground(sheet, 0, 0, 64, 64);
   EXPECT_EQ(sheet.Pixel(63, 63), Piece(31, 31));
   EXPECT_EQ(sheet.Pixel(16, 16), Piece(8, 8));
@@ -87,7 +87,7 @@ TEST(SystemGraphic, WindowBackgroundStretchesOrTiles) {
 TEST(SystemGraphic, CursorInteriorAndSidesNeedHeightAbove23) {
   auto g = PieceSkin();
   {
-    TVireonSheet sheet(48, 48);
+    Sheet sheet(48, 48);
     g->DrawCursor(sheet, RectXYWH(0, 0, 40, 23), 0);
     EXPECT_EQ(sheet.Pixel(8, 0), Piece(80, 0));  // top edge, frame 0 block at x 64
     EXPECT_EQ(sheet.Pixel(16, 8), 0);            // no interior
@@ -95,7 +95,7 @@ TEST(SystemGraphic, CursorInteriorAndSidesNeedHeightAbove23) {
     EXPECT_EQ(sheet.Pixel(0, 15), Piece(64, 24));
   }
   {
-    TVireonSheet sheet(48, 48);
+    Sheet sheet(48, 48);
     g->DrawCursor(sheet, RectXYWH(0, 0, 40, 24), 1);
     EXPECT_EQ(sheet.Pixel(8, 8), Piece(96 + 16, 16));  // interior i = 1, j = 1
     EXPECT_EQ(sheet.Pixel(16, 8), Piece(96 + 8, 16));
@@ -103,15 +103,15 @@ TEST(SystemGraphic, CursorInteriorAndSidesNeedHeightAbove23) {
     EXPECT_EQ(sheet.Pixel(32, 8), Piece(96 + 24, 16));
   }
   {
-    TVireonSheet sheet(16, 16);
+    Sheet sheet(16, 16);
     g->DrawCursor(sheet, RectXYWH(0, 0, 7, 16), 0);
     EXPECT_EQ(IndicesIn(sheet), std::set<int>{0});
   }
 }
 
 // Digit cells of the System image hold index 10 + d, the colon 20.
-std::unique_ptr<TLcfSystemGraphic> DigitSkin() {
-  auto g = std::make_unique<TLcfSystemGraphic>(nullptr, nullptr);
+std::unique_ptr<SystemGraphic> DigitSkin() {
+  auto g = std::make_unique<SystemGraphic>(nullptr, nullptr);
   g->SystemSheet.Clear();
   g->SystemSheet.FillArea(RectXYWH(112, 32, 8, 16), 20);
   for (int d = 0; d < 10; ++d) {
@@ -123,7 +123,7 @@ std::unique_ptr<TLcfSystemGraphic> DigitSkin() {
   return g;
 }
 
-std::string ReadDigits(const TVireonBoard& board, int n) {
+std::string ReadDigits(const ScreenBoard& board, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) {
     int k = IndexAt(board, 8 * i + 4, 8);
@@ -144,7 +144,7 @@ TEST(SystemGraphic, TimerShowsMinutesAndSecondsWithABlinkingColon) {
   auto g = DigitSkin();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.frames);
-    TVireonBoard board(64, 16);
+    ScreenBoard board(64, 16);
     g->DrawTimer(board, 0, 0, c.frames);
     EXPECT_EQ(ReadDigits(board, static_cast<int>(c.shown.size())), c.shown);
   }
@@ -152,16 +152,16 @@ TEST(SystemGraphic, TimerShowsMinutesAndSecondsWithABlinkingColon) {
 
 TEST(SystemGraphic, NumbersHaveNoMinusGlyph) {
   auto g = DigitSkin();
-  TVireonBoard board(64, 16);
+  ScreenBoard board(64, 16);
   g->DrawNumber(board, 0, 0, 907);
   EXPECT_EQ(ReadDigits(board, 3), "907");
-  TVireonBoard negative(64, 16);
+  ScreenBoard negative(64, 16);
   g->DrawNumber(negative, 0, 0, -12);
   EXPECT_EQ(ReadDigits(negative, 3), " 12");
 }
 
 TEST(SystemGraphic, GaugeFillAtItsEdges) {
-  TLcfSystemGraphic g(nullptr, nullptr);
+  SystemGraphic g(nullptr, nullptr);
   g.System2Sheet.Clear();
   for (int k = 0; k < 3; ++k) {
     int y = 16 * (k + 2);
@@ -179,20 +179,20 @@ TEST(SystemGraphic, GaugeFillAtItsEdges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.fill);
-    TVireonBoard board(80, 16);
+    ScreenBoard board(80, 16);
     g.DrawGauge(board, 16, 0, c.kind, c.fill);
     EXPECT_EQ(IndexAt(board, 0, 8), 1 + 5 * c.kind);
     EXPECT_EQ(IndexAt(board, 16 + 12, 8), c.at12);
     EXPECT_EQ(IndexAt(board, 16 + 24, 8), c.at24);
     EXPECT_EQ(IndexAt(board, 16 + 25, 8), 3 + 5 * c.kind);  // a fill above 25 stays in the gauge
   }
-  TVireonBoard board(80, 16);
+  ScreenBoard board(80, 16);
   g.DrawGauge(board, 16, 0, 3, 10);  // no such gauge
   EXPECT_EQ(IndexAt(board, 0, 8), 0);
 }
 
 TEST(SystemGraphic, BattleCursorFramesCycle) {
-  TLcfSystemGraphic g(nullptr, nullptr);
+  SystemGraphic g(nullptr, nullptr);
   g.System2Sheet.Clear();
   for (int f = 0; f < 3; ++f) {
     g.System2Sheet.FillArea(RectXYWH(16 * f, 0, 16, 16), static_cast<uint8_t>(1 + f));
@@ -202,7 +202,7 @@ TEST(SystemGraphic, BattleCursorFramesCycle) {
   const int counters[] = {0, 19, 20, 40, 60, 80};
   const int frames[] = {0, 0, 1, 2, 1, 0};
   for (int i = 0; i < 6; ++i) {
-    TVireonBoard board(16, 16);
+    ScreenBoard board(16, 16);
     g.DrawBattleCursorA(board, 0, 0, counters[i]);
     EXPECT_EQ(IndexAt(board, 8, 8), 1 + frames[i]) << counters[i];
     g.DrawBattleCursorB(board, 0, 0, counters[i]);
@@ -230,15 +230,15 @@ class SkinFolder : public testing::Test {
 };
 
 TEST_F(SkinFolder, GameSkinIsLoadedAndAMissingOneFallsBackToTheBuiltInSkin) {
-  TVireonBitmap skin;
+  DecodedImage skin;
   skin.Width = 160;
   skin.Height = 80;
   skin.Pixels.assign(160 * 80, 3);
   skin.Pixels[32 * 160 + 0] = 9;
   skin.Palette[9] = {0x12, 0x34, 0x56, 0};
   WritePngFile((dir_ / "System" / "blue.png").string(), skin);
-  TResourceLocator locator(dir_, {});
-  TLcfSystemGraphic g(nullptr, &locator);
+  ResourceLocator locator(dir_, {});
+  SystemGraphic g(nullptr, &locator);
   g.Load("blue", "", "");
   EXPECT_FALSE(g.UsingBuiltinSkin());
   EXPECT_EQ(g.BackgroundColor(), 0x123456u);
@@ -246,7 +246,7 @@ TEST_F(SkinFolder, GameSkinIsLoadedAndAMissingOneFallsBackToTheBuiltInSkin) {
 
   g.Load("nothere", "", "");
   EXPECT_TRUE(g.UsingBuiltinSkin());
-  TLcfSystemGraphic builtin(nullptr, nullptr);
+  SystemGraphic builtin(nullptr, nullptr);
   EXPECT_EQ(g.BackgroundColor(), builtin.BackgroundColor());
   EXPECT_FALSE(g.HasScreenFrame());
   // The built-in skin has a shadow and readable text colours.
@@ -254,7 +254,7 @@ TEST_F(SkinFolder, GameSkinIsLoadedAndAMissingOneFallsBackToTheBuiltInSkin) {
   EXPECT_NE(g.SystemSheet.Pixel(2, 52), 0);
 
   Log::SetStrict(true);
-  EXPECT_THROW(g.Load("nothere", "", ""), EVeskanError);
+  EXPECT_THROW(g.Load("nothere", "", ""), GameError);
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The runtime system state as a chunked record: what a save writes comes back when read.
 #include <gtest/gtest.h>
 
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "data/Catalog.h"
 
 namespace veskan {
 namespace {
 
 TEST(SystemSaveBlock, RoundTripsSwitchesVariablesAndOverrides) {
-  TLcfgSystem a;
+  SystemState a;
   a.Reset();
   a.SetSwitch(3, true);
   a.SetVariable(4, -1234567);
@@ -19,11 +19,11 @@ TEST(SystemSaveBlock, RoundTripsSwitchesVariablesAndOverrides) {
   a.Transition[4] = 9;
   a.MenuAllowed = false;
   a.LastSaveSlot = 12;
-  TCatalogWriter out;
+  CatalogWriter out;
   a.WriteToStream(out);
 
-  TLcfgSystem b;
-  TCatalogReader in(out.Bytes(), "test");
+  SystemState b;
+  CatalogReader in(out.Bytes(), "test");
   b.ReadFromStream(in);
   EXPECT_EQ(b.SwitchCount(), 3);
   EXPECT_TRUE(b.GetSwitch(3));
@@ -40,7 +40,7 @@ TEST(SystemSaveBlock, RoundTripsSwitchesVariablesAndOverrides) {
   EXPECT_EQ(b.LastSaveSlot, 12);
 
   // Written again, the block is the same bytes.
-  TCatalogWriter again;
+  CatalogWriter again;
   b.WriteToStream(again);
   EXPECT_EQ(again.Bytes(), out.Bytes());
 }
@@ -48,8 +48,8 @@ TEST(SystemSaveBlock, RoundTripsSwitchesVariablesAndOverrides) {
 TEST(SystemSaveBlock, CountsLargerThanTheStoredArraysReadAsZero) {
   // Chunk 31 says 50 switches, chunk 32 holds 2 bytes; chunk 33 says 9 variables, none stored.
   std::string bytes = {31, 1, 50, 32, 2, 1, 0, 33, 1, 9, 0};
-  TLcfgSystem s;
-  TCatalogReader in(bytes, "test");
+  SystemState s;
+  CatalogReader in(bytes, "test");
   s.ReadFromStream(in);
   EXPECT_TRUE(s.GetSwitch(1));
   EXPECT_FALSE(s.GetSwitch(2));

@@ -3,16 +3,16 @@
 
 #include <climits>
 
-#include "audio/LGD_System.h"
-#include "shell/Log.h"
-#include "shell/StateDump.h"
-#include "shell/SystemStateDump.h"
+#include "game/SystemState.h"
+#include "base/Log.h"
+#include "app/StateDump.h"
+#include "app/SystemStateDump.h"
 
 namespace veskan {
 namespace {
 
 TEST(SystemState, SwitchesAndVariablesGrowOnWriteAndReadZeroOutside) {
-  TLcfgSystem s;
+  SystemState s;
   EXPECT_FALSE(s.GetSwitch(0));
   EXPECT_FALSE(s.GetSwitch(1));
   EXPECT_EQ(s.GetVariable(0), 0);
@@ -37,22 +37,22 @@ TEST(SystemState, SwitchesAndVariablesGrowOnWriteAndReadZeroOutside) {
 
 TEST(SystemState, IdsAboveTheCeilingAreNeverStored) {
   Log::SetQuiet(true);
-  TLcfgSystem s;
-  s.SetVariable(TLcfgSystem::kMaxStateId, -9);
-  EXPECT_EQ(s.GetVariable(TLcfgSystem::kMaxStateId), -9);
-  for (int32_t id : {TLcfgSystem::kMaxStateId + 1, INT32_MAX}) {
+  SystemState s;
+  s.SetVariable(SystemState::kMaxStateId, -9);
+  EXPECT_EQ(s.GetVariable(SystemState::kMaxStateId), -9);
+  for (int32_t id : {SystemState::kMaxStateId + 1, INT32_MAX}) {
     s.SetVariable(id, 1);
     s.SetSwitch(id, true);
     EXPECT_EQ(s.GetVariable(id), 0);
     EXPECT_FALSE(s.GetSwitch(id));
   }
-  EXPECT_EQ(s.VariableCount(), TLcfgSystem::kMaxStateId);
+  EXPECT_EQ(s.VariableCount(), SystemState::kMaxStateId);
   EXPECT_EQ(s.SwitchCount(), 0);
   Log::SetQuiet(false);
 }
 
 TEST(SystemState, ResetStartsANewGame) {
-  TLcfgSystem s;
+  SystemState s;
   s.CurrentScene = 6;
   s.FrameCount = 99;
   s.SetSwitch(2, true);
@@ -74,10 +74,10 @@ TEST(SystemState, ResetStartsANewGame) {
 }
 
 TEST(SystemState, DumpListsSwitchesAndVariablesFromIdOne) {
-  TLcfgSystem s;
+  SystemState s;
   s.SetSwitch(2, true);
   s.SetVariable(3, -42);
-  TJsonWriter json;
+  JsonWriter json;
   json.BeginObject();
   DumpSystemState(s, json);
   json.EndObject();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics/GR_SystemBuiltin.h"
+#include "graphics/SystemGraphicBuiltin.h"
 #include "graphics/TextLayout.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // Every character is a solid box: 6 wide for half-width code points, 12 for the rest.
 class BoxFont final : public platform::FontRasterizer {
  public:
-  const platform::TGlyph12& Glyph(char32_t c, platform::TFontFace, int) override {
+  const platform::Glyph12& Glyph(char32_t c, platform::FontFace, int) override {
     glyph_ = {};
     glyph_.Found = true;
     const int w = c < 0x100 || (c >= 0xFF61 && c <= 0xFF9F) ? 6 : 12;
@@ -28,13 +28,13 @@ class BoxFont final : public platform::FontRasterizer {
   std::vector<char32_t> seen;
 
  private:
-  platform::TGlyph12 glyph_;
+  platform::Glyph12 glyph_;
 };
 
 struct Canvas {
   Canvas(int w, int h) : pixels(static_cast<size_t>(w) * h, 0), image{pixels.data(), w, h, w} {}
   std::vector<uint8_t> pixels;
-  TIndexImage image;
+  IndexImage image;
   int Count(uint8_t v) const {
     int n = 0;
     for (uint8_t p : pixels) n += p == v;
@@ -89,13 +89,13 @@ TEST(TextLayout, CharactersAndWidthsOfMixedText) {
       {"lead byte cut off at the end", "A\x82", {6, 6}, {-1, -1}},
   };
   BoxFont font;
-  TTextRenderer text(&font, BuiltinExFont());
+  TextRenderer text(&font, BuiltinExFont());
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<int> advances, ex;
     int total = 0;
     for (size_t pos = 0; pos < c.text.size();) {
-      TTextChar ch = text.NextChar(c.text, pos);
+      TextChar ch = text.NextChar(c.text, pos);
       advances.push_back(ch.Advance);
       ex.push_back(ch.ExGlyph);
       total += ch.Advance;
@@ -109,12 +109,12 @@ TEST(TextLayout, CharactersAndWidthsOfMixedText) {
 
 TEST(TextLayout, DecodesThroughTheGamesCodePage) {
   BoxFont font;
-  TTextRenderer text(&font, BuiltinExFont());
+  TextRenderer text(&font, BuiltinExFont());
   EXPECT_EQ(text.NextChar("\x82\xa0", 0).Code, U'\u3042');
   EXPECT_EQ(text.NextChar("\xb1", 0).Code, U'\uFF71');
   // A Western game: every byte is one character, 0x82 is no lead byte there.
   text.SetCodePage("CP1252");
-  TTextChar e = text.NextChar("\xe9", 0);
+  TextChar e = text.NextChar("\xe9", 0);
   EXPECT_EQ(e.Code, U'\u00e9');
   EXPECT_EQ(e.Bytes, 1);
   EXPECT_EQ(text.TextWidth("\x82\xa0"), 12);
@@ -123,7 +123,7 @@ TEST(TextLayout, DecodesThroughTheGamesCodePage) {
 
 TEST(TextLayout, GlyphIsTexturedWithItsColourCellAndShadowed) {
   BoxFont font;
-  TTextRenderer text(&font, BuiltinExFont());
+  TextRenderer text(&font, BuiltinExFont());
   Canvas skin = MakeSkin(7);
   Canvas target(64, 24);
   int end = text.DrawText(target.image, 4, 1, "A", 13, skin.image);
@@ -141,7 +141,7 @@ TEST(TextLayout, GlyphIsTexturedWithItsColourCellAndShadowed) {
 
 TEST(TextLayout, ShadowIndexZeroDrawsNoShadowAndColoursWrap) {
   BoxFont font;
-  TTextRenderer text(&font, BuiltinExFont());
+  TextRenderer text(&font, BuiltinExFont());
   Canvas skin = MakeSkin(0);
   Canvas target(64, 24);
   text.DrawText(target.image, 0, 0, "A", 21, skin.image);  // colour 21 reads cell 1
@@ -155,7 +155,7 @@ TEST(TextLayout, ShadowIndexZeroDrawsNoShadowAndColoursWrap) {
 
 TEST(TextLayout, SpecialGlyphsComeFromTheBuiltInSet) {
   BoxFont font;
-  TTextRenderer text(&font, BuiltinExFont());
+  TextRenderer text(&font, BuiltinExFont());
   Canvas skin = MakeSkin(0);
   Canvas target(64, 24);
   EXPECT_EQ(text.DrawText(target.image, 0, 0, "$A", 0, skin.image), 12);
@@ -191,7 +191,7 @@ TEST(TextLayout, RightMarginDropsCharactersButLetsPunctuationHang) {
       {"other punctuation does not hang", "\x81\x45", 46, false},
   };
   BoxFont font;
-  TTextRenderer text(&font, BuiltinExFont());
+  TextRenderer text(&font, BuiltinExFont());
   Canvas skin = MakeSkin(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,7 +204,7 @@ TEST(TextLayout, RightMarginDropsCharactersButLetsPunctuationHang) {
 
 TEST(TextLayout, DrawingNearTheEdgesStaysInsideTheTarget) {
   BoxFont font;
-  TTextRenderer text(&font, BuiltinExFont());
+  TextRenderer text(&font, BuiltinExFont());
   Canvas skin = MakeSkin(5);
   Canvas target(20, 10);
   text.DrawText(target.image, -8, -6, "\x82\xa0\x82\xa0", 0, skin.image);
@@ -213,7 +213,7 @@ TEST(TextLayout, DrawingNearTheEdgesStaysInsideTheTarget) {
 }
 
 TEST(ExFont, ParsesEveryLetterAndRejectsBrokenArt) {
-  const TExFont& font = BuiltinExFont();
+  const ExFont& font = BuiltinExFont();
   for (int i = 0; i < 52; ++i) {
     int ink = 0;
     for (const auto& row : font[i].Ink)
@@ -222,10 +222,10 @@ TEST(ExFont, ParsesEveryLetterAndRejectsBrokenArt) {
   }
   std::string one = "A\n";
   for (int i = 0; i < 12; ++i) one += "X...........\n";
-  EXPECT_THROW(ParseExFont(one), EVeskanError);        // 51 letters missing
-  EXPECT_THROW(ParseExFont("A\nXX\n"), EVeskanError);  // short row
-  EXPECT_THROW(ParseExFont("AB\n"), EVeskanError);     // not a letter line
-  TVireonBitmap sheet = ExFontBitmap(font);
+  EXPECT_THROW(ParseExFont(one), GameError);        // 51 letters missing
+  EXPECT_THROW(ParseExFont("A\nXX\n"), GameError);  // short row
+  EXPECT_THROW(ParseExFont("AB\n"), GameError);     // not a letter line
+  DecodedImage sheet = ExFontBitmap(font);
   EXPECT_EQ(sheet.Width, 156);
   EXPECT_EQ(sheet.Height, 48);
   // "N" is the first glyph of the second row.

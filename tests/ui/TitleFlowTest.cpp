@@ -6,7 +6,7 @@
 
 #include "TitleHarness.h"
 #include "graphics/PngWriter.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan {
 namespace {
@@ -154,7 +154,7 @@ namespace {
 TEST(TitleLook, LogoAndTitleScreenshots) {
   const std::string out = VESKAN_TEST_BIN_DIR;
   // A title picture of sky bands, so that the window shows over a picture.
-  TVireonBitmap sky;
+  DecodedImage sky;
   sky.Width = 320;
   sky.Height = 240;
   sky.Pixels.resize(320 * 240);
@@ -166,7 +166,7 @@ TEST(TitleLook, LogoAndTitleScreenshots) {
                      {"--frames", "250", "--screenshot-at", "90:" + out + "/ui-logo.png", "--screenshot-at",
                       "249:" + out + "/ui-title.png"},
                      {{"Title/sky.png", EncodePng(sky)}},
-                     [](TLcfDatabaseFile& db) { db.System.TitlePicture = "sky"; });
+                     [](Database& db) { db.System.TitlePicture = "sky"; });
   run.Run();
   EXPECT_TRUE(std::filesystem::exists(out + "/ui-logo.png"));
   EXPECT_TRUE(std::filesystem::exists(out + "/ui-title.png"));

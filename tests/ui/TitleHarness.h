@@ -11,26 +11,26 @@
 #include <string>
 #include <vector>
 
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "data/Catalog.h"
-#include "data/LD_Database.h"
-#include "data/LD_MapTree.h"
-#include "graphics/VireonDraw.h"
+#include "data/Database.h"
+#include "data/MapTree.h"
+#include "graphics/Display.h"
 #include "platform/FontRasterizer.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "shell/CommandLine.h"
-#include "shell/GameMain.h"
-#include "shell/LS_GameOver.h"
-#include "shell/LS_Title.h"
-#include "shell/Log.h"
-#include "shell/ResourceLocator.h"
+#include "app/CommandLine.h"
+#include "app/GameMain.h"
+#include "app/GameOverScene.h"
+#include "app/TitleScene.h"
+#include "base/Log.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan::test {
 
 // A scene that fills the screen with one colour and counts its updates.
-class TPlainScene : public TLcfScene {
+class PlainScene : public Scene {
  public:
-  TPlainScene(GameContext& c, uint32_t rgb) : TLcfScene(c), rgb_(rgb) {}
+  PlainScene(GameContext& c, uint32_t rgb) : Scene(c), rgb_(rgb) {}
   void Update() override {
     ++updates;
     if (onUpdate) onUpdate();
@@ -44,14 +44,14 @@ class TPlainScene : public TLcfScene {
 };
 
 inline std::string SaveFileBytes(double timeStamp) {
-  TCatalogWriter record;
+  CatalogWriter record;
   record.WriteByte(1);
   record.WriteByte(8);
   char raw[8];
   std::memcpy(raw, &timeStamp, 8);
   record.WriteBytes(std::string_view(raw, 8));
   record.WriteByte(0);
-  TCatalogWriter file;
+  CatalogWriter file;
   file.WritePackedString("LcfSaveData");
   file.WritePackedInt(100);
   file.WritePackedInt(static_cast<uint32_t>(record.Size()));
@@ -74,18 +74,18 @@ struct TitleRun {
   // `editDatabase` changes the game's database before it is written.
   TitleRun(const std::string& name, const std::string& script, std::vector<std::string> args,
            const std::map<std::string, std::string>& files = {},
-           const std::function<void(TLcfDatabaseFile&)>& editDatabase = {}) {
+           const std::function<void(Database&)>& editDatabase = {}) {
     dir = std::filesystem::temp_directory_path() / ("veskan-title-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {
-      TLcfDatabaseFile database;
+      Database database;
       database.Vocabulary.Texts[114] = "New Game";
       database.Vocabulary.Texts[115] = "Continue";
       database.Vocabulary.Texts[117] = "Quit";
       if (editDatabase) editDatabase(database);
       std::ofstream(dir / "VESKAN.ldb", std::ios::binary) << database.Serialize();
-      std::ofstream(dir / "VESKAN.lmt", std::ios::binary) << TLcfMapInfoList().WriteFile();
+      std::ofstream(dir / "VESKAN.lmt", std::ios::binary) << MapTree().WriteFile();
     }
     for (const auto& [file, bytes] : files) {
       std::filesystem::create_directories((dir / file).parent_path());
@@ -100,34 +100,34 @@ struct TitleRun {
       args.push_back(a);
     options = ParseCommandLine(args);
     platform = platform::CreateHeadlessPlatform();
-    form = std::make_unique<TFormLcfGameMain>(options, platform);
+    form = std::make_unique<GameMain>(options, platform);
     GameContext& c = form->Context();
 
-    const TLcfDatabaseFile& database = *c.Database;
-    TSystemServices services;
+    const Database& database = *c.Database;
+    SystemServices services;
     services.Database = &database;
     services.Locator = c.Resources;
     services.Fonts = SharedFonts();
     services.Display = &form->Display();
     c.System->Connect(services);
 
-    TTitleActions actions;
+    TitleActions actions;
     actions.StartNewGame = [this] {
       ++newGames;
       newGameFrame = form->Display().Tick();
     };
     actions.PrepareNewGame = [this] { prepareFrame = form->Display().Tick(); };
     actions.OpenLoadScreen = [this] { ++loadScreens; };
-    auto t = std::make_unique<TLcfTitleScene>(c, database, *c.System, actions);
+    auto t = std::make_unique<TitleScene>(c, database, *c.System, actions);
     title = t.get();
     form->SetScene(scTitle, std::move(t));
-    auto g = std::make_unique<TLcfGameOverScene>(c, database, *c.System);
+    auto g = std::make_unique<GameOverScene>(c, database, *c.System);
     gameOver = g.get();
     form->SetScene(scGameOver, std::move(g));
-    auto f = std::make_unique<TPlainScene>(c, 0x208040);
+    auto f = std::make_unique<PlainScene>(c, 0x208040);
     field = f.get();
     form->SetScene(scField, std::move(f));
-    auto s = std::make_unique<TPlainScene>(c, 0x402080);
+    auto s = std::make_unique<PlainScene>(c, 0x402080);
     saveLoad = s.get();
     form->SetScene(scSaveLoad, std::move(s));
   }
@@ -157,13 +157,13 @@ struct TitleRun {
   }
 
   std::filesystem::path dir;
-  TPlayerOptions options;
+  PlayerOptions options;
   platform::Platform platform;
-  std::unique_ptr<TFormLcfGameMain> form;
-  TLcfTitleScene* title = nullptr;
-  TLcfGameOverScene* gameOver = nullptr;
-  TPlainScene* field = nullptr;
-  TPlainScene* saveLoad = nullptr;
+  std::unique_ptr<GameMain> form;
+  TitleScene* title = nullptr;
+  GameOverScene* gameOver = nullptr;
+  PlainScene* field = nullptr;
+  PlainScene* saveLoad = nullptr;
   int newGames = 0;
   // Display ticks at which the new game was prepared and started; 0 when it was not.
   uint64_t prepareFrame = 0, newGameFrame = 0;

@@ -4,20 +4,20 @@
 
 #include <vector>
 
-#include "audio/LGD_System.h"
-#include "graphics/VireonBoard.h"
+#include "game/SystemState.h"
+#include "graphics/ScreenBoard.h"
 #include "input/MultiInput.h"
 #include "platform/Platform.h"
-#include "shell/GameContext.h"
-#include "ui/GameWindows.h"
+#include "game/GameContext.h"
+#include "window/Window.h"
 
 namespace veskan {
 namespace {
 
 // Records which items were drawn into the contents layer.
-class TListWindow : public TLcfWindow {
+class ListWindow : public Window {
  public:
-  using TLcfWindow::TLcfWindow;
+  using Window::Window;
   void DrawItem(int, int, int index) override { drawn.push_back(index); }
   std::vector<int> drawn;
 };
@@ -41,9 +41,9 @@ struct WindowFixture {
     for (int i = 0; i < 8 && window.ScrollOffset != 0; ++i) window.Update();
   }
   GameContext context;
-  TMultiInput input;
-  TLcfgSystem system;
-  TListWindow window{context};
+  MultiInput input;
+  SystemState system;
+  ListWindow window{context};
 };
 
 TEST(WindowBase, OpensAndClosesInEightStepsFromItsMiddleLine) {
@@ -51,7 +51,7 @@ TEST(WindowBase, OpensAndClosesInEightStepsFromItsMiddleLine) {
   f.window.Setup(0, 0, true, 80, 320);
   EXPECT_TRUE(f.window.IsVisible());
   EXPECT_FALSE(f.window.IsReady());
-  TVireonBoard board(320, 240);
+  ScreenBoard board(320, 240);
   // Step 1 shows nothing yet; each later step shows more, from the middle line out.
   int updates = 0;
   f.window.Draw(board);
@@ -188,13 +188,13 @@ TEST(WindowBase, ArrowsShowHiddenRowsAndBlinkEveryTwentyFrames) {
   f.window.Setup(0, 0, false, 80, 160);
   f.window.ItemCount = 10;
   f.window.Refresh();
-  TVireonBoard board(320, 240);
+  ScreenBoard board(320, 240);
   auto downArrowShown = [&] {
     board.Clear();
     f.window.Draw(board);
     // The arrow's own pixels differ from the bare window's bottom edge.
-    TVireonBoard bare(320, 240);
-    TListWindow plain(f.context);
+    ScreenBoard bare(320, 240);
+    ListWindow plain(f.context);
     plain.Setup(0, 0, false, 80, 160);
     plain.Draw(bare);
     for (int y = 72; y < 80; ++y)
@@ -213,14 +213,14 @@ TEST(WindowBase, HideEmptiesEveryPicture) {
   f.window.Hide();
   EXPECT_FALSE(f.window.IsVisible());
   EXPECT_EQ(f.window.ContentsPicture.Width(), 0);
-  TVireonBoard board(320, 240);
+  ScreenBoard board(320, 240);
   f.window.Draw(board);
   EXPECT_EQ(board.Pixel(80, 40), 0);
 }
 
 TEST(HelpWindow, SpacesBecomeHalfWidthAndHideForgetsTheText) {
   WindowFixture f;
-  TLcfHelpWindow help(f.context);
+  HelpWindow help(f.context);
   help.Setup(0, 0, false, 32, 320);
   help.SetHelpText("Heals 50 HP");
   EXPECT_EQ(help.HelpText(),

@@ -2,11 +2,11 @@
 
 namespace veskan::art {
 
-std::vector<TArtFile> DrawAllArt() {
-  std::vector<TArtFile> all;
+std::vector<ArtFile> DrawAllArt() {
+  std::vector<ArtFile> all;
   for (auto draw :
        {DrawSystemArt, DrawChipSetArt, DrawCharSetArt, DrawFaceSetArt, DrawPictureArt, DrawBattleArt})
-    for (TArtFile& f : draw()) all.push_back(std::move(f));
+    for (ArtFile& f : draw()) all.push_back(std::move(f));
   return all;
 }
 

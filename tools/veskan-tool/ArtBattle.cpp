@@ -8,8 +8,8 @@
 namespace veskan::art {
 namespace {
 
-TArtCanvas Slime() {
-  TArtCanvas c(48, 40);
+ArtCanvas Slime() {
+  ArtCanvas c(48, 40);
   c.Ellipse(4, 10, 40, 30, kGreen2);
   c.Fill(4, 26, 40, 12, kGreen2);
   c.Ellipse(2, 30, 44, 10, kGreen1);
@@ -22,8 +22,8 @@ TArtCanvas Slime() {
   return c;
 }
 
-TArtCanvas Bat() {
-  TArtCanvas c(64, 48);
+ArtCanvas Bat() {
+  ArtCanvas c(64, 48);
   for (int side = 0; side < 2; ++side) {
     // Each wing: a fan of three ribs with scalloped membrane.
     for (int j = 0; j < 22; ++j) {
@@ -43,8 +43,8 @@ TArtCanvas Bat() {
   return c;
 }
 
-TArtCanvas Wolf() {
-  TArtCanvas c(80, 64);
+ArtCanvas Wolf() {
+  ArtCanvas c(80, 64);
   c.Ellipse(18, 22, 46, 24, kStone2);  // body
   c.Ellipse(20, 30, 40, 14, kStone3);
   c.Ellipse(4, 14, 24, 20, kStone2);  // head
@@ -59,8 +59,8 @@ TArtCanvas Wolf() {
   return c;
 }
 
-TArtCanvas Golem() {
-  TArtCanvas c(96, 96);
+ArtCanvas Golem() {
+  ArtCanvas c(96, 96);
   c.Fill(26, 30, 44, 40, kStone2);
   c.Fill(30, 34, 36, 10, kStone3);
   c.Fill(34, 8, 28, 24, kStone2);
@@ -76,7 +76,7 @@ TArtCanvas Golem() {
 
 // ---- battle animation cells (96 x 96, five to a row) ----
 
-void Slash(TArtCanvas& c, int x, int y, int frame) {
+void Slash(ArtCanvas& c, int x, int y, int frame) {
   // A bright arc sweeping down-left, fading on the last frames.
   double progress = (frame + 1) / 5.0;
   uint8_t core = frame < 3 ? kWhite : kGrey4, edge = frame < 3 ? kSky4 : kGrey3;
@@ -88,7 +88,7 @@ void Slash(TArtCanvas& c, int x, int y, int frame) {
   }
 }
 
-void Burst(TArtCanvas& c, int x, int y, int frame) {
+void Burst(ArtCanvas& c, int x, int y, int frame) {
   static const uint8_t rings[] = {kLava3, kLava2, kLava1, kRed1};
   int r = 8 + frame * 8;
   for (int k = 0; k < 4; ++k) {
@@ -102,7 +102,7 @@ void Burst(TArtCanvas& c, int x, int y, int frame) {
   }
 }
 
-void Sparkles(TArtCanvas& c, int x, int y, int frame) {
+void Sparkles(ArtCanvas& c, int x, int y, int frame) {
   for (int s = 0; s < 7; ++s) {
     int sx = x + 20 + int(Scatter(s, 0, 71) % 56), sy = y + 70 - frame * 10 - int(Scatter(s, 1, 71) % 20);
     uint8_t col = (s + frame) % 2 ? kGreen3 : kWhite;
@@ -112,8 +112,8 @@ void Sparkles(TArtCanvas& c, int x, int y, int frame) {
   c.Ellipse(x + 24, y + 72 - frame * 2, 48, 12, frame % 2 ? kGreen2 : kGreen3);
 }
 
-TArtCanvas AnimationSheet() {
-  TArtCanvas c(480, 288);
+ArtCanvas AnimationSheet() {
+  ArtCanvas c(480, 288);
   for (int f = 0; f < 5; ++f) {
     Slash(c, 96 * f, 0, f);
     Burst(c, 96 * f, 96, f);
@@ -124,16 +124,16 @@ TArtCanvas AnimationSheet() {
 
 // ---- heroes in battle: 12 poses of three 48 x 48 frames ----
 
-TArtCanvas BattlerSet(const TLook& look) {
-  TArtCanvas c(144, 48 * 12);
+ArtCanvas BattlerSet(const Look& look) {
+  ArtCanvas c(144, 48 * 12);
   for (int pose = 0; pose < 12; ++pose)
     for (int f = 0; f < 3; ++f) DrawBattler(c, 48 * f, 48 * pose, look, pose, f);
   return c;
 }
 
-TArtCanvas WeaponSet() {
+ArtCanvas WeaponSet() {
   // Row 0 a sword's swing, row 1 a staff's twirl; three 64 x 64 frames each.
-  TArtCanvas c(192, 128);
+  ArtCanvas c(192, 128);
   for (int f = 0; f < 3; ++f) {
     double a = -2.2 + f * 0.9;
     int cx = 64 * f + 32, cy = 40;
@@ -151,8 +151,8 @@ TArtCanvas WeaponSet() {
 
 }  // namespace
 
-std::vector<TArtFile> DrawBattleArt() {
-  std::vector<TArtFile> files;
+std::vector<ArtFile> DrawBattleArt() {
+  std::vector<ArtFile> files;
   files.push_back({"Monster", "Slime", Slime()});
   files.push_back({"Monster", "Bat", Bat()});
   files.push_back({"Monster", "Wolf", Wolf()});

@@ -65,7 +65,7 @@ int RoundDepth(int x, int y, int w, int h, int r) {
   return r - 1 - d;
 }
 
-TArtCanvas::TArtCanvas(int width, int height, uint8_t fill) {
+ArtCanvas::ArtCanvas(int width, int height, uint8_t fill) {
   bitmap_.Width = width;
   bitmap_.Height = height;
   bitmap_.BitsPerPixel = 8;
@@ -73,29 +73,29 @@ TArtCanvas::TArtCanvas(int width, int height, uint8_t fill) {
   bitmap_.Pixels.assign(size_t(width) * size_t(height), fill);
 }
 
-uint8_t TArtCanvas::At(int x, int y) const {
+uint8_t ArtCanvas::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return kClear;
   return bitmap_.Row(y)[x];
 }
 
-void TArtCanvas::Set(int x, int y, uint8_t c) {
+void ArtCanvas::Set(int x, int y, uint8_t c) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
   bitmap_.Row(y)[x] = c;
 }
 
-void TArtCanvas::Fill(int x, int y, int w, int h, uint8_t c) {
+void ArtCanvas::Fill(int x, int y, int w, int h, uint8_t c) {
   for (int j = std::max(0, y); j < std::min(Height(), y + h); ++j)
     for (int i = std::max(0, x); i < std::min(Width(), x + w); ++i) bitmap_.Row(j)[i] = c;
 }
 
-void TArtCanvas::Box(int x, int y, int w, int h, uint8_t c) {
+void ArtCanvas::Box(int x, int y, int w, int h, uint8_t c) {
   HLine(x, y, w, c);
   HLine(x, y + h - 1, w, c);
   VLine(x, y, h, c);
   VLine(x + w - 1, y, h, c);
 }
 
-void TArtCanvas::Line(int x0, int y0, int x1, int y1, uint8_t c) {
+void ArtCanvas::Line(int x0, int y0, int x1, int y1, uint8_t c) {
   int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -108,7 +108,7 @@ void TArtCanvas::Line(int x0, int y0, int x1, int y1, uint8_t c) {
   }
 }
 
-void TArtCanvas::Ellipse(int x, int y, int w, int h, uint8_t c) {
+void ArtCanvas::Ellipse(int x, int y, int w, int h, uint8_t c) {
   if (w <= 0 || h <= 0) return;
   // Work in doubled coordinates so that even sizes stay symmetric.
   const long cx = 2L * x + w, cy = 2L * y + h;
@@ -120,12 +120,12 @@ void TArtCanvas::Ellipse(int x, int y, int w, int h, uint8_t c) {
     }
 }
 
-void TArtCanvas::Dither(int x, int y, int w, int h, uint8_t a, uint8_t b) {
+void ArtCanvas::Dither(int x, int y, int w, int h, uint8_t a, uint8_t b) {
   for (int j = y; j < y + h; ++j)
     for (int i = x; i < x + w; ++i) Set(i, j, ((i + j) & 1) ? b : a);
 }
 
-void TArtCanvas::Gradient(int x, int y, int w, int h, const uint8_t* ramp, int steps) {
+void ArtCanvas::Gradient(int x, int y, int w, int h, const uint8_t* ramp, int steps) {
   if (h <= 0 || steps <= 0) return;
   for (int j = 0; j < h; ++j) {
     // Position in sixteenths of a band; the lower half of each band dithers into the next.
@@ -139,7 +139,7 @@ void TArtCanvas::Gradient(int x, int y, int w, int h, const uint8_t* ramp, int s
   }
 }
 
-void TArtCanvas::Outline(int x, int y, int w, int h, uint8_t c) {
+void ArtCanvas::Outline(int x, int y, int w, int h, uint8_t c) {
   std::vector<uint8_t> mark(size_t(w) * size_t(h), 0);
   auto drawn = [&](int i, int j) {
     return i >= x && j >= y && i < x + w && j < y + h && At(i, j) != kClear && At(i, j) != c;
@@ -153,13 +153,13 @@ void TArtCanvas::Outline(int x, int y, int w, int h, uint8_t c) {
       if (mark[size_t(j) * size_t(w) + size_t(i)]) Set(x + i, y + j, c);
 }
 
-void TArtCanvas::Recolour(int x, int y, int w, int h, uint8_t from, uint8_t to) {
+void ArtCanvas::Recolour(int x, int y, int w, int h, uint8_t from, uint8_t to) {
   for (int j = y; j < y + h; ++j)
     for (int i = x; i < x + w; ++i)
       if (At(i, j) == from && i >= 0 && j >= 0 && i < Width() && j < Height()) Set(i, j, to);
 }
 
-void TArtCanvas::Paste(const TArtCanvas& src, int sx, int sy, int w, int h, int dx, int dy, bool skipClear,
+void ArtCanvas::Paste(const ArtCanvas& src, int sx, int sy, int w, int h, int dx, int dy, bool skipClear,
                        bool mirror) {
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
@@ -169,7 +169,7 @@ void TArtCanvas::Paste(const TArtCanvas& src, int sx, int sy, int w, int h, int 
     }
 }
 
-void TArtCanvas::Stamp(int x, int y, std::initializer_list<std::string_view> rows,
+void ArtCanvas::Stamp(int x, int y, std::initializer_list<std::string_view> rows,
                        std::initializer_list<std::pair<char, uint8_t>> key) {
   int j = 0;
   for (std::string_view row : rows) {
@@ -180,7 +180,7 @@ void TArtCanvas::Stamp(int x, int y, std::initializer_list<std::string_view> row
   }
 }
 
-void TArtCanvas::Text(int x, int y, std::string_view text, uint8_t c, int scale) {
+void ArtCanvas::Text(int x, int y, std::string_view text, uint8_t c, int scale) {
   for (char ch : text) {
     if (const Glyph* g = FindGlyph(ch)) {
       for (int row = 0; row < 7; ++row)
@@ -191,7 +191,7 @@ void TArtCanvas::Text(int x, int y, std::string_view text, uint8_t c, int scale)
   }
 }
 
-int TArtCanvas::TextWidth(std::string_view text, int scale) {
+int ArtCanvas::TextWidth(std::string_view text, int scale) {
   return text.empty() ? 0 : int(text.size()) * 6 * scale - scale;
 }
 

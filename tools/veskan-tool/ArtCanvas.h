@@ -7,17 +7,17 @@
 #include <string_view>
 #include <utility>
 
-#include "graphics/VireonBitmap.h"
+#include "graphics/DecodedImage.h"
 
 namespace veskan::art {
 
-class TArtCanvas {
+class ArtCanvas {
  public:
-  TArtCanvas(int width, int height, uint8_t fill = 0);
+  ArtCanvas(int width, int height, uint8_t fill = 0);
 
   int Width() const { return bitmap_.Width; }
   int Height() const { return bitmap_.Height; }
-  const TVireonBitmap& Bitmap() const { return bitmap_; }
+  const DecodedImage& Bitmap() const { return bitmap_; }
 
   uint8_t At(int x, int y) const;
   void Set(int x, int y, uint8_t c);
@@ -38,7 +38,7 @@ class TArtCanvas {
   // Replaces colour `from` by `to` inside the area.
   void Recolour(int x, int y, int w, int h, uint8_t from, uint8_t to);
   // Copies an area of another canvas; clear pixels are skipped when `skipClear`.
-  void Paste(const TArtCanvas& src, int sx, int sy, int w, int h, int dx, int dy, bool skipClear = true,
+  void Paste(const ArtCanvas& src, int sx, int sy, int w, int h, int dx, int dy, bool skipClear = true,
              bool mirror = false);
   // A small hand-drawn picture: one string per row, each character a colour from `key`
   // (pairs of character and palette index); any other character leaves the pixel alone.
@@ -49,7 +49,7 @@ class TArtCanvas {
   static int TextWidth(std::string_view text, int scale = 1);
 
  private:
-  TVireonBitmap bitmap_;
+  DecodedImage bitmap_;
 };
 
 // How deep (x, y) lies inside a w x h rectangle whose corners are rounded with radius r: 0 on

@@ -12,8 +12,8 @@ constexpr int kFrameW = 24, kFrameH = 32;
 int FrameX(int c, int pattern) { return (c % 4) * 72 + pattern * kFrameW; }
 int FrameY(int c, int direction) { return (c / 4) * 128 + direction * kFrameH; }
 
-TArtCanvas PeopleSet(const std::vector<TLook>& looks) {
-  TArtCanvas sheet(288, 256);
+ArtCanvas PeopleSet(const std::vector<Look>& looks) {
+  ArtCanvas sheet(288, 256);
   for (size_t c = 0; c < looks.size() && c < 8; ++c)
     for (int d = 0; d < 4; ++d)
       for (int p = 0; p < 3; ++p) DrawWalker(sheet, FrameX(int(c), p), FrameY(int(c), d), looks[c], d, p);
@@ -22,7 +22,7 @@ TArtCanvas PeopleSet(const std::vector<TLook>& looks) {
 
 // ---- vehicles, each drawn in a 24 x 32 frame; `bob` lifts it by a pixel on the swell ----
 
-void Boat(TArtCanvas& t, int dir, int bob) {
+void Boat(ArtCanvas& t, int dir, int bob) {
   int y = 18 - bob;
   if (dir == 0 || dir == 2) {
     t.Ellipse(6, y - 2, 12, 14, kBrown2);
@@ -38,7 +38,7 @@ void Boat(TArtCanvas& t, int dir, int bob) {
   t.Outline(0, 0, 24, 32, kInk);
 }
 
-void Ship(TArtCanvas& t, int dir, int bob) {
+void Ship(ArtCanvas& t, int dir, int bob) {
   int y = 20 - bob;
   if (dir == 0 || dir == 2) {
     t.Fill(5, y, 14, 9, kBrown2);
@@ -60,7 +60,7 @@ void Ship(TArtCanvas& t, int dir, int bob) {
   t.Outline(0, 0, 24, 32, kInk);
 }
 
-void Airship(TArtCanvas& t, int dir, int pattern) {
+void Airship(ArtCanvas& t, int dir, int pattern) {
   int y = 1 + (pattern == 1 ? 1 : 0);
   bool side = dir == 1 || dir == 3;
   if (side)
@@ -79,12 +79,12 @@ void Airship(TArtCanvas& t, int dir, int pattern) {
   t.Outline(0, 0, 24, 32, kInk);
 }
 
-TArtCanvas VehicleSet() {
-  TArtCanvas sheet(288, 256);
+ArtCanvas VehicleSet() {
+  ArtCanvas sheet(288, 256);
   for (int v = 0; v < 3; ++v)
     for (int d = 0; d < 4; ++d)
       for (int p = 0; p < 3; ++p) {
-        TArtCanvas t(kFrameW, kFrameH);
+        ArtCanvas t(kFrameW, kFrameH);
         int dir = d == 3 ? 1 : d;
         if (v == 0) Boat(t, dir, p == 1);
         if (v == 1) Ship(t, dir, p == 1);
@@ -96,7 +96,7 @@ TArtCanvas VehicleSet() {
 
 // ---- objects: the chest opens down its direction rows; the crystal glows over its patterns ----
 
-void Chest(TArtCanvas& t, int openness) {
+void Chest(ArtCanvas& t, int openness) {
   t.Fill(3, 17, 18, 12, kBrown2);
   t.HLine(3, 22, 18, kBrown1);
   t.VLine(3, 17, 12, kGold1), t.VLine(20, 17, 12, kGold1);
@@ -112,7 +112,7 @@ void Chest(TArtCanvas& t, int openness) {
   t.Outline(0, 0, 24, 32, kInk);
 }
 
-void Crystal(TArtCanvas& t, int pattern, int row) {
+void Crystal(ArtCanvas& t, int pattern, int row) {
   int lift = (pattern + row) % 3 == 1 ? 1 : 0;
   static const uint8_t shades[3] = {kBlue2, kBlue3, kWater4};
   for (int j = 0; j < 16; ++j) {
@@ -124,7 +124,7 @@ void Crystal(TArtCanvas& t, int pattern, int row) {
   t.Outline(0, 0, 24, 32, kInk);
 }
 
-void Door(TArtCanvas& t, int openness) {
+void Door(ArtCanvas& t, int openness) {
   t.Fill(3, 4, 18, 28, kInk);
   int w = openness == 0 ? 16 : openness == 1 ? 10 : openness == 2 ? 4 : 0;
   if (w > 0) {
@@ -134,11 +134,11 @@ void Door(TArtCanvas& t, int openness) {
   }
 }
 
-TArtCanvas ObjectSet() {
-  TArtCanvas sheet(288, 256);
+ArtCanvas ObjectSet() {
+  ArtCanvas sheet(288, 256);
   for (int d = 0; d < 4; ++d)
     for (int p = 0; p < 3; ++p) {
-      TArtCanvas chest(kFrameW, kFrameH), crystal(kFrameW, kFrameH), door(kFrameW, kFrameH);
+      ArtCanvas chest(kFrameW, kFrameH), crystal(kFrameW, kFrameH), door(kFrameW, kFrameH);
       Chest(chest, d);
       Crystal(crystal, p, d);
       Door(door, d);
@@ -151,8 +151,8 @@ TArtCanvas ObjectSet() {
 
 }  // namespace
 
-std::vector<TArtFile> DrawCharSetArt() {
-  std::vector<TArtFile> files;
+std::vector<ArtFile> DrawCharSetArt() {
+  std::vector<ArtFile> files;
   files.push_back({"CharSet", "Heroes", PeopleSet(HeroLooks())});
   files.push_back({"CharSet", "Townsfolk", PeopleSet(TownsfolkLooks())});
   files.push_back({"CharSet", "Vehicles", VehicleSet()});
@@ -160,16 +160,16 @@ std::vector<TArtFile> DrawCharSetArt() {
   return files;
 }
 
-std::vector<TArtFile> DrawFaceSetArt() {
+std::vector<ArtFile> DrawFaceSetArt() {
   // Faces 0..3 the heroes, 4..11 the townsfolk, four to a row.
-  TArtCanvas sheet(192, 144);
+  ArtCanvas sheet(192, 144);
   int n = 0;
   for (const auto* looks : {&HeroLooks(), &TownsfolkLooks()})
-    for (const TLook& look : *looks) {
+    for (const Look& look : *looks) {
       DrawFace(sheet, (n % 4) * 48, (n / 4) * 48, look);
       ++n;
     }
-  std::vector<TArtFile> files;
+  std::vector<ArtFile> files;
   files.push_back({"FaceSet", "Faces", std::move(sheet)});
   return files;
 }

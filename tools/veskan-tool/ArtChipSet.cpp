@@ -4,12 +4,12 @@
 
 namespace veskan::art {
 
-std::vector<TArtFile> DrawChipSetArt() {
-  TArtCanvas sheet(480, 256);
+std::vector<ArtFile> DrawChipSetArt() {
+  ArtCanvas sheet(480, 256);
   DrawWaterAndAutoTiles(sheet);
   DrawLowerTiles(sheet);
   DrawUpperTiles(sheet);
-  std::vector<TArtFile> files;
+  std::vector<ArtFile> files;
   files.push_back({"ChipSet", "World", std::move(sheet)});
   return files;
 }

@@ -119,7 +119,7 @@ uint8_t WaterColour(int u, int v, int frame, bool deep) {
   return mark ? kWater3 : kWater2;
 }
 
-void WaterPiece(TArtCanvas& c, int x, int y, Shore shore, int frame, bool sandy) {
+void WaterPiece(ArtCanvas& c, int x, int y, Shore shore, int frame, bool sandy) {
   Painter land = sandy ? SandPainter() : GrassPainter();
   for (int v = 0; v < 16; ++v)
     for (int u = 0; u < 16; ++u) {
@@ -137,7 +137,7 @@ void WaterPiece(TArtCanvas& c, int x, int y, Shore shore, int frame, bool sandy)
     }
 }
 
-void BlendPiece(TArtCanvas& c, int x, int y, int frame, bool deeper) {
+void BlendPiece(ArtCanvas& c, int x, int y, int frame, bool deeper) {
   // Where shallow meets deep water: a dither of both, leaning to one side.
   for (int v = 0; v < 16; ++v)
     for (int u = 0; u < 16; ++u) {
@@ -147,7 +147,7 @@ void BlendPiece(TArtCanvas& c, int x, int y, int frame, bool deeper) {
     }
 }
 
-void DrawWater(TArtCanvas& c) {
+void DrawWater(ArtCanvas& c) {
   for (int f = 0; f < 3; ++f) {
     int x = 16 * f;
     WaterPiece(c, x, 0, Shore::Island, f, false);
@@ -170,7 +170,7 @@ void DrawWater(TArtCanvas& c) {
 
 // ---- animated tiles: four frames stacked in a 16 x 64 column ----
 
-void DrawAnimated(TArtCanvas& c) {
+void DrawAnimated(ArtCanvas& c) {
   for (int f = 0; f < 4; ++f) {
     int y = 64 + 16 * f;
     // 1: a fountain basin whose jet rises and falls.
@@ -216,7 +216,7 @@ uint8_t AutoPixel(const AutoStyle& s, int depth, int x, int y) {
   return s.inside(x, y);
 }
 
-void DrawAutoBlock(TArtCanvas& c, int bx, int by, const AutoStyle& s) {
+void DrawAutoBlock(ArtCanvas& c, int bx, int by, const AutoStyle& s) {
   // The 3 x 3 arrangement: one rounded blob over 48 x 48.
   for (int v = 0; v < 48; ++v)
     for (int u = 0; u < 48; ++u) c.Set(bx + u, by + 16 + v, AutoPixel(s, RoundDepth(u, v, 48, 48, 8), u, v));
@@ -287,7 +287,7 @@ Painter CobblePainter() {
   };
 }
 
-void DrawWaterAndAutoTiles(TArtCanvas& sheet) {
+void DrawWaterAndAutoTiles(ArtCanvas& sheet) {
   DrawWater(sheet);
   DrawAnimated(sheet);
   static const int origins[12][2] = {{0, 128}, {48, 128}, {0, 192},  {48, 192},  {96, 0},   {144, 0},

@@ -5,12 +5,12 @@
 namespace veskan::art {
 namespace {
 
-void Paint(TArtCanvas& c, int x, int y, const Painter& p) {
+void Paint(ArtCanvas& c, int x, int y, const Painter& p) {
   for (int v = 0; v < 16; ++v)
     for (int u = 0; u < 16; ++u) c.Set(x + u, y + v, p(u, v));
 }
 
-void Bricks(TArtCanvas& c, int x, int y, uint8_t face, uint8_t mortar) {
+void Bricks(ArtCanvas& c, int x, int y, uint8_t face, uint8_t mortar) {
   c.Fill(x, y, 16, 16, face);
   for (int row = 0; row < 4; ++row) {
     c.HLine(x, y + row * 4 + 3, 16, mortar);
@@ -18,13 +18,13 @@ void Bricks(TArtCanvas& c, int x, int y, uint8_t face, uint8_t mortar) {
   }
 }
 
-void Planks(TArtCanvas& c, int x, int y) {
+void Planks(ArtCanvas& c, int x, int y) {
   c.Fill(x, y, 16, 16, kBrown3);
   for (int k = 0; k < 4; ++k) c.VLine(x + k * 4 + 3, y, 16, kBrown2);
   c.HLine(x, y + 15, 16, kBrown1);
 }
 
-void Window(TArtCanvas& c, int x, int y) {
+void Window(ArtCanvas& c, int x, int y) {
   c.Fill(x + 4, y + 3, 8, 8, kInk);
   c.Fill(x + 5, y + 4, 6, 6, kSky4);
   c.HLine(x + 5, y + 6, 6, kWhite);
@@ -32,7 +32,7 @@ void Window(TArtCanvas& c, int x, int y) {
   c.HLine(x + 3, y + 11, 10, kBrown1);
 }
 
-void Roof(TArtCanvas& c, int x, int y, uint8_t dark, uint8_t mid, uint8_t light, bool eaves) {
+void Roof(ArtCanvas& c, int x, int y, uint8_t dark, uint8_t mid, uint8_t light, bool eaves) {
   // Overlapping shingles; the eaves end in a shadowed lip.
   for (int v = 0; v < 16; ++v)
     for (int u = 0; u < 16; ++u) {
@@ -46,7 +46,7 @@ void Roof(TArtCanvas& c, int x, int y, uint8_t dark, uint8_t mid, uint8_t light,
   }
 }
 
-void Stairs(TArtCanvas& c, int x, int y, bool down) {
+void Stairs(ArtCanvas& c, int x, int y, bool down) {
   for (int k = 0; k < 4; ++k) {
     uint8_t shade = down ? uint8_t(kStone4 - k) : uint8_t(kStone1 + k);
     c.Fill(x, y + 4 * k, 16, 4, shade);
@@ -56,7 +56,7 @@ void Stairs(TArtCanvas& c, int x, int y, bool down) {
   c.VLine(x + 15, y, 16, kInk);
 }
 
-void Bridge(TArtCanvas& c, int x, int y, bool horizontal) {
+void Bridge(ArtCanvas& c, int x, int y, bool horizontal) {
   for (int v = 0; v < 16; ++v)
     for (int u = 0; u < 16; ++u) {
       int along = horizontal ? u : v, across = horizontal ? v : u;
@@ -67,7 +67,7 @@ void Bridge(TArtCanvas& c, int x, int y, bool horizontal) {
     }
 }
 
-void Edge(TArtCanvas& c, int x, int y, int side) {
+void Edge(ArtCanvas& c, int x, int y, int side) {
   // A strip of wall top along one side of the black space outside the rooms.
   c.Fill(x, y, 16, 16, kInk);
   int w = (side == 0 || side == 1) ? 4 : 16, h = (side == 2 || side == 3) ? 4 : 16;
@@ -79,7 +79,7 @@ void Edge(TArtCanvas& c, int x, int y, int side) {
     c.HLine(ex, side == 2 ? ey + 3 : ey, w, kStone4);
 }
 
-void Cliff(TArtCanvas& c, int x, int y, bool foot) {
+void Cliff(ArtCanvas& c, int x, int y, bool foot) {
   for (int v = 0; v < 16; ++v)
     for (int u = 0; u < 16; ++u) {
       uint32_t h = Scatter(u, v, 23);
@@ -97,7 +97,7 @@ void Cliff(TArtCanvas& c, int x, int y, bool foot) {
   }
 }
 
-void DrawLower(TArtCanvas& c, int n, int x, int y) {
+void DrawLower(ArtCanvas& c, int n, int x, int y) {
   switch (n) {
     case kLowerGrass:
       Paint(c, x, y, GrassPainter());
@@ -233,7 +233,7 @@ void DrawLower(TArtCanvas& c, int n, int x, int y) {
   }
 }
 
-void Tree(TArtCanvas& c, int x, int y, bool top, bool pine) {
+void Tree(ArtCanvas& c, int x, int y, bool top, bool pine) {
   if (top) {
     if (pine) {
       for (int row = 0; row < 16; ++row) {
@@ -264,7 +264,7 @@ void Tree(TArtCanvas& c, int x, int y, bool top, bool pine) {
   }
 }
 
-void Counter(TArtCanvas& c, int x, int y, int part) {
+void Counter(ArtCanvas& c, int x, int y, int part) {
   c.Fill(x, y + 4, 16, 10, kBrown2);
   c.Fill(x, y + 2, 16, 4, kBrown3);
   c.HLine(x, y + 6, 16, kBrown1);
@@ -274,7 +274,7 @@ void Counter(TArtCanvas& c, int x, int y, int part) {
 }
 
 // A hanging board with a picture on it: a bed for the inn, a coin for the shop.
-void Sign(TArtCanvas& c, int x, int y, bool inn) {
+void Sign(ArtCanvas& c, int x, int y, bool inn) {
   c.HLine(x + 1, y + 1, 14, kBrown1);
   c.VLine(x + 3, y + 1, 3, kGrey2), c.VLine(x + 12, y + 1, 3, kGrey2);
   c.Fill(x + 1, y + 4, 14, 10, kBrown3);
@@ -290,7 +290,7 @@ void Sign(TArtCanvas& c, int x, int y, bool inn) {
   c.Outline(x, y, 16, 16, kInk);
 }
 
-void DrawUpper(TArtCanvas& c, int n, int x, int y) {
+void DrawUpper(ArtCanvas& c, int n, int x, int y) {
   switch (n) {
     case kUpperEmpty:
       break;
@@ -449,17 +449,17 @@ int UpperTileY(int n) { return 16 * (((n + 48) % 96) / 6); }
 
 // Each tile is drawn on its own 16 x 16 canvas, so that a shape hanging over its edge is cut
 // off instead of spilling into the neighbouring tile.
-void DrawLowerTiles(TArtCanvas& sheet) {
+void DrawLowerTiles(ArtCanvas& sheet) {
   for (int n = 0; n < kLowerTileCount; ++n) {
-    TArtCanvas tile(16, 16);
+    ArtCanvas tile(16, 16);
     DrawLower(tile, n, 0, 0);
     sheet.Paste(tile, 0, 0, 16, 16, LowerTileX(n), LowerTileY(n), false);
   }
 }
 
-void DrawUpperTiles(TArtCanvas& sheet) {
+void DrawUpperTiles(ArtCanvas& sheet) {
   for (int n = 0; n < kUpperTileCount; ++n) {
-    TArtCanvas tile(16, 16);
+    ArtCanvas tile(16, 16);
     DrawUpper(tile, n, 0, 0);
     sheet.Paste(tile, 0, 0, 16, 16, UpperTileX(n), UpperTileY(n), false);
   }

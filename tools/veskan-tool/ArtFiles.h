@@ -8,20 +8,20 @@
 
 namespace veskan::art {
 
-struct TArtFile {
+struct ArtFile {
   std::string Folder;  // kind folder, e.g. "ChipSet"
   std::string Name;    // base name without extension
-  TArtCanvas Canvas;
+  ArtCanvas Canvas;
 };
 
-std::vector<TArtFile> DrawSystemArt();   // System, System2, Frame
-std::vector<TArtFile> DrawChipSetArt();  // ChipSet
-std::vector<TArtFile> DrawCharSetArt();  // CharSet
-std::vector<TArtFile> DrawFaceSetArt();  // FaceSet
-std::vector<TArtFile> DrawPictureArt();  // Title, GameOver, Panorama, Backdrop
-std::vector<TArtFile> DrawBattleArt();   // Monster, Battle, BattleCharSet, BattleWeapon
+std::vector<ArtFile> DrawSystemArt();   // System, System2, Frame
+std::vector<ArtFile> DrawChipSetArt();  // ChipSet
+std::vector<ArtFile> DrawCharSetArt();  // CharSet
+std::vector<ArtFile> DrawFaceSetArt();  // FaceSet
+std::vector<ArtFile> DrawPictureArt();  // Title, GameOver, Panorama, Backdrop
+std::vector<ArtFile> DrawBattleArt();   // Monster, Battle, BattleCharSet, BattleWeapon
 
 // Everything above, in a fixed order.
-std::vector<TArtFile> DrawAllArt();
+std::vector<ArtFile> DrawAllArt();
 
 }  // namespace veskan::art

@@ -56,8 +56,8 @@ uint8_t Mix(uint8_t a, uint8_t b, int step, int steps) {
   return uint8_t(a + (int(b) - int(a)) * step / (steps - 1));
 }
 
-std::array<TPaletteEntry, 256> Build() {
-  std::array<TPaletteEntry, 256> pal{};
+std::array<PaletteEntry, 256> Build() {
+  std::array<PaletteEntry, 256> pal{};
   for (int i = 0; i < kPaletteFixedCount; ++i) pal[i] = {kFixed[i].r, kFixed[i].g, kFixed[i].b, 0};
   for (int c = 0; c < kTextColours; ++c) {
     for (int s = 0; s < kTextRampSteps; ++s) {
@@ -76,8 +76,8 @@ std::array<TPaletteEntry, 256> Build() {
 
 }  // namespace
 
-const std::array<TPaletteEntry, 256>& DemoPalette() {
-  static const std::array<TPaletteEntry, 256> palette = Build();
+const std::array<PaletteEntry, 256>& DemoPalette() {
+  static const std::array<PaletteEntry, 256> palette = Build();
   return palette;
 }
 

@@ -5,7 +5,7 @@
 #include <cstddef>  // VireonBitmap.h uses size_t without including it
 #include <cstdint>
 
-#include "graphics/VireonBitmap.h"
+#include "graphics/DecodedImage.h"
 
 namespace veskan::art {
 
@@ -92,6 +92,6 @@ constexpr uint8_t TextShade(int colour, int step) {
 inline constexpr uint8_t kWindowRampBase = 180;
 inline constexpr int kWindowRampSteps = 16;
 
-const std::array<TPaletteEntry, 256>& DemoPalette();
+const std::array<PaletteEntry, 256>& DemoPalette();
 
 }  // namespace veskan::art

@@ -7,7 +7,7 @@ namespace {
 
 // ---- walking sprite, drawn in a 24 x 32 frame facing up (0), right (1) or down (2) ----
 
-void Legs(TArtCanvas& t, const TLook& L, int dir, int step) {
+void Legs(ArtCanvas& t, const Look& L, int dir, int step) {
   if (L.robe) {
     for (int row = 0; row < 12; ++row) {
       int half = 5 + row / 3;
@@ -29,7 +29,7 @@ void Legs(TArtCanvas& t, const TLook& L, int dir, int step) {
   t.Fill(13, 26, 3, right, L.legs), t.Fill(13, 26 + right, 3, 1, kBrown1);
 }
 
-void Torso(TArtCanvas& t, const TLook& L, int dir, int step) {
+void Torso(ArtCanvas& t, const Look& L, int dir, int step) {
   int x = dir == 1 ? 8 : 7, w = dir == 1 ? 8 : 10;
   t.Fill(x, 17, w, 9, L.clothLight);
   t.Fill(x + w - 2, 17, 2, 9, L.clothDark);
@@ -44,7 +44,7 @@ void Torso(TArtCanvas& t, const TLook& L, int dir, int step) {
   }
 }
 
-void Head(TArtCanvas& t, const TLook& L, int dir) {
+void Head(ArtCanvas& t, const Look& L, int dir) {
   t.Ellipse(5, 4, 14, 13, L.skin);
   t.HLine(8, 16, 8, L.skin);
   uint8_t dark = L.hairDark, light = L.hairLight;
@@ -89,7 +89,7 @@ void Head(TArtCanvas& t, const TLook& L, int dir) {
   }
 }
 
-void GearInHand(TArtCanvas& t, const TLook& L, int dir, bool behind) {
+void GearInHand(ArtCanvas& t, const Look& L, int dir, bool behind) {
   // Gear carried on the far side is drawn before the body, on the near side after it.
   bool far = dir == 0;
   if (behind != far) return;
@@ -117,7 +117,7 @@ void GearInHand(TArtCanvas& t, const TLook& L, int dir, bool behind) {
   }
 }
 
-void Walker(TArtCanvas& t, const TLook& L, int dir, int pattern) {
+void Walker(ArtCanvas& t, const Look& L, int dir, int pattern) {
   int step = pattern == 0 ? -1 : pattern == 2 ? 1 : 0;
   GearInHand(t, L, dir, true);
   Legs(t, L, dir, step);
@@ -127,15 +127,15 @@ void Walker(TArtCanvas& t, const TLook& L, int dir, int pattern) {
   t.Outline(0, 0, 24, 32, kInk);
 }
 
-TLook Person(uint8_t skin, uint8_t hd, uint8_t hl, uint8_t cd, uint8_t cl, uint8_t legs, Hair hair, Gear gear,
+Look Person(uint8_t skin, uint8_t hd, uint8_t hl, uint8_t cd, uint8_t cl, uint8_t legs, Hair hair, Gear gear,
              bool robe = false, bool beard = false) {
   return {skin, hd, hl, cd, cl, legs, hair, gear, robe, beard};
 }
 
 }  // namespace
 
-const std::vector<TLook>& HeroLooks() {
-  static const std::vector<TLook> looks = {
+const std::vector<Look>& HeroLooks() {
+  static const std::vector<Look> looks = {
       Person(kSkin2, kBrown1, kBrown3, kBlue1, kBlue2, kGrey1, Hair::Spiky, Gear::Sword),
       Person(kSkin3, kPurple1, kPurple3, kPurple1, kPurple2, kGrey1, Hair::Long, Gear::Staff, true),
       Person(kSkin2, kBlond1, kBlond2, kGreen1, kGreen2, kBrown1, Hair::Short, Gear::Bow),
@@ -144,8 +144,8 @@ const std::vector<TLook>& HeroLooks() {
   return looks;
 }
 
-const std::vector<TLook>& TownsfolkLooks() {
-  static const std::vector<TLook> looks = {
+const std::vector<Look>& TownsfolkLooks() {
+  static const std::vector<Look> looks = {
       Person(kSkin2, kGrey3, kWhite, kBrown1, kBrown2, kBrown1, Hair::Bald, Gear::Cane, false,
              true),                                                                              // elder
       Person(kSkin3, kRed1, kRed3, kRed1, kRed2, kWhite, Hair::Long, Gear::None, true),          // woman
@@ -159,14 +159,14 @@ const std::vector<TLook>& TownsfolkLooks() {
   return looks;
 }
 
-void DrawWalker(TArtCanvas& c, int x, int y, const TLook& look, int direction, int pattern) {
-  TArtCanvas t(24, 32);
+void DrawWalker(ArtCanvas& c, int x, int y, const Look& look, int direction, int pattern) {
+  ArtCanvas t(24, 32);
   Walker(t, look, direction == 3 ? 1 : direction, pattern);
   c.Paste(t, 0, 0, 24, 32, x, y, true, direction == 3);
 }
 
-void DrawFace(TArtCanvas& c, int x, int y, const TLook& L) {
-  TArtCanvas t(48, 48);
+void DrawFace(ArtCanvas& c, int x, int y, const Look& L) {
+  ArtCanvas t(48, 48);
   uint8_t dark = L.hairDark, light = L.hairLight;
   if (L.hair == Hair::Hood) dark = L.clothDark, light = L.clothLight;
   if (L.hair == Hair::Helmet) dark = kGrey2, light = kGrey4;
@@ -209,10 +209,10 @@ void DrawFace(TArtCanvas& c, int x, int y, const TLook& L) {
   c.Paste(t, 0, 0, 48, 48, x, y);
 }
 
-void DrawBattler(TArtCanvas& c, int x, int y, const TLook& look, int pose, int frame) {
+void DrawBattler(ArtCanvas& c, int x, int y, const Look& look, int pose, int frame) {
   // The left-facing walker, posed, then enlarged by half into the 48 x 48 cell.
-  TArtCanvas t(32, 32);
-  TArtCanvas w(24, 32);
+  ArtCanvas t(32, 32);
+  ArtCanvas w(24, 32);
   int pattern = 1;
   if (pose == 8 || pose == 9) pattern = frame;  // walking forward or back
   Walker(w, look, 1, pattern);
@@ -236,12 +236,12 @@ void DrawBattler(TArtCanvas& c, int x, int y, const TLook& look, int pose, int f
   if (pose == 10) t.Fill(22, 6 - frame, 2, 6, look.skin);
   if (pose == 4) {
     // Fallen: turned a quarter clockwise and laid on the bottom of the cell.
-    TArtCanvas lying(32, 32);
+    ArtCanvas lying(32, 32);
     for (int ny = 0; ny < 32; ++ny)
       for (int nx = 0; nx < 32; ++nx) lying.Set(nx, ny + 4, t.At(ny, 31 - nx));
     t = lying;
   }
-  TArtCanvas out(48, 48);
+  ArtCanvas out(48, 48);
   for (int j = 0; j < 48; ++j)
     for (int i = 0; i < 48; ++i) out.Set(i, j, t.At(i * 2 / 3, j * 2 / 3));
   if (pose == 5)

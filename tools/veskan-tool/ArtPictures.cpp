@@ -16,7 +16,7 @@ int Ridge(int x, int base, int amplitude, int seed, int period) {
   return base - int(h * amplitude);
 }
 
-void FillBelowRidge(TArtCanvas& c, int base, int amplitude, int seed, uint8_t colour, uint8_t top) {
+void FillBelowRidge(ArtCanvas& c, int base, int amplitude, int seed, uint8_t colour, uint8_t top) {
   for (int x = 0; x < c.Width(); ++x) {
     int y0 = Ridge(x, base, amplitude, seed, c.Width());
     c.VLine(x, y0, c.Height() - y0, colour);
@@ -24,7 +24,7 @@ void FillBelowRidge(TArtCanvas& c, int base, int amplitude, int seed, uint8_t co
   }
 }
 
-void Stars(TArtCanvas& c, int bottom, int salt, int density) {
+void Stars(ArtCanvas& c, int bottom, int salt, int density) {
   for (int y = 0; y < bottom; ++y)
     for (int x = 0; x < c.Width(); ++x) {
       uint32_t h = Scatter(x, y, salt);
@@ -36,10 +36,10 @@ void Stars(TArtCanvas& c, int bottom, int salt, int density) {
 }
 
 // Big outlined words with a drop shadow.
-void Headline(TArtCanvas& c, int y, std::string_view text, int scale, uint8_t face, uint8_t lower) {
-  int w = TArtCanvas::TextWidth(text, scale);
+void Headline(ArtCanvas& c, int y, std::string_view text, int scale, uint8_t face, uint8_t lower) {
+  int w = ArtCanvas::TextWidth(text, scale);
   int x = (c.Width() - w) / 2;
-  TArtCanvas words(w + 4, 7 * scale + 4);
+  ArtCanvas words(w + 4, 7 * scale + 4);
   words.Text(2, 2, text, face, scale);
   // The lower part of each letter in a second shade, like a bevel.
   words.Recolour(0, 2 + 4 * scale, w + 4, 3 * scale + 2, face, lower);
@@ -50,8 +50,8 @@ void Headline(TArtCanvas& c, int y, std::string_view text, int scale, uint8_t fa
   c.Paste(words, 0, 0, w + 4, 7 * scale + 4, x, y, true);
 }
 
-TArtCanvas Title() {
-  TArtCanvas c(320, 240, kNight1);
+ArtCanvas Title() {
+  ArtCanvas c(320, 240, kNight1);
   const uint8_t sky[] = {kNight1, kNight2, kNight3, kPurple1, kRoof1};
   c.Gradient(0, 0, 320, 150, sky, 5);
   Stars(c, 110, 31, 97);
@@ -82,13 +82,13 @@ TArtCanvas Title() {
     for (int x = 0; x < 320; x += 5)
       if (c.At(x, y) == kGrass1 && Scatter(x, y, 41) % 3 == 0) c.VLine(x, y - 2, 2, kGrass2);
   Headline(c, 22, "VESKAN", 6, kGold3, kGold2);
-  int w = TArtCanvas::TextWidth("A LANTERN TALE", 1);
+  int w = ArtCanvas::TextWidth("A LANTERN TALE", 1);
   c.Text((320 - w) / 2, 73, "A LANTERN TALE", kSnow2);
   return c;
 }
 
-TArtCanvas GameOver() {
-  TArtCanvas c(320, 240, kBlack);
+ArtCanvas GameOver() {
+  ArtCanvas c(320, 240, kBlack);
   const uint8_t sky[] = {kBlack, kInk, kLava1, kRed1};
   c.Gradient(0, 0, 320, 240, sky, 4);
   FillBelowRidge(c, 190, 6, 5, kInk, kRed1);
@@ -106,15 +106,15 @@ TArtCanvas GameOver() {
   return c;
 }
 
-TArtCanvas SkyPanorama() {
+ArtCanvas SkyPanorama() {
   // Seamless in both directions: every shape is drawn again one image size over.
-  TArtCanvas c(320, 240, kNight1);
+  ArtCanvas c(320, 240, kNight1);
   for (int k = 0; k < 6; ++k) {
     int cx = int(Scatter(k, 0, 51) % 320), cy = int(Scatter(k, 1, 51) % 240);
     int rx = 40 + int(Scatter(k, 2, 51) % 50), ry = 16 + int(Scatter(k, 3, 51) % 20);
     for (int oy = -240; oy <= 240; oy += 240)
       for (int ox = -320; ox <= 320; ox += 320) {
-        TArtCanvas blob(2 * rx, 2 * ry);
+        ArtCanvas blob(2 * rx, 2 * ry);
         blob.Dither(0, 0, 2 * rx, 2 * ry, kNight2, kNight1);
         blob.Ellipse(rx / 2, ry / 2, rx, ry, kNight2);
         for (int j = 0; j < 2 * ry; ++j)
@@ -136,8 +136,8 @@ TArtCanvas SkyPanorama() {
   return c;
 }
 
-TArtCanvas FieldBackdrop() {
-  TArtCanvas c(320, 240, kSky3);
+ArtCanvas FieldBackdrop() {
+  ArtCanvas c(320, 240, kSky3);
   const uint8_t sky[] = {kSky2, kSky3, kSky4, kSky5};
   c.Gradient(0, 0, 320, 120, sky, 4);
   // Clouds.
@@ -159,16 +159,16 @@ TArtCanvas FieldBackdrop() {
 
 // The name card the meadow shows as the party arrives: clear around the lettering, so that the
 // map shows through.
-TArtCanvas MeadowCard() {
-  TArtCanvas c(200, 44, kClear);
+ArtCanvas MeadowCard() {
+  ArtCanvas c(200, 44, kClear);
   Headline(c, 6, "GREENFIELD", 3, kGold3, kGold2);
   return c;
 }
 
 }  // namespace
 
-std::vector<TArtFile> DrawPictureArt() {
-  std::vector<TArtFile> files;
+std::vector<ArtFile> DrawPictureArt() {
+  std::vector<ArtFile> files;
   files.push_back({"Title", "Lantern", Title()});
   files.push_back({"GameOver", "Fallen", GameOver()});
   files.push_back({"Panorama", "NightSky", SkyPanorama()});

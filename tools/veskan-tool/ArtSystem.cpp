@@ -6,8 +6,8 @@ namespace veskan::art {
 namespace {
 
 // A digit of the 5 x 7 font drawn twice as tall, outlined, into an 8 x 16 cell.
-void TallDigit(TArtCanvas& c, int x, int y, char digit, uint8_t colour) {
-  TArtCanvas glyph(5, 7);
+void TallDigit(ArtCanvas& c, int x, int y, char digit, uint8_t colour) {
+  ArtCanvas glyph(5, 7);
   glyph.Text(0, 0, std::string_view(&digit, 1), colour);
   for (int j = 0; j < 14; ++j)
     for (int i = 0; i < 5; ++i)
@@ -15,7 +15,7 @@ void TallDigit(TArtCanvas& c, int x, int y, char digit, uint8_t colour) {
   c.Outline(x, y, 8, 16, kInk);
 }
 
-void WindowBackground(TArtCanvas& c) {
+void WindowBackground(ArtCanvas& c) {
   // Light at the top, deep blue below: stretched over any window it reads as a soft gradient.
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
@@ -26,7 +26,7 @@ void WindowBackground(TArtCanvas& c) {
 }
 
 // A ring border of the 32 x 32 block at (x, y): one colour per depth, inside left clear.
-void RingBlock(TArtCanvas& c, int x, int y, std::initializer_list<uint8_t> rings) {
+void RingBlock(ArtCanvas& c, int x, int y, std::initializer_list<uint8_t> rings) {
   for (int j = 0; j < 32; ++j)
     for (int i = 0; i < 32; ++i) {
       int d = RoundDepth(i, j, 32, 32, 4);
@@ -37,7 +37,7 @@ void RingBlock(TArtCanvas& c, int x, int y, std::initializer_list<uint8_t> rings
     }
 }
 
-void Arrow(TArtCanvas& c, int x, int y, bool up) {
+void Arrow(ArtCanvas& c, int x, int y, bool up) {
   // A 9-pixel-wide triangle in the 16 x 8 cell, with a dark outline.
   for (int row = 0; row < 5; ++row) {
     int half = up ? row : 4 - row;
@@ -46,7 +46,7 @@ void Arrow(TArtCanvas& c, int x, int y, bool up) {
   c.Outline(x, y, 16, 8, kInk);
 }
 
-void Icons(TArtCanvas& c) {
+void Icons(ArtCanvas& c) {
   const int x = 128;
   const std::initializer_list<std::pair<char, uint8_t>> key = {
       {'k', kInk},   {'w', kWhite},  {'g', kGrey3},   {'G', kGrey2},  {'y', kGold2},
@@ -106,8 +106,8 @@ void Icons(TArtCanvas& c) {
           key);
 }
 
-TArtCanvas DrawSystem() {
-  TArtCanvas c(160, 80);
+ArtCanvas DrawSystem() {
+  ArtCanvas c(160, 80);
   WindowBackground(c);
   RingBlock(c, 32, 0, {kInk, kWhite, kGrey4, kGrey2});
   Arrow(c, 40, 8, true);
@@ -135,7 +135,7 @@ TArtCanvas DrawSystem() {
   return c;
 }
 
-void BattleCursor(TArtCanvas& c, int x, int y, int frame, uint8_t body, uint8_t light) {
+void BattleCursor(ArtCanvas& c, int x, int y, int frame, uint8_t body, uint8_t light) {
   // A down-pointing marker that bobs over its three frames.
   int dy = frame == 0 ? 0 : frame == 1 ? 1 : 3;
   for (int row = 0; row < 6; ++row)
@@ -143,7 +143,7 @@ void BattleCursor(TArtCanvas& c, int x, int y, int frame, uint8_t body, uint8_t 
   c.Outline(x, y, 16, 16, kInk);
 }
 
-void Gauge(TArtCanvas& c, int y, uint8_t dark, uint8_t bright, uint8_t light) {
+void Gauge(ArtCanvas& c, int y, uint8_t dark, uint8_t bright, uint8_t light) {
   // Track rows 5..10; the left cap rounds off at its right end, the right cap at its left end.
   for (int row = 5; row <= 10; ++row) {
     uint8_t edge = (row == 5 || row == 10) ? kInk : kGrey1;
@@ -160,8 +160,8 @@ void Gauge(TArtCanvas& c, int y, uint8_t dark, uint8_t bright, uint8_t light) {
   }
 }
 
-TArtCanvas DrawSystem2() {
-  TArtCanvas c(80, 96);
+ArtCanvas DrawSystem2() {
+  ArtCanvas c(80, 96);
   for (int f = 0; f < 3; ++f) {
     BattleCursor(c, 16 * f, 0, f, kGold2, kGold3);
     BattleCursor(c, 16 * f, 16, f, kBlue2, kBlue3);
@@ -173,9 +173,9 @@ TArtCanvas DrawSystem2() {
   return c;
 }
 
-TArtCanvas DrawFrame() {
+ArtCanvas DrawFrame() {
   // Gold corner brackets; everything else is clear so the game shows through.
-  TArtCanvas c(320, 240);
+  ArtCanvas c(320, 240);
   for (int corner = 0; corner < 4; ++corner) {
     int x = corner % 2 ? 320 - 24 : 0, y = corner / 2 ? 240 - 24 : 0;
     int sx = corner % 2 ? -1 : 1, sy = corner / 2 ? -1 : 1;
@@ -194,8 +194,8 @@ TArtCanvas DrawFrame() {
 
 }  // namespace
 
-std::vector<TArtFile> DrawSystemArt() {
-  std::vector<TArtFile> files;
+std::vector<ArtFile> DrawSystemArt() {
+  std::vector<ArtFile> files;
   files.push_back({"System", "Skin", DrawSystem()});
   files.push_back({"System2", "Gauges", DrawSystem2()});
   files.push_back({"Frame", "Corners", DrawFrame()});

@@ -114,8 +114,8 @@ int LowerTileY(int n);
 int UpperTileX(int n);
 int UpperTileY(int n);
 
-void DrawWaterAndAutoTiles(TArtCanvas& sheet);
-void DrawLowerTiles(TArtCanvas& sheet);
-void DrawUpperTiles(TArtCanvas& sheet);
+void DrawWaterAndAutoTiles(ArtCanvas& sheet);
+void DrawLowerTiles(ArtCanvas& sheet);
+void DrawUpperTiles(ArtCanvas& sheet);
 
 }  // namespace veskan::art

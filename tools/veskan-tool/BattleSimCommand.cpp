@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "ToolCommand.h"
-#include "audio/LGD_System.h"
+#include "game/SystemState.h"
 #include "battle/BattleCore.h"
-#include "battle/DbAccess.h"
+#include "game/DbAccess.h"
 #include "battle/HeadlessBattle.h"
-#include "battle/LGD_PartyInfo.h"
-#include "battle/LGD_Player.h"
-#include "data/LD_Database.h"
-#include "data/LD_MonGroup.h"
-#include "shell/Errors.h"
-#include "shell/GameContext.h"
-#include "shell/ResourceLocator.h"
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/Database.h"
+#include "data/TroopRecord.h"
+#include "base/Errors.h"
+#include "game/GameContext.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan::tool {
 namespace {
@@ -24,7 +24,7 @@ constexpr int kMaxFrames = 200000;
 
 std::string ReadFile(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw EVeskanError(path + ": cannot be read");
+  if (!f) throw GameError(path + ": cannot be read");
   std::string bytes;
   char buffer[65536];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
@@ -39,7 +39,7 @@ int32_t Number(const std::string& text, const char* what) {
     if (used == text.size()) return value;
   } catch (const std::exception&) {
   }
-  throw EUsageError(std::string("battle-sim: ") + what + " must be a number, got \"" + text + "\"");
+  throw UsageError(std::string("battle-sim: ") + what + " must be a number, got \"" + text + "\"");
 }
 
 int RunBattleSim(const std::vector<std::string>& input) {
@@ -47,31 +47,31 @@ int RunBattleSim(const std::vector<std::string>& input) {
   const bool json = TakeFlag(args, "--json");
   const std::string seedsText = TakeOption(args, "--seeds");
   RejectUnknownOptions(args);
-  if (args.size() != 2) throw EUsageError("battle-sim: expected GAME_DIR TROOP [--seeds N] [--json]");
+  if (args.size() != 2) throw UsageError("battle-sim: expected GAME_DIR TROOP [--seeds N] [--json]");
   std::string folder = args[0];
   if (folder.back() != '/') folder += '/';
   const int32_t troopId = Number(args[1], "TROOP");
   const int32_t seeds = seedsText.empty() ? 100 : Number(seedsText, "N");
-  if (seeds < 1) throw EUsageError("battle-sim: N must be at least 1");
+  if (seeds < 1) throw UsageError("battle-sim: N must be at least 1");
   try {
-    TResourceLocator plain(folder, {});
+    ResourceLocator plain(folder, {});
     const std::string path = plain.FindGameFile("VESKAN.ldb").value_or(folder + "VESKAN.ldb");
-    TLcfDatabaseFile database;
+    Database database;
     database.Parse(ReadFile(path), path);
     if (!database.Troops.FindById(troopId))
-      throw EVeskanError(path + ": the database has no troop " + std::to_string(troopId));
+      throw GameError(path + ": the database has no troop " + std::to_string(troopId));
 
-    THeadlessBattle battle(database);
-    TBattleEnv& env = battle.Env;
-    TBattleView& view = battle.View;
+    HeadlessBattle battle(database);
+    BattleEnv& env = battle.Env;
+    BattleView& view = battle.View;
 
     int wins = 0, losses = 0, escapes = 0, undecided = 0;
     int64_t turns = 0, heroDamage = 0, monsterDamage = 0;
     for (int32_t seed = 1; seed <= seeds; ++seed) {
       battle.Restart(static_cast<uint32_t>(seed));
-      TBattleCore core(env, view);
+      BattleCore core(env, view);
       core.SetTerrains(&database.Terrain);
-      TBattleRequest request;
+      BattleRequest request;
       request.TroopId = troopId;
       const int32_t outcome = RunAutoBattle(core, request, kMaxFrames);
       wins += outcome == boVictory;
@@ -97,7 +97,7 @@ int RunBattleSim(const std::vector<std::string>& input) {
                   heroDamage / n, monsterDamage / n);
     }
     return 0;
-  } catch (const EUsageError&) {
+  } catch (const UsageError&) {
     throw;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "veskan-tool battle-sim: %s\n", e.what());

@@ -1,8 +1,8 @@
 // veskan-tool build TEXT -o FILE: the text form back into a data file.
 #include "ToolCommand.h"
-#include "data/DataFile.h"
+#include "base/DataFile.h"
 #include "data/TextForm.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan::tool {
 namespace {
@@ -13,9 +13,9 @@ int RunBuild(const std::vector<std::string>& argsIn) {
   std::string encoding = TakeOption(args, "--encoding");
   RejectUnknownOptions(args);
   if (args.size() != 1 || out.empty())
-    throw EUsageError("usage: veskan-tool build TEXT -o FILE [--encoding CODEPAGE]");
+    throw UsageError("usage: veskan-tool build TEXT -o FILE [--encoding CODEPAGE]");
   std::string text = ReadWholeFile(args[0], kTextFormFileLimit, "text form");
-  TBuiltFile built = ParseText(text, args[0], encoding);
+  BuiltFile built = ParseText(text, args[0], encoding);
   if (built.Kind->Prepare) built.Kind->Prepare(*built.Root);
   WriteWholeFile(out, built.Kind->Write(*built.Root));
   return 0;

@@ -13,18 +13,18 @@
 
 #include "CheckResources.h"
 #include "ToolCommand.h"
-#include "data/DataFile.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "data/LD_MapTree.h"
-#include "data/TextCodec.h"
+#include "base/DataFile.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
+#include "base/TextCodec.h"
 #include "script/EventCode.h"
-#include "shell/CodePageDetect.h"
+#include "data/CodePageDetect.h"
 #include "save/SaveCheck.h"
-#include "save/SaveData.h"
-#include "shell/Errors.h"
-#include "shell/Log.h"
-#include "shell/ResourceLocator.h"
+#include "save/SaveFile.h"
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan::tool {
 namespace {
@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 // One finding. Kinds: "error" (the file does not load), "reference" (a record named by the data
 // does not exist), "warning" (loads, but the game will fail or misbehave), and "resource" for
 // files named by the data that the game folder lacks.
-struct TProblem {
+struct Problem {
   std::string Kind;
   std::string Where;  // empty: the file as a whole
   std::string Message;
@@ -44,11 +44,11 @@ struct TProblem {
   bool Used = true;
 };
 
-struct TFileReport {
+struct FileReport {
   std::string File;  // relative to the game folder
   std::string Kind;  // "database", "map tree", "map"
   bool Parsed = false;
-  std::vector<TProblem> Problems;
+  std::vector<Problem> Problems;
   // Command codes the data uses that the player does not carry out yet, with their uses.
   std::map<int32_t, int64_t> Unhandled;
   void Add(std::string kind, std::string where, std::string message) {
@@ -56,23 +56,23 @@ struct TFileReport {
   }
 };
 
-struct TReport {
+struct Report {
   std::string Game;
-  std::vector<TFileReport> Files;
+  std::vector<FileReport> Files;
   // Over the whole game: command codes the player does not carry out yet, with their uses.
   std::map<int32_t, int64_t> Unhandled() const {
     std::map<int32_t, int64_t> all;
-    for (const TFileReport& f : Files)
+    for (const FileReport& f : Files)
       for (const auto& [code, uses] : f.Unhandled) all[code] += uses;
     return all;
   }
-  TCodePageChoice CodePage;
+  CodePageChoice CodePage;
   bool CodePageKnown = false;
   // The highest picture id the game's commands use (0: none), which says how many pictures
   // the game needs.
   int32_t HighestPictureId = 0;
   bool AllParsed() const {
-    return std::all_of(Files.begin(), Files.end(), [](const TFileReport& f) { return f.Parsed; });
+    return std::all_of(Files.begin(), Files.end(), [](const FileReport& f) { return f.Parsed; });
   }
 };
 
@@ -101,7 +101,7 @@ std::string ReadBytes(const fs::path& path, const std::string& kind) {
 
 // Loads one file into the report; false when it is missing or does not parse.
 template <class Parse>
-bool LoadInto(TFileReport& report, const fs::path& dir, Parse&& parse) {
+bool LoadInto(FileReport& report, const fs::path& dir, Parse&& parse) {
   const std::string found = FindFileNoCase(dir, report.File);
   if (found.empty()) {
     report.Add("error", "", "file not found");
@@ -119,32 +119,32 @@ bool LoadInto(TFileReport& report, const fs::path& dir, Parse&& parse) {
 }
 
 // Notes a record named by the data that its catalog lacks.
-void Need(TFileReport& report, const std::string& where, const char* what, const TCatalogBase& catalog, int64_t id) {
+void Need(FileReport& report, const std::string& where, const char* what, const CatalogBase& catalog, int64_t id) {
   if (!catalog.BaseFindById(id)) report.Add("reference", where, std::string(what) + " " + std::to_string(id) + " does not exist");
 }
 
 // What the map and tree checks look up; the database is absent when it did not load.
-struct TCheckContext {
-  const TLcfDatabaseFile* Db = nullptr;
-  const TLcfMapInfoList* Tree = nullptr;
+struct CheckContext {
+  const Database* Db = nullptr;
+  const MapTree* Tree = nullptr;
   int32_t* HighestPictureId = nullptr;
 };
 
 // ---- Page conditions, routes and commands --------------------------------------------------
-void CheckCondition(const TLcfEventCondition& c, const TCheckContext& ctx, const std::string& where,
-                    TFileReport& report) {
+void CheckCondition(const EventPageCondition& c, const CheckContext& ctx, const std::string& where,
+                    FileReport& report) {
   if (!ctx.Db) return;
-  if (c.Flags & TLcfEventCondition::kSwitchA) Need(report, where, "condition switch", ctx.Db->Switches, c.SwitchA);
-  if (c.Flags & TLcfEventCondition::kSwitchB) Need(report, where, "condition switch", ctx.Db->Switches, c.SwitchB);
-  if (c.Flags & TLcfEventCondition::kVariable)
+  if (c.Flags & EventPageCondition::kSwitchA) Need(report, where, "condition switch", ctx.Db->Switches, c.SwitchA);
+  if (c.Flags & EventPageCondition::kSwitchB) Need(report, where, "condition switch", ctx.Db->Switches, c.SwitchB);
+  if (c.Flags & EventPageCondition::kVariable)
     Need(report, where, "condition variable", ctx.Db->Variables, c.VariableId);
-  if (c.Flags & TLcfEventCondition::kItem) Need(report, where, "condition item", ctx.Db->Items, c.ItemId);
-  if (c.Flags & TLcfEventCondition::kHero) Need(report, where, "condition hero", ctx.Db->Heroes, c.HeroId);
+  if (c.Flags & EventPageCondition::kItem) Need(report, where, "condition item", ctx.Db->Items, c.ItemId);
+  if (c.Flags & EventPageCondition::kHero) Need(report, where, "condition hero", ctx.Db->Heroes, c.HeroId);
 }
 
-void CheckRoute(const TLcfMoveRoute& route, const TCheckContext& ctx, const std::string& where, TFileReport& report) {
+void CheckRoute(const MoveRoute& route, const CheckContext& ctx, const std::string& where, FileReport& report) {
   if (!ctx.Db) return;
-  for (const TLcfMoveRouteItem& m : route.Commands)
+  for (const MoveCommand& m : route.Commands)
     if (m.Code == kRouteSwitchOn || m.Code == kRouteSwitchOff)
       Need(report, where + " move route", "switch", ctx.Db->Switches, m.SwitchId);
 }
@@ -153,8 +153,8 @@ enum : int32_t { kCmdTeleport = 10810, kCmdCallEvent = 12330, kThisEvent = 10005
 enum : int32_t { kCmdShowPicture = 11110, kCmdMovePicture = 11120, kCmdErasePicture = 11130 };
 constexpr int32_t kMaxPictureId = 1000;
 
-void NotePictureId(const TLcfEventScriptLine& c, const TCheckContext& ctx, const std::string& at,
-                   TFileReport& report) {
+void NotePictureId(const EventCommand& c, const CheckContext& ctx, const std::string& at,
+                   FileReport& report) {
   if (c.Code != kCmdShowPicture && c.Code != kCmdMovePicture && c.Code != kCmdErasePicture) return;
   const int32_t id = c.Param(0);
   if (id < 1 || id > kMaxPictureId) {
@@ -164,24 +164,24 @@ void NotePictureId(const TLcfEventScriptLine& c, const TCheckContext& ctx, const
   if (ctx.HighestPictureId) *ctx.HighestPictureId = std::max(*ctx.HighestPictureId, id);
 }
 
-void CheckCommands(const TLcfEventScriptList& list, const TCheckContext& ctx, const TLcfMap* map,
-                   const std::string& where, TFileReport& report) {
+void CheckCommands(const EventCommandList& list, const CheckContext& ctx, const MapRecord* map,
+                   const std::string& where, FileReport& report) {
   for (size_t i = 0; i < list.Count(); ++i) {
-    const TLcfEventScriptLine& c = list[i];
+    const EventCommand& c = list[i];
     const std::string at = where + " command " + std::to_string(i + 1);
     NotePictureId(c, ctx, at, report);
     if (c.Code == kCmdTeleport && ctx.Tree) Need(report, at, "teleport target map", *ctx.Tree, c.Param(0));
     if (c.Code == kCmdCallEvent && c.Param(0) == 0 && ctx.Db)
       Need(report, at, "called common event", ctx.Db->CommonEvents, c.Param(1));
     if (c.Code == kCmdCallEvent && c.Param(0) == 1 && map && c.Param(1) != kThisEvent) {
-      const TLcfEventItem* e = map->Events.FindById(c.Param(1));
+      const EventRecord* e = map->Events.FindById(c.Param(1));
       if (!e)
         Need(report, at, "called event", map->Events, c.Param(1));
       else
         Need(report, at, "called event page", e->Pages, c.Param(2));
     }
   }
-  for (const TLcfEventScriptLine& c : list)
+  for (const EventCommand& c : list)
     if (!IsHandledCode(c.Code)) ++report.Unhandled[c.Code];
   if (list.Count() == 0 || list[list.Count() - 1].Code != 0)
     report.Add("warning", where, "the command list does not end with its end command");
@@ -189,7 +189,7 @@ void CheckCommands(const TLcfEventScriptList& list, const TCheckContext& ctx, co
 
 // The editor stores a list's byte size beside its bytes; a size that differs marks a file
 // written by something else, which the player reads by the bytes alone.
-void CheckStoredSize(int32_t stored, size_t actual, const std::string& where, TFileReport& report) {
+void CheckStoredSize(int32_t stored, size_t actual, const std::string& where, FileReport& report) {
   if (stored >= 0 && static_cast<size_t>(stored) == actual) return;
   report.Add("warning", where,
              "stored size " + std::to_string(stored) + " differs from the " + std::to_string(actual) +
@@ -198,8 +198,8 @@ void CheckStoredSize(int32_t stored, size_t actual, const std::string& where, TF
 
 
 // ---- Database ------------------------------------------------------------------------------
-void CheckDatabaseReferences(const TLcfDatabaseFile& db, const TCheckContext& ctx, TFileReport& report) {
-  for (const TLcfCommonEventItem& c : db.CommonEvents) {
+void CheckDatabaseReferences(const Database& db, const CheckContext& ctx, FileReport& report) {
+  for (const CommonEventRecord& c : db.CommonEvents) {
     const std::string where = "common event " + std::to_string(c.Id);
     if (c.SwitchFlag) Need(report, where, "condition switch", db.Switches, c.SwitchId);
     CheckCommands(c.Commands, ctx, nullptr, where, report);
@@ -208,8 +208,8 @@ void CheckDatabaseReferences(const TLcfDatabaseFile& db, const TCheckContext& ct
 }
 
 // ---- Map tree ------------------------------------------------------------------------------
-void CheckTreeReferences(const TLcfMapInfoList& tree, const TCheckContext& ctx, TFileReport& report) {
-  for (const TLcfMapInfoItem& e : tree) {
+void CheckTreeReferences(const MapTree& tree, const CheckContext& ctx, FileReport& report) {
+  for (const MapInfo& e : tree) {
     const std::string where = "entry " + std::to_string(e.Id);
     if (e.ParentId != 0 && !tree.FindById(e.ParentId))
       report.Add("reference", where, "parent " + std::to_string(e.ParentId) + " is not in the tree");
@@ -217,7 +217,7 @@ void CheckTreeReferences(const TLcfMapInfoList& tree, const TCheckContext& ctx, 
     int32_t id = e.ParentId;
     size_t steps = 0;
     for (; id > 0 && steps <= tree.Count(); ++steps) {
-      const TLcfMapInfoItem* p = tree.FindById(id);
+      const MapInfo* p = tree.FindById(id);
       if (!p) break;
       id = p->ParentId;
     }
@@ -225,7 +225,7 @@ void CheckTreeReferences(const TLcfMapInfoList& tree, const TCheckContext& ctx, 
     if (e.IsArea() && !tree.FindById(e.ParentId))
       report.Add("reference", where, "the area has no parent map");
     if (ctx.Db)
-      for (const TLcfEncountItem& enc : e.Encounters) Need(report, where + " encounters", "troop", ctx.Db->Troops, enc.TroopId);
+      for (const EncounterRecord& enc : e.Encounters) Need(report, where + " encounters", "troop", ctx.Db->Troops, enc.TroopId);
   }
   static constexpr const char* kWho[4] = {"party", "vehicle 1", "vehicle 2", "vehicle 3"};
   for (int i = 0; i < 4; ++i) {
@@ -239,14 +239,14 @@ void CheckTreeReferences(const TLcfMapInfoList& tree, const TCheckContext& ctx, 
 }
 
 // ---- Maps ----------------------------------------------------------------------------------
-void CheckMapReferences(const TLcfMap& map, const TCheckContext& ctx, TFileReport& report) {
+void CheckMapReferences(const MapRecord& map, const CheckContext& ctx, FileReport& report) {
   if (ctx.Db) Need(report, "map", "tileset", ctx.Db->Tilesets, map.ChipSetId);
-  for (const TLcfEventItem& e : map.Events) {
+  for (const EventRecord& e : map.Events) {
     const std::string where = "event " + std::to_string(e.Id);
     if (e.X < 0 || e.X >= map.Width || e.Y < 0 || e.Y >= map.Height)
       report.Add("warning", where,
                  "position (" + std::to_string(e.X) + ", " + std::to_string(e.Y) + ") is outside the map");
-    for (const TLcfEventPageItem& p : e.Pages) {
+    for (const EventPageRecord& p : e.Pages) {
       const std::string pageWhere = where + " page " + std::to_string(p.Id);
       CheckCondition(p.Condition, ctx, pageWhere, report);
       CheckRoute(p.MoveRoute, ctx, pageWhere, report);
@@ -257,12 +257,12 @@ void CheckMapReferences(const TLcfMap& map, const TCheckContext& ctx, TFileRepor
   }
 }
 
-struct TCheckOptions {
+struct CheckOptions {
   std::string PackageDir;
   std::string Encoding;
 };
 
-TMissingResource ResourceProblems(TFileReport& report) {
+MissingResource ResourceProblems(FileReport& report) {
   return [&report](const std::string& where, const std::string& folder, const std::string& name, bool used) {
     report.Add("resource", where, folder + "/" + name + ": not in the game folder nor the package folder");
     report.Problems.back().Resource = folder + "/" + name;
@@ -272,13 +272,13 @@ TMissingResource ResourceProblems(TFileReport& report) {
 
 // Each save file: whether it loads, and whether it takes its map events and common events back
 // (the map or the database saved again in the editor since makes them start afresh).
-void CheckSaves(const fs::path& dir, const TLcfDatabaseFile* db, TReport& report) {
+void CheckSaves(const fs::path& dir, const Database* db, Report& report) {
   for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
-    TFileReport saveReport;
+    FileReport saveReport;
     saveReport.File = SaveFileName(slot);
     saveReport.Kind = "save";
     if (FindFileNoCase(dir, saveReport.File).empty()) continue;
-    TSaveSummary summary;
+    SaveSummary summary;
     if (!LoadInto(saveReport, dir, [&](const std::string& bytes, const std::string& name) {
           summary = SummarizeSave(bytes, name);
         })) {
@@ -286,7 +286,7 @@ void CheckSaves(const fs::path& dir, const TLcfDatabaseFile* db, TReport& report
       continue;
     }
     const std::string mapFile = FindFileNoCase(dir, MapFileName(summary.MapId));
-    TLcfMap map;
+    MapRecord map;
     bool mapRead = false;
     if (!mapFile.empty()) {
       try {
@@ -312,25 +312,25 @@ void CheckSaves(const fs::path& dir, const TLcfDatabaseFile* db, TReport& report
   }
 }
 
-TReport Check(const fs::path& dir, const TCheckOptions& options) {
-  TReport report;
+Report Check(const fs::path& dir, const CheckOptions& options) {
+  Report report;
   report.Game = dir.string();
-  TCheckContext ctx;
+  CheckContext ctx;
   ctx.HighestPictureId = &report.HighestPictureId;
 
-  auto db = std::make_unique<TLcfDatabaseFile>();
-  TFileReport dbReport;
+  auto db = std::make_unique<Database>();
+  FileReport dbReport;
   dbReport.File = kDatabaseFileName;
   dbReport.Kind = "database";
   if (LoadInto(dbReport, dir, [&](const std::string& bytes, const std::string& name) { db->Parse(bytes, name); }))
     ctx.Db = db.get();
   // Resources are looked up as the player looks them up: any letter case, the game's code page,
   // the game folder and then the package folder.
-  std::unique_ptr<TResourceLocator> locator;
-  std::unique_ptr<TResourceCheck> resources;
+  std::unique_ptr<ResourceLocator> locator;
+  std::unique_ptr<ResourceCheck> resources;
   if (ctx.Db) {
     const fs::path package = ResolvePackageFolder(options.PackageDir, dir);
-    TLcfMapInfoList pageTree;
+    MapTree pageTree;
     bool treeRead = false;
     if (std::string treeFile = FindFileNoCase(dir, kMapTreeFileName); !treeFile.empty()) {
       try {
@@ -342,13 +342,13 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
     report.CodePage = ChooseCodePages(options.Encoding, *ctx.Db, treeRead ? &pageTree : nullptr, dir, package);
     report.CodePageKnown = true;
     const std::string codePage = report.CodePage.TextPage;
-    locator = std::make_unique<TResourceLocator>(dir, package, codePage, report.CodePage.NamePage);
-    resources = std::make_unique<TResourceCheck>(*locator, codePage);
+    locator = std::make_unique<ResourceLocator>(dir, package, codePage, report.CodePage.NamePage);
+    resources = std::make_unique<ResourceCheck>(*locator, codePage);
   }
   report.Files.push_back(std::move(dbReport));
 
-  TLcfMapInfoList tree;
-  TFileReport treeReport;
+  MapTree tree;
+  FileReport treeReport;
   treeReport.File = kMapTreeFileName;
   treeReport.Kind = "map tree";
   if (LoadInto(treeReport, dir, [&](const std::string& bytes, const std::string& name) { tree.ReadFile(bytes, name); }))
@@ -368,13 +368,13 @@ TReport Check(const fs::path& dir, const TCheckOptions& options) {
     return report;
   }
 
-  for (const TLcfMapInfoItem& e : tree) {
+  for (const MapInfo& e : tree) {
     // Id 0 is the tree's root; areas live inside their parent's map file.
     if (e.Id < 1 || e.IsArea()) continue;
-    TFileReport mapReport;
+    FileReport mapReport;
     mapReport.File = MapFileName(e.Id);
     mapReport.Kind = "map";
-    TLcfMap map;
+    MapRecord map;
     if (LoadInto(mapReport, dir, [&](const std::string& bytes, const std::string& name) { map.ReadFile(bytes, name); })) {
       CheckMapReferences(map, ctx, mapReport);
       tilesetsOnMaps.insert(map.ChipSetId);
@@ -403,7 +403,7 @@ bool IsUtf8(std::string_view s) {
 // Messages carry paths (UTF-8 here) and names from the game's data (its code page, Shift-JIS
 // unless it says otherwise); either way the report is UTF-8.
 std::string Shown(const std::string& raw) {
-  static const TTextCodec codec;
+  static const TextCodec codec;
   return IsUtf8(raw) ? raw : codec.ToUtf8(raw);
 }
 
@@ -429,37 +429,37 @@ std::string Json(const std::string& s) {
 }
 
 // Missing resources are grouped by name: one game names the same file from hundreds of places.
-struct TResourceGroup {
+struct ResourceGroup {
   std::string Name;  // kind folder / name
   bool Used = false;
   size_t Count = 0;
   std::vector<std::string> Places;  // the first few
 };
 
-std::vector<TResourceGroup> GroupResources(const TReport& r) {
+std::vector<ResourceGroup> GroupResources(const Report& r) {
   constexpr size_t kPlacesShown = 3;
-  std::vector<TResourceGroup> groups;
+  std::vector<ResourceGroup> groups;
   std::map<std::string, size_t> index;
-  for (const TFileReport& f : r.Files)
-    for (const TProblem& p : f.Problems) {
+  for (const FileReport& f : r.Files)
+    for (const Problem& p : f.Problems) {
       if (p.Kind != "resource") continue;
       auto [it, fresh] = index.emplace(p.Resource, groups.size());
       if (fresh) groups.push_back({p.Resource, false, 0, {}});
-      TResourceGroup& g = groups[it->second];
+      ResourceGroup& g = groups[it->second];
       g.Used = g.Used || p.Used;
       ++g.Count;
       if (g.Places.size() < kPlacesShown) g.Places.push_back(f.File + (p.Where.empty() ? "" : " " + p.Where));
     }
   std::stable_sort(groups.begin(), groups.end(),
-                   [](const TResourceGroup& a, const TResourceGroup& b) { return a.Name < b.Name; });
+                   [](const ResourceGroup& a, const ResourceGroup& b) { return a.Name < b.Name; });
   return groups;
 }
 
-void PrintResourceGroups(const std::vector<TResourceGroup>& groups, bool used, const char* title) {
-  const size_t n = std::count_if(groups.begin(), groups.end(), [&](const TResourceGroup& g) { return g.Used == used; });
+void PrintResourceGroups(const std::vector<ResourceGroup>& groups, bool used, const char* title) {
+  const size_t n = std::count_if(groups.begin(), groups.end(), [&](const ResourceGroup& g) { return g.Used == used; });
   if (n == 0) return;
   std::printf("%s (%zu):\n", title, n);
-  for (const TResourceGroup& g : groups) {
+  for (const ResourceGroup& g : groups) {
     if (g.Used != used) continue;
     std::string places;
     for (const std::string& p : g.Places) places += (places.empty() ? "" : ", ") + p;
@@ -469,19 +469,19 @@ void PrintResourceGroups(const std::vector<TResourceGroup>& groups, bool used, c
   }
 }
 
-void PrintText(const TReport& r) {
+void PrintText(const Report& r) {
   size_t failed = 0, problems = 0;
-  for (const TFileReport& f : r.Files) {
+  for (const FileReport& f : r.Files) {
     if (!f.Parsed) ++failed;
     std::printf("%s: %s\n", f.File.c_str(), f.Parsed ? "ok" : "FAILED");
-    for (const TProblem& p : f.Problems) {
+    for (const Problem& p : f.Problems) {
       if (p.Kind == "resource") continue;  // grouped below
       ++problems;
       std::printf("  %s: %s%s%s\n", p.Kind.c_str(), p.Where.c_str(), p.Where.empty() ? "" : ": ",
                   Shown(p.Message).c_str());
     }
   }
-  const std::vector<TResourceGroup> groups = GroupResources(r);
+  const std::vector<ResourceGroup> groups = GroupResources(r);
   PrintResourceGroups(groups, true, "missing resources used by the game");
   PrintResourceGroups(groups, false, "missing resources named in the database only");
   const auto unhandled = r.Unhandled();
@@ -499,13 +499,13 @@ void PrintText(const TReport& r) {
   }
   std::printf("highest picture id: %d\n", r.HighestPictureId);
   // The summary stays the last line.
-  const size_t used = std::count_if(groups.begin(), groups.end(), [](const TResourceGroup& g) { return g.Used; });
+  const size_t used = std::count_if(groups.begin(), groups.end(), [](const ResourceGroup& g) { return g.Used; });
   std::printf("%zu files checked, %zu failed, %zu problems, %zu missing resources used by the game, %zu named in the "
               "database only\n",
               r.Files.size(), failed, problems, used, groups.size() - used);
 }
 
-void PrintJson(const TReport& r) {
+void PrintJson(const Report& r) {
   std::printf("{\"game\": %s, \"ok\": %s, ", Json(r.Game).c_str(), r.AllParsed() ? "true" : "false");
   std::printf("\"highest_picture_id\": %d, ", r.HighestPictureId);
   if (r.CodePageKnown)
@@ -514,11 +514,11 @@ void PrintJson(const TReport& r) {
                 r.CodePage.Confidence, r.CodePage.ThinMargin ? "true" : "false");
   std::printf("\"files\": [");
   for (size_t i = 0; i < r.Files.size(); ++i) {
-    const TFileReport& f = r.Files[i];
+    const FileReport& f = r.Files[i];
     std::printf("%s\n  {\"file\": %s, \"kind\": %s, \"parsed\": %s, \"problems\": [", i ? "," : "", Json(f.File).c_str(),
                 Json(f.Kind).c_str(), f.Parsed ? "true" : "false");
     for (size_t j = 0; j < f.Problems.size(); ++j) {
-      const TProblem& p = f.Problems[j];
+      const Problem& p = f.Problems[j];
       std::printf("%s{\"kind\": %s, \"where\": %s, \"message\": %s", j ? ", " : "", Json(p.Kind).c_str(),
                   Json(p.Where).c_str(), Json(p.Message).c_str());
       if (p.Kind == "resource")
@@ -539,15 +539,15 @@ void PrintJson(const TReport& r) {
 int RunCheck(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const bool json = TakeFlag(args, "--json");
-  TCheckOptions options;
+  CheckOptions options;
   options.PackageDir = TakeOption(args, "--package");
   options.Encoding = TakeOption(args, "--encoding");
   RejectUnknownOptions(args);
-  if (args.size() != 1) throw EUsageError("usage: veskan-tool check GAME_DIR [--json] [--package DIR] [--encoding CP]");
+  if (args.size() != 1) throw UsageError("usage: veskan-tool check GAME_DIR [--json] [--package DIR] [--encoding CP]");
   const fs::path dir(args[0]);
-  if (!fs::is_directory(dir)) throw EUsageError(args[0] + ": not a folder");
+  if (!fs::is_directory(dir)) throw UsageError(args[0] + ": not a folder");
   Log::SetQuiet(true);  // what the lookups would warn about is in the report
-  const TReport report = Check(dir, options);
+  const Report report = Check(dir, options);
   Log::SetQuiet(false);
   if (json)
     PrintJson(report);

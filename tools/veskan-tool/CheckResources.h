@@ -6,10 +6,10 @@
 #include <string>
 
 namespace veskan {
-class TLcfDatabaseFile;
-class TLcfMapInfoList;
-class TLcfMap;
-class TResourceLocator;
+class Database;
+class MapTree;
+class MapRecord;
+class ResourceLocator;
 }  // namespace veskan
 
 namespace veskan::tool {
@@ -18,22 +18,22 @@ namespace veskan::tool {
 // (where it is named, kind folder, the name as UTF-8, whether the game uses it). A database
 // record that nothing refers to (a monster in no troop, a tileset no map has) names a file the
 // game never loads: that one is "named in the database only".
-using TMissingResource = std::function<void(const std::string& where, const std::string& folder,
+using MissingResource = std::function<void(const std::string& where, const std::string& folder,
                                             const std::string& name, bool used)>;
 
-class TResourceCheck {
+class ResourceCheck {
  public:
-  TResourceCheck(const TResourceLocator& locator, std::string codePage) : locator_(locator), codePage_(std::move(codePage)) {}
+  ResourceCheck(const ResourceLocator& locator, std::string codePage) : locator_(locator), codePage_(std::move(codePage)) {}
   // tilesetsOnMaps: the tileset ids the game's maps name.
-  void Database(const TLcfDatabaseFile& db, const std::set<int32_t>& tilesetsOnMaps,
-                const TMissingResource& missing) const;
-  void MapTree(const TLcfMapInfoList& tree, const TMissingResource& missing) const;
-  void Map(const TLcfMap& map, const TMissingResource& missing) const;
+  void Database(const Database& db, const std::set<int32_t>& tilesetsOnMaps,
+                const MissingResource& missing) const;
+  void MapTree(const MapTree& tree, const MissingResource& missing) const;
+  void Map(const MapRecord& map, const MissingResource& missing) const;
 
  private:
   void Need(const std::string& where, const char* folder, const std::string& rawName,
-            const TMissingResource& missing, bool used = true) const;
-  const TResourceLocator& locator_;
+            const MissingResource& missing, bool used = true) const;
+  const ResourceLocator& locator_;
   std::string codePage_;
 };
 

@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "ToolCommand.h"
-#include "data/DataFile.h"
+#include "base/DataFile.h"
 #include "data/TextForm.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan::tool {
 namespace {
@@ -14,30 +14,30 @@ int RunDump(const std::vector<std::string>& argsIn) {
   std::string out = TakeOption(args, "-o");
   std::string encoding = TakeOption(args, "--encoding");
   RejectUnknownOptions(args);
-  if (args.size() != 1) throw EUsageError("usage: veskan-tool dump FILE [-o OUT] [--encoding CODEPAGE]");
+  if (args.size() != 1) throw UsageError("usage: veskan-tool dump FILE [-o OUT] [--encoding CODEPAGE]");
   const std::string& path = args[0];
   std::string bytes = ReadDataFile(path, kDatabaseFileLimit, "data file");
   auto kinds = DataFileKindsForHeader(bytes, path);
-  if (kinds.empty()) throw EReadError(path + ": not a data file this tool knows (unknown header)");
+  if (kinds.empty()) throw ReadError(path + ": not a data file this tool knows (unknown header)");
   // Kinds sharing a header are told apart by the extension, else by which one reads the file.
-  const TDataFileKind* kind = nullptr;
-  std::unique_ptr<TCatalogBaseItem> root;
+  const DataFileKind* kind = nullptr;
+  std::unique_ptr<CatalogBaseItem> root;
   std::string firstError;
-  for (const TDataFileKind* k : kinds) {
+  for (const DataFileKind* k : kinds) {
     try {
       root = k->Create();
       k->Read(*root, bytes, path);
       kind = k;
       break;
-    } catch (const EReadError& e) {
+    } catch (const ReadError& e) {
       if (firstError.empty()) firstError = e.what();
     }
   }
   if (!kind) {
     if (firstError.rfind(path, 0) != 0) firstError = path + ": " + firstError;
-    throw EReadError(firstError);
+    throw ReadError(firstError);
   }
-  TTextFormOptions options;
+  TextFormOptions options;
   if (!encoding.empty()) options.Encoding = encoding;
   std::string text = DumpText(*kind, *root, options);
   if (out.empty() || out == "-") {

@@ -5,7 +5,7 @@
 #include "ArtFiles.h"
 #include "ToolCommand.h"
 #include "graphics/PngWriter.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan::tool {
 namespace {
@@ -14,15 +14,15 @@ int RunGenArt(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   bool quiet = TakeFlag(args, "-q");
   RejectUnknownOptions(args);
-  if (args.size() != 1) throw EUsageError("usage: veskan-tool gen-art [-q] OUTDIR");
+  if (args.size() != 1) throw UsageError("usage: veskan-tool gen-art [-q] OUTDIR");
   namespace fs = std::filesystem;
   const fs::path out = args[0];
   int written = 0;
-  for (const art::TArtFile& file : art::DrawAllArt()) {
+  for (const art::ArtFile& file : art::DrawAllArt()) {
     const fs::path folder = out / file.Folder;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) throw EVeskanError(folder.string() + ": " + ec.message());
+    if (ec) throw GameError(folder.string() + ": " + ec.message());
     WritePngFile((folder / (file.Name + ".png")).string(), file.Canvas.Bitmap());
     ++written;
   }

@@ -6,7 +6,7 @@
 
 #include "ToolCommand.h"
 #include "data/BigGame.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan::tool {
 namespace {
@@ -20,21 +20,21 @@ int PositiveNumber(const std::string& text, const char* what) {
     used = 0;
   }
   if (used != text.size() || value <= 0)
-    throw EUsageError(std::string(what) + ": not a positive number: " + text);
+    throw UsageError(std::string(what) + ": not a positive number: " + text);
   return value;
 }
 
 int RunGenBigGame(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const bool quiet = TakeFlag(args, "-q");
-  TBigGameOptions options;
+  BigGameOptions options;
   if (std::string maps = TakeOption(args, "--maps"); !maps.empty())
     options.Maps = PositiveNumber(maps, "--maps");
   if (std::string kb = TakeOption(args, "--database-kb"); !kb.empty())
     options.DatabaseBytes = static_cast<std::size_t>(PositiveNumber(kb, "--database-kb")) * 1024;
   RejectUnknownOptions(args);
   if (args.size() != 2)
-    throw EUsageError("usage: veskan-tool gen-big-game [-q] [--maps N] [--database-kb N] GAME_DIR OUTDIR");
+    throw UsageError("usage: veskan-tool gen-big-game [-q] [--maps N] [--database-kb N] GAME_DIR OUTDIR");
   WriteBigGame(args[0], args[1], options);
   if (!quiet) {
     const auto bytes = std::filesystem::file_size(std::filesystem::path(args[1]) / "VESKAN.ldb");

@@ -7,7 +7,7 @@
 #include "ArtPalette.h"
 #include "ToolCommand.h"
 #include "graphics/PngWriter.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan::tool {
 namespace {
@@ -15,8 +15,8 @@ namespace {
 using namespace art;
 
 // Drawn once at 32 x 32; the other sizes are scaled from it pixel by pixel.
-TArtCanvas DrawIcon32() {
-  TArtCanvas c(32, 32);
+ArtCanvas DrawIcon32() {
+  ArtCanvas c(32, 32);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       const int depth = RoundDepth(x, y, 32, 32, 6);
@@ -45,8 +45,8 @@ TArtCanvas DrawIcon32() {
   return c;
 }
 
-TVireonBitmap Scaled(const TArtCanvas& base, int size) {
-  TVireonBitmap out = base.Bitmap();
+DecodedImage Scaled(const ArtCanvas& base, int size) {
+  DecodedImage out = base.Bitmap();
   out.Width = out.Height = size;
   out.Pixels.assign(static_cast<size_t>(size) * size, 0);
   for (int y = 0; y < size; ++y)
@@ -59,13 +59,13 @@ int RunGenIcon(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const bool quiet = TakeFlag(args, "-q");
   RejectUnknownOptions(args);
-  if (args.size() != 1) throw EUsageError("usage: veskan-tool gen-icon [-q] OUTDIR");
+  if (args.size() != 1) throw UsageError("usage: veskan-tool gen-icon [-q] OUTDIR");
   namespace fs = std::filesystem;
   const fs::path out = args[0];
   std::error_code ec;
   fs::create_directories(out, ec);
-  if (ec) throw EVeskanError(out.string() + ": " + ec.message());
-  const TArtCanvas base = DrawIcon32();
+  if (ec) throw GameError(out.string() + ": " + ec.message());
+  const ArtCanvas base = DrawIcon32();
   for (int size : {16, 24, 32, 48, 64, 128, 256})
     WritePngFile((out / ("veskan-" + std::to_string(size) + ".png")).string(), Scaled(base, size));
   if (!quiet) std::printf("gen-icon: icons written to %s\n", out.string().c_str());

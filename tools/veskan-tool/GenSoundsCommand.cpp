@@ -14,7 +14,7 @@
 #include "audio/WaveWriter.h"
 #include "platform/MovieDecoder.h"
 #include "platform/Mp3Decoder.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan::tool {
 namespace {
@@ -47,7 +47,7 @@ int Pitch(const SongPlan& s, int degree) {
 }
 
 std::vector<uint8_t> MakeSong(const SongPlan& s) {
-  TSmfWriter w(kDivision);
+  SmfWriter w(kDivision);
   int conductor = w.AddTrack();
   int tracks[4] = {w.AddTrack(), w.AddTrack(), w.AddTrack(), w.AddTrack()};
   w.Tempo(conductor, 0, 60'000'000 / s.bpm);
@@ -274,14 +274,14 @@ std::vector<int16_t> ToInt16(const std::vector<float>& v) {
 void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw EVeskanError(path.string() + ": cannot be written");
+  if (!out) throw GameError(path.string() + ": cannot be written");
 }
 
 int RunGenSounds(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   RejectUnknownOptions(args);
   const int H = kHold, R = kRest;
-  if (args.size() != 1) throw EUsageError("usage: veskan-tool gen-sounds OUTDIR");
+  if (args.size() != 1) throw UsageError("usage: veskan-tool gen-sounds OUTDIR");
   std::filesystem::path dir = args[0];
   std::filesystem::create_directories(dir);
   for (const SongPlan& song : Songs()) WriteFile(dir / (std::string(song.name) + ".mid"), MakeSong(song));
@@ -351,7 +351,7 @@ int RunRenderMusic(const std::vector<std::string>& argsIn) {
   std::string tempo = TakeOption(args, "--tempo");
   RejectUnknownOptions(args);
   if (args.size() != 2)
-    throw EUsageError("usage: veskan-tool render-music FILE OUT.wav [--seconds N] [--tempo P]");
+    throw UsageError("usage: veskan-tool render-music FILE OUT.wav [--seconds N] [--tempo P]");
   auto number = [](const std::string& option, const std::string& text, int fallback) {
     if (text.empty()) return fallback;
     size_t end = 0;
@@ -361,15 +361,15 @@ int RunRenderMusic(const std::vector<std::string>& argsIn) {
     } catch (const std::exception&) {
       end = 0;
     }
-    if (end != text.size() || value <= 0) throw EUsageError("option " + option + ": \"" + text + "\" is not a positive number");
+    if (end != text.size() || value <= 0) throw UsageError("option " + option + ": \"" + text + "\" is not a positive number");
     return value;
   };
   int frames = 60 * number("--seconds", seconds, 30);
-  TAudioOptions options;
+  AudioOptions options;
   options.headless = true;
   options.outPath = args[1];
-  TAudioSystem audio(options);
-  if (!audio.PlayMusicFile(args[0])) throw EVeskanError(args[0] + ": cannot be played");
+  AudioSystem audio(options);
+  if (!audio.PlayMusicFile(args[0])) throw GameError(args[0] + ": cannot be played");
   audio.SetMusicVolume(100);
   audio.SetMusicBalance(50);
   audio.SetMusicTempo(number("--tempo", tempo, 100));

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "ToolCommand.h"
-#include "data/DataFile.h"
+#include "base/DataFile.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/PngWriter.h"
-#include "graphics/VireonBmp.h"
-#include "graphics/VireonXyz.h"
-#include "shell/Errors.h"
-#include "shell/Log.h"
+#include "graphics/BmpImage.h"
+#include "graphics/XyzImage.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 
 namespace veskan::tool {
 namespace {
@@ -31,13 +31,13 @@ int RunImage(const std::vector<std::string>& argsIn) {
   bool strict = TakeFlag(args, "--strict");
   RejectUnknownOptions(args);
   if (args.size() != 1 || out.empty())
-    throw EUsageError("usage: veskan-tool image FILE -o OUT.png [--strict]");
+    throw UsageError("usage: veskan-tool image FILE -o OUT.png [--strict]");
   const std::string& in = args[0];
-  TVireonBitmap bitmap;
+  DecodedImage bitmap;
   std::string head;
   try {
     head = ReadWholeFile(in, kOtherFileLimit, "image").substr(0, 8);
-  } catch (const EReadError& e) {
+  } catch (const ReadError& e) {
     std::fprintf(stderr, "veskan-tool image: %s\n", e.what());
     return 1;
   }
@@ -48,13 +48,13 @@ int RunImage(const std::vector<std::string>& argsIn) {
   }
   try {
     LoadImageFile(bitmap, in, strict);
-  } catch (const EVeskanError& e) {
+  } catch (const GameError& e) {
     std::fprintf(stderr, "veskan-tool image: %s: %s\n", in.c_str(), e.what());
     return 1;
   }
   std::string ext = LowerExtension(out);
-  std::string bytes = ext == "xyz"   ? TVireonXyz::WriteXyz(bitmap)
-                      : ext == "bmp" ? TVireonBmp::WriteBmp(bitmap)
+  std::string bytes = ext == "xyz"   ? XyzImage::WriteXyz(bitmap)
+                      : ext == "bmp" ? BmpImage::WriteBmp(bitmap)
                                      : EncodePng(bitmap);
   std::ofstream file(out, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), std::streamsize(bytes.size()));

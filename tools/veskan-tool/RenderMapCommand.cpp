@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "ToolCommand.h"
-#include "data/DataFile.h"
-#include "data/LD_Database.h"
-#include "data/LD_Map.h"
-#include "graphics/GR_CharSet.h"
-#include "graphics/GR_ChipSet.h"
-#include "graphics/LGD_Panorama.h"
+#include "base/DataFile.h"
+#include "data/Database.h"
+#include "data/MapRecord.h"
+#include "graphics/CharSetGraphic.h"
+#include "graphics/ChipSetGraphic.h"
+#include "graphics/Panorama.h"
 #include "graphics/PngWriter.h"
-#include "graphics/VireonBoard.h"
-#include "map/LGD_Map.h"
-#include "map/LGD_Party.h"
+#include "graphics/ScreenBoard.h"
+#include "map/GameMap.h"
+#include "map/PartyCharacter.h"
 #include "map/MapRender.h"
-#include "shell/CodePageDetect.h"
-#include "shell/Errors.h"
-#include "shell/Random.h"
-#include "shell/ResourceLocator.h"
+#include "data/CodePageDetect.h"
+#include "base/Errors.h"
+#include "base/Random.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan::tool {
 namespace {
@@ -34,14 +34,14 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
   const std::string seedText = TakeOption(args, "--seed");
   RejectUnknownOptions(args);
   if (args.size() != 2 || out.empty())
-    throw EUsageError(
+    throw UsageError(
         "usage: veskan-tool render-map GAME_DIR MAP_ID -o OUT.png [--package DIR] [--encoding NAME] [--seed N]");
   uint32_t seed = 0;
   if (!seedText.empty()) {
     try {
       seed = static_cast<uint32_t>(std::stoul(seedText));
     } catch (const std::exception&) {
-      throw EUsageError("render-map: --seed must be a number, got \"" + seedText + "\"");
+      throw UsageError("render-map: --seed must be a number, got \"" + seedText + "\"");
     }
   }
   const std::string folder = IncludeTrailingPathDelimiter(args[0]);
@@ -49,25 +49,25 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
   try {
     mapId = std::stoi(args[1]);
   } catch (const std::exception&) {
-    throw EUsageError("render-map: MAP_ID must be a number, got \"" + args[1] + "\"");
+    throw UsageError("render-map: MAP_ID must be a number, got \"" + args[1] + "\"");
   }
   try {
-    TResourceLocator plain(folder, {});
+    ResourceLocator plain(folder, {});
     const std::string databasePath =
         plain.FindGameFile(kDatabaseFileName).value_or(folder + kDatabaseFileName);
-    TLcfDatabaseFile database;
+    Database database;
     database.Parse(ReadWholeFile(databasePath), databasePath);
-    TResourceLocator locator(folder, ResolvePackageFolder(package, folder),
+    ResourceLocator locator(folder, ResolvePackageFolder(package, folder),
                              ResolveCodePage(encoding, CollectTextStrings(database)));
-    TLcfMap unit;
-    TLcfChipSetGraphic chipSet;
+    MapRecord unit;
+    ChipSetGraphic chipSet;
     chipSet.SetLocator(&locator);
-    TLcfgPanorama panorama;
+    Panorama panorama;
     panorama.SetLocator(&locator);
-    TLcfgMap map(unit, chipSet, panorama);
+    GameMap map(unit, chipSet, panorama);
     // A map marked for the generator is laid out from this seed.
-    TRandom random(seed);
-    TFieldCharacters characters(map, random);
+    Random random(seed);
+    FieldCharacters characters(map, random);
     characters.Data = &database;
     characters.CharSets()->SetLocator(&locator);
     characters.CharSets()->Transparent = true;
@@ -77,13 +77,13 @@ int RunRenderMap(const std::vector<std::string>& argsIn) {
     unit.LoadFromFile(path.empty() ? folder + MapFileName(mapId) : path);
     unit.SetId(mapId);
     map.EnterLoadedMap();
-    TVireonBoard board;
+    ScreenBoard board;
     RenderWholeMap(map, board, 0);
     RenderMapEvents(map, board);
     WriteBoardPngFile(out, board);
     std::printf("map %d: %d x %d tiles -> %s\n", mapId, map.Width(), map.Height(), out.c_str());
     return 0;
-  } catch (const EUsageError&) {
+  } catch (const UsageError&) {
     throw;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "veskan-tool render-map: %s\n", e.what());

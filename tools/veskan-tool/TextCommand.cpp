@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "ToolCommand.h"
-#include "data/TextCodec.h"
-#include "graphics/GR_System.h"
+#include "base/TextCodec.h"
+#include "graphics/SystemGraphic.h"
 #include "graphics/PngWriter.h"
-#include "graphics/VireonBoard.h"
+#include "graphics/ScreenBoard.h"
 #include "platform/FontRasterizer.h"
-#include "shell/Errors.h"
-#include "shell/ResourceLocator.h"
+#include "base/Errors.h"
+#include "data/ResourceLocator.h"
 
 namespace veskan::tool {
 namespace {
@@ -28,16 +28,16 @@ int RunText(const std::vector<std::string>& argsIn) {
   const bool mincho = TakeFlag(args, "--mincho");
   RejectUnknownOptions(args);
   if (out.empty() || args.empty() || args.size() > 13)
-    throw EUsageError(
+    throw UsageError(
         "usage: veskan-tool text -o OUT.png [--game DIR] [--skin NAME] [--mincho] [--encoding CP] LINE... "
         "(1 to 13 lines)");
   const std::string codePage = encoding.empty() ? "CP932" : NormalizeCodePageName(encoding);
-  std::unique_ptr<TResourceLocator> locator;
-  if (!game.empty()) locator = std::make_unique<TResourceLocator>(game, std::filesystem::path{}, codePage);
+  std::unique_ptr<ResourceLocator> locator;
+  if (!game.empty()) locator = std::make_unique<ResourceLocator>(game, std::filesystem::path{}, codePage);
   std::unique_ptr<platform::FontRasterizer> fonts = platform::FontRasterizer::Create();
-  TLcfSystemGraphic skin(fonts.get(), locator.get(), codePage);
+  SystemGraphic skin(fonts.get(), locator.get(), codePage);
   if (!skinName.empty()) {
-    TTextCodec codec(codePage);
+    TextCodec codec(codePage);
     std::string raw;
     if (!codec.FromUtf8(skinName, raw)) raw = skinName;
     skin.Load(raw, {}, {});
@@ -45,7 +45,7 @@ int RunText(const std::vector<std::string>& argsIn) {
   skin.SetFont(mincho);
 
   // Lines are typed in UTF-8 and shown as the game's bytes would be.
-  TTextCodec codec(codePage);
+  TextCodec codec(codePage);
   std::vector<std::string> lines;
   int widest = 0;
   for (const std::string& line : args) {
@@ -60,13 +60,13 @@ int RunText(const std::vector<std::string>& argsIn) {
   }
   const int width = std::clamp(widest + 22, 32, 320);
   const int height = 16 * static_cast<int>(lines.size()) + 16;
-  TVireonSheet window(width, height);
+  Sheet window(width, height);
   window.Transparent = true;
   skin.ApplyPalette(window);
   skin.DrawWindow(window, 0, 0, width, height);
   for (size_t i = 0; i < lines.size(); ++i)
     skin.DrawText(window, 8, 8 + 16 * static_cast<int>(i), lines[i], 0);
-  TVireonBoard board(320, 240);
+  ScreenBoard board(320, 240);
   board.FillRect({0, 0, 320, 240}, skin.BackgroundColor());
   board.Draw((320 - width) / 2, (240 - height) / 2, window.GetBounds(), window);
   WriteBoardPngFile(out, board);

@@ -25,7 +25,7 @@ std::vector<ToolCommandEntry>& ToolCommands();
 std::string TakeOption(std::vector<std::string>& args, const std::string& flag);
 bool TakeFlag(std::vector<std::string>& args, const std::string& flag);
 // Called once a command has taken its options: anything left that starts with '-' is unknown
-// (EUsageError); a "--" is dropped, so that a positional argument may start with '-'.
+// (UsageError); a "--" is dropped, so that a positional argument may start with '-'.
 void RejectUnknownOptions(std::vector<std::string>& args);
 
 }  // namespace veskan::tool

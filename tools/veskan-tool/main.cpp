@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ToolCommand.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace veskan::tool {
 
@@ -22,7 +22,7 @@ std::string TakeOption(std::vector<std::string>& args, const std::string& flag) 
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--") break;
     if (args[i] == flag) {
-      if (i + 1 == args.size()) throw EUsageError("option " + flag + " needs a value");
+      if (i + 1 == args.size()) throw UsageError("option " + flag + " needs a value");
       std::string value = args[i + 1];
       args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
       return value;
@@ -49,7 +49,7 @@ void RejectUnknownOptions(std::vector<std::string>& args) {
       return;
     }
     // "-" alone names standard output or input, not an option.
-    if (args[i].size() > 1 && args[i][0] == '-') throw EUsageError("unknown option " + args[i]);
+    if (args[i].size() > 1 && args[i][0] == '-') throw UsageError("unknown option " + args[i]);
   }
 }
 
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     }
     try {
       return c.run(rest);
-    } catch (const veskan::EUsageError& e) {
+    } catch (const veskan::UsageError& e) {
       const std::string message = e.what();
       if (message.rfind("usage:", 0) != 0) std::fprintf(stderr, "veskan-tool %s: %s\n", c.name.c_str(), e.what());
       PrintCommandUsage(stderr, c);

@@ -16,9 +16,9 @@ namespace {
 
 // The sound libraries below SDL print their own lines to stderr when no device exists; the
 // player says it once in its own words instead.
-class TQuietStderr {
+class QuietStderr {
  public:
-  TQuietStderr() {
+  QuietStderr() {
     std::fflush(stderr);
     saved_ = ::dup(2);
     const int null = ::open("/dev/null", O_WRONLY);
@@ -27,14 +27,14 @@ class TQuietStderr {
       ::close(null);
     }
   }
-  ~TQuietStderr() {
+  ~QuietStderr() {
     if (saved_ < 0) return;
     std::fflush(stderr);
     ::dup2(saved_, 2);
     ::close(saved_);
   }
-  TQuietStderr(const TQuietStderr&) = delete;
-  TQuietStderr& operator=(const TQuietStderr&) = delete;
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
 
  private:
   int saved_ = -1;
@@ -43,7 +43,7 @@ class TQuietStderr {
 class SdlAudioDevice final : public AudioDevice {
  public:
   explicit SdlAudioDevice(AudioRenderFn render) : render_(std::move(render)) {
-    TQuietStderr quiet;
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
       throw std::runtime_error(std::string("no sound device could be opened (") + SDL_GetError() + ")");
     SDL_AudioSpec want{};

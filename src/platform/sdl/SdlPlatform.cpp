@@ -7,7 +7,7 @@
 
 #include "platform/Platform.h"
 #include "platform/sdl/SdlX11.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace veskan::platform {
 namespace {

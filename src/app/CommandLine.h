@@ -1,0 +1,58 @@
+#pragma once
+// The player's command line: the editor's positional words and our own options.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veskan {
+
+struct ScreenshotRequest {
+  uint64_t Frame = 0;
+  std::string Path;
+};
+
+struct SaveRequest {
+  uint64_t Frame = 0;
+  int Slot = 0;
+};
+
+struct PlayerOptions {
+  // The editor's positional words, as given (a missing word is the empty string).
+  std::vector<std::string> Positional;
+  std::string GameDir;        // empty: the current folder if it holds a game, else the demo
+  std::string PackageDir;
+  std::string Encoding;
+  bool Headless = false;
+  std::optional<uint64_t> Frames;
+  std::optional<uint32_t> Seed;
+  std::string InputFile;
+  std::optional<uint32_t> RandomInputSeed;
+  std::string RecordInputFile;
+  std::vector<ScreenshotRequest> Screenshots;
+  std::string FrameHashesFile;
+  std::string DumpStateFile;
+  std::string AudioLogFile;
+  std::string TraceEvents;
+  std::string AudioOutFile;
+  std::optional<bool> Window;  // --window / --fullscreen; unset: the editor's words decide
+  std::optional<int> Zoom;
+  bool Stats = false;
+  std::string FrameTimesFile;
+  bool Strict = false;
+  std::optional<int> StartMap;
+  // Fights this troop as a battle test and ends.
+  std::optional<int> BattleTroop;
+  std::optional<std::pair<int, int>> StartPos;
+  std::optional<int> LoadSlot;        // --load-slot: start from this save, past the title
+  std::vector<SaveRequest> SaveAt;   // --save-at FRAME:SLOT
+  bool ShowHelp = false;
+  bool ShowVersion = false;
+  const std::string& Word(size_t i) const;
+};
+
+// Throws UsageError with one clear line for an unknown option or a bad value.
+PlayerOptions ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace veskan

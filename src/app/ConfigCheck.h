@@ -1,0 +1,19 @@
+#pragma once
+// Warnings about config.ini that do not stop the player: a key or section it does not know (a
+// typo would otherwise be ignored without a word), a key given twice, and a keyboard key bound
+// to two inputs. Each names the file and line.
+#include <string>
+#include <vector>
+
+#include "input/MultiInput.h"
+
+namespace veskan {
+
+namespace platform { class IniFile; }
+struct DisplayKeys;
+
+// The warnings, one line each ("FILE:LINE: ..."), in the file's order.
+std::vector<std::string> ConfigWarnings(const platform::IniFile& config, const std::string& fileName,
+                                        const MultiInput::KeyMap& keys, const DisplayKeys& displayKeys);
+
+}  // namespace veskan

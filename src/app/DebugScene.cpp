@@ -1,0 +1,301 @@
+#include "app/DebugScene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "game/SystemState.h"
+#include "game/BattleEnv.h"
+#include "data/Database.h"
+#include "graphics/SystemGraphic.h"
+#include "graphics/Display.h"
+#include "input/MultiInput.h"
+#include "script/Interpreter.h"
+#include "game/GameContext.h"
+
+namespace veskan {
+namespace {
+
+// The half-width space of game text.
+constexpr char kSpace = '\x01';
+constexpr int32_t kLimit = 9999999;
+
+enum : int { sndCursor = 0, sndDecision = 1, sndCancel = 2 };
+
+}  // namespace
+
+// --- Block window
+
+void DebugListWindow::Refresh() {
+  Window::Refresh();
+  if (!IsVisible()) return;
+  const int32_t page = position_.Block() / 10;
+  for (int i = 0; i < 10; ++i) {
+    const int64_t block = int64_t{page} * 10 + i;
+    char range[32];
+    std::snprintf(range, sizeof range, "%.4lld-%.4lld", static_cast<long long>(block * 10 + 1),
+                  static_cast<long long>(block * 10 + 10));
+    std::string row(position_.DebugMode == 0 ? "S" : "V");
+    row += kSpace;
+    row += '[';
+    row += kSpace;
+    row += range;
+    row += kSpace;
+    row += ']';
+    DrawText(8, 16 * i + 8, true, 0, row);
+  }
+}
+
+// --- Entry window
+
+void DebugEntryWindow::Refresh() {
+  Window::Refresh();
+  if (!IsVisible()) return;
+  const Database* db = Context().Database;
+  const SystemState& system = *Context().System;
+  const bool switches = position_.DebugMode == 0;
+  const int64_t count =
+      db ? static_cast<int64_t>(switches ? db->Switches.Count() : db->Variables.Count()) : 0;
+  for (int i = 0; i < 10; ++i) {
+    const int64_t n = int64_t{position_.Block()} * 10 + i + 1;
+    if (n > count) continue;
+    const int32_t id = static_cast<int32_t>(n);
+    const std::string name = switches ? db->Switches.FindById(id) ? db->Switches.FindById(id)->Name : ""
+                             : db->Variables.FindById(id) ? db->Variables.FindById(id)->Name
+                                                          : "";
+    char head[16];
+    std::snprintf(head, sizeof head, "%.4d:", id);
+    DrawText(8, 16 * i + 8, true, 0, head + name);
+    if (switches) {
+      const std::string off = std::string("[") + kSpace + "OFF" + kSpace + "]";
+      DrawText(180, 16 * i + 8, true, 0, system.GetSwitch(id) ? "[ ON ]" : off);
+    } else {
+      char value[16];
+      std::snprintf(value, sizeof value, "%8d", system.GetVariable(id));
+      DrawText(168, 16 * i + 8, true, 0, value);
+    }
+  }
+}
+
+// --- Value window
+
+void DebugValueWindow::Text(char out[9]) const {
+  const int32_t v = std::clamp(EditValue, -kLimit, kLimit);
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%.7d", v < 0 ? '-' : '+', std::abs(v));
+  std::copy(text, text + 9, out);
+}
+
+void DebugValueWindow::Refresh() { Window::Refresh(); }
+
+void DebugValueWindow::Update() {
+  Window::Update();
+  if (!IsVisible()) return;
+  const MultiInput& input = *Context().Input;
+  const bool down = input.IsRepeated(liDown), up = input.IsRepeated(liUp);
+  if (!down && !up) return;
+  char text[9];
+  Text(text);
+  if (CursorIndex == 0) {
+    // Both keys in one frame negate twice.
+    if (down) EditValue = -EditValue;
+    if (up) EditValue = -EditValue;
+  } else if (CursorIndex >= 1 && CursorIndex <= 7) {
+    char& digit = text[CursorIndex];
+    const int d = digit - '0';
+    if (down) digit = static_cast<char>('0' + (d + 9) % 10);
+    if (up) digit = static_cast<char>('0' + (d + 1) % 10);
+    const int32_t magnitude = std::atoi(text + 1);
+    EditValue = text[0] == '-' ? -magnitude : magnitude;
+  }
+  System().PlaySystemSound(sndCursor);
+}
+
+void DebugValueWindow::Draw(ScreenBoard& board) {
+  if (!IsVisible()) return;
+  DrawCursorItem(CursorIndex, CursorVisible);
+  char text[9];
+  Text(text);
+  for (int i = 0; i < 8; ++i) DrawText(TextX + 12 * i, 8, true, 0, std::string(1, text[i]));
+  Window::Draw(board);
+}
+
+// --- The scene
+
+DebugScene::DebugScene(GameContext& context)
+    : Scene(context),
+      BlockWindow(context, position_),
+      EntryWindow(context, position_),
+      ValueWindow(context) {}
+
+int32_t DebugScene::SwitchCount() const {
+  return Context().Database ? static_cast<int32_t>(Context().Database->Switches.Count()) : 0;
+}
+
+int32_t DebugScene::VariableCount() const {
+  return Context().Database ? static_cast<int32_t>(Context().Database->Variables.Count()) : 0;
+}
+
+int32_t DebugScene::SelectedId() const {
+  return static_cast<int32_t>(int64_t{const_cast<DebugPosition&>(position_).Block()} * 10 +
+                              EntryWindow.CursorIndex + 1);
+}
+
+void DebugScene::Reset() {
+  Scene::Reset();
+  IsSetUp = false;
+  BlockWindow.Hide();
+  EntryWindow.Hide();
+  ValueWindow.Hide();
+}
+
+void DebugScene::Setup() {
+  IsSetUp = true;
+  BlockWindow.Setup(0, 32, false, 176, 96);
+  BlockWindow.ItemCount = 10;
+  BlockWindow.SetCursorActive(true);
+  BlockWindow.SetCursor(position_.Block() % 10);
+  BlockWindow.Refresh();
+  EntryWindow.Setup(96, 32, false, 176, 224);
+  EntryWindow.ItemCount = 10;
+  EntryWindow.SetCursor(position_.EntryCursor);
+  EntryWindow.Refresh();
+}
+
+void DebugScene::Update() {
+  if (!IsSetUp) Setup();
+  BlockWindow.Update();
+  EntryWindow.Update();
+  ValueWindow.Update();
+  if (ValueWindow.IsVisible() && ValueWindow.CursorActive)
+    UpdateValue();
+  else if (EntryWindow.CursorActive)
+    UpdateEntries();
+  else if (BlockWindow.CursorActive)
+    UpdateBlocks();
+}
+
+void DebugScene::TurnPage(bool forward) {
+  SystemState& system = *Context().System;
+  system.PlaySystemSound(sndCursor);
+  const int32_t row = BlockWindow.CursorIndex;
+  // The last page of each list; with no ids at all there is still one page.
+  const int32_t lastSwitchPage = (SwitchCount() - 1) / 100, lastVariablePage = (VariableCount() - 1) / 100;
+  const bool switches = position_.DebugMode == 0;
+  const int32_t lastPage = switches ? lastSwitchPage : lastVariablePage;
+  const int32_t otherLastPage = switches ? lastVariablePage : lastSwitchPage;
+  int32_t& block = position_.Block();
+  if (forward) {
+    if (block / 10 < lastPage) {
+      block += 10;
+    } else {
+      position_.DebugMode = switches ? 1 : 0;
+      position_.Block() = row;
+    }
+  } else {
+    if (block / 10 > 0) {
+      block -= 10;
+    } else {
+      position_.DebugMode = switches ? 1 : 0;
+      position_.Block() = otherLastPage * 10 + row;
+    }
+  }
+  BlockWindow.Refresh();
+  EntryWindow.Refresh();
+  BlockWindow.SetCursorActive(true);
+}
+
+void DebugScene::UpdateBlocks() {
+  const MultiInput& input = *Context().Input;
+  SystemState& system = *Context().System;
+  int32_t& block = position_.Block();
+  const int32_t chosen = block / 10 * 10 + BlockWindow.CursorIndex;
+  if (chosen != block) {
+    block = chosen;
+    EntryWindow.Refresh();
+  }
+  if (input.IsRepeated(liRight)) {
+    TurnPage(true);
+  } else if (input.IsRepeated(liLeft)) {
+    TurnPage(false);
+  } else if (input.IsPressed(liDecision)) {
+    system.PlaySystemSound(sndDecision);
+    BlockWindow.SetCursorActive(false);
+    EntryWindow.SetCursorActive(true);
+  } else if (input.IsPressed(liCancel)) {
+    system.PlaySystemSound(sndCancel);
+    Leave();
+  }
+}
+
+void DebugScene::UpdateEntries() {
+  const MultiInput& input = *Context().Input;
+  SystemState& system = *Context().System;
+  const int32_t n = SelectedId();
+  if (input.IsPressed(liDecision)) {
+    if (position_.DebugMode == 0 && n <= SwitchCount()) {
+      system.PlaySystemSound(sndDecision);
+      system.SetSwitch(n, !system.GetSwitch(n));
+      EntryWindow.Refresh();
+      EntryWindow.SetCursorActive(true);
+    } else if (position_.DebugMode == 1 && n <= VariableCount()) {
+      system.PlaySystemSound(sndDecision);
+      EntryWindow.SetCursorActive(false);
+      // A value from outside the editor's range (a script, a save) is shown as the nearest it can hold.
+      ValueWindow.EditValue = std::clamp(system.GetVariable(n), -kLimit, kLimit);
+      ValueWindow.Setup(120, 104, false, 32, 110);
+      ValueWindow.Columns = 8;
+      ValueWindow.ItemCount = 8;
+      ValueWindow.CursorWidth = 6;
+      ValueWindow.ColumnWidth = 12;
+      ValueWindow.CursorIndex = 7;
+      ValueWindow.SetCursorActive(true);
+      ValueWindow.Refresh();
+    }
+  } else if (input.IsPressed(liCancel)) {
+    system.PlaySystemSound(sndCancel);
+    BlockWindow.SetCursorActive(true);
+    EntryWindow.SetCursorActive(false);
+    EntryWindow.SetCursorVisible(false);
+  }
+}
+
+void DebugScene::UpdateValue() {
+  const MultiInput& input = *Context().Input;
+  SystemState& system = *Context().System;
+  if (input.IsPressed(liDecision)) {
+    system.PlaySystemSound(sndDecision);
+    ValueWindow.Hide();
+    system.SetVariable(
+        static_cast<int32_t>(int64_t{position_.VariableBlock} * 10 + EntryWindow.CursorIndex + 1),
+        ValueWindow.EditValue);
+    EntryWindow.Refresh();
+    EntryWindow.SetCursorActive(true);
+  } else if (input.IsPressed(liCancel)) {
+    system.PlaySystemSound(sndCancel);
+    ValueWindow.Hide();
+    EntryWindow.SetCursorActive(true);
+  }
+}
+
+void DebugScene::Leave() {
+  position_.EntryCursor = EntryWindow.CursorIndex;
+  Reset();
+  GameContext& c = Context();
+  const bool inBattle = c.BattleEnv && !c.BattleEnv->Troop.empty();
+  c.System->CurrentScene = inBattle ? scBattle : scField;
+  // Changed switches and variables take effect on the map at once.
+  if (c.Interpreter) c.Interpreter->RefreshPages();
+}
+
+void DebugScene::Draw() {
+  if (!IsSetUp) return;
+  ScreenBoard& board = Context().Display->ScreenBoard;
+  board.FillRect({0, 0, 320, 240}, Context().System->SystemGraphic().BackgroundColor());
+  BlockWindow.Draw(board);
+  EntryWindow.Draw(board);
+  ValueWindow.Draw(board);
+}
+
+}  // namespace veskan

@@ -1,0 +1,112 @@
+#include "app/StateDump.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "game/SystemState.h"
+#include "base/Errors.h"
+#include "game/GameContext.h"
+#include "app/BattleStateDump.h"
+#include "app/MapStateDump.h"
+#include "app/PartyStateDump.h"
+#include "app/ScreenStateDump.h"
+#include "app/ScriptStateDump.h"
+#include "app/SystemStateDump.h"
+#include "ui/MessageStateDump.h"
+
+namespace veskan {
+
+void JsonWriter::Separate() {
+  if (needComma_) text_ += ",";
+  needComma_ = true;
+}
+
+void JsonWriter::Key(const std::string& key) {
+  String(key);
+  text_ += ":";
+  needComma_ = false;
+}
+
+void JsonWriter::Int(int64_t v) {
+  Separate();
+  text_ += std::to_string(v);
+}
+
+void JsonWriter::Null() {
+  Separate();
+  text_ += "null";
+}
+
+void JsonWriter::Bool(bool v) {
+  Separate();
+  text_ += v ? "true" : "false";
+}
+
+void JsonWriter::String(const std::string& s) {
+  Separate();
+  text_ += '"';
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      text_ += '\\';
+      text_ += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\u%04x", c);
+      text_ += esc;
+    } else {
+      text_ += static_cast<char>(c);
+    }
+  }
+  text_ += '"';
+}
+
+void JsonWriter::BeginObject() {
+  Separate();
+  text_ += "{";
+  needComma_ = false;
+}
+
+void JsonWriter::EndObject() {
+  text_ += "}";
+  needComma_ = true;
+}
+
+void JsonWriter::BeginArray() {
+  Separate();
+  text_ += "[";
+  needComma_ = false;
+}
+
+void JsonWriter::EndArray() {
+  text_ += "]";
+  needComma_ = true;
+}
+
+std::string DumpState(const GameContext& context, uint64_t frame) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("frame");
+  json.Int(static_cast<int64_t>(frame));
+  json.Key("scene");
+  json.Int(context.System ? context.System->CurrentScene : -1);
+  json.Key("frame_count");
+  json.Int(context.System ? context.System->FrameCount : 0);
+  if (context.System) DumpSystemState(*context.System, json);
+  if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
+  AddMapState(json, context);
+  if (context.Screen) DumpScreenState(*context.Screen, json);
+  if (context.Pictures) DumpPictures(*context.Pictures, context.Codec, json);
+  AddInterpreterState(json, context);
+  DumpBattleState(context, json);
+  AddMessageState(json, context);
+  json.EndObject();
+  return json.Text() + "\n";
+}
+
+void WriteStateFile(const GameContext& context, uint64_t frame, const std::string& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << DumpState(context, frame);
+  if (!out) throw GameError(path + ": cannot write the state dump");
+}
+
+}  // namespace veskan

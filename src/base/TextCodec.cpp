@@ -1,0 +1,106 @@
+#include "base/TextCodec.h"
+
+#include "base/CodePageScore.h"
+
+#include <errno.h>
+#include <iconv.h>
+
+#include <stdexcept>
+
+namespace veskan {
+namespace {
+
+// One conversion; false when some input did not convert. Invalid bytes are replaced and skipped.
+bool Convert(const std::string& to, const std::string& from, std::string_view in, std::string& out,
+             std::string_view replacement) {
+  iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("unknown code page " + from + " / " + to);
+  bool clean = true;
+  out.clear();
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  char buffer[1024];
+  while (srcLeft > 0) {
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buffer, sizeof buffer - dstLeft);
+    if (r == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      clean = false;
+      out.append(replacement);
+      ++src;  // EILSEQ or a cut-off EINVAL: skip one byte and go on
+      --srcLeft;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  iconv_close(cd);
+  return clean;
+}
+
+}  // namespace
+
+TextCodec::TextCodec(std::string codePage) : codePage_(std::move(codePage)) {}
+
+std::string TextCodec::ToUtf8(std::string_view raw, bool* ok) const {
+  bool ascii = true;
+  for (unsigned char c : raw) ascii = ascii && c < 0x80;
+  if (ascii) {
+    if (ok) *ok = true;
+    return std::string(raw);
+  }
+  std::string out;
+  bool clean = Convert("UTF-8", codePage_, raw, out, "\xEF\xBF\xBD");
+  if (ok) *ok = clean;
+  return out;
+}
+
+bool TextCodec::FromUtf8(std::string_view utf8, std::string& out) const {
+  return Convert(codePage_, "UTF-8", utf8, out, "?");
+}
+
+bool TextCodec::DecodesAll(const std::vector<std::string>& raws) const {
+  for (const std::string& s : raws) {
+    bool ok = true;
+    ToUtf8(s, &ok);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+const std::vector<std::string>& TextCodec::CandidateCodePages() { return ScoredCodePages(); }
+
+std::string TextCodec::Detect(const std::vector<std::string>& raws) { return ScoreCodePages(raws).front().CodePage; }
+
+char32_t NextUtf8(std::string_view s, size_t& pos) {
+  unsigned char c = static_cast<unsigned char>(s[pos++]);
+  if (c < 0x80) return c;
+  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+  if (extra < 0) return 0xFFFD;
+  char32_t v = c & (0x3F >> extra);
+  for (int i = 0; i < extra; ++i) {
+    if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80) return 0xFFFD;
+    v = (v << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
+  }
+  return v;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace veskan

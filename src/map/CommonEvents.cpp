@@ -1,0 +1,75 @@
+#include "map/CommonEvents.h"
+
+#include <string>
+
+#include "game/SystemState.h"
+#include "data/Database.h"
+#include "data/EventRecord.h"
+#include "script/Interpreter.h"
+#include "game/GameContext.h"
+
+namespace veskan {
+
+CommonEvent::CommonEvent() = default;
+CommonEvent::~CommonEvent() = default;
+
+void CommonEvent::Attach(GameContext& game) {
+  interpreter_ = std::make_unique<ParallelInterpreter>(game);
+  interpreter_->TraceName = "common:" + std::to_string(Id);
+}
+
+void CommonEvent::Reset() {
+  if (interpreter_) interpreter_->Reset();
+}
+
+void CommonEvent::BindChunk(uint32_t id, CatalogVarData& d, bool /*reading*/) {
+  if (id == 1 && interpreter_) d.Record("interpreter", *interpreter_);
+}
+
+std::unique_ptr<CatalogItem> CommonEvents::CreateWithId(int32_t id) const {
+  auto item = std::make_unique<CommonEvent>();
+  item->SetId(id);
+  item->Attach(game_);
+  item->Reset();
+  return item;
+}
+
+void CommonEvents::Reset() {
+  ResetToCount(game_.Database ? static_cast<int32_t>(game_.Database->CommonEvents.Count()) : 0);
+}
+
+const CommonEventRecord* CommonEvents::Record(int32_t id) const {
+  return game_.Database ? game_.Database->CommonEvents.FindById(id) : nullptr;
+}
+
+bool CommonEvents::ConditionHolds(const CommonEventRecord& record) const {
+  return !record.SwitchFlag || (game_.System && game_.System->GetSwitch(record.SwitchId));
+}
+
+void CommonEvents::ParallelSteps() {
+  // A common event may change the database's common events no more than any other command
+  // can; the count is read each time so a reset in between is harmless.
+  for (size_t i = 0; i < Count(); ++i) ParallelStep(*ItemAt(static_cast<int64_t>(i)));
+}
+
+void CommonEvents::ParallelStep(CommonEvent& item) {
+  const CommonEventRecord* record = Record(item.Id);
+  if (!record || !ConditionHolds(*record) || record->Trigger != CommonEventRecord::kTriggerParallel) return;
+  ParallelInterpreter& interpreter = item.Interpreter();
+  if (!interpreter.IsRunning()) interpreter.StartList(0, record->Commands);
+  interpreter.RunParallelFrame();
+}
+
+bool CommonEvents::AutorunReady(const CommonEventRecord& record) const {
+  return ConditionHolds(record) && record.Trigger == CommonEventRecord::kTriggerAutorun &&
+         record.Commands.Count() > 1;
+}
+
+const EventCommandList* CommonEvents::ReadyAutorun() const {
+  if (!game_.Database) return nullptr;
+  for (const CommonEventRecord& record : game_.Database->CommonEvents)
+    if (AutorunReady(record)) return &record.Commands;
+  return nullptr;
+}
+
+}  // namespace veskan

@@ -1,0 +1,77 @@
+#pragma once
+// The save screen: fifteen slots, three in view, each with the leader's name, level and HP and
+// the faces of up to four members. It saves the running game into a slot or loads one.
+#include <array>
+#include <memory>
+
+#include "graphics/Sheet.h"
+#include "save/SaveFile.h"
+#include "game/Scene.h"
+#include "window/Window.h"
+
+namespace veskan {
+
+class SaveSlotWindow : public Window {
+ public:
+  SaveSlotWindow(GameContext& context, int slot);
+
+  // Reads the slot's header and draws what the list shows of it.
+  void SetupSlot(bool saveMode);
+  bool HasGame() const { return TimeStamp > 0; }
+  void Draw(ScreenBoard& board) override;
+  void Hide() override;
+
+  const int Slot;
+  double TimeStamp = 0;
+  std::array<Sheet, SaveHeader::kFaces> Faces;
+
+ private:
+  void LoadFace(Sheet& sheet, const std::string& name, int32_t index);
+};
+
+class SaveScene : public Scene {
+ public:
+  static constexpr int kSlotHeight = 64;
+  static constexpr int kListTop = 40;
+  static constexpr int kScrollStep = 8;
+  static constexpr int kLastTopSlot = kSaveSlotCount - 2;
+
+  explicit SaveScene(GameContext& context);
+
+  void Reset() override;
+  void Update() override;
+  void Draw() override;
+
+  // Callers set the mode before switching to the scene.
+  void SetMode(bool saveMode, bool returnToMenu);
+
+  veskan::HelpWindow HelpWindow;
+  std::array<std::unique_ptr<SaveSlotWindow>, kSaveSlotCount> SlotWindows;
+  bool IsSetUp = false;
+  bool SaveMode = false;
+  // Set by the main menu: saving or cancelling goes back to the menu instead of the map.
+  bool ReturnToMenu = false;
+  int32_t SelectedSlot = 1;
+  int32_t TopSlot = 1;
+  int32_t ScrollOffset = 0;  // pixels of a running scroll, toward 0
+  int32_t BlinkCounter = 0;
+
+  SaveSlotWindow& SlotWindow(int slot) { return *SlotWindows[static_cast<size_t>(slot - 1)]; }
+
+ private:
+  void SetUp();
+  void MoveCursor(int delta);
+  void Decide();
+  void LoadSelectedSlot();
+  void Cancel();
+  void Leave();
+  void WaitFrames(int frames);
+};
+
+// The save screen in save mode, as the event command opens it: afterwards the map goes on.
+// With `returnToMenu` (the main menu's save command) it goes back to the menu instead.
+void OpenSaveScreen(GameContext& game, bool returnToMenu = false);
+// The save screen in load mode, as the title's continue opens it.
+void OpenLoadScreen(GameContext& game);
+
+}  // namespace veskan

@@ -1,0 +1,554 @@
+#include "script/Interpreter.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "game/SystemState.h"
+#include "game/Party.h"
+#include "data/EventRecord.h"
+#include "input/MultiInput.h"
+#include "map/FieldWorld.h"
+#include "map/CommonEvents.h"
+#include "map/MapEvent.h"
+#include "map/GameMap.h"
+#include "map/PartyCharacter.h"
+#include "map/Vehicle.h"
+#include "map/FieldScene.h"
+#include "script/EventCode.h"
+#include "script/MessageCommands.h"
+#include "script/ScriptMessagePort.h"
+#include "script/ScriptTrace.h"
+#include "base/Errors.h"
+#include "game/GameContext.h"
+
+namespace veskan {
+namespace {
+
+// Selector bytes past this depth are never needed: indents are clamped when lists are read.
+constexpr int32_t kMaxBranchSlots = static_cast<int32_t>(kMaxEventIndent) + 1;
+
+uint64_t NextFrameSerial() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
+[[noreturn]] void ThrowAssertion(int line) {
+  throw GameError("Assertion failure (Interpreter, line " + std::to_string(line) + ")");
+}
+
+}  // namespace
+
+// --- Frames
+
+InterpreterFrame::InterpreterFrame() : Serial(NextFrameSerial()) {}
+
+void InterpreterFrame::Reset() {
+  CommandSize = 0;
+  CommandData.clear();
+  Commands.Clear();
+  Pc = 0;
+  EventId = 0;
+  StartedByKey = false;
+  BranchSize = 0;
+  BranchResults.clear();
+}
+
+void InterpreterFrame::BindChunk(uint32_t id, CatalogVarData& d, bool /*reading*/) {
+  switch (id) {
+    case 1:
+      d.Integer("command_size", CommandSize);
+      break;
+    case 2:
+      d.Buffer("command_data", CommandData);
+      break;
+    case 11:
+      d.Integer("pc", Pc);
+      break;
+    case 12:
+      d.Integer("event_id", EventId);
+      break;
+    case 13:
+      d.Boolean("started_by_key", StartedByKey);
+      break;
+    case 21:
+      d.Integer("branch_size", BranchSize);
+      break;
+    case 22:
+      d.Buffer("branch_results", BranchResults);
+      break;
+    default:
+      break;
+  }
+}
+
+void InterpreterFrame::ReadFromStream(CatalogReader& in) {
+  CatalogItem::ReadFromStream(in);
+  Commands.Decode(std::string_view(reinterpret_cast<const char*>(CommandData.data()), CommandData.size()),
+                  "saved event frame");
+  // A damaged save must not point the frame outside its list or its selector bytes.
+  Pc = std::clamp<int32_t>(Pc, 0, static_cast<int32_t>(Commands.Count()));
+  BranchSize = std::clamp<int32_t>(BranchSize, 0, kMaxBranchSlots);
+  BranchResults.resize(static_cast<size_t>(BranchSize), 0);
+}
+
+void InterpreterFrame::WriteToStream(CatalogWriter& out) const {
+  auto& self = const_cast<InterpreterFrame&>(*this);
+  const std::string bytes = Commands.Encode();
+  self.CommandData.assign(bytes.begin(), bytes.end());
+  self.CommandSize = static_cast<int32_t>(bytes.size());
+  self.BranchSize = static_cast<int32_t>(BranchResults.size());
+  CatalogItem::WriteToStream(out);
+}
+
+void InterpreterFrame::EnsureBranchSlot(int32_t indent) {
+  const int32_t slot = std::clamp<int32_t>(indent, 0, kMaxBranchSlots - 1);
+  if (BranchSize < slot + 1) {
+    BranchSize = slot + 1;
+    BranchResults.resize(static_cast<size_t>(BranchSize), 0);
+  }
+}
+
+uint8_t& InterpreterFrame::Branch(int32_t indent) {
+  EnsureBranchSlot(indent);
+  return BranchResults[static_cast<size_t>(std::clamp<int32_t>(indent, 0, kMaxBranchSlots - 1))];
+}
+
+const EventCommand* InterpreterFrame::Current() const {
+  return Pc >= 0 && static_cast<size_t>(Pc) < Commands.Count() ? &Commands[static_cast<size_t>(Pc)] : nullptr;
+}
+
+InterpreterFrame& InterpreterStack::Push() { return Append(); }
+
+void InterpreterStack::Pop() {
+  if (items_.empty()) return;
+  if (holds_ > 0) retired_.push_back(std::move(items_.back()));
+  items_.pop_back();
+}
+
+void InterpreterStack::PopAll() {
+  while (!items_.empty()) Pop();
+}
+
+void InterpreterStack::Release() {
+  if (holds_ > 0 && --holds_ == 0) retired_.clear();
+}
+
+InterpreterFrame* InterpreterStack::FindSerial(uint64_t serial) const {
+  // The frame waiting for a result is nearly always the top one.
+  for (size_t i = items_.size(); i-- > 0;) {
+    auto* frame = static_cast<InterpreterFrame*>(items_[i].get());
+    if (frame->Serial == serial) return frame;
+  }
+  return nullptr;
+}
+
+// --- The base interpreter
+
+void Interpreter::Reset() {
+  Frames.PopAll();
+  ++frameSerial_;
+  ++resetCount_;
+  WaitingForMessage = EscapeEndsEvent = WaitingForMoves = WaitingForKey = false;
+  KeyVariable = 0;
+  KeyDirections = KeyDecision = KeyCancel = false;
+  WaitFrames = 0;
+  WaitingForAnyKey = Timing = false;
+  TimeVariable = TimeCount = 0;
+  KeyNumbers = KeyOperators = KeyShift = false;
+  KeyDown = KeyLeft = KeyRight = KeyUp = false;
+}
+
+void Interpreter::BindChunk(uint32_t id, CatalogVarData& d, bool /*reading*/) {
+  switch (id) {
+    case 1:
+      d.List("frames", Frames);
+      break;
+    case 4:
+      d.Boolean("waiting_for_message", WaitingForMessage);
+      break;
+    case 11:
+      d.Boolean("escape_ends_event", EscapeEndsEvent);
+      break;
+    case 13:
+      d.Boolean("waiting_for_moves", WaitingForMoves);
+      break;
+    case 21:
+      d.Boolean("waiting_for_key", WaitingForKey);
+      break;
+    case 22:
+      d.Integer("key_variable", KeyVariable);
+      break;
+    case 23:
+      d.Boolean("key_directions", KeyDirections);
+      break;
+    case 24:
+      d.Boolean("key_decision", KeyDecision);
+      break;
+    case 25:
+      d.Boolean("key_cancel", KeyCancel);
+      break;
+    case 26:
+      d.Boolean("key_numbers", KeyNumbers);
+      break;
+    case 27:
+      d.Boolean("key_operators", KeyOperators);
+      break;
+    case 28:
+      d.Boolean("key_shift", KeyShift);
+      break;
+    case 31:
+      d.Integer("wait_frames", WaitFrames);
+      break;
+    case 32:
+      d.Integer("time_variable", TimeVariable);
+      break;
+    case 35:
+      d.Boolean("key_down", KeyDown);
+      break;
+    case 36:
+      d.Boolean("key_left", KeyLeft);
+      break;
+    case 37:
+      d.Boolean("key_right", KeyRight);
+      break;
+    case 38:
+      d.Boolean("key_up", KeyUp);
+      break;
+    case 41:
+      d.Boolean("timing", Timing);
+      break;
+    case 42:
+      d.Boolean("waiting_for_any_key", WaitingForAnyKey);
+      break;
+    default:
+      break;
+  }
+}
+
+void Interpreter::StartList(int32_t eventId, const EventCommandList& list, bool startedByKey) {
+  Reset();
+  InterpreterFrame& frame = Frames.Push();
+  frame.Commands.CopyFrom(list);
+  frame.EventId = eventId;
+  frame.StartedByKey = startedByKey;
+}
+
+InterpreterFrame& Interpreter::PushCall(int32_t eventId, const EventCommandList& list) {
+  if (Frames.Count() > kMaxFrames) throw GameError("Event call stack overflow.");
+  InterpreterFrame& frame = Frames.Push();
+  frame.Commands.CopyFrom(list);
+  frame.EventId = eventId;
+  return frame;
+}
+
+FrameHandle Interpreter::HoldResult(int32_t indent) const {
+  if (!IsRunning()) return {};
+  return {TopFrame().Serial, indent};
+}
+
+bool Interpreter::SetBranchResult(const FrameHandle& handle, uint8_t selector) {
+  InterpreterFrame* frame = FrameOf(handle);
+  if (!frame) return false;
+  frame->Branch(handle.Indent) = selector;
+  return true;
+}
+
+void Interpreter::EndFrame() {
+  if (Frames.Count() == 1 && TopFrame().EventId > 0) {
+    if (MapEvent* e = FindEvent(TopFrame().EventId)) {
+      e->UpdateFacing();
+      e->Running = false;
+    }
+    if (ScriptMessagePort* m = Messages()) m->ClearFaceSelection();
+  }
+  Frames.Pop();
+  ++frameSerial_;
+  WaitingForMessage = WaitingForMoves = WaitingForKey = WaitingForAnyKey = Timing = false;
+  TimeCount = 0;
+  WaitFrames = 0;
+}
+
+ScriptMessagePort* Interpreter::Messages() const { return game_.Messages; }
+
+bool Interpreter::MessageVisible() const {
+  const ScriptMessagePort* m = Messages();
+  return m && m->IsVisible();
+}
+
+FieldScene* Interpreter::Field() const {
+  return static_cast<FieldScene*>(game_.Scene(scField));
+}
+
+MapEvent* Interpreter::FindEvent(int32_t id) const {
+  FieldScene* field = Field();
+  return field ? field->World().EventById(id) : nullptr;
+}
+
+int32_t Interpreter::CurrentEventId() const {
+  // A called common event has no event of its own: the caller's counts.
+  for (size_t i = Frames.Count(); i-- > 0;)
+    if (const int32_t id = Frames.ItemAt(static_cast<int64_t>(i))->EventId; id > 0) return id;
+  return 0;
+}
+
+Character* Interpreter::ResolveCharacter(int32_t code) const {
+  FieldScene* field = Field();
+  if (!field || !field->World().Characters) return nullptr;
+  if (code == 10005) {
+    code = CurrentEventId();
+    if (code <= 0) return nullptr;
+  }
+  if (Character* c = field->World().CharacterByCode(code)) return c;
+  ThrowMissingRecord(kMissingEvent);
+}
+
+void Interpreter::EnterBranch(const EventCommand& line, bool holds) {
+  uint8_t& selector = TopFrame().Branch(line.Indent);
+  if (holds) {
+    selector = kBranchTaken;
+    return;
+  }
+  selector = 1;
+  SkipToSameIndent(line);
+}
+
+void Interpreter::SkipToSameIndent(const EventCommand& line) {
+  InterpreterFrame& frame = TopFrame();
+  const int32_t n = static_cast<int32_t>(frame.Commands.Count());
+  // A malformed list without a command at this depth ends at its end.
+  while (frame.Pc < n && frame.Commands[static_cast<size_t>(frame.Pc)].Indent != line.Indent) ++frame.Pc;
+}
+
+void Interpreter::RefreshPages() const {
+  FieldScene* field = Field();
+  if (!field || !field->World().Map) return;
+  for (const auto& c : field->World().Map->Events)
+    if (MapEvent* e = c->AsEvent()) e->SelectPage();
+}
+
+void Interpreter::RepeatCommand() {
+  if (IsRunning() && TopFrame().Pc > 0) --TopFrame().Pc;
+}
+
+bool Interpreter::Gate(int32_t code) const {
+  const ScriptMessagePort* m = Messages();
+  if (!m || !m->IsVisible()) return true;
+  switch (code) {
+    case 10110:
+    case 10120:
+    case 10130:
+    case 10140:
+    case 10150:
+      // A message following a message takes over the window while it closes.
+      return m->IsClosing() && m->StaysOpen();
+    case 10710:
+    case 10720:
+    case 10740:
+    case 10810:
+    case 10830:
+    case 11010:
+    case 11020:
+    case 11110:
+    case 11120:
+    case 11130:
+    case 11560:
+    case 11910:
+    case 11950:
+    case 12420:
+    case 12510:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool Interpreter::WaitForMoves() {
+  FieldScene* field = Field();
+  if (field && field->World().Characters) {
+    const FieldCharacters& characters = *field->World().Characters;
+    for (int32_t i = 0, n = characters.CharacterCount(); i < n; ++i) {
+      const Character* c = characters.CharacterAt(i);
+      // An erased or pageless event never moves again: waiting for it would never end.
+      if (!c || !c->Active || (c->Id > 0 && c->VehicleKind() == 0 && !c->IsParty() && !c->HasActivePage()))
+        continue;
+      if (c->ForcedRouteActive && !c->ForcedRouteDone) return false;
+    }
+  }
+  WaitingForMoves = false;
+  return true;
+}
+
+bool Interpreter::WaitForAnyKey() {
+  if (MessageVisible()) return false;
+  const MultiInput* input = game_.Input;
+  if (!input) return false;
+  // Decision always ends the wait; other keys only when the last key input accepted them.
+  if (!input->IsPressed(liDecision) && ReadKeyCode(*this, true) == 0) return false;
+  WaitingForAnyKey = false;
+  return true;
+}
+
+bool Interpreter::Step() {
+  if (EscapeEndsEvent) {
+    EscapeEndsEvent = false;
+    if (game_.LastBattleResult == 1) {
+      EndFrame();
+      return false;
+    }
+  }
+  if (ScriptMessagePort* m = Messages(); m && m->InnQuestionPending()) {
+    if (m->IsVisible()) return false;
+    m->ClearInnQuestion();
+    if (m->InnAnswer() == 0) {
+      if (game_.Party) game_.Party->LoseGold(m->InnPrice());
+      if (FieldScene* field = Field()) field->RunInn();
+    }
+  }
+  if (WaitingForMoves && !WaitForMoves()) return false;
+  if (WaitingForKey && !PollKeyInput(*this)) return false;
+  if (WaitingForAnyKey && !WaitForAnyKey()) return false;
+  if (!IsRunning()) ThrowAssertion(__LINE__);
+  InterpreterFrame& frame = TopFrame();
+  const EventCommand* line = frame.Current();
+  if (!line) {
+    // A list whose end command is missing (or a position past it) ends as if it were there.
+    EndFrame();
+    return true;
+  }
+  if (!Gate(line->Code)) return false;
+  ++frame.Pc;
+  ++CommandsRun;
+  if (game_.Trace)
+    game_.Trace->Command(game_.System ? game_.System->FrameCount : 0, TraceName, frame.EventId, frame.Pc - 1,
+                         line->Code);
+  const CommandHandler handler = CommandTable::Commands().Find(line->Code);
+  if (!handler) {
+    NoteUnhandledCode(line->Code);
+    return true;
+  }
+  // A handler may pop frames (its end, a page change that resets this interpreter, a nested
+  // field update): they stay alive until it returns, so `line` stays valid throughout.
+  struct Hold {
+    InterpreterStack& frames;
+    explicit Hold(InterpreterStack& f) : frames(f) { frames.Hold(); }
+    ~Hold() { frames.Release(); }
+  } hold(Frames);
+  const uint64_t resets = resetCount_;
+  const bool goOn = handler(*this, *line);
+  // The interpreter was reset under the command: the run it belonged to is over.
+  if (resetCount_ != resets) return false;
+  return goOn;
+}
+
+// --- The main interpreter
+
+bool MainInterpreter::ShowPoolLines() {
+  ScriptMessagePort* m = Messages();
+  if (!m || !m->PoolHasLines()) return false;
+  if (!(m->IsVisible() && !m->AtFirstClosingStep())) {
+    if (m->ShowPoolPage(IsBattle())) WaitingForMessage = true;
+  }
+  return true;
+}
+
+bool MainInterpreter::TakeStartedEvent() {
+  FieldScene* field = Field();
+  if (!field || !field->World().Map) return false;
+  for (const auto& c : field->World().Map->Events) {
+    MapEvent* e = c->AsEvent();
+    if (!e || !e->Started) continue;
+    e->Started = false;
+    if (!e->Active || !e->Page()) continue;
+    InterpreterFrame& frame = Frames.Push();
+    frame.Commands.CopyFrom(e->Page()->Commands);
+    frame.EventId = e->Id;
+    frame.StartedByKey = e->StartedByKey;
+    if (ScriptMessagePort* m = Messages()) m->ClearFaceSelection();
+    return true;
+  }
+  return false;
+}
+
+void MainInterpreter::RunMainFrame() {
+  if (!Game().MonsterTurnsAllowed) return;
+  const RunGuard guard(*this);
+  if (!guard.Entered()) return;
+  for (int budget = 0; budget < kCommandsPerFrame; ++budget) {
+    if (WaitFrames > 0) {
+      --WaitFrames;
+      return;
+    }
+    if (Game().Flags.IsTestPlay && Game().Input && Game().Input->IsKeyDown(platform::Key::F10)) {
+      if (IsRunning()) {
+        if (ScriptMessagePort* m = Messages()) m->Close();
+        if (FieldScene* field = Field()) field->World().Characters->Party->EndForcedRoute();
+        EndFrame();
+      }
+      return;
+    }
+    if (ShowPoolLines()) return;
+    if (!IsRunning()) {
+      if (Game().CommonEvents) {
+        if (const EventCommandList* list = Game().CommonEvents->ReadyAutorun()) {
+          PushCall(0, *list);
+          if (ScriptMessagePort* m = Messages()) m->ClearFaceSelection();
+        }
+      }
+      TakeStartedEvent();
+      if (!IsRunning()) return;
+    }
+    if (const ScriptMessagePort* m = Messages(); m && m->IsVisible() && !m->IsClosing()) return;
+    if (FieldScene* field = Field()) {
+      const PartyCharacter& party = *field->World().Characters->Party;
+      if (party.Boarding || party.Leaving) return;
+      const Vehicle& airship = field->World().Characters->Vehicle(Vehicle::kAirship);
+      if (airship.AscentCount > 0 || airship.DescentCount > 0) return;
+    }
+    if (Timing) ++TimeCount;
+    if (!Step() || Game().System->CurrentScene != scField) return;
+  }
+}
+
+// --- Parallel processes
+
+void ParallelInterpreter::EndFrame() {
+  if (Frames.Count() < 2) {
+    if (IsRunning()) TopFrame().Pc = 0;
+    WaitingForMessage = WaitingForMoves = WaitingForKey = WaitingForAnyKey = Timing = false;
+    TimeCount = 0;
+    WaitFrames = 0;
+    return;
+  }
+  Interpreter::EndFrame();
+}
+
+bool ParallelInterpreter::EventOfTopFrameActive() const {
+  const int32_t id = TopFrame().EventId;
+  if (id <= 0) return true;
+  if (Owner && Owner->Id == id) return Owner->Active;
+  const MapEvent* e = FindEvent(id);
+  return e && e->Active;
+}
+
+void ParallelInterpreter::RunParallelFrame() {
+  const RunGuard guard(*this);
+  if (!guard.Entered()) return;
+  for (int budget = 0; budget < kCommandsPerFrame; ++budget) {
+    if (!IsRunning()) return;
+    if (WaitFrames > 0) {
+      --WaitFrames;
+      return;
+    }
+    if (WaitingForMessage) {
+      if (MessageVisible()) return;
+      WaitingForMessage = false;
+    }
+    if (Timing) ++TimeCount;
+    if (!Step()) return;
+    if (!IsRunning() || !EventOfTopFrameActive()) return;
+    if (Game().System->CurrentScene != scField) return;
+    if (Frames.Count() == 1 && TopFrame().Pc == 0) return;
+  }
+}
+
+}  // namespace veskan

@@ -1,0 +1,170 @@
+#include "window/ItemWindows.h"
+
+#include <cstdio>
+#include <string>
+
+#include "game/Party.h"
+#include "game/Hero.h"
+#include "data/Database.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
+#include "base/TextCodec.h"
+#include "game/GameContext.h"
+#include "window/GameTextChars.h"
+#include "ui/MenuUse.h"
+
+namespace veskan {
+namespace {
+
+constexpr int kColorNormal = 0, kColorSystem = 1, kColorDisabled = 3;
+constexpr int kLevelShort = 128, kHpShort = 129, kSpShort = 130;
+
+std::string Format(const char* format, int32_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string_view CutName(const GameContext& c, std::string_view name, size_t bytes) {
+  const GameTextChars chars(c.Codec ? c.Codec->CodePage() : "CP932");
+  return chars.Cut(name, bytes);
+}
+
+}  // namespace
+
+// --- items
+
+void ItemWindow::SetupForMenu() {
+  Columns = 2;
+  HelpWindow.Setup(0, 0, false, 32, 320);
+  Setup(0, 32, false, 208, 320);
+  Refresh();
+  SetCursorActive(true);
+}
+
+void ItemWindow::Refresh() {
+  ItemCount = Context().Party->ItemKinds();
+  if (CursorIndex >= ItemCount) CursorIndex = ItemCount > 0 ? ItemCount - 1 : 0;
+  Window::Refresh();
+  UpdateHelp();
+}
+
+void ItemWindow::DrawItem(int x, int y, int index) {
+  const Party& party = *Context().Party;
+  if (index < 0 || index >= party.ItemKinds()) return;
+  const int32_t id = party.ItemIdAt(index);
+  const ItemRecord& item = Context().Database->Items.LookupById(id);
+  const int color = party.CanUseItem(id) ? kColorNormal : kColorDisabled;
+  DrawText(x, y, false, color, CutName(Context(), item.Name, kListNameBytes));
+  DrawText(x + 120, y, false, color, Format(": %2d", party.ItemCountAt(index)));
+}
+
+int32_t ItemWindow::CurrentItem() const {
+  const Party& party = *Context().Party;
+  return CursorIndex >= 0 && CursorIndex < party.ItemKinds() ? party.ItemIdAt(CursorIndex) : 0;
+}
+
+void ItemWindow::UpdateHelp() {
+  const int32_t id = CurrentItem();
+  HelpWindow.SetHelpText(id > 0 ? Context().Database->Items.LookupById(id).Description : "");
+}
+
+void ItemWindow::Update() {
+  Window::Update();
+  HelpWindow.Update();
+  UpdateHelp();
+}
+
+void ItemWindow::Draw(ScreenBoard& board) {
+  Window::Draw(board);
+  HelpWindow.Draw(board);
+}
+
+void ItemWindow::Hide() {
+  Window::Hide();
+  HelpWindow.Hide();
+}
+
+// --- skills
+
+void SkillWindow::SetupForMenu(int32_t heroId) {
+  HeroId = heroId;
+  Columns = 2;
+  HelpWindow.Setup(0, 0, false, 32, 320);
+  InfoWindow.Setup(0, 32, false, 32, 320);
+  RefreshInfo();
+  Setup(0, 64, false, 176, 320);
+  Refresh();
+  SetCursorActive(true);
+}
+
+void SkillWindow::RefreshInfo() {
+  InfoWindow.Refresh();
+  if (!InfoWindow.IsVisible() || HeroId <= 0) return;
+  const Hero& hero = Context().Heroes->LookupById(HeroId);
+  const Vocabulary& words = Context().Database->Vocabulary;
+  Window& w = InfoWindow;
+  w.DrawText(8, 8, true, kColorNormal, CutName(Context(), hero.Name(), 12));
+  w.DrawText(86, 8, true, kColorSystem, words.Text(kLevelShort));
+  w.DrawText(98, 8, true, kColorNormal, Format("%2d", hero.Level));
+  w.DrawText(122, 8, true, hero.TopConditionColour(), CutName(Context(), hero.TopConditionName(), 9));
+  const int hpColor = hero.Hp == 0 ? 5 : hero.Hp <= hero.MaxHp() / 4 ? 4 : kColorNormal;
+  w.DrawText(182, 8, true, kColorSystem, words.Text(kHpShort));
+  w.DrawText(194, 8, true, hpColor, Format("%4d", hero.Hp));
+  w.DrawText(218, 8, true, kColorNormal, Format("/%4d", hero.MaxHp()));
+  const int spColor = hero.MaxSp() > 0 && hero.Sp <= hero.MaxSp() / 4 ? 4 : kColorNormal;
+  // A letter's gap after the maximum HP; "/%3d" then ends at the window's inner edge.
+  w.DrawText(254, 8, true, kColorSystem, words.Text(kSpShort));
+  w.DrawText(266, 8, true, spColor, Format("%3d", hero.Sp));
+  w.DrawText(284, 8, true, kColorNormal, Format("/%3d", hero.MaxSp()));
+}
+
+void SkillWindow::Refresh() {
+  ItemCount = HeroId > 0 ? Context().Heroes->LookupById(HeroId).SkillCount() : 0;
+  if (CursorIndex >= ItemCount) CursorIndex = ItemCount > 0 ? ItemCount - 1 : 0;
+  Window::Refresh();
+  UpdateHelp();
+}
+
+void SkillWindow::DrawItem(int x, int y, int index) {
+  if (HeroId <= 0) return;
+  const Hero& hero = Context().Heroes->LookupById(HeroId);
+  if (index < 0 || index >= hero.SkillCount()) return;
+  const int32_t id = hero.SkillAt(index);
+  const SkillRecord& skill = Context().Database->Skills.LookupById(id);
+  const int color = hero.CanUseSkill(id) ? kColorNormal : kColorDisabled;
+  DrawText(x, y, false, color, CutName(Context(), skill.Name, kListNameBytes));
+  DrawText(x + 120, y, false, color, Format("-%3d", MenuSkillCost(hero, id)));
+}
+
+int32_t SkillWindow::CurrentSkill() const {
+  if (HeroId <= 0) return 0;
+  const Hero& hero = Context().Heroes->LookupById(HeroId);
+  return CursorIndex >= 0 && CursorIndex < hero.SkillCount() ? hero.SkillAt(CursorIndex) : 0;
+}
+
+void SkillWindow::UpdateHelp() {
+  const int32_t id = CurrentSkill();
+  HelpWindow.SetHelpText(id > 0 ? Context().Database->Skills.LookupById(id).Description : "");
+}
+
+void SkillWindow::Update() {
+  Window::Update();
+  HelpWindow.Update();
+  InfoWindow.Update();
+  UpdateHelp();
+}
+
+void SkillWindow::Draw(ScreenBoard& board) {
+  Window::Draw(board);
+  HelpWindow.Draw(board);
+  InfoWindow.Draw(board);
+}
+
+void SkillWindow::Hide() {
+  Window::Hide();
+  HelpWindow.Hide();
+  InfoWindow.Hide();
+}
+
+}  // namespace veskan
