@@ -13,6 +13,7 @@
 #include "battle/BattlePlacement.h"
 #include "battle/BattleRules.h"
 #include "battle/Monster.h"
+#include "game/SceneRequests.h"
 
 namespace veskan {
 
@@ -21,23 +22,6 @@ class SkillRecord;
 class ItemRecord;
 class BattlerLookRecord;
 class TerrainCatalog;
-
-// What the caller of a battle asks for.
-struct BattleRequest {
-  int32_t TroopId = 0;
-  std::string Backdrop;        // picture of the "Backdrop" folder (raw game text)
-  int32_t TerrainId = 0;       // 0: none
-  int32_t PlacementStyle = 0;  // 0 terrain or map background, 1 and 2 a chosen backdrop
-  int32_t SpecialKind = 0;     // 0 normal, 1 first strike, 2 back attack, 3 and 4 surround
-  bool EscapeAllowed = true;
-  bool DefeatContinues = false;  // the calling event has a branch for defeat
-  bool FirstStrike = false;
-  bool StartedByEvent = false;
-  // Receives the outcome code for the calling event; empty when nobody asks.
-  std::function<void(int32_t)> ResultCell;
-};
-
-enum BattleOutcome : int32_t { boVictory = 0, boEscape = 1, boDefeat = 2, boAborted = 3 };
 
 // Leaves the battle's update at once when the battle has ended.
 class BattleEndSignal : public std::exception {

@@ -52,7 +52,7 @@ class BattleStatusWindow : public Window {
   const BattleCore* core_ = nullptr;
 };
 
-class BattleScene : public Scene, public BattleView {
+class BattleScene : public Scene, public BattleView, public BattleStarter {
  public:
   explicit BattleScene(GameContext& context);
   ~BattleScene() override;
@@ -62,7 +62,7 @@ class BattleScene : public Scene, public BattleView {
   void Draw() override;
 
   // The next battle; the scene starts it on its first update after becoming current.
-  void Request(const BattleRequest& request);
+  void Request(const BattleRequest& request) override;
   const BattleCore* Battle() const { return core_ && core_->Started() && core_->EndPhase != BattleCore::epEnded ? core_.get() : nullptr; }
   // The running battle as the event commands change it; null outside a battle.
   BattleCore* RunningBattle() {

@@ -15,7 +15,6 @@
 #include "graphics/ScreenEffects.h"
 #include "graphics/Display.h"
 #include "input/MultiInput.h"
-#include "battle/BattleScene.h"
 #include "map/Encounter.h"
 #include "map/FieldWorld.h"
 #include "map/CommonEvents.h"
@@ -25,6 +24,7 @@
 #include "map/MapCharacter.h"
 #include "script/Interpreter.h"
 #include "game/GameContext.h"
+#include "game/SceneRequests.h"
 
 namespace veskan {
 namespace {
@@ -379,7 +379,7 @@ bool FieldScene::StartEncounterBattle(const EncounterBattle& battle) {
   }
   characters.LastEncounter = battle;
   ++characters.EncountersRequested;
-  if (auto* scene = dynamic_cast<BattleScene*>(Context().Scene(scBattle))) {
+  if (auto* scene = dynamic_cast<BattleStarter*>(Context().Scene(scBattle))) {
     BattleRequest request;
     request.TroopId = battle.TroopId;
     request.Backdrop = battle.Background;
