@@ -28,7 +28,7 @@ class AnimationFrameRecord : public CatalogItem {
     if (id == 1) d.List("cells", Cells);
   }
 };
-using TLcfAnimationPattern = Catalog<AnimationFrameRecord>;
+using AnimationFrameCatalog = Catalog<AnimationFrameRecord>;
 
 class AnimationTimingRecord : public CatalogItem {
  public:
@@ -41,7 +41,7 @@ class AnimationTimingRecord : public CatalogItem {
   void Reset() override;
   void BindChunk(uint32_t id, CatalogVarData& d, bool reading) override;
 };
-using TLcfAnimationTiming = Catalog<AnimationTimingRecord>;
+using AnimationTimingCatalog = Catalog<AnimationTimingRecord>;
 
 // Made by its catalog (CreateWithId), which resets it.
 class AnimationRecord : public CatalogItem {
@@ -49,10 +49,10 @@ class AnimationRecord : public CatalogItem {
   std::string Name;
   std::string Graphic;
   bool LargeCells = false;
-  TLcfAnimationTiming Timings{kMissingAnimation};
+  AnimationTimingCatalog Timings{kMissingAnimation};
   uint8_t Scope = 0;     // 0 each target, 1 the whole screen
   uint8_t Position = 2;  // 0 top, 1 middle, 2 bottom
-  TLcfAnimationPattern Frames{kMissingAnimation};
+  AnimationFrameCatalog Frames{kMissingAnimation};
 
   void Reset() override;
   void BindChunk(uint32_t id, CatalogVarData& d, bool reading) override;

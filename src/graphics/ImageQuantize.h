@@ -1,7 +1,7 @@
 #pragma once
 // Truecolour to palette: game sheets are 8-bit, so truecolour pictures are reduced to at most
 // 255 colours, index 0 staying the transparent colour.
-#include <cstddef>  // before VireonBitmap.h, which uses size_t without it
+#include <cstddef>  // before DecodedImage.h, which uses size_t without it
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A small pixel-art canvas over an 8-bit palette bitmap: the drawing primitives every demo
 // graphic is made of. Drawing outside the canvas is clipped, so shapes may hang over edges.
-#include <cstddef>  // VireonBitmap.h uses size_t without including it
+#include <cstddef>  // DecodedImage.h uses size_t without including it
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>

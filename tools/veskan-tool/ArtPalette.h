@@ -2,7 +2,7 @@
 // The demo's one shared palette. Every generated graphic uses it, so the game's pictures agree
 // in colour and a sprite can be pasted into any sheet. Index 0 is the transparent colour.
 #include <array>
-#include <cstddef>  // VireonBitmap.h uses size_t without including it
+#include <cstddef>  // DecodedImage.h uses size_t without including it
 #include <cstdint>
 
 #include "graphics/DecodedImage.h"
