@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/MidiPlay.h"
+#include "audio/MidiPlayer.h"
 #include "audio/Mixer.h"
 #include "audio/SmfWriter.h"
 #include "audio/WavePlayer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FuzzSeeds.h"
-#include "audio/MidiPlay.h"
+#include "audio/MidiPlayer.h"
 #include "audio/SmfWriter.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "audio/MP3Player.h"
-#include "audio/MidiPlay.h"
+#include "audio/MidiPlayer.h"
 #include "audio/MovieSound.h"
 #include "audio/RiffWave.h"
 #include "audio/WavePlayer.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
-#include "audio/MidiPlay.h"
+#include "audio/MidiPlayer.h"
 #include "audio/WavePlayer.h"
 #include "platform/Mp3Decoder.h"
 #include "platform/Synth.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/MidiPlay.h"
+#include "audio/MidiPlayer.h"
 
 namespace veskan::test {
 

@@ -1,4 +1,4 @@
-#include "audio/MidiPlay.h"
+#include "audio/MidiPlayer.h"
 
 #include <algorithm>
 #include <filesystem>
