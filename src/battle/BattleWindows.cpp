@@ -12,17 +12,12 @@
 #include "game/GameContext.h"
 #include "window/GameTextChars.h"
 #include "window/ItemWindows.h"
+#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {
 
 constexpr int kColorNormal = 0, kColorDisabled = 3;
-
-std::string Format(const char* format, int32_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 }  // namespace
 
@@ -82,7 +77,7 @@ void BattleEntryWindow::DrawItem(int x, int y, int index) {
   const int color = e.Usable ? kColorNormal : kColorDisabled;
   const GameTextChars chars(Context().Codec ? Context().Codec->CodePage() : "CP932");
   DrawText(x, y, false, color, chars.Cut(EntryName(e), kListNameBytes));
-  DrawText(x + 120, y, false, color, Format(kind_ == Kind::Skills ? "-%3d" : ": %2d", e.Number));
+  DrawText(x + 120, y, false, color, FormatNumber(kind_ == Kind::Skills ? "-%3d" : ": %2d", e.Number));
 }
 
 const BattleEntry* BattleEntryWindow::Current() const {

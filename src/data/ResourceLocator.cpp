@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "base/AsciiText.h"
 
 namespace veskan {
 namespace fs = std::filesystem;
@@ -20,17 +21,6 @@ using platform::LookupResult;
 using platform::LookupStatus;
 
 namespace {
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x + 32);
-    if (y >= 'A' && y <= 'Z') y = char(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string EnvValue(const char* name, const char* fallback = "") {
   const char* value = std::getenv(name);

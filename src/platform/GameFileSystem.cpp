@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/AsciiText.h"
+
 namespace veskan::platform {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return out;
-}
-
 enum class DoubleByte { None, ShiftJis, Wide };
 
 DoubleByte DoubleByteKind(std::string_view codePage) {
-  std::string cp = Upper(codePage);
+  std::string cp = AsciiUpper(codePage);
   for (const char* name : {"932", "SJIS", "SHIFT"})
     if (cp.find(name) != std::string::npos) return DoubleByte::ShiftJis;
   for (const char* name : {"936", "950", "949", "GBK", "GB2312", "GB18030", "BIG5", "BIG-5", "UHC", "EUC"})
@@ -174,7 +169,7 @@ std::string OemCodePageOf(std::string_view codePage) {
       {"CP1252", "CP850"}, {"CP1250", "CP852"}, {"CP1251", "CP866"}, {"CP1253", "CP737"},
       {"CP1254", "CP857"}, {"CP1257", "CP775"}, {"CP874", "CP874"},
   };
-  std::string cp = Upper(codePage);
+  std::string cp = AsciiUpper(codePage);
   for (const auto& [ansi, oem] : kOem)
     if (cp == ansi) return oem;
   return cp;
@@ -183,7 +178,7 @@ std::string OemCodePageOf(std::string_view codePage) {
 GameFileSystem::GameFileSystem(fs::path root, std::string codePage, std::vector<std::string> otherPages)
     : codec_(std::move(codePage)) {
   for (std::string& page : otherPages)
-    if (Upper(page) != Upper(codec_.CodePage())) otherCodecs_.emplace_back(std::move(page));
+    if (AsciiUpper(page) != AsciiUpper(codec_.CodePage())) otherCodecs_.emplace_back(std::move(page));
   doubleByte_ = static_cast<uint8_t>(DoubleByteKind(codec_.CodePage()));
   std::error_code ec;
   root_ = fs::canonical(root, ec);
@@ -250,7 +245,7 @@ std::vector<std::string> GameFileSystem::OtherSpellingKeys(std::string_view raw)
   std::vector<std::string> dosBytes;
   const std::string oem = OemCodePageOf(codec_.CodePage());
   std::string encoded;
-  if (clean && oem != Upper(codec_.CodePage()) && TextCodec(oem).FromUtf8(decoded, encoded)) {
+  if (clean && oem != AsciiUpper(codec_.CodePage()) && TextCodec(oem).FromUtf8(decoded, encoded)) {
     keys.push_back(FoldedKey(encoded, true));
     dosBytes.push_back(encoded);
   }

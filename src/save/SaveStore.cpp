@@ -15,6 +15,7 @@
 #include "save/SaveFile.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "base/AsciiText.h"
 
 namespace veskan {
 namespace fs = std::filesystem;
@@ -24,13 +25,6 @@ namespace {
 std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
   return folder;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
 }
 
 bool FolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }

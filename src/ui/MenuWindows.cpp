@@ -17,6 +17,7 @@
 #include "map/TeleportTargets.h"
 #include "game/GameContext.h"
 #include "window/GameTextChars.h"
+#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {
@@ -28,12 +29,6 @@ constexpr int kParameterTerms = 132, kSlotTerms = 136;
 constexpr int kLevelTerm = 123, kHpTerm = 124, kSpTerm = 125, kExpTerm = 127;
 constexpr int kEndQuestion = 151, kEndYes = 152, kEndNo = 153;
 constexpr int kMemberRow = 58;
-
-std::string Format(const char* format, int32_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 std::string Experience(const Hero& hero) {
   if (hero.Level >= hero.MaxLevel()) return "-------/-------";
@@ -111,25 +106,25 @@ void MenuStatusWindow::DrawMember(int slot) {
   const int y = kMemberRow * slot;
   DrawText(64, y + 8, true, kColorNormal, Cut(c, hero.Name(), wide_ ? 14 : 18));
   DrawText(64, y + 24, true, kColorSystem, Word(c, kLevelShort));
-  DrawText(76, y + 24, true, kColorNormal, Format("%2d", hero.Level));
+  DrawText(76, y + 24, true, kColorNormal, FormatNumber("%2d", hero.Level));
   if (wide_) {
     DrawText(152, y + 8, true, kColorNormal, Cut(c, hero.Title(), 12));
     DrawText(106, y + 24, true, hero.TopConditionColour(), Cut(c, hero.TopConditionName(), 8));
     DrawText(158, y + 24, true, kColorSystem, Word(c, kHpShort));
-    DrawText(170, y + 24, true, HpColor(hero), Format("%4d", hero.Hp));
-    DrawText(194, y + 24, true, kColorNormal, Format("/%4d", hero.MaxHp()));
+    DrawText(170, y + 24, true, HpColor(hero), FormatNumber("%4d", hero.Hp));
+    DrawText(194, y + 24, true, kColorNormal, FormatNumber("/%4d", hero.MaxHp()));
     DrawText(64, y + 40, true, kColorNormal, Experience(hero));
     DrawText(158, y + 40, true, kColorSystem, Word(c, kSpShort));
-    DrawText(170, y + 40, true, SpColor(hero), Format("%4d", hero.Sp));
-    DrawText(194, y + 40, true, kColorNormal, Format("/%4d", hero.MaxSp()));
+    DrawText(170, y + 40, true, SpColor(hero), FormatNumber("%4d", hero.Sp));
+    DrawText(194, y + 40, true, kColorNormal, FormatNumber("/%4d", hero.MaxSp()));
   } else {
     DrawText(110, y + 24, true, kColorSystem, Word(c, kHpShort));
-    DrawText(122, y + 24, true, HpColor(hero), Format("%4d", hero.Hp));
-    DrawText(146, y + 24, true, kColorNormal, Format("/%4d", hero.MaxHp()));
+    DrawText(122, y + 24, true, HpColor(hero), FormatNumber("%4d", hero.Hp));
+    DrawText(146, y + 24, true, kColorNormal, FormatNumber("/%4d", hero.MaxHp()));
     DrawText(64, y + 40, true, hero.TopConditionColour(), Cut(c, hero.TopConditionName(), 7));
     DrawText(110, y + 40, true, kColorSystem, Word(c, kSpShort));
-    DrawText(128, y + 40, true, SpColor(hero), Format("%3d", hero.Sp));
-    DrawText(146, y + 40, true, kColorNormal, Format("/%4d", hero.MaxSp()));
+    DrawText(128, y + 40, true, SpColor(hero), FormatNumber("%3d", hero.Sp));
+    DrawText(146, y + 40, true, kColorNormal, FormatNumber("/%4d", hero.MaxSp()));
   }
 }
 
@@ -216,7 +211,7 @@ void EquipItemWindow::DrawItem(int x, int y, int index) {
   if (id <= 0) return;
   const ItemRecord& item = Context().Database->Items.LookupById(id);
   DrawText(x, y, false, kColorNormal, Cut(Context(), item.Name, 19));
-  DrawText(x + 120, y, false, kColorNormal, Format(": %2d", Context().Party->ItemCount(id)));
+  DrawText(x + 120, y, false, kColorNormal, FormatNumber(": %2d", Context().Party->ItemCount(id)));
 }
 
 void EquipItemWindow::UpdateHelp() {
@@ -335,7 +330,7 @@ void EquipPreviewWindow::Refresh() {
   for (int i = 0; i < 4; ++i) {
     const int y = 16 * i + 24;
     DrawText(8, y, true, kColorSystem, Cut(c, Word(c, kParameterTerms + i), 8));
-    DrawText(56, y, true, kColorNormal, Format("%4d", old[i]));
+    DrawText(56, y, true, kColorNormal, FormatNumber("%4d", old[i]));
     DrawText(80, y, true, kColorSystem, "->");
   }
   ShowComparison();
@@ -353,7 +348,7 @@ void EquipPreviewWindow::ShowComparison() {
   const int32_t old[4] = {OldAttack, OldDefense, OldSpirit, OldAgility};
   for (int i = 0; i < 4; ++i) {
     const int color = now[i] > old[i] ? kColorRise : now[i] < old[i] ? kColorFall : kColorNormal;
-    DrawText(92, 16 * i + 24, true, color, Format("%4d", now[i]));
+    DrawText(92, 16 * i + 24, true, color, FormatNumber("%4d", now[i]));
   }
 }
 
@@ -386,15 +381,15 @@ void HeroStatusWindow::Refresh() {
   HpWindow.DrawText(8, 8, true, kColorSystem, Cut(c, Word(c, kHpTerm), 10));
   HpWindow.DrawText(8, 24, true, kColorSystem, Cut(c, Word(c, kSpTerm), 10));
   HpWindow.DrawText(8, 40, true, kColorSystem, Cut(c, Word(c, kExpTerm), 8));
-  HpWindow.DrawText(74, 8, true, HpColor(hero), Format("%4d", hero.Hp));
-  HpWindow.DrawText(74, 24, true, SpColor(hero), Format("%4d", hero.Sp));
-  HpWindow.DrawText(98, 8, true, kColorNormal, Format("/%7d", hero.MaxHp()));
-  HpWindow.DrawText(98, 24, true, kColorNormal, Format("/%7d", hero.MaxSp()));
+  HpWindow.DrawText(74, 8, true, HpColor(hero), FormatNumber("%4d", hero.Hp));
+  HpWindow.DrawText(74, 24, true, SpColor(hero), FormatNumber("%4d", hero.Sp));
+  HpWindow.DrawText(98, 8, true, kColorNormal, FormatNumber("/%7d", hero.MaxHp()));
+  HpWindow.DrawText(98, 24, true, kColorNormal, FormatNumber("/%7d", hero.MaxSp()));
   HpWindow.DrawText(56, 40, true, kColorNormal, Experience(hero));
   const int32_t values[4] = {hero.Attack(), hero.Defense(), hero.Spirit(), hero.Agility()};
   for (int i = 0; i < 4; ++i) {
     AbirityWindow.DrawText(8, 16 * i + 8, true, kColorSystem, Cut(c, Word(c, kParameterTerms + i), 10));
-    AbirityWindow.DrawText(74, 16 * i + 8, true, kColorNormal, Format("%4d", values[i]));
+    AbirityWindow.DrawText(74, 16 * i + 8, true, kColorNormal, FormatNumber("%4d", values[i]));
   }
   DrawEquipmentSlots(EquipWindow, c, hero);
   DrawLabels();
@@ -415,7 +410,7 @@ void HeroStatusWindow::DrawLabels() {
   DrawText(8, 152, true, kColorSystem, "Condition");
   DrawText(44, 168, true, hero.TopConditionColour(), Cut(c, hero.TopConditionName(), 12));
   DrawText(8, 184, true, kColorSystem, Cut(c, Word(c, kLevelTerm), 10));
-  DrawText(74, 184, true, kColorNormal, Format("%2d", hero.Level));
+  DrawText(74, 184, true, kColorNormal, FormatNumber("%2d", hero.Level));
 }
 
 void HeroStatusWindow::Update() {

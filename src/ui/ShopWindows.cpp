@@ -9,6 +9,7 @@
 #include "data/Database.h"
 #include "input/MultiInput.h"
 #include "game/GameContext.h"
+#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {
@@ -16,12 +17,6 @@ namespace {
 constexpr int kCurrencyText = 95;
 constexpr int kColorNormal = 0, kColorSystem = 1, kColorDisabled = 3;
 constexpr int32_t kMaxCarried = Party::kMaxItemCount;
-
-std::string Format(const char* format, int32_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 }  // namespace
 
@@ -49,7 +44,7 @@ void ShopBuyWindow::DrawItem(int x, int y, int index) {
   const bool disabled = party.Gold < item.Price || party.ItemCount(item.Id) >= kMaxCarried;
   const int color = disabled ? kColorDisabled : kColorNormal;
   DrawText(x, y, false, color, item.Name);
-  DrawText(x + 132, y, false, color, Format("%6d", item.Price));
+  DrawText(x + 132, y, false, color, FormatNumber("%6d", item.Price));
 }
 
 int32_t ShopBuyWindow::CurrentItem() const {
@@ -73,7 +68,7 @@ void ShopSellWindow::DrawItem(int x, int y, int index) {
   const ItemRecord& item = ShopItemRecord(Context(), party.ItemIdAt(index));
   const int color = item.Price <= 0 ? kColorDisabled : kColorNormal;
   DrawText(x, y, false, color, item.Name);
-  DrawText(x + 120, y, false, color, Format(": %2d", party.ItemCountAt(index)));
+  DrawText(x + 120, y, false, color, FormatNumber(": %2d", party.ItemCountAt(index)));
 }
 
 int32_t ShopSellWindow::CurrentItem() const {
@@ -106,8 +101,8 @@ void ShopNumberWindow::Refresh() {
   const int length = static_cast<int>(currency.size());
   DrawText(8, 40, true, kColorNormal, ShopItemRecord(Context(), Item).Name);
   DrawText(140, 40, true, kColorNormal, "x ");
-  DrawText(158, 40, true, kColorNormal, Format("%2d", Quantity));
-  DrawText(128 - 6 * length, 72, true, kColorNormal, Format("%8d", TotalPrice()));
+  DrawText(158, 40, true, kColorNormal, FormatNumber("%2d", Quantity));
+  DrawText(128 - 6 * length, 72, true, kColorNormal, FormatNumber("%8d", TotalPrice()));
   DrawText(176 - 6 * length, 72, true, kColorSystem, currency);
 }
 

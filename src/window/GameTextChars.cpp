@@ -3,22 +3,17 @@
 #include <cctype>
 
 #include "base/TextCodec.h"
+#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {
-
-std::string Upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return u;
-}
 
 bool IsGlyphLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '$'; }
 
 }  // namespace
 
 GameTextChars::GameTextChars(std::string_view codePage) {
-  const std::string p = Upper(codePage);
+  const std::string p = AsciiUpper(codePage);
   shiftJis_ = p == "CP932" || p == "SHIFT_JIS" || p == "SJIS";
   doubleByte_ = shiftJis_ || p == "CP936" || p == "GBK" || p == "CP949" || p == "CP950" || p == "BIG5";
 }
