@@ -13,14 +13,17 @@ using Type = Setting::Type;
 std::vector<Setting> MakeRows() {
   const std::string game = SettingTable::kGameSection;
   const std::string input = SettingTable::kAnyInput;
-  auto number = [](std::string section, std::string key, int low, int high, std::string fallback, std::string about) {
-    return Setting{std::move(section), std::move(key), Type::Number, low, high, {}, std::move(fallback), std::move(about)};
+  auto number = [](std::string section, std::string key, int low, int high, std::string fallback,
+                   std::string about) {
+    return Setting{std::move(section),  std::move(key),  Type::Number, low, high, {},
+                   std::move(fallback), std::move(about)};
   };
   auto plain = [](std::string section, std::string key, Type type, std::string fallback, std::string about) {
     return Setting{std::move(section), std::move(key), type, 0, 0, {}, std::move(fallback), std::move(about)};
   };
   return {
-      plain("paths", "package", Type::Path, "", "the resource package's folder (also --package DIR or $VESKAN_PACKAGE)"),
+      plain("paths", "package", Type::Path, "",
+            "the resource package's folder (also --package DIR or $VESKAN_PACKAGE)"),
       plain("keys", input, Type::KeyList, "", "up to 8 keyboard keys for one input; unset: its own keys"),
       plain("keys", "fast_forward", Type::Key, "tab", "fast-forwards while held"),
       plain("keys", "fast_forward_toggle", Type::Key, "f6", "turns fast-forward on and off"),
@@ -37,7 +40,8 @@ std::vector<Setting> MakeRows() {
       number("audio", "music_volume", 0, 100, "100", "music volume in percent"),
       number("audio", "sound_volume", 0, 100, "100", "sound effect volume in percent"),
       plain("text", "encoding", Type::Text, "", "every game's code page; unset: told from the game"),
-      Setting{"text", "font", Type::Choice, 0, 0, {"gothic", "mincho"}, "", "the font face; unset: the game's"},
+      Setting{
+          "text", "font", Type::Choice, 0, 0, {"gothic", "mincho"}, "", "the font face; unset: the game's"},
       plain(game, "encoding", Type::Text, "", "this game's code page (also --encoding NAME)"),
       number(game, "music_volume", 0, 100, "100", "this game's music volume, over [audio]'s"),
       number(game, "sound_volume", 0, 100, "100", "this game's sound volume, over [audio]'s"),
@@ -93,40 +97,49 @@ const Setting* SettingTable::Find(const std::string& section, const std::string&
 
 const Setting& SettingTable::Get(const std::string& section, const std::string& key) {
   if (const Setting* row = Find(section, key)) return *row;
-  throw std::logic_error("config.ini: [" + section + "] " + key + " is read but not in the table of settings");
+  throw std::logic_error("config.ini: [" + section + "] " + key +
+                         " is read but not in the table of settings");
 }
 
 bool SettingTable::Accepts(const Setting& row, const std::string& value) {
   bool flag = false;
   int number = 0;
   switch (row.Kind) {
-    case Type::Flag: return ParseFlag(value, flag);
-    case Type::Number: return ParseNumber(row, value, number);
+    case Type::Flag:
+      return ParseFlag(value, flag);
+    case Type::Number:
+      return ParseNumber(row, value, number);
     case Type::Choice:
       if (value.empty()) return true;
       for (const std::string& c : row.Choices)
         if (value == c) return true;
       return false;
-    default: return true;
+    default:
+      return true;
   }
 }
 
 std::string SettingTable::AcceptedValues(const Setting& row) {
   switch (row.Kind) {
-    case Type::Flag: return "true or false";
-    case Type::Number: return "a number from " + std::to_string(row.Low) + " to " + std::to_string(row.High);
+    case Type::Flag:
+      return "true or false";
+    case Type::Number:
+      return "a number from " + std::to_string(row.Low) + " to " + std::to_string(row.High);
     case Type::Choice: {
       std::string list;
       for (size_t i = 0; i < row.Choices.size(); ++i)
         list += (i ? (i + 1 == row.Choices.size() ? " or " : ", ") : "") + row.Choices[i];
       return list + " (or nothing)";
     }
-    default: return "any text";
+    default:
+      return "any text";
   }
 }
 
-std::string SettingTable::Refusal(const Setting& row, const std::string& sectionAsWritten, const std::string& value) {
-  return "[" + sectionAsWritten + "] " + row.Key + ": expected " + AcceptedValues(row) + ", got \"" + value + "\"; " +
+std::string SettingTable::Refusal(const Setting& row, const std::string& sectionAsWritten,
+                                  const std::string& value) {
+  return "[" + sectionAsWritten + "] " + row.Key + ": expected " + AcceptedValues(row) + ", got \"" + value +
+         "\"; " +
          (row.Default.empty() ? std::string("it is left unset") : "the default " + row.Default + " is used");
 }
 

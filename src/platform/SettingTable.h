@@ -52,7 +52,8 @@ class SettingTable {
   // "true or false", "a number from 1 to 4", "gothic or mincho (or nothing)".
   static std::string AcceptedValues(const Setting& row);
   // The warning for a value the setting does not take, without the "FILE:LINE: " before it.
-  static std::string Refusal(const Setting& row, const std::string& sectionAsWritten, const std::string& value);
+  static std::string Refusal(const Setting& row, const std::string& sectionAsWritten,
+                             const std::string& value);
 
   // The value in config.ini, or the default when it is absent or not one the setting takes.
   static std::string Value(const IniFile& config, const std::string& section, const std::string& key);

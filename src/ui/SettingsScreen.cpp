@@ -178,8 +178,12 @@ void SettingsScreen::Step(int direction) {
     case spVideo * 8 + 3: s.Smooth = !s.Smooth; break;
     case spVideo * 8 + 4: s.Vsync = !s.Vsync; break;
     case spVideo * 8 + 5: s.FrameRateCounter = !s.FrameRateCounter; break;
-    case spAudio * 8 + 1: s.MusicVolume = StepNumber(SettingTable::Get("audio", "music_volume"), s.MusicVolume, sign * kVolumeStep); break;
-    case spAudio * 8 + 2: s.SoundVolume = StepNumber(SettingTable::Get("audio", "sound_volume"), s.SoundVolume, sign * kVolumeStep); break;
+    case spAudio * 8 + 1:
+      s.MusicVolume = StepNumber(SettingTable::Get("audio", "music_volume"), s.MusicVolume, sign * kVolumeStep);
+      break;
+    case spAudio * 8 + 2:
+      s.SoundVolume = StepNumber(SettingTable::Get("audio", "sound_volume"), s.SoundVolume, sign * kVolumeStep);
+      break;
     case spAudio * 8 + 3: {
       auto at = std::find(soundFonts_.begin(), soundFonts_.end(), s.SoundFont);
       int i = at == soundFonts_.end() ? 0 : static_cast<int>(at - soundFonts_.begin());

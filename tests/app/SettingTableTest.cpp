@@ -38,24 +38,33 @@ TEST(SettingTable, EachTypeTakesGoodValuesAndFallsBackOnBadOnes) {
       // A flag.
       {"video", "vsync", "false", "false", ""},
       {"video", "vsync", "0", "0", ""},
-      {"video", "vsync", "maybe", "true", "[video] vsync: expected true or false, got \"maybe\"; the default true is used"},
-      {"video", "vsync", "True", "true", "[video] vsync: expected true or false, got \"True\"; the default true is used"},
+      {"video", "vsync", "maybe", "true",
+       "[video] vsync: expected true or false, got \"maybe\"; the default true is used"},
+      {"video", "vsync", "True", "true",
+       "[video] vsync: expected true or false, got \"True\"; the default true is used"},
       // A number with a range.
       {"video", "zoom", "3", "3", ""},
-      {"video", "zoom", "9", "2", "[video] zoom: expected a number from 1 to 4, got \"9\"; the default 2 is used"},
-      {"video", "zoom", "0", "2", "[video] zoom: expected a number from 1 to 4, got \"0\"; the default 2 is used"},
-      {"video", "zoom", "big", "2", "[video] zoom: expected a number from 1 to 4, got \"big\"; the default 2 is used"},
-      {"video", "zoom", "", "2", "[video] zoom: expected a number from 1 to 4, got \"\"; the default 2 is used"},
+      {"video", "zoom", "9", "2",
+       "[video] zoom: expected a number from 1 to 4, got \"9\"; the default 2 is used"},
+      {"video", "zoom", "0", "2",
+       "[video] zoom: expected a number from 1 to 4, got \"0\"; the default 2 is used"},
+      {"video", "zoom", "big", "2",
+       "[video] zoom: expected a number from 1 to 4, got \"big\"; the default 2 is used"},
+      {"video", "zoom", "", "2",
+       "[video] zoom: expected a number from 1 to 4, got \"\"; the default 2 is used"},
       {"video", "fast_forward", "16", "16", ""},
-      {"video", "fast_forward", "1", "4", "[video] fast_forward: expected a number from 2 to 16, got \"1\"; the default 4 is used"},
-      {"video", "fast_forward", "8x", "4", "[video] fast_forward: expected a number from 2 to 16, got \"8x\"; the default 4 is used"},
+      {"video", "fast_forward", "1", "4",
+       "[video] fast_forward: expected a number from 2 to 16, got \"1\"; the default 4 is used"},
+      {"video", "fast_forward", "8x", "4",
+       "[video] fast_forward: expected a number from 2 to 16, got \"8x\"; the default 4 is used"},
       {"game:Lantern", "music_volume", "0", "0", ""},
       {"game:Lantern", "music_volume", "101", "100",
        "[game:Lantern] music_volume: expected a number from 0 to 100, got \"101\"; the default 100 is used"},
       // A choice.
       {"text", "font", "mincho", "mincho", ""},
       {"text", "font", "", "", ""},
-      {"text", "font", "serif", "", "[text] font: expected gothic or mincho (or nothing), got \"serif\"; it is left unset"},
+      {"text", "font", "serif", "",
+       "[text] font: expected gothic or mincho (or nothing), got \"serif\"; it is left unset"},
       // Text and paths take anything; their users check them.
       {"text", "encoding", "cp1250", "cp1250", ""},
       {"audio", "soundfont", "/no/such.sf2", "/no/such.sf2", ""},
@@ -64,8 +73,9 @@ TEST(SettingTable, EachTypeTakesGoodValuesAndFallsBackOnBadOnes) {
     const std::string text = std::string("[") + c.section + "]\n" + c.key + " = " + c.value + "\n";
     const IniFile config = IniFile::Parse(text, "c.ini");
     EXPECT_EQ(SettingTable::Value(config, c.section, c.key), c.read) << text;
-    const std::vector<std::string> want =
-        *c.warning ? std::vector<std::string>{std::string("c.ini:2: ") + c.warning} : std::vector<std::string>{};
+    const std::vector<std::string> want = *c.warning
+                                              ? std::vector<std::string>{std::string("c.ini:2: ") + c.warning}
+                                              : std::vector<std::string>{};
     EXPECT_EQ(Warnings(config), want) << text;
   }
 }
@@ -92,7 +102,9 @@ TEST(SettingTable, UnknownKeysAreWarnedAboutAndLeaveTheDefaults) {
 TEST(SettingTable, EveryInputIsAKeyOfTheBindingSections) {
   for (int i = 0; i < liCount; ++i) {
     const std::string name = LogicalInputName(i);
-    EXPECT_TRUE(Warnings(IniFile::Parse("[keys]\n" + name + " = q\n[controller]\n" + name + " = a\n", "c.ini")).empty())
+    EXPECT_TRUE(
+        Warnings(IniFile::Parse("[keys]\n" + name + " = q\n[controller]\n" + name + " = a\n", "c.ini"))
+            .empty())
         << name;
   }
 }
@@ -127,7 +139,8 @@ TEST(SettingTable, DefaultsAreThoseOfAnEmptyConfig) {
   EXPECT_EQ(read.FontFace, plain.FontFace);
   const DisplayKeys display;
   EXPECT_EQ(platform::KeyFromName(SettingTable::Get("keys", "fast_forward").Default), display.FastForward);
-  EXPECT_EQ(platform::KeyFromName(SettingTable::Get("keys", "fast_forward_toggle").Default), display.FastForwardToggle);
+  EXPECT_EQ(platform::KeyFromName(SettingTable::Get("keys", "fast_forward_toggle").Default),
+            display.FastForwardToggle);
   EXPECT_EQ(platform::KeyFromName(SettingTable::Get("keys", "screenshot").Default), display.Screenshot);
   EXPECT_EQ(platform::KeyFromName(SettingTable::Get("keys", "settings").Default), display.Settings);
   EXPECT_EQ(SettingTable::Get("video", "fast_forward").High, Display::kMaxFastForward);
@@ -180,7 +193,8 @@ TEST(SettingTable, ThePlayerWarnsOfBadValuesAndRefusesUnknownKeyNames) {
     std::string message;
   } cases[] = {
       {"[video]\nfast_forward = 40\n", 0,
-       config.string() + ":2: [video] fast_forward: expected a number from 2 to 16, got \"40\"; the default 4 is used"},
+       config.string() +
+           ":2: [video] fast_forward: expected a number from 2 to 16, got \"40\"; the default 4 is used"},
       {"[video]\nvsync = often\nzoom = 7\n", 0,
        config.string() + ":3: [video] zoom: expected a number from 1 to 4, got \"7\"; the default 2 is used"},
       {"[keys]\nscreenshot = printscreen\n", 2,
@@ -196,8 +210,10 @@ TEST(SettingTable, ThePlayerWarnsOfBadValuesAndRefusesUnknownKeyNames) {
     EXPECT_EQ(run.status, c.status) << c.text << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.text << run.err;
   }
-  if (before) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  else ::unsetenv("XDG_CONFIG_HOME");
+  if (before)
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
   fs::remove_all(root);
 }
 

@@ -72,7 +72,8 @@ TEST(SettingsReadme, ShowsTheTablesDefaults) {
     if (row->Kind == T::Flag || row->Kind == T::Number || row->Kind == T::Key)
       EXPECT_EQ(k.value, row->Default) << "[" << k.section << "] " << k.key;
     else
-      EXPECT_TRUE(SettingTable::Accepts(*row, k.value)) << "[" << k.section << "] " << k.key << " = " << k.value;
+      EXPECT_TRUE(SettingTable::Accepts(*row, k.value))
+          << "[" << k.section << "] " << k.key << " = " << k.value;
   }
 }
 
