@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "graphics/Display.h"
 #include "platform/IniFile.h"
 #include "platform/Keys.h"
+#include "platform/SettingTable.h"
 
 namespace veskan {
 namespace {
@@ -16,24 +16,11 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// The sections and keys the player reads.
-const std::map<std::string, std::set<std::string>>& KnownKeys() {
-  static const std::map<std::string, std::set<std::string>> known = [] {
-    std::set<std::string> inputs;
-    for (int i = 0; i < liCount; ++i) inputs.insert(LogicalInputName(i));
-    std::set<std::string> keys = inputs;
-    keys.insert({"fast_forward", "fast_forward_toggle", "screenshot", "settings"});
-    return std::map<std::string, std::set<std::string>>{
-        {"paths", {"package"}},
-        {"keys", keys},
-        {"controller", inputs},
-        {"video", {"fullscreen", "zoom", "smooth", "vsync", "fast_forward", "frame_rate_counter"}},
-        {"audio", {"soundfont", "music_volume", "sound_volume"}},
-        {"text", {"encoding", "font"}},
-        {"game:", {"encoding", "music_volume", "sound_volume"}},  // each [game:FOLDERNAME]
-    };
-  }();
-  return known;
+// The table's row for a key as written; an input's name stands for every input's row.
+const platform::Setting* RowOf(const std::string& section, const std::string& key) {
+  if (const platform::Setting* row = platform::SettingTable::Find(section, key)) return row;
+  if (LogicalInputFromName(key) < 0) return nullptr;
+  return platform::SettingTable::Find(section, platform::SettingTable::kAnyInput);
 }
 
 std::string At(const std::string& fileName, int line) { return fileName + ":" + std::to_string(line) + ": "; }
@@ -43,29 +30,28 @@ std::string At(const std::string& fileName, int line) { return fileName + ":" + 
 std::vector<std::string> ConfigWarnings(const platform::IniFile& config, const std::string& fileName,
                                         const MultiInput::KeyMap& keys, const DisplayKeys& displayKeys) {
   std::vector<std::string> warnings;
-  const auto& known = KnownKeys();
-  std::map<std::pair<std::string, std::string>, int> seen;
+  std::map<std::pair<const platform::Setting*, std::string>, int> seen;
   for (const platform::IniFile::Entry& e : config.Entries()) {
-    std::string section = Lower(e.Section);
-    // One game's own settings: the code page and the volumes.
-    if (section.rfind("game:", 0) == 0 && section.size() > 5) section = "game:";
-    auto s = known.find(section);
     if (e.Key.empty()) {
-      if (s == known.end()) warnings.push_back(At(fileName, e.Line) + "unknown section [" + e.Section + "] (ignored)");
+      if (!platform::SettingTable::KnowsSection(e.Section))
+        warnings.push_back(At(fileName, e.Line) + "unknown section [" + e.Section + "] (ignored)");
       continue;
     }
-    if (s == known.end()) continue;  // said once, at its header
-    const std::string key = Lower(e.Key);
-    if (!s->second.count(key)) {
+    if (!platform::SettingTable::KnowsSection(e.Section)) continue;  // said once, at its header
+    const platform::Setting* row = RowOf(e.Section, e.Key);
+    if (!row) {
       warnings.push_back(At(fileName, e.Line) + "[" + e.Section + "] unknown key \"" + e.Key + "\" (ignored)");
       continue;
     }
-    auto [it, fresh] = seen.emplace(std::make_pair(section, key), e.Line);
+    auto [it, fresh] = seen.emplace(std::make_pair(row, Lower(e.Key)), e.Line);
     if (!fresh) {
       warnings.push_back(At(fileName, e.Line) + "[" + e.Section + "] " + e.Key + " was already given on line " +
                          std::to_string(it->second) + "; this line counts");
       it->second = e.Line;
     }
+    // Only the line that counts: a value given over again is said to be so, not to be wrong.
+    if (config.Line(e.Section, e.Key) == e.Line && !platform::SettingTable::Accepts(*row, e.Value))
+      warnings.push_back(At(fileName, e.Line) + platform::SettingTable::Refusal(*row, e.Section, e.Value));
   }
 
   // One keyboard key that means two things: only the first would be noticed in play. The number

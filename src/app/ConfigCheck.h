@@ -1,7 +1,8 @@
 #pragma once
-// Warnings about config.ini that do not stop the player: a key or section it does not know (a
-// typo would otherwise be ignored without a word), a key given twice, and a keyboard key bound
-// to two inputs. Each names the file and line.
+// Warnings about config.ini that do not stop the player: a key or section the table of settings
+// does not know (a typo would otherwise be ignored without a word), a key given twice, a value
+// its setting does not take (the default is used), and a keyboard key bound to two inputs. Each
+// names the file and line.
 #include <string>
 #include <vector>
 

@@ -2,7 +2,6 @@
 
 #include "platform/HeapPages.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -37,6 +36,7 @@
 #include "platform/FontRasterizer.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
+#include "platform/SettingTable.h"
 #include "map/FieldSetup.h"
 #include "map/FieldScene.h"
 #include "save/SaveFile.h"
@@ -73,26 +73,15 @@ constexpr int kMaxSwitchesWithoutWait = 64;
 DisplayKeys ReadDisplayKeys(const platform::IniFile& config, const std::string& fileName) {
   DisplayKeys keys;
   auto read = [&](const char* name, platform::Key& key) {
-    if (auto value = config.Get("keys", name)) {
-      key = platform::KeyFromName(*value);
-      if (key == platform::Key::Unknown) throw UsageError(fileName + ": [keys] " + name + ": unknown key \"" + *value + "\"");
-    }
+    const std::string value = config.Get("keys", name, platform::SettingTable::Get("keys", name).Default);
+    key = platform::KeyFromName(value);
+    if (key == platform::Key::Unknown) throw UsageError(fileName + ": [keys] " + name + ": unknown key \"" + value + "\"");
   };
   read("fast_forward", keys.FastForward);
   read("fast_forward_toggle", keys.FastForwardToggle);
   read("screenshot", keys.Screenshot);
   read("settings", keys.Settings);
   return keys;
-}
-
-int ReadFastForwardSpeed(const platform::IniFile& config, const std::string& fileName) {
-  const std::string v = config.Get("video", "fast_forward", "4");
-  int speed = 0;
-  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), speed);
-  if (ec != std::errc() || end != v.data() + v.size() || speed < 2 || speed > Display::kMaxFastForward)
-    throw UsageError(fileName + ": [video] fast_forward: expected a number from 2 to " +
-                      std::to_string(Display::kMaxFastForward) + ", got \"" + v + "\"");
-  return speed;
 }
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
@@ -125,7 +114,7 @@ void GameMain::FormCreate() {
   input_->LoadMapping(config, configPath);
   display_ = std::make_unique<veskan::Display>(platform_, *input_);
   display_->Keys = ReadDisplayKeys(config, configPath);
-  display_->SetFastForwardSpeed(ReadFastForwardSpeed(config, configPath));
+  display_->SetFastForwardSpeed(platform::SettingTable::Number(config, "video", "fast_forward"));
   for (const std::string& warning : ConfigWarnings(config, configPath, input_->Keys(), display_->Keys))
     Log::Warn(warning);
   display_->OnScreenshot = [this] { SaveScreenshotNow(); };
@@ -139,7 +128,7 @@ void GameMain::FormCreate() {
   f.GameFolderPath = options_.GameDir.empty() ? ResolveGameFolder(options_) : options_.GameDir;
   f.GameFolderName = GameFolderNameOf(f.GameFolderPath);
   f.GameTitle = ReadGameTitle(f.GameFolderPath);
-  settings_ = PlayerSettings::Read(config, f.GameFolderName);
+  settings_ = platform::PlayerSettings::Read(config, f.GameFolderName);
 
   context_.Platform = &platform_;
   context_.Display = display_.get();
@@ -467,23 +456,14 @@ void GameMain::FrameLoop() {
 }
 
 platform::VideoOptions ReadVideoOptions(const PlayerOptions& options) {
-  const std::string path = platform::ConfigFilePath();
-  const platform::IniFile config = platform::IniFile::Load(path);
-  auto flag = [&](const char* key, bool fallback) {
-    std::string v = config.Get("video", key, fallback ? "true" : "false");
-    if (v == "true" || v == "1" || v == "yes") return true;
-    if (v == "false" || v == "0" || v == "no") return false;
-    throw UsageError(path + ": [video] " + key + ": expected true or false, got \"" + v + "\"");
-  };
+  using T = platform::SettingTable;
+  const platform::IniFile config = platform::IniFile::Load(platform::ConfigFilePath());
   platform::VideoOptions video;
-  bool window = options.Window.value_or(options.Word(2) == "Window" || !flag("fullscreen", true));
+  bool window = options.Window.value_or(options.Word(2) == "Window" || !T::Flag(config, "video", "fullscreen"));
   video.fullscreen = !window;
-  const std::string zoom = config.Get("video", "zoom", "2");
-  if (zoom.size() != 1 || zoom[0] < '1' || zoom[0] > '4')
-    throw UsageError(path + ": [video] zoom: expected 1, 2, 3 or 4, got \"" + zoom + "\"");
-  video.zoom = options.Zoom.value_or(zoom[0] - '0');
-  video.smoothScaling = flag("smooth", false);
-  video.vsync = flag("vsync", true);
+  video.zoom = options.Zoom.value_or(T::Number(config, "video", "zoom"));
+  video.smoothScaling = T::Flag(config, "video", "smooth");
+  video.vsync = T::Flag(config, "video", "vsync");
   return video;
 }
 

@@ -7,7 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "game/GameContext.h"
-#include "app/PlayerSettings.h"
+#include "platform/PlayerSettings.h"
 
 namespace veskan {
 
@@ -85,7 +85,7 @@ class GameMain {
   std::unique_ptr<MessagePoolHooks> poolHooks_;
   std::array<std::unique_ptr<Scene>, scCount> scenes_;
   std::unique_ptr<RunMonitor> monitor_;
-  PlayerSettings settings_;  // what the settings screen edits
+  platform::PlayerSettings settings_;  // what the settings screen edits
   std::string titleUtf8_;
   double fpsSince_ = -1;
   uint64_t fpsPresented_ = 0;

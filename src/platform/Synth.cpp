@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/IniFile.h"
+#include "platform/SettingTable.h"
 #include "base/Log.h"
 
 namespace veskan::platform {
@@ -122,9 +123,9 @@ std::optional<std::string> Synth::FindSoundFont() {
   std::error_code ec;
   try {
     IniFile config = IniFile::Load(ConfigFilePath());
-    if (auto named = config.Get("audio", "soundfont"); named && !named->empty()) {
-      if (std::filesystem::is_regular_file(*named, ec)) return named;
-      Log::WarnOnce("soundfont-config", *named + ": soundfont named in config.ini not found; using the system's default soundfont");
+    if (std::string named = SettingTable::Value(config, "audio", "soundfont"); !named.empty()) {
+      if (std::filesystem::is_regular_file(named, ec)) return named;
+      Log::WarnOnce("soundfont-config", named + ": soundfont named in config.ini not found; using the system's default soundfont");
     }
   } catch (const std::exception& e) {
     Log::WarnOnce("soundfont-config", e.what());

@@ -11,29 +11,48 @@
 #include "graphics/Display.h"
 #include "input/MultiInput.h"
 #include "platform/IniFile.h"
+#include "platform/SettingTable.h"
 #include "game/GameContext.h"
 #include "base/Log.h"
 #include "window/Window.h"
 
 namespace veskan {
+
+using platform::PlayerSettings;
+using platform::SettingTable;
+
 namespace {
 
 constexpr const char* kPageNames[SettingsScreen::spCount] = {"Video", "Audio", "Input", "Speed", "Text"};
 constexpr const char* kCodePages[] = {"",       "CP932",  "CP936",  "CP949",  "CP950", "CP874", "CP1250",
                                       "CP1251", "CP1252", "CP1253", "CP1254", "CP1255", "CP1256", "CP1257"};
-constexpr const char* kFontFaces[] = {"", "gothic", "mincho"};
 constexpr int kVolumeStep = 10;
 constexpr int kListTop = 32, kListHeight = 176, kNoteTop = 208;
 
 const char* OnOff(bool on) { return on ? "on" : "off"; }
 
-template <size_t N>
-std::string Cycle(const char* const (&values)[N], const std::string& current, int direction) {
+template <typename List>
+std::string Cycle(const List& values, const std::string& current, int direction) {
+  const int n = static_cast<int>(std::size(values));
   int i = 0;
-  for (size_t k = 0; k < N; ++k)
-    if (current == values[k]) i = static_cast<int>(k);
-  i = (i + (direction < 0 ? N - 1 : 1)) % static_cast<int>(N);
-  return values[i];
+  for (int k = 0; k < n; ++k)
+    if (current == values[k]) i = k;
+  return values[(i + (direction < 0 ? n - 1 : 1)) % n];
+}
+
+// The table's range, wrapping round at its ends.
+int CycleNumber(const platform::Setting& row, int value, int direction) {
+  const int count = row.High - row.Low + 1;
+  return row.Low + (value - row.Low + (direction < 0 ? count - 1 : 1)) % count;
+}
+
+int StepNumber(const platform::Setting& row, int value, int by) { return std::clamp(value + by, row.Low, row.High); }
+
+// Unset (the game's own) first, then the table's choices.
+std::vector<std::string> FontFaces() {
+  std::vector<std::string> faces{""};
+  for (const std::string& face : SettingTable::Get("text", "font").Choices) faces.push_back(face);
+  return faces;
 }
 
 }  // namespace
@@ -63,7 +82,7 @@ SettingsScreen::SettingsScreen(GameContext& context, PlayerSettings& settings, s
   title_ = std::make_unique<HelpWindow>(context_);
   list_ = std::make_unique<SettingsListWindow>(context_);
   note_ = std::make_unique<HelpWindow>(context_);
-  soundFonts_ = InstalledSoundFonts();
+  soundFonts_ = platform::InstalledSoundFonts();
   soundFonts_.insert(soundFonts_.begin(), "");
   if (!settings_.SoundFont.empty() &&
       std::find(soundFonts_.begin(), soundFonts_.end(), settings_.SoundFont) == soundFonts_.end())
@@ -154,13 +173,17 @@ void SettingsScreen::Step(int direction) {
   const PlayerSettings before = settings_;
   PlayerSettings& s = settings_;
   switch (page_ * 8 + row) {
-    case spVideo * 8 + 1: s.Zoom = (s.Zoom - 1 + (sign < 0 ? PlayerSettings::kMaxZoom - 1 : 1)) % PlayerSettings::kMaxZoom + 1; break;
+    case spVideo * 8 + 1: s.Zoom = CycleNumber(SettingTable::Get("video", "zoom"), s.Zoom, sign); break;
     case spVideo * 8 + 2: s.Fullscreen = !s.Fullscreen; break;
     case spVideo * 8 + 3: s.Smooth = !s.Smooth; break;
     case spVideo * 8 + 4: s.Vsync = !s.Vsync; break;
     case spVideo * 8 + 5: s.FrameRateCounter = !s.FrameRateCounter; break;
-    case spAudio * 8 + 1: s.MusicVolume = std::clamp(s.MusicVolume + sign * kVolumeStep, 0, 100); break;
-    case spAudio * 8 + 2: s.SoundVolume = std::clamp(s.SoundVolume + sign * kVolumeStep, 0, 100); break;
+    case spAudio * 8 + 1:
+      s.MusicVolume = StepNumber(SettingTable::Get("audio", "music_volume"), s.MusicVolume, sign * kVolumeStep);
+      break;
+    case spAudio * 8 + 2:
+      s.SoundVolume = StepNumber(SettingTable::Get("audio", "sound_volume"), s.SoundVolume, sign * kVolumeStep);
+      break;
     case spAudio * 8 + 3: {
       auto at = std::find(soundFonts_.begin(), soundFonts_.end(), s.SoundFont);
       int i = at == soundFonts_.end() ? 0 : static_cast<int>(at - soundFonts_.begin());
@@ -170,10 +193,10 @@ void SettingsScreen::Step(int direction) {
     }
     case spAudio * 8 + 4: s.VolumesPerGame = !s.VolumesPerGame; break;
     case spSpeed * 8 + 1:
-      s.FastForward = std::clamp(s.FastForward + sign, 2, PlayerSettings::kMaxFastForward);
+      s.FastForward = StepNumber(SettingTable::Get("video", "fast_forward"), s.FastForward, sign);
       break;
     case spText * 8 + 1: s.Encoding = Cycle(kCodePages, s.Encoding, sign); break;
-    case spText * 8 + 2: s.FontFace = Cycle(kFontFaces, s.FontFace, sign); break;
+    case spText * 8 + 2: s.FontFace = Cycle(FontFaces(), s.FontFace, sign); break;
     default: return;
   }
   ApplyAndSave(before);
@@ -216,7 +239,7 @@ void SettingsScreen::ApplyAndSave(const PlayerSettings& before) {
   if (s.Encoding != before.Encoding) note = "Saved; the code page applies when the game starts again.";
   if (onChange_) onChange_();
   try {
-    SavePlayerSettings(s, context_.Flags.GameFolderName, configPath_);
+    platform::SavePlayerSettings(s, context_.Flags.GameFolderName, configPath_);
   } catch (const std::exception& e) {
     Log::Warn(std::string("settings: ") + e.what());
     note = "config.ini cannot be written; the change lasts until the end.";

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PlayerSettings.h"
+#include "platform/PlayerSettings.h"
 
 namespace veskan {
 
@@ -21,7 +21,7 @@ class SettingsScreen {
   enum Page { spVideo, spAudio, spInput, spSpeed, spText, spCount };
 
   // `onChange` runs after each applied change (the form re-reads what it keeps itself).
-  SettingsScreen(GameContext& context, PlayerSettings& settings, std::string configPath,
+  SettingsScreen(GameContext& context, platform::PlayerSettings& settings, std::string configPath,
                   std::function<void()> onChange);
   ~SettingsScreen();
 
@@ -39,14 +39,14 @@ class SettingsScreen {
   void Step(int direction);  // left (-1), right (+1) or decision (0) on the current row
   void StepInputRow(int row);
   bool HandleEvent(const platform::InputEvent& event);
-  void ApplyAndSave(const PlayerSettings& before);
+  void ApplyAndSave(const platform::PlayerSettings& before);
   void SaveKeys(int input);
   void ResetKeys();
   void Note(const std::string& text);
   void Frame();
 
   GameContext& context_;
-  PlayerSettings& settings_;
+  platform::PlayerSettings& settings_;
   std::string configPath_;
   std::function<void()> onChange_;
   std::unique_ptr<HelpWindow> title_;

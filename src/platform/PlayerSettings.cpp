@@ -1,59 +1,42 @@
-#include "app/PlayerSettings.h"
+#include "platform/PlayerSettings.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/IniFile.h"
+#include "platform/SettingTable.h"
 
-namespace veskan {
+namespace veskan::platform {
 namespace {
 
 std::string GameSection(const std::string& folderName) { return "game:" + folderName; }
-
-bool Flag(const platform::IniFile& config, const char* section, const char* key, bool fallback) {
-  std::string v = config.Get(section, key, fallback ? "true" : "false");
-  if (v == "true" || v == "1" || v == "yes") return true;
-  if (v == "false" || v == "0" || v == "no") return false;
-  return fallback;
-}
-
-int Number(const std::string& text, int fallback, int low, int high) {
-  try {
-    size_t used = 0;
-    int v = std::stoi(text, &used);
-    if (used != text.size()) return fallback;
-    return std::clamp(v, low, high);
-  } catch (const std::exception&) {
-    return fallback;
-  }
-}
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
-PlayerSettings PlayerSettings::Read(const platform::IniFile& config, const std::string& gameFolderName) {
+PlayerSettings PlayerSettings::Read(const IniFile& config, const std::string& gameFolderName) {
+  using T = SettingTable;
   PlayerSettings s;
   const std::string game = GameSection(gameFolderName);
-  s.Zoom = Number(config.Get("video", "zoom", "2"), 2, 1, kMaxZoom);
-  s.Fullscreen = Flag(config, "video", "fullscreen", true);
-  s.Smooth = Flag(config, "video", "smooth", false);
-  s.Vsync = Flag(config, "video", "vsync", true);
-  s.FrameRateCounter = Flag(config, "video", "frame_rate_counter", false);
-  s.FastForward = Number(config.Get("video", "fast_forward", "4"), 4, 2, kMaxFastForward);
+  s.Zoom = T::Number(config, "video", "zoom");
+  s.Fullscreen = T::Flag(config, "video", "fullscreen");
+  s.Smooth = T::Flag(config, "video", "smooth");
+  s.Vsync = T::Flag(config, "video", "vsync");
+  s.FrameRateCounter = T::Flag(config, "video", "frame_rate_counter");
+  s.FastForward = T::Number(config, "video", "fast_forward");
   s.VolumesPerGame = config.Get(game, "music_volume").has_value() || config.Get(game, "sound_volume").has_value();
   const std::string volumes = s.VolumesPerGame ? game : std::string("audio");
-  s.MusicVolume = Number(config.Get(volumes, "music_volume", "100"), 100, 0, 100);
-  s.SoundVolume = Number(config.Get(volumes, "sound_volume", "100"), 100, 0, 100);
-  s.SoundFont = config.Get("audio", "soundfont", "");
-  s.Encoding = config.Get(game, "encoding", "");
-  s.FontFace = config.Get("text", "font", "");
-  if (s.FontFace != "gothic" && s.FontFace != "mincho") s.FontFace.clear();
+  s.MusicVolume = T::Number(config, volumes, "music_volume");
+  s.SoundVolume = T::Number(config, volumes, "sound_volume");
+  s.SoundFont = T::Value(config, "audio", "soundfont");
+  s.Encoding = T::Value(config, game, "encoding");
+  s.FontFace = T::Value(config, "text", "font");
   return s;
 }
 
-void PlayerSettings::WriteTo(platform::IniFile& config, const std::string& gameFolderName) const {
+void PlayerSettings::WriteTo(IniFile& config, const std::string& gameFolderName) const {
   const std::string game = GameSection(gameFolderName);
   config.Set("video", "zoom", std::to_string(Zoom));
   config.Set("video", "fullscreen", Bool(Fullscreen));
@@ -80,7 +63,7 @@ void PlayerSettings::WriteTo(platform::IniFile& config, const std::string& gameF
 
 void SavePlayerSettings(const PlayerSettings& settings, const std::string& gameFolderName,
                         const std::string& configPath) {
-  platform::IniFile config = platform::IniFile::Load(configPath);
+  IniFile config = IniFile::Load(configPath);
   settings.WriteTo(config, gameFolderName);
   std::filesystem::create_directories(std::filesystem::path(configPath).parent_path());
   config.SaveAtomically(configPath);
@@ -101,4 +84,4 @@ std::vector<std::string> InstalledSoundFonts() {
   return found;
 }
 
-}  // namespace veskan
+}  // namespace veskan::platform

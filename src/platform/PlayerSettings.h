@@ -1,16 +1,16 @@
 #pragma once
 // The player's own settings as the settings screen edits them, read from and written back to
-// config.ini. The code page and the volumes may be kept per game, in [game:FOLDERNAME]; the rest
-// is global.
+// config.ini; their defaults and ranges are the table's (SettingTable). The code page and the
+// volumes may be kept per game, in [game:FOLDERNAME]; the rest is global.
 #include <string>
 #include <vector>
 
-namespace veskan {
+namespace veskan::platform {
 
-namespace platform { class IniFile; }
+class IniFile;
 
 struct PlayerSettings {
-  int Zoom = 2;                 // 1..4, the window's scale
+  int Zoom = 2;                 // the window's scale
   bool Fullscreen = true;
   bool Smooth = false;          // smooth instead of integer scaling
   bool Vsync = true;
@@ -19,17 +19,15 @@ struct PlayerSettings {
   int SoundVolume = 100;
   bool VolumesPerGame = false;  // volumes read from and written to [game:FOLDERNAME]
   std::string SoundFont;        // empty: the player's own choice
-  int FastForward = 4;          // 2..16
+  int FastForward = 4;
   std::string Encoding;         // this game's code page; empty: detected
   std::string FontFace;         // "", "gothic" or "mincho"; empty: the game's choice
 
-  static constexpr int kMaxZoom = 4;
-  static constexpr int kMaxFastForward = 16;
-
-  // Values out of range are brought into it; a key that is not there keeps its default.
-  static PlayerSettings Read(const platform::IniFile& config, const std::string& gameFolderName);
+  // A value the table's row does not take, or a key that is not there, gives the row's default
+  // (the start-up check says so, naming the line).
+  static PlayerSettings Read(const IniFile& config, const std::string& gameFolderName);
   // Sets every value in `config`; the per-game keys go to the game's section.
-  void WriteTo(platform::IniFile& config, const std::string& gameFolderName) const;
+  void WriteTo(IniFile& config, const std::string& gameFolderName) const;
 };
 
 // Reads config.ini afresh, applies `settings` and writes it atomically; throws GameError when
@@ -40,4 +38,4 @@ void SavePlayerSettings(const PlayerSettings& settings, const std::string& gameF
 // The soundfonts installed in the usual system folders, sorted by path.
 std::vector<std::string> InstalledSoundFonts();
 
-}  // namespace veskan
+}  // namespace veskan::platform
