@@ -6,32 +6,28 @@
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
 #include "game/GameContext.h"
-#include "ui/MessageWindow.h"
+#include "script/ScriptMessagePort.h"
 
 namespace veskan {
 namespace {
 
-constexpr int kMaxPageLines = MessageWindow::kMaxLines;
+constexpr int kMaxPageLines = ScriptMessagePort::kMaxPageLines;
 constexpr int32_t kChoiceCase = 20140;
 constexpr int32_t kCancelTakesCase = 5;
 
-MessageWindow* MessageWindowOf(const Interpreter& s) {
-  return dynamic_cast<MessageWindow*>(s.Messages());
-}
-
 // A page that is gone or going: the command opens one of its own.
-void OpenPageUnlessShown(Interpreter& s, MessageWindow& w) {
-  if (w.IsVisible() && w.CloseStep == 0) return;
+void OpenPageUnlessShown(Interpreter& s, ScriptMessagePort& w) {
+  if (w.IsVisible() && !w.IsClosing()) return;
   s.Game().System->FaceShown = true;
   w.StartPage();
 }
 
 bool ShowChoices(Interpreter& s, const EventCommand& line) {
-  MessageWindow* w = MessageWindowOf(s);
+  ScriptMessagePort* w = s.Messages();
   if (!w) return true;
   const int32_t indent = line.Indent;
   OpenPageUnlessShown(s, *w);
-  w->CancelChoice = line.Param(0);
+  w->SetCancelChoice(line.Param(0));
   const InterpreterFrame& frame = s.TopFrame();
   for (size_t i = static_cast<size_t>(frame.Pc); i < frame.Commands.Count(); ++i) {
     const EventCommand& c = frame.Commands[i];
@@ -41,12 +37,12 @@ bool ShowChoices(Interpreter& s, const EventCommand& line) {
   }
   s.WaitingForMessage = true;
   s.TopFrame().EnsureBranchSlot(indent);
-  w->SetResultTarget(&s, static_cast<int>(s.Frames.Count()) - 1, indent);
+  w->SetResultTarget(&s, s.HoldResult(indent));
   return false;
 }
 
 bool InputNumber(Interpreter& s, const EventCommand& line) {
-  MessageWindow* w = MessageWindowOf(s);
+  ScriptMessagePort* w = s.Messages();
   if (!w) return true;
   OpenPageUnlessShown(s, *w);
   w->SetNumberInput(line.Param(0), line.Param(1));
@@ -69,7 +65,7 @@ int CountChoices(const InterpreterFrame& frame, size_t choicesAt) {
 }
 
 bool ShowMessage(Interpreter& s, const EventCommand& line) {
-  MessageWindow* w = MessageWindowOf(s);
+  ScriptMessagePort* w = s.Messages();
   InterpreterFrame& frame = s.TopFrame();
   if (!w) {
     while (frame.Current() && frame.Current()->Code == 20110) ++frame.Pc;

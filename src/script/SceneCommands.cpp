@@ -24,10 +24,8 @@
 #include "script/Interpreter.h"
 #include "base/Errors.h"
 #include "game/GameContext.h"
-#include "ui/NameScene.h"
-#include "save/SaveScene.h"
-#include "ui/ShopScene.h"
-#include "ui/MessageWindow.h"
+#include "game/SceneRequests.h"
+#include "script/ScriptMessagePort.h"
 
 namespace veskan {
 namespace {
@@ -55,12 +53,8 @@ BattleCore* RunningBattle(const Interpreter& s) {
   return scene ? scene->RunningBattle() : nullptr;
 }
 
-MessageWindow* MessageWindowOf(const Interpreter& s) {
-  return dynamic_cast<MessageWindow*>(s.Messages());
-}
-
 void HideMessageWindow(const Interpreter& s) {
-  if (MessageWindow* w = MessageWindowOf(s)) w->Hide();
+  if (ScriptMessagePort* m = s.Messages()) m->Hide();
 }
 
 // Troop member `index` (0-based); a missing one raises the fixed message.
@@ -76,8 +70,8 @@ Monster& MonsterAt(BattleCore& battle, int32_t index) {
 bool StartBattle(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
   FieldScene* field = s.Field();
-  BattleScene* scene = BattleSceneOf(s);
-  if (!field || !scene || !game.System) return true;
+  auto* battle = dynamic_cast<BattleStarter*>(game.Scene(scBattle));
+  if (!field || !battle || !game.System) return true;
   const int32_t n = line.ParamCount();
   BattleRequest request;
   request.SpecialKind = n >= 7 ? line.Param(6) : 0;
@@ -120,7 +114,7 @@ bool StartBattle(Interpreter& s, const EventCommand& line) {
   request.ResultCell = [self, handle](int32_t outcome) {
     self->SetBranchResult(handle, static_cast<uint8_t>(outcome));
   };
-  scene->Request(request);
+  battle->Request(request);
   field->BattleStart.TerrainId = request.TerrainId;
   field->BattleStart.SpecialCondition = request.SpecialKind;
   field->StartBattle();
@@ -134,7 +128,7 @@ bool StartBattle(Interpreter& s, const EventCommand& line) {
 
 bool OpenShop(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  auto* shop = dynamic_cast<ShopScene*>(game.Scene(scShop));
+  auto* shop = dynamic_cast<ShopStarter*>(game.Scene(scShop));
   if (!shop || !game.System) return true;
   game.System->FaceShown = true;
   ShopRequest request;
@@ -154,7 +148,7 @@ bool OpenShop(Interpreter& s, const EventCommand& line) {
 
 bool Inn(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  MessageWindow* w = MessageWindowOf(s);
+  ScriptMessagePort* w = s.Messages();
   if (!w || !game.System || !game.Database) return true;
   const int32_t price = std::max(line.Param(1), 0);
   const auto& sets = game.Database->Vocabulary.Inns;
@@ -163,10 +157,9 @@ bool Inn(Interpreter& s, const EventCommand& line) {
   const InnTerms& set =
       sets[setIndex >= 0 && setIndex < static_cast<int32_t>(sets.size()) ? static_cast<size_t>(setIndex) : 0];
   const FrameHandle handle = ResultHandle(s, line);
-  const int frameIndex = static_cast<int>(s.Frames.Count()) - 1;
   if (price == 0) {
     w->SetInnQuestion(0);
-    w->SetResultTarget(&s, frameIndex, line.Indent);
+    w->SetResultTarget(&s, handle);
     // Nothing is asked: the next step runs the inn, and the stay case follows.
     s.SetBranchResult(handle, 0);
     w->AnswerInn(0);
@@ -180,16 +173,16 @@ bool Inn(Interpreter& s, const EventCommand& line) {
   const bool short_ = game.Party && game.Party->Gold < price;
   w->AddChoice((short_ ? "\\C[3]" : "\\C[0]") + set.Texts[3]);
   w->AddChoice("\\C[0]" + set.Texts[4]);
-  w->CancelChoice = 2;
+  w->SetCancelChoice(2);
   w->SetInnQuestion(price);
   s.WaitingForMessage = true;
-  w->SetResultTarget(&s, frameIndex, line.Indent);
+  w->SetResultTarget(&s, handle);
   return false;
 }
 
 bool EnterHeroName(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  auto* scene = dynamic_cast<NameScene*>(game.Scene(scName));
+  auto* scene = dynamic_cast<NameEntryStarter*>(game.Scene(scName));
   if (!scene || !game.System) return true;
   NameRequest request;
   request.HeroId = line.Param(0);
@@ -204,9 +197,11 @@ bool EnterHeroName(Interpreter& s, const EventCommand& line) {
 // --- Save, menu, game over, title
 
 bool OpenSaveScreenCommand(Interpreter& s, const EventCommand& /*line*/) {
-  if (!s.Game().System || !s.Game().Scene(scSaveLoad)) return true;
+  auto* save = dynamic_cast<SaveScreenStarter*>(s.Game().Scene(scSaveLoad));
+  if (!s.Game().System || !save) return true;
   // In save mode, returning to the map afterwards.
-  OpenSaveScreen(s.Game());
+  save->Open({});
+  s.Game().System->CurrentScene = scSaveLoad;
   return true;
 }
 
