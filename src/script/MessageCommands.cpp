@@ -3,6 +3,7 @@
 
 #include "game/SystemState.h"
 #include "input/MultiInput.h"
+#include "script/CommandHandlers.h"
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
 #include "game/GameContext.h"
@@ -21,6 +22,24 @@ void OpenPageUnlessShown(Interpreter& s, ScriptMessagePort& w) {
   s.Game().System->FaceShown = true;
   w.StartPage();
 }
+
+// The choices that follow a choice command: its cases at its indent, up to the first other
+// command there.
+int CountChoices(const InterpreterFrame& frame, size_t choicesAt) {
+  const int32_t indent = frame.Commands[choicesAt].Indent;
+  int count = 0;
+  for (size_t i = choicesAt + 1; i < frame.Commands.Count(); ++i) {
+    const EventCommand& c = frame.Commands[i];
+    if (c.Indent != indent) continue;
+    if (c.Code != kChoiceCase) break;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+namespace commands {
 
 bool ShowChoices(Interpreter& s, const EventCommand& line) {
   ScriptMessagePort* w = s.Messages();
@@ -48,20 +67,6 @@ bool InputNumber(Interpreter& s, const EventCommand& line) {
   w->SetNumberInput(line.Param(0), line.Param(1));
   s.WaitingForMessage = true;
   return false;
-}
-
-// The choices that follow a choice command: its cases at its indent, up to the first other
-// command there.
-int CountChoices(const InterpreterFrame& frame, size_t choicesAt) {
-  const int32_t indent = frame.Commands[choicesAt].Indent;
-  int count = 0;
-  for (size_t i = choicesAt + 1; i < frame.Commands.Count(); ++i) {
-    const EventCommand& c = frame.Commands[i];
-    if (c.Indent != indent) continue;
-    if (c.Code != kChoiceCase) break;
-    ++count;
-  }
-  return count;
 }
 
 bool ShowMessage(Interpreter& s, const EventCommand& line) {
@@ -164,7 +169,7 @@ bool KeyInput(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
+}  // namespace commands
 
 int32_t ReadKeyCode(const Interpreter& s, bool pressedOnly) {
   const MultiInput* input = s.Game().Input;
@@ -224,15 +229,6 @@ bool PollKeyInput(Interpreter& s) {
   s.WaitingForKey = false;
   if (s.Timing) system.SetVariable(s.TimeVariable, s.TimeCount / 6);
   return true;
-}
-
-void RegisterMessageCommands(CommandTable& table) {
-  table.Set(10110, ShowMessage);
-  table.Set(10120, MessageOptions);
-  table.Set(10130, SelectFace);
-  table.Set(10140, ShowChoices);
-  table.Set(10150, InputNumber);
-  table.Set(11610, KeyInput);
 }
 
 }  // namespace veskan
