@@ -20,7 +20,7 @@ namespace veskan {
 class Hero;
 class SystemGraphic;
 class BattleInterpreter;
-class MessageWindow;
+class ScriptMessagePort;
 
 // A window of text lines, some of them greyed; the battle's command and target lists.
 class BattleListWindow : public Window {
@@ -163,7 +163,7 @@ class BattleScene : public Scene, public BattleView, public BattleStarter {
   void UpdateEvents();
   void RunEventFrame();
   bool EndedByGameOver() const;
-  MessageWindow* EventWindow() const;
+  ScriptMessagePort* EventWindow() const;
   void StepAnimations();
   void StepAnimation(AnimationPlayer& player);
   void StopAnimations();

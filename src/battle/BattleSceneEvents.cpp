@@ -8,7 +8,7 @@
 #include "data/TroopRecord.h"
 #include "input/MultiInput.h"
 #include "game/GameContext.h"
-#include "ui/MessageWindow.h"
+#include "script/ScriptMessagePort.h"
 
 namespace veskan {
 namespace {
@@ -25,9 +25,7 @@ bool BattleScene::EventsWaiting() const {
   return scripter_ && (scripter_->IsWaiting() || scripter_->WaitingForKey || scripter_->WaitingForAnyKey);
 }
 
-MessageWindow* BattleScene::EventWindow() const {
-  return dynamic_cast<MessageWindow*>(Context().Messages);
-}
+ScriptMessagePort* BattleScene::EventWindow() const { return Context().Messages; }
 
 bool BattleScene::EndedByGameOver() const {
   return Context().System && Context().System->CurrentScene == scGameOver && core_ && core_->Outcome < 0;
@@ -49,7 +47,7 @@ void BattleScene::CheckEvents(Battler* actor, int kind) {
   const TroopRecord* troop =
       env && env->Database.Troops ? env->Database.Troops->FindById(core_->Request().TroopId) : nullptr;
   if (!troop || troop->Pages.Count() == 0 || !db) return;
-  MessageWindow* window = EventWindow();
+  ScriptMessagePort* window = EventWindow();
   if (kind == BattleInterpreter::ckAfterAction) {
     if (lineWindow_.IsReady() || (window && window->IsReady())) return;
     if (scripter_->IsWaiting() || scripter_->WaitingForAnyKey || scripter_->WaitingForKey) return;
@@ -87,14 +85,14 @@ void BattleScene::RunEventFrame() {
 
 void BattleScene::UpdateEvents() {
   StepAnimations();
-  MessageWindow* window = EventWindow();
+  ScriptMessagePort* window = EventWindow();
   if (window && !scripter_->IsWaiting()) window->Update();
   if (core_->EventsDue && !AnimationPlaying() && EventsRunning())
     if (!scripter_->RunBattleFrame(core_->Troop().AliveCount() > 0)) core_->EventsDue = false;
 }
 
 void BattleScene::DrawEventWindow(ScreenBoard& board) {
-  if (MessageWindow* window = EventWindow(); window && window->IsVisible()) window->Draw(board);
+  if (ScriptMessagePort* window = EventWindow(); window && window->IsVisible()) window->Draw(board);
 }
 
 }  // namespace veskan

@@ -7,6 +7,7 @@
 #include "graphics/Sheet.h"
 #include "save/SaveFile.h"
 #include "game/Scene.h"
+#include "game/SceneRequests.h"
 #include "window/Window.h"
 
 namespace veskan {
@@ -29,7 +30,7 @@ class SaveSlotWindow : public Window {
   void LoadFace(Sheet& sheet, const std::string& name, int32_t index);
 };
 
-class SaveScene : public Scene {
+class SaveScene : public Scene, public SaveScreenStarter {
  public:
   static constexpr int kSlotHeight = 64;
   static constexpr int kListTop = 40;
@@ -44,6 +45,7 @@ class SaveScene : public Scene {
 
   // Callers set the mode before switching to the scene.
   void SetMode(bool saveMode, bool returnToMenu);
+  void Open(const SaveScreenRequest& request) override { SetMode(request.SaveMode, request.ReturnToMenu); }
 
   veskan::HelpWindow HelpWindow;
   std::array<std::unique_ptr<SaveSlotWindow>, kSaveSlotCount> SlotWindows;

@@ -11,7 +11,7 @@
 #include "graphics/ScreenBoard.h"
 #include "graphics/Display.h"
 #include "input/MultiInput.h"
-#include "script/EventCode.h"
+#include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/ScreenCommandFamilies.h"
 #include "game/GameContext.h"
@@ -26,50 +26,6 @@ namespace {
 constexpr int kDefaultMovieWidth = 320, kDefaultMovieHeight = 240;
 constexpr int kMaxMovieWidth = 640, kMaxMovieHeight = 480;
 constexpr int kMenuSoundSlots = 4;
-
-bool PlayMusic(Interpreter& s, const EventCommand& line) {
-  MusicRecord music;
-  music.Name = line.Text;
-  music.FadeIn = line.Param(0);
-  music.Volume = line.Param(1);
-  music.Tempo = line.Param(2);
-  music.Balance = line.Param(3);
-  if (SystemState* system = s.Game().System) system->PlayMusic(music);
-  return true;
-}
-
-bool FadeOutMusic(Interpreter& s, const EventCommand& line) {
-  if (SystemState* system = s.Game().System) system->FadeOutMusic(std::max(0, line.Param(0)));
-  return true;
-}
-
-bool MemorizeMusic(Interpreter& s, const EventCommand& /*line*/) {
-  if (SystemState* system = s.Game().System) system->MemorizedMusic.Assign(system->CurrentMusic);
-  return true;
-}
-
-bool PlayMemorizedMusic(Interpreter& s, const EventCommand& /*line*/) {
-  SystemState* system = s.Game().System;
-  if (!system) return true;
-  system->MemorizedMusic.FadeIn = 0;
-  system->PlayMusic(system->MemorizedMusic);
-  return true;
-}
-
-bool PlaySoundEffect(Interpreter& s, const EventCommand& line) {
-  SoundRecord sound;
-  sound.Name = line.Text;
-  sound.Volume = line.Param(0);
-  sound.Tempo = line.Param(1);
-  sound.Balance = line.Param(2);
-  GameContext& game = s.Game();
-  if (sound.IsOff()) {
-    if (game.Audio) game.Audio->StopAllSounds();
-  } else if (game.System) {
-    game.System->PlaySound(sound);
-  }
-  return true;
-}
 
 // Wave music does not survive the wave player's rest during a movie.
 bool CurrentMusicIsWave(const GameContext& game) {
@@ -118,6 +74,54 @@ void RestoreWavePlayer(GameContext& game) {
   }
 }
 
+}  // namespace
+
+namespace commands {
+
+bool PlayMusic(Interpreter& s, const EventCommand& line) {
+  MusicRecord music;
+  music.Name = line.Text;
+  music.FadeIn = line.Param(0);
+  music.Volume = line.Param(1);
+  music.Tempo = line.Param(2);
+  music.Balance = line.Param(3);
+  if (SystemState* system = s.Game().System) system->PlayMusic(music);
+  return true;
+}
+
+bool FadeOutMusic(Interpreter& s, const EventCommand& line) {
+  if (SystemState* system = s.Game().System) system->FadeOutMusic(std::max(0, line.Param(0)));
+  return true;
+}
+
+bool MemorizeMusic(Interpreter& s, const EventCommand& /*line*/) {
+  if (SystemState* system = s.Game().System) system->MemorizedMusic.Assign(system->CurrentMusic);
+  return true;
+}
+
+bool PlayMemorizedMusic(Interpreter& s, const EventCommand& /*line*/) {
+  SystemState* system = s.Game().System;
+  if (!system) return true;
+  system->MemorizedMusic.FadeIn = 0;
+  system->PlayMusic(system->MemorizedMusic);
+  return true;
+}
+
+bool PlaySoundEffect(Interpreter& s, const EventCommand& line) {
+  SoundRecord sound;
+  sound.Name = line.Text;
+  sound.Volume = line.Param(0);
+  sound.Tempo = line.Param(1);
+  sound.Balance = line.Param(2);
+  GameContext& game = s.Game();
+  if (sound.IsOff()) {
+    if (game.Audio) game.Audio->StopAllSounds();
+  } else if (game.System) {
+    game.System->PlaySound(sound);
+  }
+  return true;
+}
+
 bool PlayMovieCommand(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
   SystemState* system = game.System;
@@ -160,15 +164,6 @@ bool PlayMovieCommand(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
-
-void RegisterAudioCommands(CommandTable& table) {
-  table.Set(11510, PlayMusic);
-  table.Set(11520, FadeOutMusic);
-  table.Set(11530, MemorizeMusic);
-  table.Set(11540, PlayMemorizedMusic);
-  table.Set(11550, PlaySoundEffect);
-  table.Set(11560, PlayMovieCommand);
-}
+}  // namespace commands
 
 }  // namespace veskan

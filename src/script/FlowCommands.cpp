@@ -8,17 +8,13 @@
 #include "data/MapRecord.h"
 #include "input/MultiInput.h"
 #include "map/MapEvent.h"
+#include "script/CommandHandlers.h"
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
 #include "game/GameContext.h"
 
 namespace veskan {
 namespace {
-
-bool EndOfList(Interpreter& s, const EventCommand& /*line*/) {
-  s.EndFrame();
-  return true;
-}
 
 // A case runs when the selector of its construct holds its value; then every later case of the
 // construct skips.
@@ -32,13 +28,42 @@ bool RunCase(Interpreter& s, const EventCommand& line, int32_t value) {
   return true;
 }
 
+bool CallCommonEvent(Interpreter& s, int32_t id) {
+  const Database* database = s.Game().Database;
+  if (!database) ThrowMissingRecord(kMissingCommonEvent);
+  s.PushCall(0, database->CommonEvents.LookupById(id).Commands);
+  return true;
+}
+
+bool CallMapEvent(Interpreter& s, int32_t code, int32_t pageId) {
+  const int32_t eventId = code == 10005 ? s.CurrentEventId() : code;
+  // "This event" in a list that no event runs (a common event started on its own) names none.
+  if (code == 10005 && eventId <= 0) return true;
+  const MapRecord* map = s.Game().Map;
+  if (!map) ThrowMissingRecord(kMissingEvent);
+  const EventRecord& event = map->Events.LookupById(eventId);
+  const EventPageRecord* page = event.Pages.FindById(pageId);
+  if (!page) ThrowMissingRecord(kMissingEventPage);
+  s.PushCall(eventId, page->Commands);
+  return true;
+}
+
+}  // namespace
+
+namespace commands {
+
+bool EndOfList(Interpreter& s, const EventCommand& /*line*/) {
+  s.EndFrame();
+  return true;
+}
+
 bool ChoiceCase(Interpreter& s, const EventCommand& line) {
   return RunCase(s, line, line.Param(0));
 }
-template <int Value>
-bool FixedCase(Interpreter& s, const EventCommand& line) {
-  return RunCase(s, line, Value);
-}
+
+bool CaseForResult0(Interpreter& s, const EventCommand& line) { return RunCase(s, line, 0); }
+bool CaseForResult1(Interpreter& s, const EventCommand& line) { return RunCase(s, line, 1); }
+bool CaseForResult2(Interpreter& s, const EventCommand& line) { return RunCase(s, line, 2); }
 
 bool ConditionalBranch(Interpreter& s, const EventCommand& line) {
   const bool holds = EvaluateCondition(s, line);
@@ -95,26 +120,6 @@ bool EraseEvent(Interpreter& s, const EventCommand& /*line*/) {
   return true;
 }
 
-bool CallCommonEvent(Interpreter& s, int32_t id) {
-  const Database* database = s.Game().Database;
-  if (!database) ThrowMissingRecord(kMissingCommonEvent);
-  s.PushCall(0, database->CommonEvents.LookupById(id).Commands);
-  return true;
-}
-
-bool CallMapEvent(Interpreter& s, int32_t code, int32_t pageId) {
-  const int32_t eventId = code == 10005 ? s.CurrentEventId() : code;
-  // "This event" in a list that no event runs (a common event started on its own) names none.
-  if (code == 10005 && eventId <= 0) return true;
-  const MapRecord* map = s.Game().Map;
-  if (!map) ThrowMissingRecord(kMissingEvent);
-  const EventRecord& event = map->Events.LookupById(eventId);
-  const EventPageRecord* page = event.Pages.FindById(pageId);
-  if (!page) ThrowMissingRecord(kMissingEventPage);
-  s.PushCall(eventId, page->Commands);
-  return true;
-}
-
 bool CallEvent(Interpreter& s, const EventCommand& line) {
   const int32_t kind = line.Param(0), target = line.Param(1), page = line.Param(2);
   const SystemState* system = s.Game().System;
@@ -157,36 +162,9 @@ bool Wait(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
+// Labels, loop heads, closers of constructs and continuation lines reached on their own.
 bool Nothing(Interpreter& /*s*/, const EventCommand& /*line*/) { return true; }
 
-}  // namespace
-
-void RegisterFlowCommands(CommandTable& table) {
-  table.Set(0, EndOfList);
-  table.Set(1005, CallCommonEventCommand);
-  table.Set(12010, ConditionalBranch);
-  table.Set(12110, Nothing);
-  table.Set(12120, JumpToLabel);
-  table.Set(12210, Nothing);
-  table.Set(12220, BreakLoop);
-  table.Set(12310, EndEventProcessing);
-  table.Set(12320, EraseEvent);
-  table.Set(12330, CallEvent);
-  table.Set(12410, Comment);
-  table.Set(11410, Wait);
-  table.Set(20140, ChoiceCase);
-  table.Set(20710, FixedCase<0>);
-  table.Set(20711, FixedCase<1>);
-  table.Set(20712, FixedCase<2>);
-  table.Set(20720, FixedCase<0>);
-  table.Set(20721, FixedCase<1>);
-  table.Set(20730, FixedCase<0>);
-  table.Set(20731, FixedCase<1>);
-  table.Set(22010, FixedCase<1>);
-  table.Set(22210, EndOfLoop);
-  table.Set(23310, FixedCase<1>);
-  // Closers of constructs and continuation lines reached on their own do nothing.
-  for (int32_t code : {10, 20110, 20141, 20713, 20722, 20732, 22011, 22410, 23311}) table.Set(code, Nothing);
-}
+}  // namespace commands
 
 }  // namespace veskan

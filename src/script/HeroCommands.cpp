@@ -13,7 +13,7 @@
 #include "map/FieldWorld.h"
 #include "map/PartyCharacter.h"
 #include "map/FieldScene.h"
-#include "script/EventCode.h"
+#include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/StateOperands.h"
 #include "game/GameContext.h"
@@ -62,7 +62,7 @@ int32_t Amount(const GameContext& game, const EventCommand& line, int k, int v) 
   return OperandAt(*game.System, line, k, v);
 }
 
-void ChangeExperience(GameContext& game, const EventCommand& line, Hero& hero) {
+void ChangeExperienceOf(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t amount = Amount(game, line, 3, 4);
   const bool show = line.Param(5) != 0;
@@ -72,7 +72,7 @@ void ChangeExperience(GameContext& game, const EventCommand& line, Hero& hero) {
     hero.LoseExp(amount);
 }
 
-void ChangeLevel(GameContext& game, const EventCommand& line, Hero& hero) {
+void ChangeLevelOf(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t levels = Amount(game, line, 3, 4);
   const bool show = line.Param(5) != 0;
@@ -82,7 +82,7 @@ void ChangeLevel(GameContext& game, const EventCommand& line, Hero& hero) {
     hero.LowerLevel(levels);
 }
 
-void ChangeParameters(GameContext& game, const EventCommand& line, Hero& hero) {
+void ChangeParametersOf(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t parameter = line.Param(3);
   const int32_t amount = Amount(game, line, 4, 5);
@@ -94,7 +94,7 @@ void ChangeParameters(GameContext& game, const EventCommand& line, Hero& hero) {
     hero.AddBonus(parameter, ClampVariable(-int64_t{amount}));
 }
 
-void ChangeSkills(GameContext& game, const EventCommand& line, Hero& hero) {
+void ChangeSkillsOf(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t skill = Amount(game, line, 3, 4);
   if (direction == dirGain)
@@ -118,7 +118,7 @@ int EquipSlotFor(const BattleEnv& env, const Hero& hero, const ItemRecord& item)
   return Hero::slShield;
 }
 
-void ChangeEquipment(GameContext& game, const EventCommand& line, Hero& hero) {
+void ChangeEquipmentOf(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t change = line.Param(2);
   const int32_t item = Amount(game, line, 3, 4);
   const int32_t slot = line.Param(3);
@@ -136,7 +136,7 @@ void ChangeEquipment(GameContext& game, const EventCommand& line, Hero& hero) {
   }
 }
 
-void ChangeHp(GameContext& game, const EventCommand& line, Hero& hero) {
+void ChangeHpOf(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t amount = Amount(game, line, 3, 4);
   const bool mayKill = line.Param(5) != 0;
@@ -151,7 +151,7 @@ void ChangeHp(GameContext& game, const EventCommand& line, Hero& hero) {
   }
 }
 
-void ChangeSp(GameContext& game, const EventCommand& line, Hero& hero) {
+void ChangeSpOf(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t amount = Amount(game, line, 3, 4);
   if (direction == dirGain)
@@ -160,7 +160,7 @@ void ChangeSp(GameContext& game, const EventCommand& line, Hero& hero) {
     hero.LoseSp(amount);
 }
 
-void ChangeCondition(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
+void ChangeConditionOf(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t condition = line.Param(3);
   if (direction == dirGain)
@@ -169,11 +169,11 @@ void ChangeCondition(GameContext& /*game*/, const EventCommand& line, Hero& hero
     hero.RemoveCondition(condition);
 }
 
-void FullRecovery(GameContext& /*game*/, const EventCommand& /*line*/, Hero& hero) {
+void FullRecoveryOf(GameContext& /*game*/, const EventCommand& /*line*/, Hero& hero) {
   hero.FullRecovery();
 }
 
-void SimulatedAttack(GameContext& game, const EventCommand& line, Hero& hero) {
+void SimulatedAttackOf(GameContext& game, const EventCommand& line, Hero& hero) {
   const int64_t power = line.Param(2);
   const int64_t defenseEffect = line.Param(3);
   const int64_t spiritEffect = line.Param(4);
@@ -193,7 +193,7 @@ void SimulatedAttack(GameContext& game, const EventCommand& line, Hero& hero) {
   hero.LoseHp(static_cast<int32_t>(damage), true);
 }
 
-void ChangeClass(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
+void ChangeClassOf(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
   const int32_t classId = line.Param(2);
   const bool backToLevel1 = line.Param(3) != 0;
   const int32_t skillMode = line.Param(4);
@@ -202,10 +202,52 @@ void ChangeClass(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
   hero.ChangeClass(classId, backToLevel1, show, parameterMode, skillMode);
 }
 
-void ChangeBattleCommands(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
+void ChangeBattleCommandsOf(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
   const int32_t command = line.Param(2);
   const bool add = line.Param(3) != 0;
   hero.EditCommands(command, add);
+}
+
+void RefreshPartySprite(Interpreter& s) {
+  if (FieldScene* field = s.Field(); field && field->World().Characters)
+    field->World().Characters->Party->RefreshSprite();
+}
+
+}  // namespace
+
+namespace commands {
+
+bool ChangeClass(Interpreter& s, const EventCommand& line) {
+  return ForEachTargetHero<ChangeClassOf>(s, line);
+}
+bool ChangeBattleCommands(Interpreter& s, const EventCommand& line) {
+  return ForEachTargetHero<ChangeBattleCommandsOf>(s, line);
+}
+bool ChangeExperience(Interpreter& s, const EventCommand& line) {
+  return ForEachTargetHero<ChangeExperienceOf>(s, line);
+}
+bool ChangeLevel(Interpreter& s, const EventCommand& line) {
+  return ForEachTargetHero<ChangeLevelOf>(s, line);
+}
+bool ChangeParameters(Interpreter& s, const EventCommand& line) {
+  return ForEachTargetHero<ChangeParametersOf>(s, line);
+}
+bool ChangeSkills(Interpreter& s, const EventCommand& line) {
+  return ForEachTargetHero<ChangeSkillsOf>(s, line);
+}
+bool ChangeEquipment(Interpreter& s, const EventCommand& line) {
+  return ForEachTargetHero<ChangeEquipmentOf>(s, line);
+}
+bool ChangeHp(Interpreter& s, const EventCommand& line) { return ForEachTargetHero<ChangeHpOf>(s, line); }
+bool ChangeSp(Interpreter& s, const EventCommand& line) { return ForEachTargetHero<ChangeSpOf>(s, line); }
+bool ChangeCondition(Interpreter& s, const EventCommand& line) {
+  return ForEachTargetHero<ChangeConditionOf>(s, line);
+}
+bool FullRecovery(Interpreter& s, const EventCommand& line) {
+  return ForEachTargetHero<FullRecoveryOf>(s, line);
+}
+bool SimulatedAttack(Interpreter& s, const EventCommand& line) {
+  return ForEachTargetHero<SimulatedAttackOf>(s, line);
 }
 
 bool EnableCombo(Interpreter& s, const EventCommand& line) {
@@ -219,11 +261,6 @@ bool EnableCombo(Interpreter& s, const EventCommand& line) {
   hero->ComboCommand = command;
   hero->StrikeMultiplier = multiplier;
   return true;
-}
-
-void RefreshPartySprite(Interpreter& s) {
-  if (FieldScene* field = s.Field(); field && field->World().Characters)
-    field->World().Characters->Party->RefreshSprite();
 }
 
 bool ChangeHeroName(Interpreter& s, const EventCommand& line) {
@@ -255,26 +292,6 @@ bool ChangeHeroFace(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
-
-void RegisterHeroCommands(CommandTable& table) {
-  table.Set(1007, EnableCombo);
-  table.Set(1008, ForEachTargetHero<ChangeClass>);
-  table.Set(1009, ForEachTargetHero<ChangeBattleCommands>);
-  table.Set(10410, ForEachTargetHero<ChangeExperience>);
-  table.Set(10420, ForEachTargetHero<ChangeLevel>);
-  table.Set(10430, ForEachTargetHero<ChangeParameters>);
-  table.Set(10440, ForEachTargetHero<ChangeSkills>);
-  table.Set(10450, ForEachTargetHero<ChangeEquipment>);
-  table.Set(10460, ForEachTargetHero<ChangeHp>);
-  table.Set(10470, ForEachTargetHero<ChangeSp>);
-  table.Set(10480, ForEachTargetHero<ChangeCondition>);
-  table.Set(10490, ForEachTargetHero<FullRecovery>);
-  table.Set(10500, ForEachTargetHero<SimulatedAttack>);
-  table.Set(10610, ChangeHeroName);
-  table.Set(10620, ChangeHeroTitle);
-  table.Set(10630, ChangeHeroSprite);
-  table.Set(10640, ChangeHeroFace);
-}
+}  // namespace commands
 
 }  // namespace veskan

@@ -14,6 +14,7 @@
 #include "map/PartyCharacter.h"
 #include "map/Vehicle.h"
 #include "map/FieldScene.h"
+#include "script/CommandTable.h"
 #include "script/EventCode.h"
 #include "script/MessageCommands.h"
 #include "script/ScriptMessagePort.h"
@@ -143,6 +144,8 @@ InterpreterFrame* InterpreterStack::FindSerial(uint64_t serial) const {
 }
 
 // --- The base interpreter
+
+Interpreter::Interpreter(GameContext& game) : game_(game), commands_(CommandTable::Commands()) {}
 
 void Interpreter::Reset() {
   Frames.PopAll();
@@ -330,36 +333,12 @@ void Interpreter::RepeatCommand() {
   if (IsRunning() && TopFrame().Pc > 0) --TopFrame().Pc;
 }
 
-bool Interpreter::Gate(int32_t code) const {
+bool Interpreter::Gate(const CommandEntry* command) const {
   const ScriptMessagePort* m = Messages();
-  if (!m || !m->IsVisible()) return true;
-  switch (code) {
-    case 10110:
-    case 10120:
-    case 10130:
-    case 10140:
-    case 10150:
-      // A message following a message takes over the window while it closes.
-      return m->IsClosing() && m->StaysOpen();
-    case 10710:
-    case 10720:
-    case 10740:
-    case 10810:
-    case 10830:
-    case 11010:
-    case 11020:
-    case 11110:
-    case 11120:
-    case 11130:
-    case 11560:
-    case 11910:
-    case 11950:
-    case 12420:
-    case 12510:
-      return false;
-    default:
-      return true;
-  }
+  if (!command || !m || !m->IsVisible()) return true;
+  // A message following a message takes over the window while it closes.
+  if (command->Has(kFollowsMessage)) return m->IsClosing() && m->StaysOpen();
+  return !command->Has(kWaitsForMessage);
 }
 
 bool Interpreter::WaitForMoves() {
@@ -415,14 +394,14 @@ bool Interpreter::Step() {
     EndFrame();
     return true;
   }
-  if (!Gate(line->Code)) return false;
+  const CommandEntry* command = commands_.Find(line->Code);
+  if (!Gate(command)) return false;
   ++frame.Pc;
   ++CommandsRun;
   if (game_.Trace)
     game_.Trace->Command(game_.System ? game_.System->FrameCount : 0, TraceName, frame.EventId, frame.Pc - 1,
                          line->Code);
-  const CommandHandler handler = CommandTable::Commands().Find(line->Code);
-  if (!handler) {
+  if (!command) {
     NoteUnhandledCode(line->Code);
     return true;
   }
@@ -434,7 +413,7 @@ bool Interpreter::Step() {
     ~Hold() { frames.Release(); }
   } hold(Frames);
   const uint64_t resets = resetCount_;
-  const bool goOn = handler(*this, *line);
+  const bool goOn = command->Handler(*this, *line);
   // The interpreter was reset under the command: the run it belonged to is over.
   if (resetCount_ != resets) return false;
   return goOn;

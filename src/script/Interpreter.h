@@ -16,6 +16,8 @@ class Character;
 class MapEvent;
 class FieldScene;
 class ScriptMessagePort;
+class CommandTable;
+struct CommandEntry;
 
 // One frame of the call stack.
 class InterpreterFrame : public CatalogItem {
@@ -80,7 +82,8 @@ class Interpreter : public CatalogBaseItem {
   // Calls nested deeper than this raise the overflow message.
   static constexpr size_t kMaxFrames = 1000;
 
-  explicit Interpreter(GameContext& game) : game_(game) {}
+  // Takes the command table, so that a table in error stops the start-up.
+  explicit Interpreter(GameContext& game);
   ~Interpreter() override = default;
 
   InterpreterStack Frames;
@@ -172,10 +175,12 @@ class Interpreter : public CatalogBaseItem {
   };
 
  private:
-  bool Gate(int32_t code) const;
+  // Whether the command may run now, or waits for the message window.
+  bool Gate(const CommandEntry* command) const;
   bool WaitForMoves();
   bool WaitForAnyKey();
   GameContext& game_;
+  const CommandTable& commands_;
 };
 
 // The main interpreter: events started on the map and autorun common events, one at a time.

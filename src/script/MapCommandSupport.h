@@ -9,7 +9,7 @@
 #include "map/GameMap.h"
 #include "map/PartyCharacter.h"
 #include "map/FieldScene.h"
-#include "script/EventCode.h"
+#include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "game/GameContext.h"
 
@@ -42,9 +42,5 @@ inline bool CommandDirection(int32_t value, uint8_t& direction) {
   direction = static_cast<uint8_t>(value - 1);
   return true;
 }
-
-// The families of map commands, each in its own file.
-void RegisterTeleportCommands(CommandTable& table);  // teleports, placement, stored ids
-void RegisterMoveCommands(CommandTable& table);      // routes, pans, flashes, vehicles
 
 }  // namespace veskan

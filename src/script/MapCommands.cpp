@@ -10,6 +10,10 @@ namespace {
 // Substitution tables hold the 144 ordinary tiles of a layer.
 constexpr int32_t kSubstitutedTiles = 144;
 
+}  // namespace
+
+namespace commands {
+
 bool ChangeTileset(Interpreter& s, const EventCommand& line) {
   if (GameMap* map = FieldMap(s); map && CharactersOf(s)) map->ChangeTileset(line.Param(0));
   return true;
@@ -67,19 +71,6 @@ bool AllowEscape(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
-
-void RegisterMapCommands(CommandTable& table) {
-  RegisterTeleportCommands(table);
-  RegisterMoveCommands(table);
-  table.Set(11710, ChangeTileset);
-  table.Set(11720, ChangePanorama);
-  table.Set(11740, ChangeEncounterSteps);
-  table.Set(11750, ReplaceTile);
-  table.Set(11810, SetTeleportTarget);
-  table.Set(11820, AllowTeleport);
-  table.Set(11830, SetEscapeTarget);
-  table.Set(11840, AllowEscape);
-}
+}  // namespace commands
 
 }  // namespace veskan

@@ -3,55 +3,24 @@
 
 #include "game/SystemState.h"
 #include "input/MultiInput.h"
+#include "script/CommandHandlers.h"
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
 #include "game/GameContext.h"
-#include "ui/MessageWindow.h"
+#include "script/ScriptMessagePort.h"
 
 namespace veskan {
 namespace {
 
-constexpr int kMaxPageLines = MessageWindow::kMaxLines;
+constexpr int kMaxPageLines = ScriptMessagePort::kMaxPageLines;
 constexpr int32_t kChoiceCase = 20140;
 constexpr int32_t kCancelTakesCase = 5;
 
-MessageWindow* MessageWindowOf(const Interpreter& s) {
-  return dynamic_cast<MessageWindow*>(s.Messages());
-}
-
 // A page that is gone or going: the command opens one of its own.
-void OpenPageUnlessShown(Interpreter& s, MessageWindow& w) {
-  if (w.IsVisible() && w.CloseStep == 0) return;
+void OpenPageUnlessShown(Interpreter& s, ScriptMessagePort& w) {
+  if (w.IsVisible() && !w.IsClosing()) return;
   s.Game().System->FaceShown = true;
   w.StartPage();
-}
-
-bool ShowChoices(Interpreter& s, const EventCommand& line) {
-  MessageWindow* w = MessageWindowOf(s);
-  if (!w) return true;
-  const int32_t indent = line.Indent;
-  OpenPageUnlessShown(s, *w);
-  w->CancelChoice = line.Param(0);
-  const InterpreterFrame& frame = s.TopFrame();
-  for (size_t i = static_cast<size_t>(frame.Pc); i < frame.Commands.Count(); ++i) {
-    const EventCommand& c = frame.Commands[i];
-    if (c.Indent != indent) continue;
-    if (c.Code != kChoiceCase || c.Param(0) > 3) break;
-    w->AddChoice(c.Text);
-  }
-  s.WaitingForMessage = true;
-  s.TopFrame().EnsureBranchSlot(indent);
-  w->SetResultTarget(&s, static_cast<int>(s.Frames.Count()) - 1, indent);
-  return false;
-}
-
-bool InputNumber(Interpreter& s, const EventCommand& line) {
-  MessageWindow* w = MessageWindowOf(s);
-  if (!w) return true;
-  OpenPageUnlessShown(s, *w);
-  w->SetNumberInput(line.Param(0), line.Param(1));
-  s.WaitingForMessage = true;
-  return false;
 }
 
 // The choices that follow a choice command: its cases at its indent, up to the first other
@@ -68,8 +37,40 @@ int CountChoices(const InterpreterFrame& frame, size_t choicesAt) {
   return count;
 }
 
+}  // namespace
+
+namespace commands {
+
+bool ShowChoices(Interpreter& s, const EventCommand& line) {
+  ScriptMessagePort* w = s.Messages();
+  if (!w) return true;
+  const int32_t indent = line.Indent;
+  OpenPageUnlessShown(s, *w);
+  w->SetCancelChoice(line.Param(0));
+  const InterpreterFrame& frame = s.TopFrame();
+  for (size_t i = static_cast<size_t>(frame.Pc); i < frame.Commands.Count(); ++i) {
+    const EventCommand& c = frame.Commands[i];
+    if (c.Indent != indent) continue;
+    if (c.Code != kChoiceCase || c.Param(0) > 3) break;
+    w->AddChoice(c.Text);
+  }
+  s.WaitingForMessage = true;
+  s.TopFrame().EnsureBranchSlot(indent);
+  w->SetResultTarget(&s, s.HoldResult(indent));
+  return false;
+}
+
+bool InputNumber(Interpreter& s, const EventCommand& line) {
+  ScriptMessagePort* w = s.Messages();
+  if (!w) return true;
+  OpenPageUnlessShown(s, *w);
+  w->SetNumberInput(line.Param(0), line.Param(1));
+  s.WaitingForMessage = true;
+  return false;
+}
+
 bool ShowMessage(Interpreter& s, const EventCommand& line) {
-  MessageWindow* w = MessageWindowOf(s);
+  ScriptMessagePort* w = s.Messages();
   InterpreterFrame& frame = s.TopFrame();
   if (!w) {
     while (frame.Current() && frame.Current()->Code == 20110) ++frame.Pc;
@@ -168,7 +169,7 @@ bool KeyInput(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
+}  // namespace commands
 
 int32_t ReadKeyCode(const Interpreter& s, bool pressedOnly) {
   const MultiInput* input = s.Game().Input;
@@ -228,15 +229,6 @@ bool PollKeyInput(Interpreter& s) {
   s.WaitingForKey = false;
   if (s.Timing) system.SetVariable(s.TimeVariable, s.TimeCount / 6);
   return true;
-}
-
-void RegisterMessageCommands(CommandTable& table) {
-  table.Set(10110, ShowMessage);
-  table.Set(10120, MessageOptions);
-  table.Set(10130, SelectFace);
-  table.Set(10140, ShowChoices);
-  table.Set(10150, InputNumber);
-  table.Set(11610, KeyInput);
 }
 
 }  // namespace veskan

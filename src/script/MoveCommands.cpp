@@ -14,6 +14,10 @@ constexpr int kPanFix = 0, kPanFollow = 1, kPanMove = 2, kPanReturn = 3;
 // Route bytes start after the character, frequency, repeat and skip parameters.
 constexpr int32_t kRouteFirstParam = 4;
 
+}  // namespace
+
+namespace commands {
+
 bool ChangeVehicleGraphic(Interpreter& s, const EventCommand& line) {
   FieldCharacters* characters = CharactersOf(s);
   const int32_t vehicle = line.Param(0);
@@ -95,16 +99,6 @@ bool HaltAllMovement(Interpreter& s, const EventCommand& /*line*/) {
   return true;
 }
 
-}  // namespace
-
-void RegisterMoveCommands(CommandTable& table) {
-  table.Set(10650, ChangeVehicleGraphic);
-  table.Set(11060, PanScreen);
-  table.Set(11310, SetHeroTransparency);
-  table.Set(11320, FlashCharacter);
-  table.Set(11330, SetMoveRoute);
-  table.Set(11340, WaitForAllMovement);
-  table.Set(11350, HaltAllMovement);
-}
+}  // namespace commands
 
 }  // namespace veskan

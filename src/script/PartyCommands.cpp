@@ -4,7 +4,7 @@
 #include "map/FieldWorld.h"
 #include "map/PartyCharacter.h"
 #include "map/FieldScene.h"
-#include "script/EventCode.h"
+#include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/StateOperands.h"
 #include "game/GameContext.h"
@@ -13,6 +13,12 @@ namespace veskan {
 namespace {
 
 enum Change { chGain = 0, chLose = 1 };
+
+enum MemberChange { mcAdd = 0, mcRemove = 1 };
+
+}  // namespace
+
+namespace commands {
 
 bool ChangeGold(Interpreter& s, const EventCommand& line) {
   const int32_t change = line.Param(0);
@@ -40,8 +46,6 @@ bool ChangeItems(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-enum MemberChange { mcAdd = 0, mcRemove = 1 };
-
 bool ChangePartyMembers(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
   const int32_t change = line.Param(0);
@@ -59,12 +63,6 @@ bool ChangePartyMembers(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
-
-void RegisterPartyCommands(CommandTable& table) {
-  table.Set(10310, ChangeGold);
-  table.Set(10320, ChangeItems);
-  table.Set(10330, ChangePartyMembers);
-}
+}  // namespace commands
 
 }  // namespace veskan

@@ -2,7 +2,7 @@
 #include "game/SystemState.h"
 #include "data/EventCommand.h"
 #include "graphics/Picture.h"
-#include "script/EventCode.h"
+#include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/ScreenCommandFamilies.h"
 #include "game/GameContext.h"
@@ -36,6 +36,10 @@ void ReadLook(const EventCommand& line, int32_t bottomIndex, int32_t countWithBo
   v.Strength = line.Param(13);
 }
 
+}  // namespace
+
+namespace commands {
+
 bool ShowPicture(Interpreter& s, const EventCommand& line) {
   const int32_t id = line.Param(0);
   PictureValues v;
@@ -63,12 +67,6 @@ bool ErasePicture(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
-
-void RegisterPictureCommands(CommandTable& table) {
-  table.Set(11110, ShowPicture);
-  table.Set(11120, MovePicture);
-  table.Set(11130, ErasePicture);
-}
+}  // namespace commands
 
 }  // namespace veskan

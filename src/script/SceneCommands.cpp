@@ -1,16 +1,13 @@
 // Commands that hand the game to another scene (battle, shop, inn, name entry, save screen, menu,
-// game over, title) and the commands that change a running battle.
+// game over, title), and the map's animation command.
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "game/SystemState.h"
 #include "audio/AudioCalls.h"
-#include "battle/BattleCore.h"
-#include "battle/Monster.h"
 #include "game/Party.h"
-#include "game/Hero.h"
-#include "battle/BattleScene.h"
+#include "game/Scene.h"
+#include "game/SceneRequests.h"
 #include "data/Database.h"
 #include "data/TerrainRecord.h"
 #include "data/Vocabulary.h"
@@ -20,21 +17,16 @@
 #include "map/FieldWorld.h"
 #include "map/PartyCharacter.h"
 #include "map/FieldScene.h"
-#include "script/EventCode.h"
+#include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
-#include "base/Errors.h"
+#include "script/ScriptMessagePort.h"
 #include "game/GameContext.h"
-#include "ui/NameScene.h"
-#include "save/SaveScene.h"
-#include "ui/ShopScene.h"
-#include "ui/MessageWindow.h"
 
 namespace veskan {
 namespace {
 
 constexpr int kCurrencyText = 95;
 constexpr int kGameOverMusic = 7;
-constexpr int kEscapeSound = 5;
 
 int32_t Variable(const Interpreter& s, int32_t id) {
   return s.Game().System ? s.Game().System->GetVariable(id) : 0;
@@ -46,38 +38,21 @@ FrameHandle ResultHandle(Interpreter& s, const EventCommand& line) {
   return s.HoldResult(line.Indent);
 }
 
-BattleScene* BattleSceneOf(const Interpreter& s) {
-  return dynamic_cast<BattleScene*>(s.Game().Scene(scBattle));
-}
-
-BattleCore* RunningBattle(const Interpreter& s) {
-  BattleScene* scene = BattleSceneOf(s);
-  return scene ? scene->RunningBattle() : nullptr;
-}
-
-MessageWindow* MessageWindowOf(const Interpreter& s) {
-  return dynamic_cast<MessageWindow*>(s.Messages());
-}
-
 void HideMessageWindow(const Interpreter& s) {
-  if (MessageWindow* w = MessageWindowOf(s)) w->Hide();
+  if (ScriptMessagePort* m = s.Messages()) m->Hide();
 }
 
-// Troop member `index` (0-based); a missing one raises the fixed message.
-Monster& MonsterAt(BattleCore& battle, int32_t index) {
-  Troop& troop = battle.Troop();
-  if (index < 0 || index >= static_cast<int32_t>(troop.Count()))
-    throw GameError("Event script referenced a monster that does not exist.");
-  return *troop.ItemAt(index);
-}
+}  // namespace
+
+namespace commands {
 
 // --- Start battle
 
 bool StartBattle(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
   FieldScene* field = s.Field();
-  BattleScene* scene = BattleSceneOf(s);
-  if (!field || !scene || !game.System) return true;
+  auto* battle = dynamic_cast<BattleStarter*>(game.Scene(scBattle));
+  if (!field || !battle || !game.System) return true;
   const int32_t n = line.ParamCount();
   BattleRequest request;
   request.SpecialKind = n >= 7 ? line.Param(6) : 0;
@@ -120,7 +95,7 @@ bool StartBattle(Interpreter& s, const EventCommand& line) {
   request.ResultCell = [self, handle](int32_t outcome) {
     self->SetBranchResult(handle, static_cast<uint8_t>(outcome));
   };
-  scene->Request(request);
+  battle->Request(request);
   field->BattleStart.TerrainId = request.TerrainId;
   field->BattleStart.SpecialCondition = request.SpecialKind;
   field->StartBattle();
@@ -134,7 +109,7 @@ bool StartBattle(Interpreter& s, const EventCommand& line) {
 
 bool OpenShop(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  auto* shop = dynamic_cast<ShopScene*>(game.Scene(scShop));
+  auto* shop = dynamic_cast<ShopStarter*>(game.Scene(scShop));
   if (!shop || !game.System) return true;
   game.System->FaceShown = true;
   ShopRequest request;
@@ -154,7 +129,7 @@ bool OpenShop(Interpreter& s, const EventCommand& line) {
 
 bool Inn(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  MessageWindow* w = MessageWindowOf(s);
+  ScriptMessagePort* w = s.Messages();
   if (!w || !game.System || !game.Database) return true;
   const int32_t price = std::max(line.Param(1), 0);
   const auto& sets = game.Database->Vocabulary.Inns;
@@ -163,10 +138,9 @@ bool Inn(Interpreter& s, const EventCommand& line) {
   const InnTerms& set =
       sets[setIndex >= 0 && setIndex < static_cast<int32_t>(sets.size()) ? static_cast<size_t>(setIndex) : 0];
   const FrameHandle handle = ResultHandle(s, line);
-  const int frameIndex = static_cast<int>(s.Frames.Count()) - 1;
   if (price == 0) {
     w->SetInnQuestion(0);
-    w->SetResultTarget(&s, frameIndex, line.Indent);
+    w->SetResultTarget(&s, handle);
     // Nothing is asked: the next step runs the inn, and the stay case follows.
     s.SetBranchResult(handle, 0);
     w->AnswerInn(0);
@@ -180,16 +154,16 @@ bool Inn(Interpreter& s, const EventCommand& line) {
   const bool short_ = game.Party && game.Party->Gold < price;
   w->AddChoice((short_ ? "\\C[3]" : "\\C[0]") + set.Texts[3]);
   w->AddChoice("\\C[0]" + set.Texts[4]);
-  w->CancelChoice = 2;
+  w->SetCancelChoice(2);
   w->SetInnQuestion(price);
   s.WaitingForMessage = true;
-  w->SetResultTarget(&s, frameIndex, line.Indent);
+  w->SetResultTarget(&s, handle);
   return false;
 }
 
 bool EnterHeroName(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  auto* scene = dynamic_cast<NameScene*>(game.Scene(scName));
+  auto* scene = dynamic_cast<NameEntryStarter*>(game.Scene(scName));
   if (!scene || !game.System) return true;
   NameRequest request;
   request.HeroId = line.Param(0);
@@ -204,9 +178,11 @@ bool EnterHeroName(Interpreter& s, const EventCommand& line) {
 // --- Save, menu, game over, title
 
 bool OpenSaveScreenCommand(Interpreter& s, const EventCommand& /*line*/) {
-  if (!s.Game().System || !s.Game().Scene(scSaveLoad)) return true;
+  auto* save = dynamic_cast<SaveScreenStarter*>(s.Game().Scene(scSaveLoad));
+  if (!s.Game().System || !save) return true;
   // In save mode, returning to the map afterwards.
-  OpenSaveScreen(s.Game());
+  save->Open({});
+  s.Game().System->CurrentScene = scSaveLoad;
   return true;
 }
 
@@ -247,155 +223,6 @@ bool ReturnToTitle(Interpreter& s, const EventCommand& /*line*/) {
   return false;
 }
 
-// --- Battle commands
-
-// A monster that flees plays the escape sound and leaves the battle.
-void Flee(GameContext& game, Monster& m) {
-  if (!m.Present) return;
-  if (game.System) game.System->PlaySystemSound(kEscapeSound);
-  m.Present = 0;
-}
-
-bool ForceEscape(Interpreter& s, const EventCommand& line) {
-  BattleCore* battle = RunningBattle(s);
-  if (!battle || !battle->Request().EscapeAllowed) return true;
-  const bool surrounded = line.ParamCount() >= 3 && line.Param(2) != 0;
-  const int32_t kind = battle->Kind();
-  switch (line.Param(0)) {
-    case 0:
-      if (kind == 4 && surrounded) return true;
-      battle->EscapeChance = 100;
-      battle->MonsterTurnsAllowed = false;
-      s.Game().MonsterTurnsAllowed = false;
-      for (int i = 0; i < battle->HeroCount(); ++i) {
-        Hero* hero = battle->Hero(i);
-        if (!hero || hero->IsDisabled()) continue;
-        hero->Action.Kind = BattlerAction::akBasic;
-        hero->Action.Basic = BattlerAction::baEscape;
-      }
-      break;
-    case 1:
-      if (kind == 3 && surrounded) return true;
-      battle->EscapeChance = 100;
-      for (size_t i = 0; i < battle->Troop().Count(); ++i)
-        Flee(s.Game(), *battle->Troop().ItemAt(static_cast<int64_t>(i)));
-      break;
-    case 2: {
-      if (kind == 3) return true;
-      battle->EscapeChance = 100;
-      const int32_t index = line.Param(1);
-      if (index >= 0 && index < static_cast<int32_t>(battle->Troop().Count()))
-        Flee(s.Game(), MonsterAt(*battle, index));
-      break;
-    }
-    default:
-      break;
-  }
-  return true;
-}
-
-bool ChangeMonsterHp(Interpreter& s, const EventCommand& line) {
-  BattleCore* battle = RunningBattle(s);
-  if (!battle) return true;
-  Monster& m = MonsterAt(*battle, line.Param(0));
-  int32_t amount = 0;
-  switch (line.Param(2)) {
-    case 0:
-      amount = line.Param(3);
-      break;
-    case 1:
-      amount = Variable(s, line.Param(3));
-      break;
-    case 2:
-      // A percentage of the HP it has now, never less than 1.
-      amount = std::max<int32_t>(1, static_cast<int32_t>(static_cast<int64_t>(line.Param(3)) * m.Hp / 100));
-      break;
-    default:
-      break;
-  }
-  const int32_t before = m.Hp;
-  if (line.Param(1) == 0) {
-    m.GainHp(amount);
-  } else if (line.Param(1) == 1) {
-    if (line.Param(4) != 0 && amount > 0)
-      m.LoseHp(amount, true);
-    else
-      m.WoundHp(amount);
-  }
-  if (before >= 1 && m.Hp == 0) {
-    if (s.Game().System) s.Game().System->PlaySystemSound(bsEnemyDefeated);
-    m.CollapseTimer = Monster::kCollapseFrames;
-  }
-  return true;
-}
-
-bool ChangeMonsterSp(Interpreter& s, const EventCommand& line) {
-  BattleCore* battle = RunningBattle(s);
-  if (!battle) return true;
-  Monster& m = MonsterAt(*battle, line.Param(0));
-  const int32_t by = line.Param(2);
-  const int32_t amount = by == 0 ? line.Param(3) : by == 1 ? Variable(s, line.Param(3)) : 0;
-  if (line.Param(1) == 0)
-    m.GainSp(amount);
-  else if (line.Param(1) == 1)
-    m.LoseSp(amount);
-  return true;
-}
-
-bool ChangeMonsterCondition(Interpreter& s, const EventCommand& line) {
-  BattleCore* battle = RunningBattle(s);
-  if (!battle) return true;
-  Monster& m = MonsterAt(*battle, line.Param(0));
-  if (line.Param(1) == 0)
-    m.AddCondition(line.Param(2));
-  else if (line.Param(1) == 1)
-    m.RemoveCondition(line.Param(2));
-  return true;
-}
-
-bool ShowHiddenMonster(Interpreter& s, const EventCommand& line) {
-  BattleCore* battle = RunningBattle(s);
-  if (!battle) return true;
-  MonsterAt(*battle, line.Param(0)).Present = 1;
-  return true;
-}
-
-bool ChangeBattleBackground(Interpreter& s, const EventCommand& line) {
-  BattleScene* scene = BattleSceneOf(s);
-  if (scene && scene->RunningBattle()) scene->ChangeBackdrop(line.Text);
-  return true;
-}
-
-bool ShowBattleAnimation(Interpreter& s, const EventCommand& line) {
-  BattleScene* scene = BattleSceneOf(s);
-  BattleCore* battle = scene ? scene->RunningBattle() : nullptr;
-  if (!battle) return true;
-  const int32_t animationId = line.Param(0);
-  const int32_t target = line.Param(1);
-  // No animation: nothing to show (an attack's silent pause is the battle's own).
-  if (animationId <= 0) return true;
-  std::vector<Battler*> targets;
-  if (line.ParamCount() > 4 && line.Param(3) != 0) {
-    if (target < 0) {
-      for (int i = 0; i < battle->HeroCount(); ++i) targets.push_back(battle->Hero(i));
-    } else if (s.Game().Party) {
-      const int slot = s.Game().Party->SlotOf(target);
-      if (slot < 0) return true;
-      targets.push_back(battle->Hero(slot));
-    }
-  } else if (target < 0) {
-    for (size_t i = 0; i < battle->Troop().Count(); ++i)
-      targets.push_back(battle->Troop().ItemAt(static_cast<int64_t>(i)));
-  } else {
-    targets.push_back(&MonsterAt(*battle, target));
-  }
-  scene->StartAnimation(animationId, targets);
-  if (line.Param(2) != 0 && s.Game().Database)
-    if (const AnimationRecord* a = s.Game().Database->Animations.FindById(animationId))
-      s.WaitFrames = 2 * static_cast<int32_t>(a->Frames.Count());
-  return true;
-}
-
 // On the map: the screen effects keep the animation's state; the field plays and draws it.
 bool ShowMapAnimation(Interpreter& s, const EventCommand& line) {
   ScreenEffects* screen = s.Game().Screen;
@@ -418,69 +245,6 @@ bool ShowMapAnimation(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-bool BattleCondition(Interpreter& s, const EventCommand& line) {
-  const SystemState* system = s.Game().System;
-  BattleCore* battle = RunningBattle(s);
-  switch (line.Param(0)) {
-    case 0:
-      return system && system->GetSwitch(line.Param(1)) == (line.Param(2) == 0);
-    case 1: {
-      const int32_t other = line.Param(2) == 0 ? line.Param(3) : Variable(s, line.Param(3));
-      return CompareByOperator(Variable(s, line.Param(1)), other, line.Param(4));
-    }
-    case 2: {
-      const Hero* hero = s.Game().Heroes ? s.Game().Heroes->FindById(line.Param(1)) : nullptr;
-      return hero && hero->CanAct();
-    }
-    case 3:
-      return battle && MonsterAt(*battle, line.Param(1)).CanAct();
-    case 4:
-      return battle && (battle->LastTargetKind == 3 || battle->LastTargetKind == 4) &&
-             battle->LastTargetIndex == line.Param(1);
-    case 5: {
-      if (!battle || battle->ActingBattlerId != line.Param(1)) return false;
-      const Hero* hero = s.Game().Heroes ? s.Game().Heroes->FindById(line.Param(1)) : nullptr;
-      return hero && hero->LastCommand == line.Param(2);
-    }
-    default:
-      return false;
-  }
-}
-
-bool BattleBranch(Interpreter& s, const EventCommand& line) {
-  const bool holds = BattleCondition(s, line);
-  if (s.IsRunning()) s.EnterBranch(line, holds);
-  return true;
-}
-
-bool EndBattle(Interpreter& s, const EventCommand& /*line*/) {
-  if (BattleCore* battle = RunningBattle(s)) battle->Abort();
-  return false;
-}
-
-}  // namespace
-
-void RegisterSceneCommands(CommandTable& table) {
-  table.Set(10710, StartBattle);
-  table.Set(10720, OpenShop);
-  table.Set(10730, Inn);
-  table.Set(10740, EnterHeroName);
-  table.Set(11910, OpenSaveScreenCommand);
-  table.Set(11930, AllowSaving);
-  table.Set(11950, OpenMainMenu);
-  table.Set(11960, AllowMenu);
-  table.Set(12420, GameOver);
-  table.Set(12510, ReturnToTitle);
-  table.Set(1006, ForceEscape);
-  table.Set(13110, ChangeMonsterHp);
-  table.Set(13120, ChangeMonsterSp);
-  table.Set(13130, ChangeMonsterCondition);
-  table.Set(13150, ShowHiddenMonster);
-  table.Set(13210, ChangeBattleBackground);
-  table.Set(13260, ShowBattleAnimation);
-  table.Set(11210, ShowMapAnimation);
-  table.Set(13310, BattleBranch);
-  table.Set(13410, EndBattle);
-}
+}  // namespace commands
 
 }  // namespace veskan

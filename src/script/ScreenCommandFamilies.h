@@ -1,16 +1,12 @@
 #pragma once
-// The screen family's parts, each in its own file, registered by RegisterScreenCommands, and the
-// parameter conversions they share.
+// The parameter conversions and the effect wait that the screen, picture and audio commands
+// share.
 #include <algorithm>
 #include <cstdint>
 
 namespace veskan {
 
-class CommandTable;
 class Interpreter;
-
-void RegisterPictureCommands(CommandTable& table);  // show, move, erase picture
-void RegisterAudioCommands(CommandTable& table);    // music, sound effects, movies
 
 // Tenths of a second to frames, six each; negative times are none.
 inline int32_t TenthsToFrames(int32_t tenths) {

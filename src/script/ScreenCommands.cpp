@@ -4,7 +4,7 @@
 #include "graphics/ScreenEffects.h"
 #include "graphics/Display.h"
 #include "map/FieldScene.h"
-#include "script/EventCode.h"
+#include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/ScreenCommandFamilies.h"
 #include "script/ScriptMessagePort.h"
@@ -24,6 +24,10 @@ int32_t TransitionType(const Interpreter& s, int32_t type, int slot) {
   const SystemState* system = s.Game().System;
   return system ? system->GetTransition(slot) : 0;
 }
+
+}  // namespace
+
+namespace commands {
 
 bool EraseScreen(Interpreter& s, const EventCommand& line) {
   if (ScriptMessagePort* m = s.Messages()) m->Hide();
@@ -119,19 +123,6 @@ bool ChangeScreenTransition(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
-
-void RegisterScreenCommands(CommandTable& table) {
-  table.Set(10680, ChangeSystemGraphic);
-  table.Set(10690, ChangeScreenTransition);
-  table.Set(11010, EraseScreen);
-  table.Set(11020, ShowScreen);
-  table.Set(11030, TintScreen);
-  table.Set(11040, FlashScreen);
-  table.Set(11050, ShakeScreen);
-  table.Set(11070, SetWeather);
-  RegisterPictureCommands(table);
-  RegisterAudioCommands(table);
-}
+}  // namespace commands
 
 }  // namespace veskan

@@ -1,13 +1,10 @@
 // The commands that change game state: switches and timers here; variables, the party and the
-// heroes in their own files; the system music and sounds and the vehicles' graphics.
+// heroes in their own files; the system music and sounds.
 #include "game/SystemState.h"
 #include "game/Party.h"
 #include "data/SystemRecord.h"
-#include "map/FieldWorld.h"
-#include "map/PartyCharacter.h"
-#include "map/Vehicle.h"
 #include "map/FieldScene.h"
-#include "script/EventCode.h"
+#include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/StateOperands.h"
 #include "game/GameContext.h"
@@ -16,6 +13,12 @@ namespace veskan {
 namespace {
 
 enum SwitchOperation { swOn = 0, swOff = 1, swToggle = 2 };
+
+enum TimerOperation { tmSet = 0, tmStart = 1, tmStop = 2 };
+
+}  // namespace
+
+namespace commands {
 
 bool ControlSwitches(Interpreter& s, const EventCommand& line) {
   SystemState& system = *s.Game().System;
@@ -30,8 +33,6 @@ bool ControlSwitches(Interpreter& s, const EventCommand& line) {
   s.RefreshPages();
   return true;
 }
-
-enum TimerOperation { tmSet = 0, tmStart = 1, tmStop = 2 };
 
 bool TimerCommand(Interpreter& s, const EventCommand& line) {
   const int32_t operation = line.Param(0);
@@ -54,17 +55,6 @@ bool TimerCommand(Interpreter& s, const EventCommand& line) {
       break;
   }
   s.RefreshPages();
-  return true;
-}
-
-bool ChangeVehicleGraphic(Interpreter& s, const EventCommand& line) {
-  const int32_t vehicle = line.Param(0);
-  const int32_t index = line.Param(1);
-  if (vehicle < 0 || vehicle > 2) return true;
-  FieldScene* field = s.Field();
-  if (!field || !field->World().Characters) return true;
-  // Sets the graphic and takes the sprite from it, loading the set into the map's cache.
-  field->World().Characters->Vehicle(Vehicle::kBoat + vehicle).ChangeGraphic(line.Text, index);
   return true;
 }
 
@@ -94,23 +84,12 @@ bool ChangeSystemSound(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
+}  // namespace commands
 
 void AfterHeroChange(Interpreter& s) {
   s.RefreshPages();
   if (s.Game().System->CurrentScene != scField) return;
   if (FieldScene* field = s.Field()) field->CheckGameOver();
-}
-
-void RegisterStateCommands(CommandTable& table) {
-  table.Set(10210, ControlSwitches);
-  table.Set(10230, TimerCommand);
-  table.Set(10650, ChangeVehicleGraphic);
-  table.Set(10660, ChangeSystemMusic);
-  table.Set(10670, ChangeSystemSound);
-  RegisterVariableCommands(table);
-  RegisterPartyCommands(table);
-  RegisterHeroCommands(table);
 }
 
 }  // namespace veskan

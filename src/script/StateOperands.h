@@ -63,10 +63,4 @@ inline int32_t OperandAt(const SystemState& system, const EventCommand& line, in
 // for a party that can no longer act. Both may end the running frame: call it last.
 void AfterHeroChange(Interpreter& s);
 
-// Families registered by RegisterStateCommands.
-class CommandTable;
-void RegisterVariableCommands(CommandTable& table);
-void RegisterPartyCommands(CommandTable& table);
-void RegisterHeroCommands(CommandTable& table);
-
 }  // namespace veskan

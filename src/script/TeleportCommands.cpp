@@ -30,6 +30,27 @@ bool Teleport(Interpreter& s, int32_t mapId, int32_t x, int32_t y, int32_t direc
   return true;
 }
 
+// The events of 10860 and 10870: 10005 is this frame's event, every other value an event id.
+// Null when 10005 finds no event (after a teleport to another map).
+MapEvent* NamedEvent(const Interpreter& s, int32_t code) {
+  const int32_t id = code == kThisEvent ? s.CurrentEventId() : code;
+  if (code == kThisEvent && id <= 0) return nullptr;
+  MapEvent* e = s.FindEvent(id);
+  if (!e) ThrowMissingRecord(kMissingEvent);
+  return e;
+}
+
+// The tile of 10910 and 10920: given, or held in two variables.
+void CommandTile(const Interpreter& s, const EventCommand& line, int32_t& x, int32_t& y) {
+  const bool byVariables = line.Param(0) != 0;
+  x = byVariables ? GetVariable(s, line.Param(1)) : line.Param(1);
+  y = byVariables ? GetVariable(s, line.Param(2)) : line.Param(2);
+}
+
+}  // namespace
+
+namespace commands {
+
 bool TeleportCommand(Interpreter& s, const EventCommand& line) {
   const int32_t direction = line.ParamCount() >= 4 ? line.Param(3) : 0;
   return Teleport(s, line.Param(0), line.Param(1), line.Param(2), direction);
@@ -79,16 +100,6 @@ bool SetVehicleLocation(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-// The events of 10860 and 10870: 10005 is this frame's event, every other value an event id.
-// Null when 10005 finds no event (after a teleport to another map).
-MapEvent* NamedEvent(const Interpreter& s, int32_t code) {
-  const int32_t id = code == kThisEvent ? s.CurrentEventId() : code;
-  if (code == kThisEvent && id <= 0) return nullptr;
-  MapEvent* e = s.FindEvent(id);
-  if (!e) ThrowMissingRecord(kMissingEvent);
-  return e;
-}
-
 bool SetEventLocation(Interpreter& s, const EventCommand& line) {
   if (!CharactersOf(s)) return true;
   MapEvent* e = NamedEvent(s, line.Param(0));
@@ -110,13 +121,6 @@ bool SwapEventLocations(Interpreter& s, const EventCommand& line) {
   a->MoveTo(0, b->X, b->Y);
   b->MoveTo(0, ax, ay);
   return true;
-}
-
-// The tile of 10910 and 10920: given, or held in two variables.
-void CommandTile(const Interpreter& s, const EventCommand& line, int32_t& x, int32_t& y) {
-  const bool byVariables = line.Param(0) != 0;
-  x = byVariables ? GetVariable(s, line.Param(1)) : line.Param(1);
-  y = byVariables ? GetVariable(s, line.Param(2)) : line.Param(2);
 }
 
 bool StoreTerrainId(Interpreter& s, const EventCommand& line) {
@@ -142,18 +146,6 @@ bool StoreEventId(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
-
-void RegisterTeleportCommands(CommandTable& table) {
-  table.Set(10810, TeleportCommand);
-  table.Set(10820, MemorizeLocation);
-  table.Set(10830, RecallToLocation);
-  table.Set(10840, BoardOrLeaveVehicle);
-  table.Set(10850, SetVehicleLocation);
-  table.Set(10860, SetEventLocation);
-  table.Set(10870, SwapEventLocations);
-  table.Set(10910, StoreTerrainId);
-  table.Set(10920, StoreEventId);
-}
+}  // namespace commands
 
 }  // namespace veskan

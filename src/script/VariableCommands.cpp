@@ -9,7 +9,7 @@
 #include "game/Hero.h"
 #include "data/Catalog.h"
 #include "map/Character.h"
-#include "script/EventCode.h"
+#include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/StateOperands.h"
 #include "base/Errors.h"
@@ -157,6 +157,10 @@ int64_t Combine(int32_t operation, int64_t value, int64_t operand) {
   }
 }
 
+}  // namespace
+
+namespace commands {
+
 bool ControlVariables(Interpreter& s, const EventCommand& line) {
   SystemState& system = *s.Game().System;
   const IdRange range = TargetRange(system, line);
@@ -172,8 +176,6 @@ bool ControlVariables(Interpreter& s, const EventCommand& line) {
   return true;
 }
 
-}  // namespace
-
-void RegisterVariableCommands(CommandTable& table) { table.Set(10220, ControlVariables); }
+}  // namespace commands
 
 }  // namespace veskan

@@ -21,9 +21,9 @@
 #include "map/TeleportTargets.h"
 #include "map/FieldScene.h"
 #include "game/GameContext.h"
+#include "game/SceneRequests.h"
 #include "base/Log.h"
 #include "window/GameTextChars.h"
-#include "save/SaveScene.h"
 #include "ui/MenuUse.h"
 
 namespace veskan {
@@ -221,7 +221,8 @@ void MenuScene::UpdateCommands() {
         system.PlaySystemSound(sndDecision);
         EnterItemList(false);
       } else if (code == mcSave && system.SaveAllowed) {
-        if (!c.Scene(scSaveLoad)) {
+        auto* save = dynamic_cast<SaveScreenStarter*>(c.Scene(scSaveLoad));
+        if (!save) {
           Log::WarnOnce("menu:save", "the save screen is not available; the save command is refused");
           system.PlaySystemSound(sndBuzzer);
           return;
@@ -229,7 +230,8 @@ void MenuScene::UpdateCommands() {
         system.PlaySystemSound(sndDecision);
         LeaveToMap(kFadeStep);
         ReturnToMenu = true;
-        OpenSaveScreen(c, true);
+        save->Open({.SaveMode = true, .ReturnToMenu = true});
+        system.CurrentScene = scSaveLoad;
       } else if (code == mcOrder && party.MemberCount() >= 2) {
         system.PlaySystemSound(sndDecision);
         EnterOrder();

@@ -227,10 +227,9 @@ void MessageWindow::ShowGold() {
   GoldWindow.Refresh();
 }
 
-void MessageWindow::SetResultTarget(Interpreter* scripter, int frameIndex, int indent) {
+void MessageWindow::SetResultTarget(Interpreter* scripter, const FrameHandle& frame) {
   target_.Scripter = scripter;
-  target_.FrameIndex = frameIndex;
-  target_.Indent = indent;
+  target_.Frame = frame;
 }
 
 void MessageWindow::SetInnQuestion(int32_t price) {
@@ -254,9 +253,9 @@ void MessageWindow::StoreResult(int value) {
   }
   Interpreter* s = target_.Scripter;
   if (!s) throw GameError("Assertion failure (GameWindows, line " + std::to_string(__LINE__) + ")");
-  // The frame may have ended while the window was open (an erased event, a page change).
-  if (target_.FrameIndex < 0 || target_.FrameIndex >= static_cast<int>(s->Frames.Count())) return;
-  s->Frames.ItemAt(target_.FrameIndex)->Branch(target_.Indent) = static_cast<uint8_t>(value);
+  // The frame may have ended while the window was open (an erased event, a page change): the
+  // answer then belongs to nobody.
+  s->SetBranchResult(target_.Frame, static_cast<uint8_t>(value));
 }
 
 bool MessageWindow::ShowPoolPage(bool battle) {

@@ -10,6 +10,7 @@
 
 #include "game/BattleEnv.h"
 #include "map/FieldScene.h"
+#include "script/Interpreter.h"
 #include "script/ScriptMessagePort.h"
 #include "window/Window.h"
 
@@ -31,27 +32,26 @@ class MessagePool {
 
 class MessageWindow : public Window, public ScriptMessagePort, public FieldMessageWindow {
  public:
-  static constexpr int kMaxLines = 4;
+  static constexpr int kMaxLines = kMaxPageLines;
   static constexpr int kMaxNumberDigits = 7;
   static constexpr int32_t kMaxNumber = 9999999;
 
   MessageWindow(GameContext& context, MessagePool& pool);
 
   // --- Pages
-  void StartPage();
+  void StartPage() override;
   void StartBattlePage();
-  int LineCount() const { return static_cast<int>(Lines.size()); }
-  void AddLine(std::string_view text);
-  void AddChoice(std::string_view text);
+  int LineCount() const override { return static_cast<int>(Lines.size()); }
+  void AddLine(std::string_view text) override;
+  void AddChoice(std::string_view text) override;
+  void SetCancelChoice(int32_t choice) override { CancelChoice = choice; }
   void ShowGold();
-  // The chosen index goes into the selector byte `indent` of frame `frameIndex` of `scripter`.
-  void SetResultTarget(Interpreter* scripter, int frameIndex, int indent);
+  void SetResultTarget(Interpreter* scripter, const FrameHandle& frame) override;
   // The inn's two choices; the answer is read once the window has closed.
-  void SetInnQuestion(int32_t price);
-  // An inn that asks nothing (no price) is answered at once.
-  void AnswerInn(int32_t answer) { innAnswer_ = answer; }
+  void SetInnQuestion(int32_t price) override;
+  void AnswerInn(int32_t answer) override { innAnswer_ = answer; }
   // Number entry of `digits` digits (clamped to 1..7) into variable `variable`.
-  void SetNumberInput(int digits, int32_t variable);
+  void SetNumberInput(int digits, int32_t variable) override;
 
   // --- What the dump and tests see
   // The page's text (lines before the choices) with the codes that draw nothing left out.
@@ -68,6 +68,7 @@ class MessageWindow : public Window, public ScriptMessagePort, public FieldMessa
   void Hide() override;
   void Close() override;
   bool IsVisible() const override { return Window::IsVisible(); }
+  bool IsReady() const override { return Window::IsReady(); }
   bool IsClosing() const override { return CloseStep > 0; }
   bool AtFirstClosingStep() const override { return CloseStep == 1; }
   bool StaysOpen() const override { return staysOpen_; }
@@ -125,8 +126,7 @@ class MessageWindow : public Window, public ScriptMessagePort, public FieldMessa
   std::vector<uint8_t> digits_;
   struct {
     Interpreter* Scripter = nullptr;
-    int FrameIndex = -1;
-    int Indent = 0;
+    FrameHandle Frame;
   } target_;
   bool innPending_ = false;
   int32_t innAnswer_ = 1;

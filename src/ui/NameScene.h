@@ -4,19 +4,13 @@
 
 #include "graphics/Sheet.h"
 #include "game/Scene.h"
+#include "game/SceneRequests.h"
 #include "window/Window.h"
 #include "ui/NameWindows.h"
 
 namespace veskan {
 
-// What the name command gives the scene.
-struct NameRequest {
-  int32_t HeroId = 0;
-  int32_t CharPage = 0;  // 0 letters, 1 symbols
-  bool StartWithName = false;
-};
-
-class NameScene : public Scene {
+class NameScene : public Scene, public NameEntryStarter {
  public:
   // Names reach this many bytes only through a final two-byte character.
   static constexpr size_t kAppendLimit = 10;
@@ -24,7 +18,7 @@ class NameScene : public Scene {
 
   explicit NameScene(GameContext& context);
   // Fills in the next visit; the caller then switches to name entry.
-  void Open(const NameRequest& request);
+  void Open(const NameRequest& request) override;
   void Reset() override;
   void Update() override;
   void Draw() override;

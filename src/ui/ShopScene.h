@@ -11,6 +11,7 @@
 
 #include "graphics/CharSetGraphic.h"
 #include "game/Scene.h"
+#include "game/SceneRequests.h"
 #include "window/Window.h"
 #include "ui/ShopWindows.h"
 
@@ -19,29 +20,16 @@ namespace veskan {
 class Hero;
 struct ShopTerms;
 
-enum ShopKind : int32_t { skBuyAndSell = 0, skBuyOnly = 1, skSellOnly = 2 };
-
-// What the shop command gives the scene.
-struct ShopRequest {
-  int32_t ShopKind = skBuyAndSell;
-  int32_t MessageSet = 0;  // a set the vocabulary lacks speaks with set 0
-  std::vector<int32_t> Goods;
-  // The event's branch result: 1 when nothing was bought or sold, 0 otherwise; may be none.
-  uint8_t* ResultCell = nullptr;
-  // Receives the same result, for a caller whose cell may be gone by then (checked by it).
-  std::function<void(uint8_t)> ResultSink;
-};
-
 // The indicator above a hero for a piece of equipment.
 enum EquipIndicator : int { eiBetter = 0, eiSame = 1, eiWorse = 2, eiEquipped = 3 };
 // Trial-equips `itemId` on `hero` and puts the hero's equipment back.
 EquipIndicator EquipIndicatorFor(Hero& hero, const ItemRecord& item);
 
-class ShopScene : public Scene {
+class ShopScene : public Scene, public ShopStarter {
  public:
   explicit ShopScene(GameContext& context);
   // Fills in the next visit; the caller then switches to the shop.
-  void Open(const ShopRequest& request);
+  void Open(const ShopRequest& request) override;
   void Reset() override;
   void Update() override;
   void Draw() override;

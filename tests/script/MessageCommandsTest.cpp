@@ -193,6 +193,26 @@ TEST(MessageChoices, EachAnswerTakesItsCase) {
   }
 }
 
+TEST(MessageChoices, AnAnswerAfterItsFrameIsGoneIsDropped) {
+  MessageFixture f("choices-gone");
+  f.Autorun(ChoiceList(0));
+  f.Frames(20);
+  ASSERT_TRUE(f.Window().ChoicesActive());
+  // The asking frame goes (as on F10 or a page change) and another list takes its place.
+  MainInterpreter& interpreter = *f.Game().Interpreter;
+  EventCommandList waiting;
+  FillList(waiting, {Cmd(11410, 0, {100, 0})});
+  interpreter.StartList(0, waiting);
+  f.Press({liDown});
+  f.Frames(1);
+  f.Press({liDecision});
+  f.Frames(4);
+  ASSERT_TRUE(interpreter.IsRunning());
+  EXPECT_FALSE(f.Window().ChoicesActive());
+  // "No" would have been stored as 1 in the new frame's selector bytes.
+  EXPECT_EQ(interpreter.TopFrame().BranchSize, 0);
+}
+
 TEST(MessageChoices, JoinTheMessagePageOnlyWhenTheyFit) {
   struct Case {
     int lines;
