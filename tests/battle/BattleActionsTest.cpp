@@ -2,7 +2,7 @@
 // weapon, items that invoke skills or heal, and the timing of the number pop-ups.
 #include <gtest/gtest.h>
 
-#include "BattleFixture.h"
+#include "game/BattleFixture.h"
 #include "battle/BattleCore.h"
 #include "battle/BattleRules.h"
 #include "battle/Monster.h"

@@ -2,7 +2,7 @@
 // still asks for.
 #include <gtest/gtest.h>
 
-#include "BattleFixture.h"
+#include "game/BattleFixture.h"
 #include "battle/BattleChoices.h"
 
 namespace veskan::testing {

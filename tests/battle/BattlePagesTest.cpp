@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "BattleFixture.h"
+#include "game/BattleFixture.h"
 #include "battle/BattleInterpreter.h"
 #include "battle/Monster.h"
 #include "data/TroopRecord.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BattleFixture.h"
+#include "game/BattleFixture.h"
 #include "battle/BattleRules.h"
 #include "battle/Monster.h"
 #include "data/TroopRecord.h"

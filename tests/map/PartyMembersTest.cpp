@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CharsFixture.h"
-#include "battle/BattleFixture.h"
+#include "game/BattleFixture.h"
 
 namespace veskan::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "ShellHarness.h"
+#include "app/ShellHarness.h"
 #include "input/MultiInput.h"
 
 namespace veskan {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TextSamples.h"
+#include "base/TextSamples.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TextSamples.h"
+#include "base/TextSamples.h"
 #include "graphics/SystemGraphicBuiltin.h"
 #include "graphics/TextLayout.h"
 #include "platform/FontRasterizer.h"

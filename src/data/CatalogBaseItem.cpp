@@ -1,163 +1,19 @@
-#include "data/Catalog.h"
+#include "data/CatalogBaseItem.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
-#include "base/Errors.h"
+#include "data/CatalogBase.h"
+#include "data/CatalogReader.h"
+#include "data/CatalogWriter.h"
 
 namespace veskan {
-
-// ---- PackedInt -----------------------------------------------------------------------------
-size_t PackedIntSize(uint32_t value) {
-  size_t n = 1;
-  while (value >>= 7) ++n;
-  return n;
-}
-
-void AppendPackedInt(std::string& out, uint32_t value) {
-  char buf[5];
-  size_t n = PackedIntSize(value);
-  for (size_t i = n; i-- > 0;) {
-    uint8_t b = value & 0x7F;
-    if (i != n - 1) b |= 0x80;
-    buf[i] = static_cast<char>(b);
-    value >>= 7;
-  }
-  out.append(buf, n);
-}
-
-// ---- Reader and writer ---------------------------------------------------------------------
-CatalogReader::CatalogReader(std::string_view bytes, std::string fileName, uint64_t baseOffset)
-    : bytes_(bytes),
-      own_{std::move(fileName), kRecordMemoryAllowance + kRecordMemoryPerByte * static_cast<uint64_t>(bytes.size()), 0},
-      file_(&own_),
-      baseOffset_(baseOffset) {}
-
-CatalogReader::CatalogReader(std::string_view payload, const CatalogReader& parent, uint64_t baseOffset)
-    : bytes_(payload), file_(parent.file_), baseOffset_(baseOffset) {}
-
-void CatalogReader::FailAt(uint64_t pos, std::string_view what) const {
-  throw ReadError(file_->Name + ": offset " + std::to_string(baseOffset_ + pos) + ": " + std::string(what));
-}
-
-void CatalogReader::FailBudget(std::string_view what) const {
-  const uint64_t fileBytes = (file_->Budget - kRecordMemoryAllowance) / kRecordMemoryPerByte;
-  Fail("too many " + std::string(what) + ": the records of this " + std::to_string(fileBytes) +
-       "-byte file would take more than " + std::to_string(file_->Budget >> 20) + " MiB");
-}
-
-void CatalogReader::Seek(uint64_t pos) {
-  if (pos > bytes_.size()) FailAt(pos, "position past the end of the data");
-  pos_ = static_cast<size_t>(pos);
-}
-
-uint8_t CatalogReader::ReadByte() {
-  if (pos_ >= bytes_.size()) Fail("unexpected end of data");
-  return static_cast<uint8_t>(bytes_[pos_++]);
-}
-
-uint32_t CatalogReader::ReadLongPackedInt() {
-  size_t start = pos_;
-  uint32_t value = 0;
-  for (int i = 0; i < 5; ++i) {
-    if (pos_ >= bytes_.size()) FailAt(start, "number cut off by the end of data");
-    uint8_t b = static_cast<uint8_t>(bytes_[pos_++]);
-    value = (value << 7) | (b & 0x7F);
-    if (!(b & 0x80)) {
-      // A leading empty group, or bits above 32, cannot come back from the value alone.
-      const uint8_t first = static_cast<uint8_t>(bytes_[start]);
-      if ((i > 0 && first == 0x80) || (i == 4 && first > 0x8F)) ++oddNumbers_;
-      return value;
-    }
-  }
-  FailAt(start, "number longer than five bytes");
-}
-
-std::string_view CatalogReader::ReadBytes(uint64_t n) {
-  if (n > Remaining()) Fail("length " + std::to_string(n) + " passes the end of data");
-  std::string_view out = bytes_.substr(pos_, static_cast<size_t>(n));
-  pos_ += static_cast<size_t>(n);
-  return out;
-}
-
-std::string CatalogReader::ReadPackedString() {
-  uint32_t n = ReadPackedInt();
-  return std::string(ReadBytes(n));
-}
-
-void CatalogReader::CheckCount(uint64_t count, uint64_t minElementBytes, std::string_view what) const {
-  if (minElementBytes == 0) minElementBytes = 1;
-  if (count > Remaining() / minElementBytes)
-    Fail(std::string(what) + " " + std::to_string(count) + " exceeds the data that follows");
-}
-
-void CatalogWriter::WritePackedString(std::string_view bytes) {
-  WritePackedInt(static_cast<uint32_t>(bytes.size()));
-  WriteBytes(bytes);
-}
-
-void ThrowMissingRecord(const char* message) { throw GameError(message); }
-
-// ---- Descriptor ----------------------------------------------------------------------------
-void CatalogVarData::SetInteger(int32_t value) const {
-  switch (ElementSize) {
-    case 1:
-      *static_cast<uint8_t*>(Target) = static_cast<uint8_t>(value);
-      break;
-    case 2:
-      *static_cast<uint16_t*>(Target) = static_cast<uint16_t>(value);
-      break;
-    default:
-      *static_cast<int32_t*>(Target) = value;
-  }
-}
-
-bool CatalogVarData::IsAlwaysWritten() const {
-  switch (Kind) {
-    case BindKind::BindBlock:
-      return BlockDefault == nullptr;
-    case BindKind::BindBuffer:
-    case BindKind::BindList:
-    case BindKind::BindRecord:
-      return true;
-    case BindKind::BindString:
-      return !OmitIfEmpty;
-    default:
-      return false;
-  }
-}
-
-void CatalogVarData::EncodePayload(CatalogWriter& out) const {
-  switch (Kind) {
-    case BindKind::BindInteger:
-      out.WritePackedInt(static_cast<uint32_t>(GetInteger()));
-      break;
-    case BindKind::BindBlock:
-      out.WriteBytes(std::string_view(static_cast<const char*>(Target), Size));
-      break;
-    case BindKind::BindBuffer:
-      out.WriteBytes(BufferBytes(Target));
-      break;
-    case BindKind::BindString:
-      out.WriteBytes(StringTarget());
-      break;
-    case BindKind::BindList:
-      ListTarget().WriteToStream(out);
-      break;
-    case BindKind::BindRecord:
-      RecordTarget().WriteToStream(out);
-      break;
-    case BindKind::BindBoolean:
-      out.WriteByte(BooleanTarget() ? 1 : 0);
-      break;
-    case BindKind::BindReal:
-      out.WriteBytes(std::string_view(static_cast<const char*>(Target), 8));
-      break;
-    case BindKind::BindNone:
-      break;
-  }
-}
 
 namespace {
 
@@ -200,7 +56,6 @@ struct NestingGuard {
 
 }  // namespace
 
-// ---- Records -------------------------------------------------------------------------------
 const std::vector<uint32_t>& CatalogBaseItem::BoundIds() const {
   static std::unordered_map<std::type_index, std::vector<uint32_t>> cache;
   // Records of a few classes come in runs (a list's items and what they hold): recent answers
@@ -549,123 +404,6 @@ void CatalogBaseItem::WriteChunks(CatalogWriter& out, bool endMarker) const {
     }
   }
   if (endMarker) out.WriteByte(0);
-}
-
-// ---- Lists ---------------------------------------------------------------------------------
-CatalogItem* CatalogBase::BaseItemAt(int64_t index) const {
-  if (index < 0 || static_cast<uint64_t>(index) >= items_.size()) return nullptr;
-  return items_[static_cast<size_t>(index)].get();
-}
-
-CatalogItem* CatalogBase::BaseFindById(int64_t id) const {
-  if (items_.empty() || items_.back()->Id < id) return nullptr;
-  if (id >= 1 && static_cast<uint64_t>(id) <= items_.size() && items_[static_cast<size_t>(id - 1)]->Id == id)
-    return items_[static_cast<size_t>(id - 1)].get();
-  // Items are kept sorted by id.
-  auto it =
-      std::lower_bound(items_.begin(), items_.end(), id,
-                       [](const std::unique_ptr<CatalogItem>& item, int64_t v) { return item->Id < v; });
-  return it != items_.end() && (*it)->Id == id ? it->get() : nullptr;
-}
-
-CatalogItem& CatalogBase::BaseFindOrCreate(int32_t id) {
-  if (items_.empty() || items_.back()->Id < id) {
-    items_.push_back(CreateWithId(id));
-    return *items_.back();
-  }
-  auto it =
-      std::lower_bound(items_.begin(), items_.end(), id,
-                       [](const std::unique_ptr<CatalogItem>& item, int32_t v) { return item->Id < v; });
-  if (it != items_.end() && (*it)->Id == id) return **it;
-  return **items_.insert(it, CreateWithId(id));
-}
-
-CatalogItem& CatalogBase::BaseAppend() {
-  int32_t id = items_.empty() ? 1 : items_.back()->Id + 1;
-  items_.push_back(CreateWithId(id));
-  return *items_.back();
-}
-
-void CatalogBase::DeleteAndRenumber(int32_t id) {
-  auto it = std::find_if(items_.begin(), items_.end(), [id](const auto& item) { return item->Id == id; });
-  if (it == items_.end()) return;
-  it = items_.erase(it);
-  for (; it != items_.end(); ++it) (*it)->SetId((*it)->Id - 1);
-}
-
-void CatalogBase::ResetToCount(int32_t n) {
-  Clear();
-  for (int32_t id = 1; id <= n; ++id) BaseFindOrCreate(id);
-}
-
-void CatalogBase::ReadItem(size_t index, CatalogReader& in) { items_.at(index)->ReadFromStream(in); }
-
-void CatalogBase::WriteItem(size_t index, CatalogWriter& out) const {
-  items_.at(index)->WriteToStream(out);
-}
-
-void CatalogBase::Assign(const CatalogBase& source) {
-  if (&source == this) return;
-  Clear();
-  for (const auto& item : source.items_) BaseFindOrCreate(item->Id).Assign(*item);
-}
-
-void CatalogBase::ReadFromStream(CatalogReader& in) {
-  Clear();
-  exact_ = true;
-  try {
-    uint32_t count = in.ReadPackedInt();
-    // Each item takes at least its id and an end marker.
-    in.CheckCount(count, 2, "list count");
-    items_.reserve(count);
-    // Items come in any order and ids may repeat (the last one counts): each is read into a new
-    // item at the end, and the list is sorted once at the end, rather than inserting each in
-    // place, which is quadratic for descending ids.
-    for (uint32_t i = 0; i < count; ++i) {
-      int32_t id = static_cast<int32_t>(in.ReadPackedInt());
-      if (!items_.empty() && id <= items_.back()->Id) exact_ = false;  // reordered or merged
-      in.Charge(ItemMemory(), "records");
-      items_.push_back(CreateWithId(id));
-      CatalogItem& item = *items_.back();
-      item.justReset_ = true;
-      item.ReadFromStream(in);
-      item.SetId(id);  // a Reset that copies a fresh record over itself clears the id
-    }
-    if (!exact_) SortReadItems();
-  } catch (...) {
-    Clear();
-    throw;
-  }
-}
-
-void CatalogBase::SortReadItems() {
-  // Sorted through a flat table of (id, place), which keeps the file's order among equal ids:
-  // of those, the last one read counts. Reversed lists, the likeliest disorder, just turn round.
-  const size_t n = items_.size();
-  bool descending = true;
-  for (size_t i = 1; i < n && descending; ++i) descending = items_[i]->Id < items_[i - 1]->Id;
-  if (descending) {
-    std::reverse(items_.begin(), items_.end());
-    return;
-  }
-  std::vector<std::pair<int32_t, uint32_t>> order(n);
-  for (size_t i = 0; i < n; ++i) order[i] = {items_[i]->Id, static_cast<uint32_t>(i)};
-  std::sort(order.begin(), order.end());
-  std::vector<std::unique_ptr<CatalogItem>> sorted;
-  sorted.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    if (i + 1 < n && order[i + 1].first == order[i].first) continue;  // a later one counts
-    sorted.push_back(std::move(items_[order[i].second]));
-  }
-  items_ = std::move(sorted);
-}
-
-void CatalogBase::WriteToStream(CatalogWriter& out) const {
-  out.WritePackedInt(static_cast<uint32_t>(items_.size()));
-  for (const auto& item : items_) {
-    out.WritePackedInt(static_cast<uint32_t>(item->Id));
-    item->WriteToStream(out);
-  }
 }
 
 }  // namespace veskan
