@@ -7,14 +7,10 @@
 #include "platform/IniFile.h"
 #include "platform/Keys.h"
 #include "platform/SettingTable.h"
+#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return s;
-}
 
 // The table's row for a key as written; an input's name stands for every input's row.
 const platform::Setting* RowOf(const std::string& section, const std::string& key) {
@@ -43,7 +39,7 @@ std::vector<std::string> ConfigWarnings(const platform::IniFile& config, const s
       warnings.push_back(At(fileName, e.Line) + "[" + e.Section + "] unknown key \"" + e.Key + "\" (ignored)");
       continue;
     }
-    auto [it, fresh] = seen.emplace(std::make_pair(row, Lower(e.Key)), e.Line);
+    auto [it, fresh] = seen.emplace(std::make_pair(row, AsciiLower(e.Key)), e.Line);
     if (!fresh) {
       warnings.push_back(At(fileName, e.Line) + "[" + e.Section + "] " + e.Key + " was already given on line " +
                          std::to_string(it->second) + "; this line counts");

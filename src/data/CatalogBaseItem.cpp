@@ -17,12 +17,6 @@ namespace veskan {
 
 namespace {
 
-std::string Encode(const CatalogVarData& d) {
-  CatalogWriter w;
-  d.EncodePayload(w);
-  return std::move(w.Bytes());
-}
-
 // Payload positions of the chunks of the records being read, so that a chunk shadowed by a
 // later one with the same id can keep its bytes. A stack shared by nested reads.
 struct Span {
@@ -270,7 +264,7 @@ void CatalogBaseItem::ReadChunks(CatalogReader& in, bool untilEnd) {
           t.How = ChunkTrace::Raw;
         } else {
           t.How = ChunkTrace::Kept;
-          t.Canonical = Encode(d);
+          t.Canonical = d.EncodedPayload();
         }
       }
       in.Seek(p + length);
@@ -290,7 +284,7 @@ void CatalogBaseItem::ReadChunks(CatalogReader& in, bool untilEnd) {
     ChunkTrace& t = gTrace.back();
     t.Id = id;
     t.How = ChunkTrace::Absent;
-    t.Canonical = Encode(d);
+    t.Canonical = d.EncodedPayload();
     in.Charge(sizeof(ChunkTrace) + t.Canonical.size(), "records without their chunks");
   }
   plain = plain && gTrace.size() == absentBase;
@@ -349,7 +343,7 @@ std::vector<CatalogBaseItem::PlannedChunk> CatalogBaseItem::PlanChunks() const {
     for (uint32_t id : BoundIds()) {
       if (!Describe(id, d) || std::binary_search(present.begin(), present.end(), d.Target)) continue;
       auto a = std::find_if(absent.begin(), absent.end(), [id](const ChunkTrace* t) { return t->Id == id; });
-      bool changed = a != absent.end() ? Encode(d) != (*a)->Canonical : !d.IsOmittedByDefault();
+      bool changed = a != absent.end() ? d.EncodedPayload() != (*a)->Canonical : !d.IsOmittedByDefault();
       if (changed) extras.push_back({id, nullptr, d, true, nullptr});
     }
   }
@@ -365,7 +359,7 @@ std::vector<CatalogBaseItem::PlannedChunk> CatalogBaseItem::PlanChunks() const {
         if (bound) plan.push_back({t.Id, nullptr, d, true, &t});
         break;
       case ChunkTrace::Kept:
-        if (!bound || Encode(d) == t.Canonical)
+        if (!bound || d.EncodedPayload() == t.Canonical)
           plan.push_back({t.Id, &t.Bytes, d, bound, &t});
         else
           plan.push_back({t.Id, nullptr, d, true, &t});
@@ -400,7 +394,7 @@ void CatalogBaseItem::WriteChunks(CatalogWriter& out, bool endMarker) const {
         out.WritePackedString(d.BufferBytes(d.Target));
         break;
       default:
-        out.WritePackedString(Encode(d));
+        out.WritePackedString(d.EncodedPayload());
     }
   }
   if (endMarker) out.WriteByte(0);

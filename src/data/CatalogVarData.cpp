@@ -34,6 +34,12 @@ bool CatalogVarData::IsAlwaysWritten() const {
   }
 }
 
+std::string CatalogVarData::EncodedPayload() const {
+  CatalogWriter w;
+  EncodePayload(w);
+  return std::move(w.Bytes());
+}
+
 void CatalogVarData::EncodePayload(CatalogWriter& out) const {
   switch (Kind) {
     case BindKind::BindInteger:

@@ -149,6 +149,7 @@ struct CatalogVarData {
   bool IsAlwaysWritten() const;
   // The chunk's payload as this system writes it.
   void EncodePayload(CatalogWriter& out) const;
+  std::string EncodedPayload() const;
 };
 
 inline int32_t CatalogVarData::GetInteger() const {

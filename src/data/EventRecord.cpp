@@ -11,12 +11,10 @@ void KeepAbsentChunksAbsent(CatalogBaseItem& record) {
   for (uint32_t id : record.BoundIds()) {
     if (std::any_of(trace.begin(), trace.end(), [id](const ChunkTrace& t) { return t.Id == id; })) continue;
     if (!record.Describe(id, d) || d.IsOmittedByDefault()) continue;
-    CatalogWriter w;
-    d.EncodePayload(w);
     ChunkTrace t;
     t.Id = id;
     t.How = ChunkTrace::Absent;
-    t.Canonical = std::move(w.Bytes());
+    t.Canonical = d.EncodedPayload();
     trace.push_back(std::move(t));
     added = true;
   }

@@ -24,12 +24,6 @@ const std::unordered_map<std::string, uint32_t>& FieldNames(const CatalogBaseIte
   return it->second;
 }
 
-std::string Encode(const CatalogVarData& d) {
-  CatalogWriter w;
-  d.EncodePayload(w);
-  return std::move(w.Bytes());
-}
-
 class TextParser {
  public:
   TextParser(std::string_view text, std::string fileName) : text_(text), fileName_(std::move(fileName)) {}
@@ -267,7 +261,7 @@ class TextParser {
       if (std::isalpha(static_cast<unsigned char>(Peek())) && Word() == "kept") {
         t.How = ChunkTrace::Kept;
         t.Bytes = HexBytes();
-        t.Canonical = Encode(d);
+        t.Canonical = d.EncodedPayload();
       } else {
         pos_ = save;
       }
@@ -285,7 +279,7 @@ class TextParser {
       ChunkTrace t;
       t.Id = id;
       t.How = ChunkTrace::Absent;
-      t.Canonical = Encode(d);
+      t.Canonical = d.EncodedPayload();
       trace.push_back(std::move(t));
     }
     record.SetTrace(std::move(trace));

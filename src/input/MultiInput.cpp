@@ -4,6 +4,7 @@
 
 #include "platform/IniFile.h"
 #include "base/Errors.h"
+#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {
@@ -20,17 +21,6 @@ constexpr const char* kInputNames[liCount] = {
 // Half of the stick's travel is the dead zone's edge (25 percent of the half range each side).
 constexpr int kStickDeadZone = 32767 * 25 / 100;
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return s;
-}
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
 int ButtonFromName(const std::string& name) {
   static const char* kNames[] = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
                                  "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
@@ -42,7 +32,7 @@ int ButtonFromName(const std::string& name) {
 }  // namespace
 
 int LogicalInputFromName(const std::string& name) {
-  std::string lower = Lower(name);
+  std::string lower = AsciiLower(name);
   for (int i = 0; i < liCount; ++i)
     if (lower == kInputNames[i]) return i;
   return -1;
@@ -100,7 +90,7 @@ void MultiInput::LoadMapping(const platform::IniFile& config, const std::string&
       std::string name;
       int n = 0;
       while (std::getline(list, name, ',')) {
-        name = Trim(name);
+        name = Trimmed(name, " \t");
         if (name.empty()) continue;
         Key key = platform::KeyFromName(name);
         if (key == Key::Unknown)
@@ -121,7 +111,7 @@ void MultiInput::LoadMapping(const platform::IniFile& config, const std::string&
       std::stringstream list(*buttons);
       std::string name;
       while (std::getline(list, name, ',')) {
-        name = Lower(Trim(name));
+        name = AsciiLower(Trimmed(name, " \t"));
         if (name.empty()) continue;
         int b = ButtonFromName(name);
         if (b < 0)

@@ -9,25 +9,14 @@
 
 #include "base/DataFile.h"
 #include "base/Errors.h"
+#include "base/AsciiText.h"
 
 namespace veskan::platform {
-namespace {
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 bool IniFile::Less::operator()(const std::string& a, const std::string& b) const {
   size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i)
-    if (Lower(a[i]) != Lower(b[i])) return Lower(a[i]) < Lower(b[i]);
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return AsciiLower(a[i]) < AsciiLower(b[i]);
   return a.size() < b.size();
 }
 
@@ -43,13 +32,13 @@ IniFile IniFile::ParseText(const std::string& text, const std::string& fileName,
   while (std::getline(in, line)) {
     ++number;
     if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-    std::string t = Trim(line);
+    std::string t = Trimmed(line);
     if (t.empty() || t[0] == ';' || t[0] == '#') continue;
     if (t.front() == '[') {
       size_t close = t.find(']');
       if (close == std::string::npos && !lenient)
         throw UsageError(fileName + ":" + std::to_string(number) + ": section header without ']'");
-      section = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+      section = Trimmed(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
       ini.sections_[section];
       ini.entries_.push_back({section, {}, {}, number});
       continue;
@@ -59,8 +48,8 @@ IniFile IniFile::ParseText(const std::string& text, const std::string& fileName,
       if (lenient) continue;
       throw UsageError(fileName + ":" + std::to_string(number) + ": expected key=value, got \"" + t + "\"");
     }
-    ini.sections_[section][Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
-    ini.entries_.push_back({section, Trim(t.substr(0, eq)), Trim(t.substr(eq + 1)), number});
+    ini.sections_[section][Trimmed(t.substr(0, eq))] = Trimmed(t.substr(eq + 1));
+    ini.entries_.push_back({section, Trimmed(t.substr(0, eq)), Trimmed(t.substr(eq + 1)), number});
   }
   return ini;
 }

@@ -25,6 +25,7 @@
 #include "base/Log.h"
 #include "window/GameTextChars.h"
 #include "ui/MenuUse.h"
+#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {
@@ -49,12 +50,6 @@ int CommandText(int32_t code, bool battleMode) {
     case mcBattleMode: return battleMode ? kBattleModeOn : kBattleModeOff;
     default: return 0;
   }
-}
-
-std::string Format(const char* format, int32_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
 }
 
 }  // namespace
@@ -395,7 +390,7 @@ void MenuScene::RedrawTargetAmount() {
     w.DrawText(x, 8, true, kColorNormal, cost);
   } else {
     w.DrawText(8, 8, true, kColorSystem, c.Database->Vocabulary.Text(kCarriedLabel));
-    w.DrawText(116, 8, true, kColorNormal, Format("%2d", c.Party->ItemCount(MenuItem)));
+    w.DrawText(116, 8, true, kColorNormal, FormatNumber("%2d", c.Party->ItemCount(MenuItem)));
   }
 }
 
