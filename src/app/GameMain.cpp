@@ -39,6 +39,7 @@
 #include "platform/Platform.h"
 #include "map/FieldSetup.h"
 #include "map/FieldScene.h"
+#include "map/NewGame.h"
 #include "save/SaveFile.h"
 #include "save/SaveStore.h"
 #include "save/SaveGame.h"
@@ -426,7 +427,7 @@ void GameMain::ResetToTitle() {
     StartFromSave();
     return;
   }
-  StartFromCommandLine(context_, options_);
+  StartFromCommandLine(context_, {options_.StartMap, options_.StartPos});
 }
 
 void GameMain::UpdateScene(int id) {

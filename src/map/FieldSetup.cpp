@@ -11,7 +11,6 @@
 #include "map/FieldScene.h"
 #include "script/Interpreter.h"
 #include "map/NewGame.h"
-#include "app/CommandLine.h"
 #include "base/Errors.h"
 #include "game/GameContext.h"
 
@@ -98,15 +97,12 @@ void PrepareNewGameFromTitle(GameContext& context) {
   if (FieldScene* field = FieldSceneOf(context)) PrefetchStartMap(*field);
 }
 
-bool StartFromCommandLine(GameContext& context, const PlayerOptions& options) {
+bool StartFromCommandLine(GameContext& context, const StartOverride& start) {
   const bool testPlayWithoutTitle =
       context.Flags.IsTestPlay && !context.Flags.IsBattleTest && !context.Flags.ShowTitle;
-  if (!options.StartMap && !options.StartPos && !testPlayWithoutTitle) return false;
+  if (!start.MapId && !start.Position && !testPlayWithoutTitle) return false;
   FieldScene* field = FieldSceneOf(context);
   if (!field) return false;
-  StartOverride start;
-  start.MapId = options.StartMap;
-  start.Position = options.StartPos;
   ResetRuntimeState(context);
   StartNewGame(*field, start);
   context.System->CurrentScene = scField;
