@@ -9,7 +9,7 @@
 #include "map/CommonEvents.h"
 #include "map/TeleportTargets.h"
 #include "map/FieldScene.h"
-#include "script/Interpreter.h"
+#include "map/EventRunner.h"
 #include "map/NewGame.h"
 #include "base/Errors.h"
 #include "game/GameContext.h"
@@ -76,7 +76,7 @@ void ResetRuntimeState(GameContext& context) {
   if (context.System) context.System->Reset();
   if (context.Heroes) context.Heroes->Reset();
   if (context.Party) context.Party->Reset();
-  if (context.Interpreter) context.Interpreter->Reset();
+  if (context.MainEvents) context.MainEvents->Reset();
   if (context.CommonEvents) context.CommonEvents->Reset();
   if (context.Screen) context.Screen->Reset();
   if (context.Pictures) context.Pictures->Reset();
