@@ -181,7 +181,7 @@ class Interpreter : public CatalogBaseItem {
 };
 
 // The main interpreter: events started on the map and autorun common events, one at a time.
-class MainInterpreter : public Interpreter, public EventRunner {
+class MainInterpreter final : public Interpreter, public EventRunner {
  public:
   using Interpreter::Interpreter;
   void Reset() override { Interpreter::Reset(); }
@@ -194,7 +194,7 @@ class MainInterpreter : public Interpreter, public EventRunner {
 };
 
 // A parallel process: a page or common event that starts again at its end.
-class ParallelInterpreter : public Interpreter, public EventProcess {
+class ParallelInterpreter final : public Interpreter, public EventProcess {
  public:
   using Interpreter::Interpreter;
   void Reset() override { Interpreter::Reset(); }
