@@ -27,7 +27,8 @@ std::unique_ptr<test::ScriptFixture> MakeField(std::vector<EventCommand> lines) 
 
 uint64_t CommandsRun(test::ScriptFixture& f) {
   uint64_t n = 0;
-  for (const auto& c : f.world->Map->Events) n += c->AsEvent()->Interpreter()->CommandsRun;
+  for (const auto& c : f.world->Map->Events)
+    n += dynamic_cast<const ParallelInterpreter&>(*c->AsEvent()->Interpreter()).CommandsRun;
   return n;
 }
 
@@ -46,7 +47,8 @@ void BM_IdleParallelEvents(benchmark::State& state) {
   auto f = MakeField({Cmd(11410, 0, {1000000})});
   f->RunFrames(1);
   std::vector<ParallelInterpreter*> interpreters;
-  for (const auto& c : f->world->Map->Events) interpreters.push_back(c->AsEvent()->Interpreter());
+  for (const auto& c : f->world->Map->Events)
+    interpreters.push_back(dynamic_cast<ParallelInterpreter*>(c->AsEvent()->Interpreter()));
   for (auto _ : state)
     for (ParallelInterpreter* s : interpreters) s->RunParallelFrame();
 }

@@ -52,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   f.Enter();
   std::vector<Interpreter*> interpreters = {f.Game().Interpreter};
   for (const auto& c : f.world->Map->Events)
-    if (MapEvent* e = c->AsEvent(); e && e->Interpreter()) interpreters.push_back(e->Interpreter());
-  for (CommonEvent& item : *f.Game().CommonEvents) interpreters.push_back(&item.Interpreter());
+    if (MapEvent* e = c->AsEvent(); e && e->Interpreter())
+      interpreters.push_back(dynamic_cast<ParallelInterpreter*>(e->Interpreter()));
+  for (CommonEvent& item : *f.Game().CommonEvents)
+    interpreters.push_back(&dynamic_cast<ParallelInterpreter&>(item.Interpreter()));
   std::vector<uint64_t> counts(interpreters.size());
   for (size_t i = 0; i < interpreters.size(); ++i) counts[i] = interpreters[i]->CommandsRun;
   try {

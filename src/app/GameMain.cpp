@@ -21,6 +21,7 @@
 #include "map/CommonEvents.h"
 #include "map/TeleportTargets.h"
 #include "script/Interpreter.h"
+#include "script/ParallelProcesses.h"
 #include "app/DebugScene.h"
 #include "script/ScriptTrace.h"
 #include "game/Hero.h"
@@ -39,6 +40,7 @@
 #include "platform/SettingTable.h"
 #include "map/FieldSetup.h"
 #include "map/FieldScene.h"
+#include "map/NewGame.h"
 #include "save/SaveFile.h"
 #include "save/SaveStore.h"
 #include "save/SaveGame.h"
@@ -178,10 +180,13 @@ void GameMain::FormShow() {
   context_.BattleEnv = battleEnv_.get();
   context_.Heroes = heroes_.get();
   context_.Party = party_.get();
+  processes_ = std::make_unique<ParallelProcesses>();
+  context_.Processes = processes_.get();
   interpreter_ = std::make_unique<MainInterpreter>(context_);
   commonEvents_ = std::make_unique<CommonEvents>(context_);
   commonEvents_->Reset();
   context_.Interpreter = interpreter_.get();
+  context_.MainEvents = interpreter_.get();
   context_.CommonEvents = commonEvents_.get();
   // The weather's own generator starts where the game's stands, so headless runs repeat.
   screen_ = std::make_unique<ScreenEffects>(context_.Random.State());
@@ -415,7 +420,7 @@ void GameMain::ResetToTitle() {
     StartFromSave();
     return;
   }
-  StartFromCommandLine(context_, options_);
+  StartFromCommandLine(context_, {options_.StartMap, options_.StartPos});
 }
 
 void GameMain::UpdateScene(int id) {

@@ -20,6 +20,7 @@ class SaveFile;
 class MessagePool;
 class MessageWindow;
 class MessagePoolHooks;
+class ParallelProcesses;
 
 class GameMain {
  public:
@@ -70,6 +71,7 @@ class GameMain {
   std::unique_ptr<IPartyHooks> hooks_;
   std::unique_ptr<Heroes> heroes_;
   std::unique_ptr<Party> party_;
+  std::unique_ptr<ParallelProcesses> processes_;
   std::unique_ptr<MainInterpreter> interpreter_;
   std::unique_ptr<CommonEvents> commonEvents_;
   std::unique_ptr<ScreenEffects> screen_;

@@ -12,7 +12,7 @@
 #include "app/ScreenStateDump.h"
 #include "app/ScriptStateDump.h"
 #include "app/SystemStateDump.h"
-#include "ui/MessageStateDump.h"
+#include "app/MessageStateDump.h"
 
 namespace veskan {
 

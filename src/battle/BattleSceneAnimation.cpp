@@ -77,7 +77,8 @@ void BattleScene::StepAnimation(AnimationPlayer& player) {
   }
   if (shake == AnimationGraphic::shScreen && screen)
     screen->Shake(kShakePower, kShakeSpeed, kShakeFrames, ScreenEffects::kShakeOnce);
-  if (player.Clock.SoundDue()) g.PlaySounds(frame, *Context().System);
+  if (player.Clock.SoundDue())
+    g.PlaySounds(frame, [this](const SoundRecord& sound) { Context().System->PlaySound(sound); });
 }
 
 void BattleScene::DrawAnimations(ScreenBoard& board) {

@@ -26,6 +26,8 @@ class AudioManager;
 class ScriptMessagePort;
 class ScriptTrace;
 class MainInterpreter;
+class EventRunner;
+class EventProcessFactory;
 class CommonEvents;
 class SaveFile;
 class SaveStore;
@@ -72,6 +74,8 @@ struct GameContext {
   veskan::Party* Party = nullptr;
   veskan::BattleEnv* BattleEnv = nullptr;
   MainInterpreter* Interpreter = nullptr;  // the main interpreter
+  EventRunner* MainEvents = nullptr;       // the main interpreter, as the field runs it
+  EventProcessFactory* Processes = nullptr;  // makes the parallel processes of map and common events
   veskan::CommonEvents* CommonEvents = nullptr;
   ScreenEffects* Screen = nullptr;      // tone, flash, shake, weather
   veskan::Pictures* Pictures = nullptr;   // the pictures of event scripts

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/SystemState.h"
 #include "data/AnimationRecord.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/DecodedImage.h"
@@ -118,10 +117,10 @@ int AnimationGraphic::ShortDuration() const {
   return std::min(20, last.Frame);
 }
 
-void AnimationGraphic::PlaySounds(int frame, SystemState& system) const {
+void AnimationGraphic::PlaySounds(int frame, const std::function<void(const SoundRecord&)>& play) const {
   if (!animation_) return;
   for (const AnimationTimingRecord& t : animation_->Timings)
-    if (t.Frame == frame + 1 && t.Sound.Name != "(OFF)") system.PlaySound(t.Sound);
+    if (t.Frame == frame + 1 && t.Sound.Name != "(OFF)") play(t.Sound);
 }
 
 void AnimationGraphic::DrawFrame(ScreenBoard& board, int x, int frame, int y) {

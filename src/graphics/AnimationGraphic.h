@@ -3,6 +3,7 @@
 // target flash, the screen flash and the shake built from its timings, the drawing of a frame's
 // cells and the sounds of a frame. Battle and the map drive one with a counter (AnimationClock).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace veskan {
 
 class AnimationRecord;
 class AnimationCellRecord;
-class SystemState;
+class SoundRecord;
 class ResourceLocator;
 class ScreenBoard;
 
@@ -46,8 +47,9 @@ class AnimationGraphic {
   // Like DrawFrame with a flash of the given colour and level on every cell.
   void DrawFrameFlashing(ScreenBoard& board, int x, int y, int frame, int red, int green, int blue,
                          int level);
-  // The sounds of the timings on this frame (timing frames count from 1).
-  void PlaySounds(int frame, SystemState& system) const;
+  // Hands `play` the sounds of the timings on this frame (timing frames count from 1), in
+  // timing order; the caller plays them through the game's sound settings.
+  void PlaySounds(int frame, const std::function<void(const SoundRecord&)>& play) const;
   AnimationFlash TargetFlash(int frame) const { return Entry(TargetFlashes, frame); }
   AnimationFlash ScreenFlash(int frame) const { return Entry(ScreenFlashes, frame); }
   uint16_t Shake(int frame) const;

@@ -35,7 +35,7 @@ class CharacterHost {
   virtual const Character& Hero() const = 0;
   // The main interpreter runs an event.
   virtual bool EventRunning() const { return false; }
-  // The running game, for the interpreters of parallel events; null for a map drawn by a tool.
+  // The running game, for the processes of parallel events; null for a map drawn by a tool.
   virtual GameContext* Game() const { return nullptr; }
   // A page condition of a map event holds; without the game's state only an empty one does.
   virtual bool PageConditionHolds(const EventPageCondition& condition) const;

@@ -1,12 +1,11 @@
 #include "map/CommonEvents.h"
 
-#include <string>
-
 #include "game/SystemState.h"
 #include "data/Database.h"
 #include "data/EventRecord.h"
-#include "script/Interpreter.h"
 #include "game/GameContext.h"
+#include "map/EventProcess.h"
+#include "base/Errors.h"
 
 namespace veskan {
 
@@ -14,16 +13,17 @@ CommonEvent::CommonEvent() = default;
 CommonEvent::~CommonEvent() = default;
 
 void CommonEvent::Attach(GameContext& game) {
-  interpreter_ = std::make_unique<ParallelInterpreter>(game);
-  interpreter_->TraceName = "common:" + std::to_string(Id);
+  // Every common event has its process, so that its saved state has a place to go.
+  if (!game.Processes) throw GameError("Assertion failure (CommonEvents): no event process factory");
+  process_ = game.Processes->ForCommonEvent(game, Id);
 }
 
 void CommonEvent::Reset() {
-  if (interpreter_) interpreter_->Reset();
+  if (process_) process_->Reset();
 }
 
 void CommonEvent::BindChunk(uint32_t id, CatalogVarData& d, bool /*reading*/) {
-  if (id == 1 && interpreter_) d.Record("interpreter", *interpreter_);
+  if (id == 1 && process_) d.Record("interpreter", process_->SavedState());
 }
 
 std::unique_ptr<CatalogItem> CommonEvents::CreateWithId(int32_t id) const {
@@ -55,9 +55,9 @@ void CommonEvents::ParallelSteps() {
 void CommonEvents::ParallelStep(CommonEvent& item) {
   const CommonEventRecord* record = Record(item.Id);
   if (!record || !ConditionHolds(*record) || record->Trigger != CommonEventRecord::kTriggerParallel) return;
-  ParallelInterpreter& interpreter = item.Interpreter();
-  if (!interpreter.IsRunning()) interpreter.StartList(0, record->Commands);
-  interpreter.RunParallelFrame();
+  EventProcess& process = item.Interpreter();
+  if (!process.IsRunning()) process.Start(0, record->Commands);
+  process.RunParallelFrame();
 }
 
 bool CommonEvents::AutorunReady(const CommonEventRecord& record) const {

@@ -11,7 +11,7 @@ namespace veskan {
 
 struct GameContext;
 class CommonEventRecord;
-class ParallelInterpreter;
+class EventProcess;
 
 class CommonEvent : public CatalogItem {
  public:
@@ -21,10 +21,10 @@ class CommonEvent : public CatalogItem {
 
   void Reset() override;
   void BindChunk(uint32_t id, CatalogVarData& d, bool reading) override;
-  ParallelInterpreter& Interpreter() const { return *interpreter_; }
+  EventProcess& Interpreter() const { return *process_; }
 
  private:
-  std::unique_ptr<ParallelInterpreter> interpreter_;
+  std::unique_ptr<EventProcess> process_;
 };
 
 class CommonEvents : public Catalog<CommonEvent> {

@@ -22,7 +22,7 @@
 #include "map/GameMap.h"
 #include "map/PartyCharacter.h"
 #include "map/MapCharacter.h"
-#include "script/Interpreter.h"
+#include "map/EventRunner.h"
 #include "game/GameContext.h"
 #include "game/SceneRequests.h"
 
@@ -178,8 +178,8 @@ void FieldScene::UpdateTimers() {
 }
 
 bool FieldScene::EventRunning() const {
-  const MainInterpreter* interpreter = Context().Interpreter;
-  return interpreter && interpreter->IsRunning();
+  const EventRunner* events = Context().MainEvents;
+  return events && events->IsRunning();
 }
 
 bool FieldScene::EventStartPending() const {
@@ -195,7 +195,7 @@ void FieldScene::StepCommonEvents() {
 }
 
 void FieldScene::RunMainInterpreter() {
-  if (MainInterpreter* interpreter = Context().Interpreter) interpreter->RunMainFrame();
+  if (EventRunner* events = Context().MainEvents) events->RunMainFrame();
 }
 
 // The screen effects and the pictures join the frame at these steps, in this order.

@@ -9,9 +9,8 @@
 #include "map/CommonEvents.h"
 #include "map/TeleportTargets.h"
 #include "map/FieldScene.h"
-#include "script/Interpreter.h"
+#include "map/EventRunner.h"
 #include "map/NewGame.h"
-#include "app/CommandLine.h"
 #include "base/Errors.h"
 #include "game/GameContext.h"
 
@@ -77,7 +76,7 @@ void ResetRuntimeState(GameContext& context) {
   if (context.System) context.System->Reset();
   if (context.Heroes) context.Heroes->Reset();
   if (context.Party) context.Party->Reset();
-  if (context.Interpreter) context.Interpreter->Reset();
+  if (context.MainEvents) context.MainEvents->Reset();
   if (context.CommonEvents) context.CommonEvents->Reset();
   if (context.Screen) context.Screen->Reset();
   if (context.Pictures) context.Pictures->Reset();
@@ -98,15 +97,12 @@ void PrepareNewGameFromTitle(GameContext& context) {
   if (FieldScene* field = FieldSceneOf(context)) PrefetchStartMap(*field);
 }
 
-bool StartFromCommandLine(GameContext& context, const PlayerOptions& options) {
+bool StartFromCommandLine(GameContext& context, const StartOverride& start) {
   const bool testPlayWithoutTitle =
       context.Flags.IsTestPlay && !context.Flags.IsBattleTest && !context.Flags.ShowTitle;
-  if (!options.StartMap && !options.StartPos && !testPlayWithoutTitle) return false;
+  if (!start.MapId && !start.Position && !testPlayWithoutTitle) return false;
   FieldScene* field = FieldSceneOf(context);
   if (!field) return false;
-  StartOverride start;
-  start.MapId = options.StartMap;
-  start.Position = options.StartPos;
   ResetRuntimeState(context);
   StartNewGame(*field, start);
   context.System->CurrentScene = scField;

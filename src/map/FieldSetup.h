@@ -6,7 +6,7 @@
 namespace veskan {
 
 struct GameContext;
-struct PlayerOptions;
+struct StartOverride;
 class FieldScene;
 
 // The field scene over the context's game data, resources and party (what the context lacks,
@@ -18,8 +18,8 @@ FieldScene* FieldSceneOf(const GameContext& context);
 void StartNewGameFromTitle(GameContext& context);
 // The title's new game was chosen: the start map's pictures decode while the title fades.
 void PrepareNewGameFromTitle(GameContext& context);
-// --start-map / --start-pos, or the editor's TestPlay with HideTitle: a new game begins on the map
-// without the title. True when it did.
-bool StartFromCommandLine(GameContext& context, const PlayerOptions& options);
+// --start-map / --start-pos (given in `start`), or the editor's TestPlay with HideTitle: a new game
+// begins on the map without the title. True when it did.
+bool StartFromCommandLine(GameContext& context, const StartOverride& start);
 
 }  // namespace veskan

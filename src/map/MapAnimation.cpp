@@ -68,7 +68,8 @@ void MapAnimation::Update(GameContext& game, const FieldWorld& world) {
   if (const AnimationFlash f = graphic_.TargetFlash(frame); f.Level > 0)
     if (Character* target = ResolveTarget(world, screen->AnimationTarget))
       target->StartFlash(f.Red, f.Green, f.Blue, f.Level, kTargetFlashFrames);
-  if (clock.SoundDue() && game.System) graphic_.PlaySounds(frame, *game.System);
+  if (clock.SoundDue() && game.System)
+    graphic_.PlaySounds(frame, [&game](const SoundRecord& sound) { game.System->PlaySound(sound); });
 }
 
 void MapAnimation::Draw(ScreenBoard& board, GameContext& game, const FieldWorld& world) {

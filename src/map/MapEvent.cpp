@@ -1,19 +1,17 @@
 #include "map/MapEvent.h"
 
 #include "data/EventRecord.h"
+#include "game/GameContext.h"
+#include "map/EventProcess.h"
 #include "map/GameMap.h"
-#include "script/Interpreter.h"
 #include "base/Random.h"
 
 namespace veskan {
 
 MapEvent::MapEvent(CharacterHost& host, const EventRecord& mapEvent, int32_t mapId)
     : Character(host), mapEvent_(mapEvent), mapId_(mapId) {
-  if (GameContext* game = host.Game()) {
-    interpreter_ = std::make_unique<ParallelInterpreter>(*game);
-    interpreter_->Owner = this;
-    interpreter_->TraceName = "event:" + std::to_string(mapEvent.Id);
-  }
+  if (GameContext* game = host.Game(); game && game->Processes)
+    process_ = game->Processes->ForMapEvent(*game, *this);
   MapEvent::Reset();
 }
 
@@ -28,7 +26,7 @@ void MapEvent::Reset() {
   PageRouteIndex = 0;
   Started = StartedByKey = false;
   page_ = nullptr;
-  if (interpreter_) interpreter_->Reset();
+  if (process_) process_->Reset();
   SelectPage();
 }
 
@@ -44,7 +42,7 @@ void MapEvent::BindChunk(uint32_t id, CatalogVarData& d, bool reading) {
       d.Boolean("started_by_key", StartedByKey);
       break;
     case 108:
-      if (interpreter_) d.Record("interpreter", *interpreter_);
+      if (process_) d.Record("interpreter", process_->SavedState());
       break;
     default:
       Character::BindChunk(id, d, reading);
@@ -68,7 +66,7 @@ void MapEvent::SelectPage() {
   for (const EventPageRecord& p : mapEvent_.Pages)
     if (p.Id >= 1 && (!chosen || p.Id > chosen->Id) && Host().PageConditionHolds(p.Condition)) chosen = &p;
   if (!chosen) {
-    if (page_ && interpreter_) interpreter_->Reset();
+    if (page_ && process_) process_->Reset();
     Started = false;
     Running = false;
     page_ = nullptr;
@@ -109,7 +107,7 @@ void MapEvent::TakePage(const EventPageRecord& page) {
   if (!previous || !previous->MoveRoute.SameCommands(page.MoveRoute)) PageRouteIndex = 0;
   Through = RouteThrough;
   // A parallel process of the previous page stops.
-  if (interpreter_) interpreter_->Reset();
+  if (process_) process_->Reset();
 }
 
 void MapEvent::Start() {
@@ -171,9 +169,9 @@ void MapEvent::Update() {
     UpdatedThisFrame = true;
     return;
   }
-  if (page_->Trigger == EventPageRecord::kTriggerParallel && interpreter_) {
-    if (!interpreter_->IsRunning()) interpreter_->StartList(Id, page_->Commands);
-    interpreter_->RunParallelFrame();
+  if (page_->Trigger == EventPageRecord::kTriggerParallel && process_) {
+    if (!process_->IsRunning()) process_->Start(Id, page_->Commands);
+    process_->RunParallelFrame();
     // The run may have changed the page (a switch) or erased the event.
     if (!Active || !page_) {
       UpdatedThisFrame = true;

@@ -11,7 +11,7 @@ namespace veskan {
 class EventRecord;
 class EventPageRecord;
 class EventPageCondition;
-class ParallelInterpreter;
+class EventProcess;
 
 class MapEvent : public Character {
  public:
@@ -45,9 +45,9 @@ class MapEvent : public Character {
   int32_t PageRouteIndex = 0;
   bool Started = false;
   bool StartedByKey = false;
-  // Runs the page when its trigger is the parallel process; made when the game has an
-  // interpreter to give (never for a map drawn by a tool).
-  ParallelInterpreter* Interpreter() const { return interpreter_.get(); }
+  // Runs the page when its trigger is the parallel process; made when the game has a maker of
+  // processes (never for a map drawn by a tool).
+  EventProcess* Interpreter() const { return process_.get(); }
 
  private:
   void TakePage(const EventPageRecord& page);
@@ -56,7 +56,7 @@ class MapEvent : public Character {
   const EventRecord& mapEvent_;
   int32_t mapId_;
   const EventPageRecord* page_ = nullptr;
-  std::unique_ptr<ParallelInterpreter> interpreter_;
+  std::unique_ptr<EventProcess> process_;
 };
 
 }  // namespace veskan

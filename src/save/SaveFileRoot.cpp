@@ -10,6 +10,7 @@
 #include "map/PartyCharacter.h"
 #include "map/Vehicle.h"
 #include "script/Interpreter.h"
+#include "script/ParallelProcesses.h"
 #include "base/Errors.h"
 
 namespace veskan {
@@ -35,12 +36,14 @@ class StoredShip : public Vehicle {
 }  // namespace
 
 SaveFileRoot::SaveFileRoot()
-    : System(std::make_unique<SystemState>()),
+    : Processes(std::make_unique<ParallelProcesses>()),
+      System(std::make_unique<SystemState>()),
       World(std::make_unique<FieldWorld>("", FieldData{}, nullptr)),
       Heroes(std::make_unique<veskan::Heroes>()),
       Party(std::make_unique<veskan::Party>()),
       Interpreter(std::make_unique<MainInterpreter>(Game)),
       CommonEvents(std::make_unique<veskan::CommonEvents>(Game)) {
+  Game.Processes = Processes.get();
   World->UseCharacters(std::make_unique<StandaloneCharacters>(*World->Map, World->Random(), Game));
   FieldCharacters& c = *World->Characters;
   for (int32_t type = Vehicle::kBoat; type <= Vehicle::kAirship; ++type)

@@ -15,6 +15,7 @@ class SystemState;
 class Heroes;
 class Party;
 class MainInterpreter;
+class ParallelProcesses;
 class CommonEvents;
 struct FieldWorld;
 
@@ -31,6 +32,7 @@ class SaveFileRoot : public CatalogBaseItem {
   // Blocks whose objects are not part of this program yet stay as bytes (screen effects,
   // pictures, teleport targets, panorama).
   GameContext Game;
+  std::unique_ptr<ParallelProcesses> Processes;  // the events' processes, for their saved state
   SaveHeader Header;
   std::unique_ptr<SystemState> System;
   std::unique_ptr<FieldWorld> World;

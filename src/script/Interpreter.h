@@ -8,6 +8,8 @@
 
 #include "data/Catalog.h"
 #include "data/EventCommand.h"
+#include "map/EventProcess.h"
+#include "map/EventRunner.h"
 
 namespace veskan {
 
@@ -184,10 +186,12 @@ class Interpreter : public CatalogBaseItem {
 };
 
 // The main interpreter: events started on the map and autorun common events, one at a time.
-class MainInterpreter : public Interpreter {
+class MainInterpreter final : public Interpreter, public EventRunner {
  public:
   using Interpreter::Interpreter;
-  void RunMainFrame();
+  void Reset() override { Interpreter::Reset(); }
+  bool IsRunning() const override { return Interpreter::IsRunning(); }
+  void RunMainFrame() override;
 
  private:
   bool ShowPoolLines();
@@ -195,11 +199,15 @@ class MainInterpreter : public Interpreter {
 };
 
 // A parallel process: a page or common event that starts again at its end.
-class ParallelInterpreter : public Interpreter {
+class ParallelInterpreter final : public Interpreter, public EventProcess {
  public:
   using Interpreter::Interpreter;
+  void Reset() override { Interpreter::Reset(); }
+  bool IsRunning() const override { return Interpreter::IsRunning(); }
+  void Start(int32_t eventId, const EventCommandList& list) override { StartList(eventId, list); }
+  CatalogBaseItem& SavedState() override { return *this; }
   void EndFrame() override;
-  void RunParallelFrame();
+  void RunParallelFrame() override;
   // The map event whose page this interpreter runs (null for a common event): its own frames
   // are checked against it without searching the map.
   MapEvent* Owner = nullptr;

@@ -11,7 +11,6 @@
 #include "base/TextCodec.h"
 #include "game/GameContext.h"
 #include "window/GameTextChars.h"
-#include "ui/MenuUse.h"
 
 namespace veskan {
 namespace {
@@ -134,7 +133,7 @@ void SkillWindow::DrawItem(int x, int y, int index) {
   const SkillRecord& skill = Context().Database->Skills.LookupById(id);
   const int color = hero.CanUseSkill(id) ? kColorNormal : kColorDisabled;
   DrawText(x, y, false, color, CutName(Context(), skill.Name, kListNameBytes));
-  DrawText(x + 120, y, false, color, Format("-%3d", MenuSkillCost(hero, id)));
+  DrawText(x + 120, y, false, color, Format("-%3d", hero.SkillSpCost(id)));
 }
 
 int32_t SkillWindow::CurrentSkill() const {

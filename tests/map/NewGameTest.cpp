@@ -54,6 +54,10 @@ struct GameFixture {
   GameContext& Context() { return form->Context(); }
   ScreenBoard& Screen() { return form->Display().ScreenBoard; }
   FieldWorld& World() { return field->World(); }
+  // The start the main form makes from the parsed options.
+  bool StartFromCommandLine() {
+    return veskan::StartFromCommandLine(Context(), {options.StartMap, options.StartPos});
+  }
   std::string Dump() {
     JsonWriter json;
     json.BeginObject();
@@ -132,14 +136,14 @@ TEST(NewGame, CommandLineStartSkipsTheTitle) {
   for (const Case& c : cases) {
     GameFixture f("cmdline" + std::to_string(n++), c.args);
     f.Screen().Brightness = 0;
-    ASSERT_TRUE(StartFromCommandLine(f.Context(), f.options)) << c.args[0];
+    ASSERT_TRUE(f.StartFromCommandLine()) << c.args[0];
     EXPECT_EQ(f.Context().System->CurrentScene, scField);
     EXPECT_EQ(f.World().Characters->Party->MapId, c.map) << c.args[0];
     EXPECT_EQ(f.World().Characters->Party->X, c.x) << c.args[0];
     EXPECT_EQ(f.World().Characters->Party->Y, c.y) << c.args[0];
   }
   GameFixture plain("cmdline-none", {"TestPlay"});
-  EXPECT_FALSE(StartFromCommandLine(plain.Context(), plain.options)) << "test play with the title";
+  EXPECT_FALSE(plain.StartFromCommandLine()) << "test play with the title";
 }
 
 TEST(NewGame, BadStartOptionsAreUsageErrors) {
@@ -154,7 +158,7 @@ TEST(NewGame, BadStartOptionsAreUsageErrors) {
   for (const Case& c : cases) {
     GameFixture f("badstart" + std::to_string(n++), c.args);
     try {
-      StartFromCommandLine(f.Context(), f.options);
+      f.StartFromCommandLine();
       ADD_FAILURE() << c.message;
     } catch (const UsageError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);

@@ -124,8 +124,9 @@ TEST(SaveScreen, PicturesScreenAndParallelProcessComeBackAndWriteTheirBytes) {
   for (auto& c : FieldSceneOf(game)->World().Map->Events)
     if (MapEvent* e = c->AsEvent(); e && e->Record().Id == 5) parallel = e;
   ASSERT_NE(parallel, nullptr);
-  ASSERT_NE(parallel->Interpreter(), nullptr);
-  EXPECT_TRUE(parallel->Interpreter()->IsWaiting());
+  const auto* interpreter = dynamic_cast<const ParallelInterpreter*>(parallel->Interpreter());
+  ASSERT_NE(interpreter, nullptr);
+  EXPECT_TRUE(interpreter->IsWaiting());
 
   // The last picture id, a weather and a teleport target go through a save and back unchanged.
   PictureValues v;

@@ -1,4 +1,4 @@
-#include "ui/MessageStateDump.h"
+#include "app/MessageStateDump.h"
 
 #include "base/TextCodec.h"
 #include "game/GameContext.h"
