@@ -4,7 +4,7 @@
 
 #include "FuzzSeeds.h"
 #include "data/Catalog.h"
-#include "app/TitleScene.h"
+#include "ui/TitleScene.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;

@@ -1,4 +1,4 @@
-#include "app/GameOverScene.h"
+#include "ui/GameOverScene.h"
 
 #include <optional>
 #include <string>

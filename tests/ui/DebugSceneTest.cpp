@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ShellHarness.h"
+#include "app/ShellHarness.h"
 #include "game/SystemState.h"
 #include "data/Database.h"
 #include "input/MultiInput.h"
-#include "app/DebugScene.h"
+#include "ui/DebugScene.h"
 
 namespace veskan::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "input/MultiInput.h"
 #include "platform/Platform.h"
 #include "game/GameContext.h"
-#include "app/TitleScene.h"
+#include "ui/TitleScene.h"
 
 namespace veskan {
 namespace {

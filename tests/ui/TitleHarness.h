@@ -20,8 +20,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "app/CommandLine.h"
 #include "app/GameMain.h"
-#include "app/GameOverScene.h"
-#include "app/TitleScene.h"
+#include "ui/GameOverScene.h"
+#include "ui/TitleScene.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
 

@@ -1,4 +1,4 @@
-#include "app/TitleScene.h"
+#include "ui/TitleScene.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/DebugScene.h"
+#include "ui/DebugScene.h"
 
 #include <algorithm>
 #include <cstdio>
