@@ -15,6 +15,7 @@
 #include "data/MapTree.h"
 #include "platform/GameFileSystem.h"
 #include "platform/IniFile.h"
+#include "platform/SettingTable.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
@@ -268,10 +269,10 @@ CodePageChoice ChooseCodePages(const std::string& optionValue, const Database& d
   const std::string configPath = platform::ConfigFilePath();
   const platform::IniFile config = platform::IniFile::Load(configPath);
   for (const std::string& section : {"game:" + GameFolderName(gameFolder), std::string("text")}) {
-    std::optional<std::string> value = config.Get(section, "encoding");
-    if (!value || value->empty()) continue;
+    const std::string value = platform::SettingTable::Value(config, section, "encoding");
+    if (value.empty()) continue;
     try {
-      return told(NormalizeCodePageName(*value), configPath + " [" + section + "]");
+      return told(NormalizeCodePageName(value), configPath + " [" + section + "]");
     } catch (const UsageError& e) {
       throw UsageError(configPath + " [" + section + "]: " + e.what());
     }

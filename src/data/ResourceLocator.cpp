@@ -10,6 +10,7 @@
 #include "base/TextCodec.h"
 #include "platform/GameFileSystem.h"
 #include "platform/IniFile.h"
+#include "platform/SettingTable.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "base/AsciiText.h"
@@ -150,9 +151,9 @@ fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& /*
   if (fs::path p = UsableFolder(EnvValue("VESKAN_PACKAGE"), "VESKAN_PACKAGE"); !p.empty()) return p;
   std::string configPath = platform::ConfigFilePath();
   platform::IniFile config = platform::IniFile::Load(configPath);
-  std::optional<std::string> stored = config.Get("paths", "package");
-  if (stored && !stored->empty()) {
-    if (fs::path p = UsableFolder(*stored, configPath.c_str()); !p.empty()) return p;
+  const std::string stored = platform::SettingTable::Value(config, "paths", "package");
+  if (!stored.empty()) {
+    if (fs::path p = UsableFolder(stored, configPath.c_str()); !p.empty()) return p;
     return {};
   }
   return {};
@@ -204,8 +205,8 @@ std::string NormalizeCodePageName(std::string_view name) {
 std::string ResolveCodePage(const std::string& optionValue, const std::vector<std::string>& databaseStrings) {
   if (!optionValue.empty()) return NormalizeCodePageName(optionValue);
   std::string configPath = platform::ConfigFilePath();
-  std::optional<std::string> configured = platform::IniFile::Load(configPath).Get("text", "encoding");
-  if (configured && !configured->empty()) return NormalizeCodePageName(*configured);
+  const std::string configured = platform::SettingTable::Value(platform::IniFile::Load(configPath), "text", "encoding");
+  if (!configured.empty()) return NormalizeCodePageName(configured);
   std::string detected = TextCodec::Detect(databaseStrings);
   if (detected != "CP932" || !TextCodec("CP932").DecodesAll(databaseStrings))
     Log::Info("text encoding " + detected + " (detected from the database; --encoding NAME sets another)");

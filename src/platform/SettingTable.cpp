@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/IniFile.h"
+#include "base/AsciiText.h"
 
 namespace veskan::platform {
 namespace {
@@ -48,11 +49,6 @@ std::vector<Setting> MakeRows() {
   };
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return s;
-}
-
 bool ParseFlag(const std::string& v, bool& out) {
   if (v == "true" || v == "1" || v == "yes") return out = true, true;
   if (v == "false" || v == "0" || v == "no") return out = false, true;
@@ -75,7 +71,7 @@ const std::vector<Setting>& SettingTable::Rows() {
 }
 
 std::string SettingTable::SectionOf(const std::string& section) {
-  std::string lower = Lower(section);
+  std::string lower = AsciiLower(section);
   if (lower.rfind("game:", 0) == 0) return kGameSection;
   return lower;
 }
@@ -89,7 +85,7 @@ bool SettingTable::KnowsSection(const std::string& section) {
 
 const Setting* SettingTable::Find(const std::string& section, const std::string& key) {
   const std::string name = SectionOf(section);
-  const std::string lowerKey = key == kAnyInput ? key : Lower(key);
+  const std::string lowerKey = key == kAnyInput ? key : AsciiLower(key);
   for (const Setting& row : Rows())
     if (row.Section == name && row.Key == lowerKey) return &row;
   return nullptr;

@@ -11,18 +11,13 @@
 #include "base/TextCodec.h"
 #include "game/GameContext.h"
 #include "window/GameTextChars.h"
+#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {
 
 constexpr int kColorNormal = 0, kColorSystem = 1, kColorDisabled = 3;
 constexpr int kLevelShort = 128, kHpShort = 129, kSpShort = 130;
-
-std::string Format(const char* format, int32_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 std::string_view CutName(const GameContext& c, std::string_view name, size_t bytes) {
   const GameTextChars chars(c.Codec ? c.Codec->CodePage() : "CP932");
@@ -55,7 +50,7 @@ void ItemWindow::DrawItem(int x, int y, int index) {
   const ItemRecord& item = Context().Database->Items.LookupById(id);
   const int color = party.CanUseItem(id) ? kColorNormal : kColorDisabled;
   DrawText(x, y, false, color, CutName(Context(), item.Name, kListNameBytes));
-  DrawText(x + 120, y, false, color, Format(": %2d", party.ItemCountAt(index)));
+  DrawText(x + 120, y, false, color, FormatNumber(": %2d", party.ItemCountAt(index)));
 }
 
 int32_t ItemWindow::CurrentItem() const {
@@ -105,17 +100,17 @@ void SkillWindow::RefreshInfo() {
   Window& w = InfoWindow;
   w.DrawText(8, 8, true, kColorNormal, CutName(Context(), hero.Name(), 12));
   w.DrawText(86, 8, true, kColorSystem, words.Text(kLevelShort));
-  w.DrawText(98, 8, true, kColorNormal, Format("%2d", hero.Level));
+  w.DrawText(98, 8, true, kColorNormal, FormatNumber("%2d", hero.Level));
   w.DrawText(122, 8, true, hero.TopConditionColour(), CutName(Context(), hero.TopConditionName(), 9));
   const int hpColor = hero.Hp == 0 ? 5 : hero.Hp <= hero.MaxHp() / 4 ? 4 : kColorNormal;
   w.DrawText(182, 8, true, kColorSystem, words.Text(kHpShort));
-  w.DrawText(194, 8, true, hpColor, Format("%4d", hero.Hp));
-  w.DrawText(218, 8, true, kColorNormal, Format("/%4d", hero.MaxHp()));
+  w.DrawText(194, 8, true, hpColor, FormatNumber("%4d", hero.Hp));
+  w.DrawText(218, 8, true, kColorNormal, FormatNumber("/%4d", hero.MaxHp()));
   const int spColor = hero.MaxSp() > 0 && hero.Sp <= hero.MaxSp() / 4 ? 4 : kColorNormal;
   // A letter's gap after the maximum HP; "/%3d" then ends at the window's inner edge.
   w.DrawText(254, 8, true, kColorSystem, words.Text(kSpShort));
-  w.DrawText(266, 8, true, spColor, Format("%3d", hero.Sp));
-  w.DrawText(284, 8, true, kColorNormal, Format("/%3d", hero.MaxSp()));
+  w.DrawText(266, 8, true, spColor, FormatNumber("%3d", hero.Sp));
+  w.DrawText(284, 8, true, kColorNormal, FormatNumber("/%3d", hero.MaxSp()));
 }
 
 void SkillWindow::Refresh() {
@@ -133,7 +128,7 @@ void SkillWindow::DrawItem(int x, int y, int index) {
   const SkillRecord& skill = Context().Database->Skills.LookupById(id);
   const int color = hero.CanUseSkill(id) ? kColorNormal : kColorDisabled;
   DrawText(x, y, false, color, CutName(Context(), skill.Name, kListNameBytes));
-  DrawText(x + 120, y, false, color, Format("-%3d", hero.SkillSpCost(id)));
+  DrawText(x + 120, y, false, color, FormatNumber("-%3d", hero.SkillSpCost(id)));
 }
 
 int32_t SkillWindow::CurrentSkill() const {
