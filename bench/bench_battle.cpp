@@ -7,18 +7,18 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/SystemState.h"
-#include "battle/BattleCore.h"
-#include "game/DbAccess.h"
-#include "battle/HeadlessBattle.h"
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "data/Database.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "app/CommandLine.h"
-#include "game/GameContext.h"
 #include "app/GameMain.h"
+#include "battle/BattleCore.h"
+#include "battle/HeadlessBattle.h"
+#include "data/Database.h"
+#include "game/DbAccess.h"
+#include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
 #include "game/Scene.h"
+#include "game/SystemState.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 namespace veskan {
 namespace {

@@ -6,19 +6,19 @@
 #include <memory>
 #include <vector>
 
+#include "base/Log.h"
+#include "base/Random.h"
 #include "data/ChipSetRecord.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
 #include "graphics/CharSetGraphic.h"
 #include "graphics/ChipSetGraphic.h"
-#include "graphics/Panorama.h"
 #include "graphics/DecodedImage.h"
+#include "graphics/Panorama.h"
 #include "graphics/ScreenBoard.h"
 #include "map/GameMap.h"
 #include "map/PartyCharacter.h"
-#include "base/Log.h"
-#include "base/Random.h"
 
 namespace veskan {
 namespace {

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/TextCodec.h"
+#include "data/CodePageDetect.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
-#include "base/TextCodec.h"
-#include "data/CodePageDetect.h"
 
 namespace veskan {
 namespace {

@@ -2,8 +2,8 @@
 // own benchmarks).
 #include <benchmark/benchmark.h>
 
-#include "data/DbSample.h"
 #include "data/Database.h"
+#include "data/DbSample.h"
 
 namespace {
 

@@ -4,23 +4,23 @@
 
 #include <memory>
 
-#include "game/SystemState.h"
 #include "data/ChipSetRecord.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
+#include "data/ResourceLocator.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "graphics/ChipSetGraphic.h"
-#include "graphics/Panorama.h"
 #include "graphics/DecodedImage.h"
 #include "graphics/Display.h"
+#include "graphics/Panorama.h"
 #include "input/MultiInput.h"
-#include "map/PartyCharacter.h"
+#include "map/FieldScene.h"
 #include "map/FieldWorld.h"
 #include "map/GameMap.h"
-#include "map/FieldScene.h"
+#include "map/PartyCharacter.h"
 #include "platform/Platform.h"
-#include "game/GameContext.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "data/HostileLayouts.h"
-#include "data/Database.h"
 #include "base/Errors.h"
+#include "data/Database.h"
+#include "data/HostileLayouts.h"
 
 namespace {
 

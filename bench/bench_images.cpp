@@ -6,12 +6,12 @@
 #include <fstream>
 #include <span>
 
-#include "graphics/ImageLoader.h"
-#include "graphics/ImageQuantize.h"
-#include "graphics/PngWriter.h"
-#include "graphics/PngImage.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/ImageQuantize.h"
+#include "graphics/PngImage.h"
+#include "graphics/PngWriter.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../tests/script/ScriptFixture.h"
+#include "base/Log.h"
 #include "game/SystemState.h"
 #include "graphics/PngWriter.h"
-#include "base/Log.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan {

@@ -2,10 +2,10 @@
 // the map has already filled (the map's own drawing is measured in bench_field).
 #include <benchmark/benchmark.h>
 
-#include "graphics/Picture.h"
-#include "graphics/ScreenEffects.h"
 #include "graphics/DecodedImage.h"
+#include "graphics/Picture.h"
 #include "graphics/ScreenBoard.h"
+#include "graphics/ScreenEffects.h"
 
 namespace veskan {
 namespace {

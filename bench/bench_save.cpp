@@ -4,15 +4,15 @@
 
 #include <filesystem>
 
+#include "app/CommandLine.h"
+#include "app/GameMain.h"
 #include "data/EventRecord.h"
 #include "data/MapRecord.h"
+#include "game/GameContext.h"
 #include "graphics/Picture.h"
 #include "map/FieldSetup.h"
 #include "platform/Platform.h"
 #include "save/SaveFile.h"
-#include "app/CommandLine.h"
-#include "game/GameContext.h"
-#include "app/GameMain.h"
 
 namespace veskan {
 namespace {

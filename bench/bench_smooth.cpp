@@ -11,27 +11,27 @@
 #include <string>
 #include <thread>
 
-#include "data/BigGame.h"
 #include "base/DataFile.h"
+#include "base/Log.h"
+#include "data/BigGame.h"
 #include "data/ChipSetRecord.h"
+#include "data/CodePageDetect.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
+#include "data/ResourceLocator.h"
 #include "graphics/CharSetGraphic.h"
 #include "graphics/ChipSetGraphic.h"
-#include "graphics/SystemGraphic.h"
 #include "graphics/ImageCache.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/ImageQuantize.h"
 #include "graphics/Panorama.h"
 #include "graphics/PngWriter.h"
 #include "graphics/ScreenBoard.h"
+#include "graphics/SystemGraphic.h"
 #include "map/FieldWorld.h"
 #include "map/GameMap.h"
 #include "map/PartyCharacter.h"
-#include "data/CodePageDetect.h"
-#include "base/Log.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {

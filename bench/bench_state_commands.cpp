@@ -5,16 +5,16 @@
 
 #include <memory>
 
-#include "game/SystemState.h"
+#include "data/Database.h"
+#include "data/HeroRecord.h"
+#include "data/ItemRecord.h"
 #include "game/BattleEnv.h"
 #include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "data/Database.h"
-#include "data/ItemRecord.h"
-#include "data/HeroRecord.h"
-#include "script/Interpreter.h"
 #include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
+#include "script/Interpreter.h"
 
 namespace veskan {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "base/Log.h"
 #include "graphics/SystemGraphic.h"
 #include "platform/FontRasterizer.h"
-#include "base/Log.h"
 
 namespace veskan {
 namespace {

@@ -2,10 +2,10 @@
 #include <span>
 
 #include "FuzzSeeds.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/BmpImage.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "graphics/BmpImage.h"
+#include "graphics/ImageLoader.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;

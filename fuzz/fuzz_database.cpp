@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "FuzzSeeds.h"
-#include "data/DbSample.h"
-#include "data/Database.h"
-#include "data/TextForm.h"
 #include "base/Errors.h"
+#include "data/Database.h"
+#include "data/DbSample.h"
+#include "data/TextForm.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "FuzzSeeds.h"
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "base/Random.h"
 #include "data/ChipSetRecord.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
@@ -15,9 +18,6 @@
 #include "input/MultiInput.h"
 #include "map/GameMap.h"
 #include "map/PartyCharacter.h"
-#include "base/Errors.h"
-#include "base/Log.h"
-#include "base/Random.h"
 
 using namespace veskan;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FuzzSeeds.h"
-#include "data/MapTree.h"
 #include "base/Errors.h"
+#include "data/MapTree.h"
 
 using namespace veskan;
 

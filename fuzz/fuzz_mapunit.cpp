@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FuzzSeeds.h"
-#include "data/MapRecord.h"
 #include "base/Errors.h"
+#include "data/MapRecord.h"
 
 using namespace veskan;
 

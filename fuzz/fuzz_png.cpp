@@ -2,11 +2,11 @@
 #include <span>
 
 #include "FuzzSeeds.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/PngWriter.h"
-#include "graphics/PngImage.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/PngImage.h"
+#include "graphics/PngWriter.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;

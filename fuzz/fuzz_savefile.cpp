@@ -3,11 +3,11 @@
 #include <string>
 
 #include "FuzzSeeds.h"
+#include "base/Errors.h"
 #include "data/Catalog.h"
 #include "save/SaveCheck.h"
 #include "save/SaveFile.h"
 #include "save/SaveFileRoot.h"
-#include "base/Errors.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "FuzzSeeds.h"
+#include "base/Log.h"
 #include "base/TextCodec.h"
 #include "graphics/SystemGraphic.h"
 #include "platform/FontRasterizer.h"
-#include "base/Log.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   return {std::string("\x00", 1) + "New Game \x82\xa0$A$$\x01", std::string("\x03\x25", 2) + "\x81\x42\xb1$",

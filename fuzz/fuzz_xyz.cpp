@@ -2,9 +2,9 @@
 #include <span>
 
 #include "FuzzSeeds.h"
+#include "base/Errors.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/XyzImage.h"
-#include "base/Errors.h"
 
 std::vector<std::string> VeskanFuzzSeeds() {
   using namespace veskan;

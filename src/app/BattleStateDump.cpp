@@ -1,11 +1,11 @@
 #include "app/BattleStateDump.h"
 
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "battle/BattleScene.h"
-#include "base/TextCodec.h"
-#include "game/GameContext.h"
 #include "app/StateDump.h"
+#include "base/TextCodec.h"
+#include "battle/BattleScene.h"
+#include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
 
 namespace veskan {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "base/AsciiText.h"
 #include "graphics/Display.h"
 #include "platform/IniFile.h"
 #include "platform/Keys.h"
 #include "platform/SettingTable.h"
-#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/IniFile.h"
 #include "base/Errors.h"
+#include "platform/IniFile.h"
 
 namespace veskan {
 namespace fs = std::filesystem;

@@ -2,18 +2,18 @@
 
 #include <optional>
 
-#include "game/SystemState.h"
-#include "graphics/ImageLoader.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
+#include "graphics/ImageLoader.h"
+#include "map/FieldScene.h"
 #include "map/FieldWorld.h"
 #include "map/PartyCharacter.h"
-#include "map/Vehicle.h"
 #include "map/TeleportTargets.h"
-#include "map/FieldScene.h"
+#include "map/Vehicle.h"
 #include "script/Interpreter.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -1,11 +1,11 @@
 #include "app/MapStateDump.h"
 
+#include "app/StateDump.h"
+#include "map/FieldScene.h"
 #include "map/FieldSetup.h"
 #include "map/FieldWorld.h"
 #include "map/GameMap.h"
 #include "map/PartyCharacter.h"
-#include "map/FieldScene.h"
-#include "app/StateDump.h"
 
 namespace veskan {
 

@@ -1,8 +1,8 @@
 #include "app/MessageStateDump.h"
 
+#include "app/StateDump.h"
 #include "base/TextCodec.h"
 #include "game/GameContext.h"
-#include "app/StateDump.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan {

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/GameFolder.h"
+#include "base/Errors.h"
 #include "base/TextCodec.h"
-#include "graphics/SystemGraphic.h"
-#include "graphics/ScreenBoard.h"
 #include "graphics/Display.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
 #include "platform/FontRasterizer.h"
 #include "platform/Platform.h"
-#include "base/Errors.h"
-#include "app/GameFolder.h"
 
 namespace veskan {
 namespace {

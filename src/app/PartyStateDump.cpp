@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "base/TextCodec.h"
 #include "app/StateDump.h"
+#include "base/TextCodec.h"
+#include "game/Hero.h"
+#include "game/Party.h"
 
 namespace veskan {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "graphics/ImageCache.h"
-#include "graphics/Display.h"
-#include "input/MultiInput.h"
-#include "base/Errors.h"
 #include "app/Screenshot.h"
+#include "base/Errors.h"
+#include "graphics/Display.h"
+#include "graphics/ImageCache.h"
+#include "input/MultiInput.h"
 
 namespace veskan {
 

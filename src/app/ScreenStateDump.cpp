@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "app/StateDump.h"
 #include "base/TextCodec.h"
 #include "graphics/Picture.h"
 #include "graphics/ScreenEffects.h"
-#include "app/StateDump.h"
 
 namespace veskan {
 namespace {

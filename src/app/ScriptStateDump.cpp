@@ -1,14 +1,14 @@
 #include "app/ScriptStateDump.h"
 
+#include "app/StateDump.h"
+#include "game/GameContext.h"
+#include "map/CommonEvents.h"
+#include "map/FieldScene.h"
 #include "map/FieldSetup.h"
 #include "map/FieldWorld.h"
-#include "map/CommonEvents.h"
-#include "map/MapEvent.h"
 #include "map/GameMap.h"
-#include "map/FieldScene.h"
+#include "map/MapEvent.h"
 #include "script/Interpreter.h"
-#include "game/GameContext.h"
-#include "app/StateDump.h"
 
 namespace veskan {
 namespace {

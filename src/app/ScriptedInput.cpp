@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "base/DataFile.h"
-#include "input/MultiInput.h"
 #include "base/Errors.h"
+#include "input/MultiInput.h"
 
 namespace veskan {
 namespace {

@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <fstream>
 
-#include "game/SystemState.h"
-#include "base/Errors.h"
-#include "game/GameContext.h"
 #include "app/BattleStateDump.h"
 #include "app/MapStateDump.h"
+#include "app/MessageStateDump.h"
 #include "app/PartyStateDump.h"
 #include "app/ScreenStateDump.h"
 #include "app/ScriptStateDump.h"
 #include "app/SystemStateDump.h"
-#include "app/MessageStateDump.h"
+#include "base/Errors.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 

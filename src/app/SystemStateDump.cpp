@@ -1,7 +1,7 @@
 #include "app/SystemStateDump.h"
 
-#include "game/SystemState.h"
 #include "app/StateDump.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 

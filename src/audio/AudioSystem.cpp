@@ -12,11 +12,11 @@
 #include "audio/MovieSound.h"
 #include "audio/RiffWave.h"
 #include "audio/WavePlayer.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 #include "platform/AudioDevice.h"
 #include "platform/Mp3Decoder.h"
 #include "platform/Synth.h"
-#include "base/Errors.h"
-#include "base/Log.h"
 
 namespace veskan {
 

@@ -5,8 +5,8 @@
 
 #include "audio/AudioSystem.h"
 #include "audio/MP3Player.h"
-#include "platform/MovieDecoder.h"
 #include "base/Log.h"
+#include "platform/MovieDecoder.h"
 
 namespace veskan {
 namespace {

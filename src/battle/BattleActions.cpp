@@ -2,17 +2,17 @@
 // basic actions, attacks, skills, items and transformations with their messages.
 #include <algorithm>
 
-#include "game/SystemState.h"
 #include "battle/BattleCore.h"
-#include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
 #include "data/BattlerLookRecord.h"
+#include "data/ConditionRecord.h"
 #include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
-#include "data/ConditionRecord.h"
 #include "data/SystemRecord.h"
 #include "data/Vocabulary.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 namespace {

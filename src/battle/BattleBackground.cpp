@@ -3,9 +3,9 @@
 #include "battle/BattleScene.h"
 #include "data/Database.h"
 #include "data/TerrainRecord.h"
-#include "graphics/ScreenEffects.h"
-#include "graphics/ScreenBoard.h"
 #include "game/GameContext.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/ScreenEffects.h"
 
 namespace veskan {
 namespace {

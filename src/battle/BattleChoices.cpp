@@ -1,9 +1,9 @@
 #include "battle/BattleChoices.h"
 
-#include "game/DbAccess.h"
-#include "game/Hero.h"
 #include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
 
 namespace veskan {
 namespace {

@@ -1,17 +1,17 @@
 // The hero command and its sub-windows: monster and ally targets, the skill list and the item
 // list. Each sub-window withdraws to the window it came from on cancel; a complete choice queues
 // the hero.
-#include "game/SystemState.h"
 #include "battle/BattleChoices.h"
-#include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
 #include "battle/BattleScene.h"
+#include "data/ConditionRecord.h"
 #include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
-#include "data/ConditionRecord.h"
-#include "input/MultiInput.h"
+#include "game/DbAccess.h"
 #include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
+#include "input/MultiInput.h"
 
 namespace veskan {
 namespace {

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/SystemState.h"
-#include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
 #include "data/BattleSettings.h"
-#include "data/Database.h"
-#include "data/TerrainRecord.h"
-#include "data/ItemRecord.h"
-#include "data/TroopRecord.h"
-#include "data/SkillRecord.h"
 #include "data/ConditionRecord.h"
+#include "data/Database.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
 #include "data/SystemRecord.h"
+#include "data/TerrainRecord.h"
+#include "data/TroopRecord.h"
 #include "data/Vocabulary.h"
+#include "game/DbAccess.h"
 #include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 namespace {

@@ -2,17 +2,17 @@
 // and the cursor on the monster being chosen.
 #include <algorithm>
 
-#include "game/SystemState.h"
-#include "game/Party.h"
-#include "game/Hero.h"
 #include "battle/BattleScene.h"
 #include "data/BattlerAnimationRecord.h"
-#include "data/WeaponAnimationRecord.h"
 #include "data/Database.h"
 #include "data/ItemRecord.h"
-#include "graphics/SystemGraphic.h"
-#include "graphics/ScreenBoard.h"
+#include "data/WeaponAnimationRecord.h"
 #include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/SystemGraphic.h"
 
 namespace veskan {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <array>
 
-#include "game/SystemState.h"
-#include "game/BattleEnv.h"
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "game/Battler.h"
+#include "base/Errors.h"
 #include "data/Catalog.h"
 #include "data/TroopRecord.h"
+#include "game/BattleEnv.h"
+#include "game/Battler.h"
+#include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "input/MultiInput.h"
 #include "script/ScriptMessagePort.h"
-#include "base/Errors.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

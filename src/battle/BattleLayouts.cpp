@@ -1,11 +1,11 @@
 // Layouts 1 and 2 of the battle screen: the party command slides aside for the fight and back,
 // and heroes whose gauges are full are picked in the status window.
-#include "game/SystemState.h"
-#include "game/Hero.h"
 #include "battle/BattleScene.h"
+#include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/SystemState.h"
 #include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

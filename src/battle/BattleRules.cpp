@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/DbAccess.h"
-#include "game/Hero.h"
 #include "data/AttributeRecord.h"
+#include "data/ConditionRecord.h"
 #include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
-#include "data/ConditionRecord.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
 
 namespace veskan {
 namespace {

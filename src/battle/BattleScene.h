@@ -10,9 +10,9 @@
 #include "battle/BattleCore.h"
 #include "battle/BattleSheets.h"
 #include "battle/BattleWindows.h"
+#include "game/Scene.h"
 #include "graphics/AnimationGraphic.h"
 #include "graphics/Panorama.h"
-#include "game/Scene.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -1,13 +1,13 @@
 // Battle animations on the battlers: one player for the monsters' side (and the whole screen)
 // and one for the heroes, stepped by the common update and drawn over the battlers.
-#include "game/SystemState.h"
-#include "battle/Monster.h"
-#include "game/Hero.h"
 #include "battle/BattleScene.h"
+#include "battle/Monster.h"
 #include "data/AnimationRecord.h"
 #include "data/Database.h"
-#include "graphics/ScreenEffects.h"
 #include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/SystemState.h"
+#include "graphics/ScreenEffects.h"
 
 namespace veskan {
 namespace {

@@ -1,13 +1,13 @@
 // The battle scene's side of the battle events: it owns the battle interpreter, looks for pages
 // when the battle asks (before and after actions, at the start), and runs a started page to its
 // end in a nested frame loop before the battle goes on.
-#include "game/SystemState.h"
-#include "game/BattleEnv.h"
 #include "battle/BattleInterpreter.h"
 #include "battle/BattleScene.h"
 #include "data/TroopRecord.h"
-#include "input/MultiInput.h"
+#include "game/BattleEnv.h"
 #include "game/GameContext.h"
+#include "game/SystemState.h"
+#include "input/MultiInput.h"
 #include "script/ScriptMessagePort.h"
 
 namespace veskan {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Battler.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/DecodedImage.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
+#include "game/Battler.h"
+#include "graphics/DecodedImage.h"
+#include "graphics/ImageLoader.h"
 
 namespace veskan {
 

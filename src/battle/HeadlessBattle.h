@@ -3,14 +3,14 @@
 // around them: the battle simulator, the golden-trace test and the benchmarks.
 #include <cstdint>
 
-#include "game/SystemState.h"
+#include "base/Random.h"
 #include "battle/BattleCore.h"
 #include "game/BattleEnv.h"
 #include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
 #include "game/GameContext.h"
-#include "base/Random.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 

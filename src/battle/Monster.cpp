@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/SystemState.h"
-#include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "game/BattlerRules.h"
-#include "data/TroopRecord.h"
 #include "data/MonsterRecord.h"
 #include "data/SkillRecord.h"
+#include "data/TroopRecord.h"
+#include "game/BattlerRules.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 namespace {

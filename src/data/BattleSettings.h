@@ -2,8 +2,8 @@
 // The battle settings record: layout, defeat handling and the battle commands.
 #include <cstdint>
 
-#include "data/Catalog.h"
 #include "data/BattleCommandRecord.h"
+#include "data/Catalog.h"
 
 namespace veskan {
 

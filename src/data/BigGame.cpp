@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/DataFile.h"
+#include "base/Errors.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
-#include "base/Errors.h"
 
 namespace veskan {
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "data/Catalog.h"
 #include "data/ByteArray.h"
+#include "data/Catalog.h"
 #include "data/HeroRecord.h"
 
 namespace veskan {

@@ -8,17 +8,17 @@
 #include <set>
 #include <sstream>
 
-#include "data/Catalog.h"
 #include "base/CodePageScore.h"
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "data/Catalog.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
+#include "data/ResourceLocator.h"
 #include "platform/GameFileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/SettingTable.h"
-#include "base/Errors.h"
-#include "base/Log.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace fs = std::filesystem;

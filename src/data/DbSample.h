@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/Catalog.h"
 #include "base/Random.h"
+#include "data/Catalog.h"
 
 namespace veskan {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "data/Catalog.h"
 #include "data/ByteArray.h"
+#include "data/Catalog.h"
 
 namespace veskan {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/Catalog.h"
-#include "data/ByteArray.h"
 #include "data/BattlerLookRecord.h"
+#include "data/ByteArray.h"
+#include "data/Catalog.h"
 
 namespace veskan {
 

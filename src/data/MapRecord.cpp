@@ -7,8 +7,8 @@
 #include <set>
 
 #include "base/DataFile.h"
-#include "data/MapTree.h"
 #include "base/Errors.h"
+#include "data/MapTree.h"
 
 namespace veskan {
 

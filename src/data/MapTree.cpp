@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "base/DataFile.h"
-#include "data/EventRecord.h"
 #include "base/Errors.h"
 #include "base/Random.h"
+#include "data/EventRecord.h"
 
 namespace veskan {
 

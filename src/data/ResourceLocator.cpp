@@ -7,13 +7,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/AsciiText.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 #include "base/TextCodec.h"
 #include "platform/GameFileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/SettingTable.h"
-#include "base/Errors.h"
-#include "base/Log.h"
-#include "base/AsciiText.h"
 
 namespace veskan {
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/Catalog.h"
-#include "data/ByteArray.h"
 #include "data/BattlerLookRecord.h"
+#include "data/ByteArray.h"
+#include "data/Catalog.h"
 #include "data/SystemRecord.h"
 
 namespace veskan {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/Catalog.h"
 #include "base/TextCodec.h"
+#include "data/Catalog.h"
 
 namespace veskan {
 

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "data/TextForm.h"
 #include "base/Errors.h"
+#include "data/TextForm.h"
 
 namespace veskan {
 

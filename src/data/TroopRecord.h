@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Catalog.h"
 #include "data/ByteArray.h"
+#include "data/Catalog.h"
 #include "data/EventRecord.h"
 
 namespace veskan {

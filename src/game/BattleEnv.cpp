@@ -1,8 +1,8 @@
 #include "game/BattleEnv.h"
 
-#include "game/SystemState.h"
-#include "game/GameContext.h"
 #include "base/Random.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/DbAccess.h"
-#include "game/BattlerRules.h"
-#include "data/AttributeRecord.h"
-#include "data/SkillRecord.h"
-#include "data/ConditionRecord.h"
-#include "data/Vocabulary.h"
-#include "graphics/Sheet.h"
 #include "base/Arith.h"
+#include "data/AttributeRecord.h"
+#include "data/ConditionRecord.h"
+#include "data/SkillRecord.h"
+#include "data/Vocabulary.h"
+#include "game/BattlerRules.h"
+#include "game/DbAccess.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/BattleEnv.h"
 #include "data/Catalog.h"
+#include "game/BattleEnv.h"
 
 namespace veskan {
 

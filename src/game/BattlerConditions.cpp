@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/DbAccess.h"
+#include "base/Arith.h"
+#include "data/AttributeRecord.h"
+#include "data/ConditionRecord.h"
+#include "data/SkillRecord.h"
+#include "data/Vocabulary.h"
 #include "game/Battler.h"
 #include "game/BattlerRules.h"
-#include "data/AttributeRecord.h"
-#include "data/SkillRecord.h"
-#include "data/ConditionRecord.h"
-#include "data/Vocabulary.h"
-#include "base/Arith.h"
+#include "game/DbAccess.h"
 
 namespace veskan {
 

@@ -1,18 +1,18 @@
 #include "game/DbAccess.h"
 
+#include "base/Errors.h"
 #include "data/AttributeRecord.h"
 #include "data/BattleSettings.h"
-#include "data/Database.h"
-#include "data/ItemRecord.h"
 #include "data/ClassRecord.h"
-#include "data/TroopRecord.h"
-#include "data/MonsterRecord.h"
-#include "data/HeroRecord.h"
-#include "data/SkillRecord.h"
 #include "data/ConditionRecord.h"
+#include "data/Database.h"
+#include "data/HeroRecord.h"
+#include "data/ItemRecord.h"
+#include "data/MonsterRecord.h"
+#include "data/SkillRecord.h"
 #include "data/SystemRecord.h"
+#include "data/TroopRecord.h"
 #include "data/Vocabulary.h"
-#include "base/Errors.h"
 
 namespace veskan {
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "base/Arith.h"
+#include "data/ClassRecord.h"
+#include "data/ConditionRecord.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
+#include "data/SystemRecord.h"
+#include "data/Vocabulary.h"
+#include "game/BattlerRules.h"
 #include "game/DbAccess.h"
 #include "game/ExpCurve.h"
 #include "game/Party.h"
-#include "game/BattlerRules.h"
-#include "data/ItemRecord.h"
-#include "data/ClassRecord.h"
-#include "data/SkillRecord.h"
-#include "data/ConditionRecord.h"
-#include "data/SystemRecord.h"
-#include "data/Vocabulary.h"
-#include "base/Arith.h"
 
 namespace veskan {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/BattleProjectile.h"
-#include "game/Battler.h"
 #include "data/Catalog.h"
 #include "data/HeroRecord.h"
+#include "game/BattleProjectile.h"
+#include "game/Battler.h"
 
 namespace veskan {
 

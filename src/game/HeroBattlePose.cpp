@@ -2,9 +2,9 @@
 // change, and the steps forward to a strike and back home.
 #include <algorithm>
 
-#include "game/Hero.h"
 #include "data/BattlerLookRecord.h"
 #include "data/ItemRecord.h"
+#include "game/Hero.h"
 #include "graphics/Sheet.h"
 
 namespace veskan {

@@ -2,12 +2,12 @@
 // heroes under conditions that take the choice away).
 #include <algorithm>
 
-#include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "game/BattlerRules.h"
-#include "data/SkillRecord.h"
 #include "data/ConditionRecord.h"
+#include "data/SkillRecord.h"
+#include "game/BattlerRules.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
+#include "game/Party.h"
 
 namespace veskan {
 

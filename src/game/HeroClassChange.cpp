@@ -2,14 +2,14 @@
 // restarted, skills and parameters carried over by the chosen modes.
 #include <algorithm>
 
-#include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "data/ItemRecord.h"
+#include "base/Arith.h"
 #include "data/ClassRecord.h"
+#include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
 #include "data/Vocabulary.h"
-#include "base/Arith.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
+#include "game/Party.h"
 
 namespace veskan {
 

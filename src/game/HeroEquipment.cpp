@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "data/ItemRecord.h"
-#include "data/ConditionRecord.h"
 #include "base/Errors.h"
+#include "data/ConditionRecord.h"
+#include "data/ItemRecord.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
+#include "game/Party.h"
 
 namespace veskan {
 

@@ -2,14 +2,14 @@
 // base asks of the equipment (ranks, chances, weapon and armour flags).
 #include <algorithm>
 
-#include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "game/BattlerRules.h"
-#include "data/ItemRecord.h"
-#include "data/ClassRecord.h"
-#include "data/SystemRecord.h"
 #include "base/Arith.h"
+#include "data/ClassRecord.h"
+#include "data/ItemRecord.h"
+#include "data/SystemRecord.h"
+#include "game/BattlerRules.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
+#include "game/Party.h"
 
 namespace veskan {
 

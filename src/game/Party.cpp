@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "game/DbAccess.h"
-#include "game/Hero.h"
+#include "base/Arith.h"
 #include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
 #include "data/SystemRecord.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
 #include "graphics/ScreenBoard.h"
-#include "base/Arith.h"
 
 namespace veskan {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/BattleEnv.h"
 #include "data/Catalog.h"
+#include "game/BattleEnv.h"
 #include "graphics/Sheet.h"
 
 namespace veskan {

@@ -1,9 +1,9 @@
 // Which items the party can use in the menu and in battle.
-#include "game/DbAccess.h"
-#include "game/Party.h"
-#include "game/Hero.h"
 #include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
+#include "game/DbAccess.h"
+#include "game/Hero.h"
+#include "game/Party.h"
 
 namespace veskan {
 

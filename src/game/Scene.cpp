@@ -6,10 +6,10 @@
 #include <numeric>
 #include <vector>
 
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "graphics/Display.h"
 #include "input/MultiInput.h"
-#include "game/SystemState.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "data/Database.h"
-#include "graphics/SystemGraphic.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/Display.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "data/Database.h"
 #include "data/ResourceLocator.h"
+#include "graphics/Display.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/SystemGraphic.h"
 
 namespace veskan {
 namespace {

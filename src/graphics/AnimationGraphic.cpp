@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "data/AnimationRecord.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/DecodedImage.h"
-#include "graphics/ScreenBoard.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "data/AnimationRecord.h"
 #include "data/ResourceLocator.h"
+#include "graphics/DecodedImage.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/ScreenBoard.h"
 
 namespace veskan {
 

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstring>
 
-#include "graphics/ImageLoader.h"
 #include "base/Errors.h"
+#include "graphics/ImageLoader.h"
 
 namespace veskan {
 namespace {

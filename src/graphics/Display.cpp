@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "input/MultiInput.h"
 #include "base/Arith.h"
 #include "base/Errors.h"
+#include "input/MultiInput.h"
 
 namespace veskan {
 namespace {

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <fstream>
 
-#include "graphics/ImageCache.h"
-#include "graphics/ImageQuantize.h"
-#include "graphics/BmpImage.h"
-#include "graphics/PngImage.h"
-#include "graphics/XyzImage.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "graphics/BmpImage.h"
+#include "graphics/ImageCache.h"
+#include "graphics/ImageQuantize.h"
+#include "graphics/PngImage.h"
+#include "graphics/XyzImage.h"
 
 namespace veskan {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "graphics/ChipSetGraphic.h"
 #include "base/Random.h"
+#include "graphics/ChipSetGraphic.h"
 
 namespace veskan {
 namespace {

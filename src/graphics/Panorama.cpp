@@ -4,12 +4,12 @@
 #include <exception>
 #include <optional>
 
-#include "graphics/ChipSetGraphic.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/DecodedImage.h"
-#include "graphics/ScreenBoard.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
+#include "graphics/ChipSetGraphic.h"
+#include "graphics/DecodedImage.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/ScreenBoard.h"
 
 namespace veskan {
 namespace {

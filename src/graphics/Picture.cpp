@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "graphics/ImageLoader.h"
-#include "graphics/ScreenEffects.h"
-#include "graphics/ScreenBoard.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/ScreenEffects.h"
 
 namespace veskan {
 namespace {

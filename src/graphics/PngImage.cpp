@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/ImageLoader.h"
 #include "base/Errors.h"
+#include "graphics/ImageLoader.h"
 
 namespace veskan {
 namespace {

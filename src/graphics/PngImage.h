@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "graphics/ImageQuantize.h"
 #include "graphics/DecodedImage.h"
+#include "graphics/ImageQuantize.h"
 
 namespace veskan {
 

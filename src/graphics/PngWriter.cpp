@@ -7,9 +7,9 @@
 #include <fstream>
 #include <vector>
 
+#include "base/Errors.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/ScreenBoard.h"
-#include "base/Errors.h"
 
 namespace veskan {
 namespace {

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "base/Random.h"
 #include "data/Catalog.h"
 #include "graphics/Sheet.h"
-#include "base/Random.h"
 
 namespace veskan {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <numbers>
 
-#include "graphics/BlitClip.h"
 #include "base/Errors.h"
+#include "graphics/BlitClip.h"
 
 namespace veskan {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/Sheet.h"
 #include "base/Arith.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 namespace {

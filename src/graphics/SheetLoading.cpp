@@ -2,11 +2,11 @@
 #include <exception>
 #include <string>
 
+#include "base/Errors.h"
 #include "embedded/Embedded.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/Sheet.h"
 #include "graphics/XyzImage.h"
-#include "base/Errors.h"
 
 namespace veskan {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "graphics/SystemGraphicBuiltin.h"
-#include "graphics/SystemGraphicWindow.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/ScreenBoard.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/SystemGraphicBuiltin.h"
+#include "graphics/SystemGraphicWindow.h"
 
 namespace veskan {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/TextLayout.h"
 #include "graphics/Sheet.h"
+#include "graphics/TextLayout.h"
 
 namespace veskan {
 

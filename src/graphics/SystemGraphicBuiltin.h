@@ -3,8 +3,8 @@
 // system graphic cannot be found, so that menus and messages stay readable.
 #include <string_view>
 
-#include "graphics/TextLayout.h"
 #include "graphics/DecodedImage.h"
+#include "graphics/TextLayout.h"
 
 namespace veskan {
 

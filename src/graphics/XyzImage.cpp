@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "base/Errors.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/ImageQuantize.h"
-#include "base/Errors.h"
 
 namespace veskan {
 

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "platform/IniFile.h"
-#include "base/Errors.h"
 #include "base/AsciiText.h"
+#include "base/Errors.h"
+#include "platform/IniFile.h"
 
 namespace veskan {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "map/GameMap.h"
 #include "base/Random.h"
+#include "map/GameMap.h"
 
 namespace veskan {
 

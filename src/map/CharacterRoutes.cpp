@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "map/GameMap.h"
 #include "base/Log.h"
+#include "map/GameMap.h"
 
 namespace veskan {
 namespace {

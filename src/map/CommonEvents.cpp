@@ -1,11 +1,11 @@
 #include "map/CommonEvents.h"
 
-#include "game/SystemState.h"
+#include "base/Errors.h"
 #include "data/Database.h"
 #include "data/EventRecord.h"
 #include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "map/EventProcess.h"
-#include "base/Errors.h"
 
 namespace veskan {
 

@@ -1,8 +1,8 @@
 #include "map/Encounter.h"
 
+#include "base/Random.h"
 #include "data/Database.h"
 #include "data/MapTree.h"
-#include "base/Random.h"
 
 namespace veskan {
 

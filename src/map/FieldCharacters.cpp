@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "game/SystemState.h"
-#include "game/Party.h"
-#include "game/Hero.h"
+#include "base/Log.h"
 #include "data/Database.h"
 #include "data/MapTree.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "graphics/CharSetGraphic.h"
 #include "input/MultiInput.h"
 #include "map/GameMap.h"
 #include "map/PartyCharacter.h"
-#include "base/Log.h"
 
 namespace veskan {
 namespace {

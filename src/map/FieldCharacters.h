@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "map/Encounter.h"
 #include "map/Character.h"
+#include "map/Encounter.h"
 #include "map/Vehicle.h"
 
 namespace veskan {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "map/MapAnimation.h"
 #include "game/Scene.h"
+#include "map/MapAnimation.h"
 
 namespace veskan {
 

@@ -1,16 +1,16 @@
 #include "map/FieldWorld.h"
 
+#include "base/Random.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
+#include "data/ResourceLocator.h"
+#include "graphics/CharSetGraphic.h"
 #include "graphics/ChipSetGraphic.h"
 #include "graphics/Panorama.h"
-#include "graphics/CharSetGraphic.h"
+#include "map/GameMap.h"
 #include "map/MapEvent.h"
 #include "map/PartyCharacter.h"
-#include "map/GameMap.h"
-#include "base/Random.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan {
 

@@ -5,18 +5,18 @@
 #include <iterator>
 #include <numeric>
 
+#include "base/Errors.h"
+#include "base/Log.h"
 #include "data/ChipSetRecord.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
+#include "data/ResourceLocator.h"
 #include "graphics/Panorama.h"
+#include "map/MapCharacter.h"
 #include "map/MapEvent.h"
 #include "map/MapEvents.h"
 #include "map/PartyCharacter.h"
-#include "map/MapCharacter.h"
-#include "base/Errors.h"
-#include "base/Log.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan {
 

@@ -1,17 +1,17 @@
 #include "map/MapAnimation.h"
 
-#include "game/SystemState.h"
+#include "base/Log.h"
 #include "data/AnimationRecord.h"
 #include "data/Database.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "graphics/ScreenEffects.h"
-#include "map/FieldWorld.h"
 #include "map/Character.h"
-#include "map/MapEvent.h"
+#include "map/FieldWorld.h"
 #include "map/GameMap.h"
+#include "map/MapEvent.h"
 #include "map/PartyCharacter.h"
 #include "map/Vehicle.h"
-#include "game/GameContext.h"
-#include "base/Log.h"
 
 namespace veskan {
 namespace {

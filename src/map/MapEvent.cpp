@@ -1,10 +1,10 @@
 #include "map/MapEvent.h"
 
+#include "base/Random.h"
 #include "data/EventRecord.h"
 #include "game/GameContext.h"
 #include "map/EventProcess.h"
 #include "map/GameMap.h"
-#include "base/Random.h"
 
 namespace veskan {
 

@@ -1,11 +1,11 @@
 #include "map/MapEvents.h"
 
+#include "base/Errors.h"
 #include "data/EventRecord.h"
 #include "data/MapRecord.h"
-#include "map/MapEvent.h"
 #include "map/GameMap.h"
 #include "map/MapCharacter.h"
-#include "base/Errors.h"
+#include "map/MapEvent.h"
 
 namespace veskan {
 

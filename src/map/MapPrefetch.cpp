@@ -6,10 +6,10 @@
 #include "data/ChipSetRecord.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
+#include "data/ResourceLocator.h"
 #include "graphics/CharSetGraphic.h"
 #include "graphics/ImageLoader.h"
 #include "map/GameMap.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan {
 

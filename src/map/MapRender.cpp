@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Errors.h"
 #include "graphics/ChipSetGraphic.h"
 #include "graphics/Panorama.h"
 #include "graphics/ScreenBoard.h"
 #include "map/GameMap.h"
 #include "map/MapCharacter.h"
-#include "base/Errors.h"
 
 namespace veskan {
 

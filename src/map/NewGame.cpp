@@ -2,14 +2,14 @@
 
 #include <tuple>
 
+#include "base/Errors.h"
 #include "data/Catalog.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
-#include "map/PartyCharacter.h"
+#include "map/FieldScene.h"
 #include "map/FieldWorld.h"
 #include "map/GameMap.h"
-#include "map/FieldScene.h"
-#include "base/Errors.h"
+#include "map/PartyCharacter.h"
 
 namespace veskan {
 namespace {

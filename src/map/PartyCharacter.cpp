@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "game/SystemState.h"
+#include "base/Arith.h"
 #include "data/Database.h"
 #include "data/MapTree.h"
+#include "game/SystemState.h"
 #include "graphics/Panorama.h"
 #include "input/MultiInput.h"
 #include "map/GameMap.h"
-#include "base/Arith.h"
 
 namespace veskan {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "map/GameMap.h"
 #include "base/Arith.h"
+#include "map/GameMap.h"
 
 namespace veskan {
 namespace {

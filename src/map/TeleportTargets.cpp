@@ -1,9 +1,9 @@
 #include "map/TeleportTargets.h"
 
-#include "game/SystemState.h"
-#include "data/MapTree.h"
-#include "map/PartyCharacter.h"
 #include "base/Errors.h"
+#include "data/MapTree.h"
+#include "game/SystemState.h"
+#include "map/PartyCharacter.h"
 
 namespace veskan {
 namespace {

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "base/AsciiText.h"
 #include "base/DataFile.h"
 #include "base/Errors.h"
-#include "base/AsciiText.h"
 
 namespace veskan::platform {
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "platform/IniFile.h"
 #include "base/AsciiText.h"
+#include "platform/IniFile.h"
 
 namespace veskan::platform {
 namespace {

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/Log.h"
 #include "platform/IniFile.h"
 #include "platform/SettingTable.h"
-#include "base/Log.h"
 
 namespace veskan::platform {
 namespace {

@@ -1,10 +1,10 @@
 #include "save/SaveCheck.h"
 
+#include "base/Errors.h"
 #include "data/Catalog.h"
 #include "data/EventCommand.h"
 #include "save/SaveFile.h"
 #include "script/Interpreter.h"
-#include "base/Errors.h"
 
 namespace veskan {
 namespace {

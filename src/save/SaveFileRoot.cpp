@@ -1,17 +1,17 @@
 #include "save/SaveFileRoot.h"
 
-#include "game/SystemState.h"
-#include "game/Party.h"
-#include "game/Hero.h"
+#include "base/Errors.h"
 #include "data/TextForm.h"
-#include "map/FieldWorld.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "map/CommonEvents.h"
+#include "map/FieldWorld.h"
 #include "map/GameMap.h"
 #include "map/PartyCharacter.h"
 #include "map/Vehicle.h"
 #include "script/Interpreter.h"
 #include "script/ParallelProcesses.h"
-#include "base/Errors.h"
 
 namespace veskan {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "data/Catalog.h"
-#include "save/SaveFile.h"
 #include "game/GameContext.h"
+#include "save/SaveFile.h"
 
 namespace veskan {
 

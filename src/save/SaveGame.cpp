@@ -1,15 +1,15 @@
 #include "save/SaveGame.h"
 
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "data/ResourceLocator.h"
+#include "game/GameContext.h"
 #include "game/SystemState.h"
-#include "map/FieldSetup.h"
 #include "map/FieldScene.h"
+#include "map/FieldSetup.h"
 #include "save/SaveFile.h"
 #include "save/SaveStore.h"
 #include "script/Interpreter.h"
-#include "base/Errors.h"
-#include "game/GameContext.h"
-#include "base/Log.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {

@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "game/SystemState.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 #include "data/Database.h"
-#include "graphics/SystemGraphic.h"
-#include "graphics/ImageLoader.h"
+#include "data/ResourceLocator.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "graphics/Display.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
 #include "save/SaveGame.h"
-#include "base/Errors.h"
-#include "game/GameContext.h"
-#include "base/Log.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {

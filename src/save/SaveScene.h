@@ -4,10 +4,10 @@
 #include <array>
 #include <memory>
 
-#include "graphics/Sheet.h"
-#include "save/SaveFile.h"
 #include "game/Scene.h"
 #include "game/SceneRequests.h"
+#include "graphics/Sheet.h"
+#include "save/SaveFile.h"
 #include "window/Window.h"
 
 namespace veskan {

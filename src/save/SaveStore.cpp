@@ -11,11 +11,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/AsciiText.h"
 #include "base/DataFile.h"
-#include "save/SaveFile.h"
 #include "base/Errors.h"
 #include "base/Log.h"
-#include "base/AsciiText.h"
+#include "save/SaveFile.h"
 
 namespace veskan {
 namespace fs = std::filesystem;

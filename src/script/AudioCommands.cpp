@@ -5,18 +5,18 @@
 #include <optional>
 
 #include "audio/AudioManager.h"
-#include "game/SystemState.h"
 #include "audio/MoviePlayback.h"
+#include "base/Log.h"
 #include "data/EventCommand.h"
-#include "graphics/ScreenBoard.h"
+#include "data/ResourceLocator.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "graphics/Display.h"
+#include "graphics/ScreenBoard.h"
 #include "input/MultiInput.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/ScreenCommandFamilies.h"
-#include "game/GameContext.h"
-#include "base/Log.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {

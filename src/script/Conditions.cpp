@@ -1,15 +1,15 @@
 // The conditions a conditional branch can test.
-#include "game/SystemState.h"
 #include "audio/AudioCalls.h"
-#include "game/Party.h"
+#include "game/GameContext.h"
 #include "game/Hero.h"
-#include "map/FieldWorld.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "map/Character.h"
-#include "map/PartyCharacter.h"
 #include "map/FieldScene.h"
+#include "map/FieldWorld.h"
+#include "map/PartyCharacter.h"
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <climits>
 
-#include "game/SystemState.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "input/MultiInput.h"
 #include "map/MapEvent.h"
 #include "script/CommandHandlers.h"
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -5,18 +5,18 @@
 #include <climits>
 #include <vector>
 
+#include "data/ItemRecord.h"
 #include "game/BattleEnv.h"
 #include "game/DbAccess.h"
-#include "game/Party.h"
+#include "game/GameContext.h"
 #include "game/Hero.h"
-#include "data/ItemRecord.h"
+#include "game/Party.h"
+#include "map/FieldScene.h"
 #include "map/FieldWorld.h"
 #include "map/PartyCharacter.h"
-#include "map/FieldScene.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/StateOperands.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

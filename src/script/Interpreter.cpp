@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <atomic>
 
-#include "game/SystemState.h"
-#include "game/Party.h"
+#include "base/Errors.h"
 #include "data/EventRecord.h"
+#include "game/GameContext.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "input/MultiInput.h"
-#include "map/FieldWorld.h"
 #include "map/CommonEvents.h"
-#include "map/MapEvent.h"
+#include "map/FieldScene.h"
+#include "map/FieldWorld.h"
 #include "map/GameMap.h"
+#include "map/MapEvent.h"
 #include "map/PartyCharacter.h"
 #include "map/Vehicle.h"
-#include "map/FieldScene.h"
 #include "script/CommandTable.h"
 #include "script/EventCode.h"
 #include "script/MessageCommands.h"
 #include "script/ScriptMessagePort.h"
 #include "script/ScriptTrace.h"
-#include "base/Errors.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -3,15 +3,15 @@
 // variables the commands read and write. Commands that need a map do nothing without one.
 #include <cstdint>
 
-#include "game/SystemState.h"
 #include "data/EventCommand.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
+#include "map/FieldScene.h"
 #include "map/FieldWorld.h"
 #include "map/GameMap.h"
 #include "map/PartyCharacter.h"
-#include "map/FieldScene.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 

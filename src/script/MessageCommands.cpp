@@ -1,12 +1,12 @@
 // Messages, message options, faces, choices, number input and key input processing.
 #include "script/MessageCommands.h"
 
+#include "game/GameContext.h"
 #include "game/SystemState.h"
 #include "input/MultiInput.h"
 #include "script/CommandHandlers.h"
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
-#include "game/GameContext.h"
 #include "script/ScriptMessagePort.h"
 
 namespace veskan {

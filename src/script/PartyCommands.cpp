@@ -1,13 +1,13 @@
 // What the party holds as a whole: gold (10310), items (10320) and its members (10330).
-#include "game/Party.h"
+#include "game/GameContext.h"
 #include "game/Hero.h"
+#include "game/Party.h"
+#include "map/FieldScene.h"
 #include "map/FieldWorld.h"
 #include "map/PartyCharacter.h"
-#include "map/FieldScene.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/StateOperands.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -1,11 +1,11 @@
 // Show, move and erase picture.
-#include "game/SystemState.h"
 #include "data/EventCommand.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "graphics/Picture.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/ScreenCommandFamilies.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <string>
 
-#include "game/SystemState.h"
 #include "audio/AudioCalls.h"
-#include "game/Party.h"
-#include "game/Scene.h"
-#include "game/SceneRequests.h"
+#include "data/AnimationRecord.h"
 #include "data/Database.h"
 #include "data/TerrainRecord.h"
 #include "data/Vocabulary.h"
-#include "data/AnimationRecord.h"
-#include "graphics/ScreenEffects.h"
+#include "game/GameContext.h"
+#include "game/Party.h"
+#include "game/Scene.h"
+#include "game/SceneRequests.h"
+#include "game/SystemState.h"
 #include "graphics/Display.h"
+#include "graphics/ScreenEffects.h"
+#include "map/FieldScene.h"
 #include "map/FieldWorld.h"
 #include "map/PartyCharacter.h"
-#include "map/FieldScene.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/ScriptMessagePort.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -1,14 +1,14 @@
 // Erasing and showing the screen, tint, flash, shake and weather, and the system graphic and screen transition settings.
-#include "game/SystemState.h"
 #include "data/EventCommand.h"
-#include "graphics/ScreenEffects.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "graphics/Display.h"
+#include "graphics/ScreenEffects.h"
 #include "map/FieldScene.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/ScreenCommandFamilies.h"
 #include "script/ScriptMessagePort.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 

@@ -1,13 +1,13 @@
 // The commands that change game state: switches and timers here; variables, the party and the
 // heroes in their own files; the system music and sounds.
-#include "game/SystemState.h"
-#include "game/Party.h"
 #include "data/SystemRecord.h"
+#include "game/GameContext.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "map/FieldScene.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/StateOperands.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

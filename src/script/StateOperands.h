@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/SystemState.h"
 #include "data/EventCommand.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 

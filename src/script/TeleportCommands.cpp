@@ -1,9 +1,9 @@
 // Moving the party between maps, placing vehicles and events, and storing what stands on a tile.
+#include "base/Errors.h"
 #include "data/ChipSetRecord.h"
 #include "map/MapEvent.h"
 #include "map/Vehicle.h"
 #include "script/MapCommandSupport.h"
-#include "base/Errors.h"
 
 namespace veskan {
 namespace {

@@ -3,17 +3,17 @@
 #include <cstdint>
 
 #include "audio/AudioManager.h"
-#include "game/SystemState.h"
-#include "game/BattleEnv.h"
-#include "game/Party.h"
-#include "game/Hero.h"
+#include "base/Errors.h"
 #include "data/Catalog.h"
+#include "game/BattleEnv.h"
+#include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "map/Character.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/StateOperands.h"
-#include "base/Errors.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/SystemState.h"
-#include "game/BattleEnv.h"
 #include "data/Database.h"
-#include "graphics/SystemGraphic.h"
+#include "game/BattleEnv.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "graphics/Display.h"
+#include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
 #include "script/Interpreter.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -3,15 +3,15 @@
 #include <optional>
 #include <string>
 
-#include "game/SystemState.h"
-#include "data/Database.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/Display.h"
-#include "input/MultiInput.h"
 #include "base/Errors.h"
-#include "game/GameContext.h"
 #include "base/Log.h"
+#include "data/Database.h"
 #include "data/ResourceLocator.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
+#include "graphics/Display.h"
+#include "graphics/ImageLoader.h"
+#include "input/MultiInput.h"
 
 namespace veskan {
 

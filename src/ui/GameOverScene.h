@@ -1,7 +1,7 @@
 #pragma once
 // The game-over scene: the game-over picture until decision or cancel, then back to the title.
-#include "graphics/Sheet.h"
 #include "game/Scene.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 

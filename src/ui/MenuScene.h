@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "game/Scene.h"
-#include "window/Window.h"
-#include "window/ItemWindows.h"
 #include "ui/MenuWindows.h"
+#include "window/ItemWindows.h"
+#include "window/Window.h"
 
 namespace veskan {
 

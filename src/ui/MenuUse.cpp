@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/BattleEnv.h"
 #include "battle/BattleRules.h"
-#include "game/Party.h"
-#include "game/Hero.h"
 #include "data/Database.h"
 #include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
+#include "game/BattleEnv.h"
 #include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
 
 namespace veskan {
 namespace {

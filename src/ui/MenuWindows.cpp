@@ -4,20 +4,20 @@
 #include <cstdio>
 #include <string>
 
-#include "game/SystemState.h"
-#include "game/BattleEnv.h"
-#include "game/Party.h"
-#include "game/Hero.h"
+#include "base/AsciiText.h"
+#include "base/TextCodec.h"
+#include "data/ClassRecord.h"
 #include "data/Database.h"
 #include "data/ItemRecord.h"
-#include "data/ClassRecord.h"
 #include "data/MapTree.h"
-#include "base/TextCodec.h"
+#include "game/BattleEnv.h"
+#include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "input/MultiInput.h"
 #include "map/TeleportTargets.h"
-#include "game/GameContext.h"
 #include "window/GameTextChars.h"
-#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {

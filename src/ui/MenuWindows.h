@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "window/Window.h"
 #include "ui/MenuUse.h"
+#include "window/Window.h"
 
 namespace veskan {
 

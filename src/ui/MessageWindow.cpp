@@ -5,19 +5,19 @@
 #include <charconv>
 #include <cstdio>
 
-#include "game/SystemState.h"
-#include "game/Party.h"
-#include "game/Hero.h"
+#include "base/Errors.h"
 #include "base/TextCodec.h"
-#include "graphics/SystemGraphic.h"
-#include "graphics/ScreenBoard.h"
+#include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "graphics/Display.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
 #include "map/FieldWorld.h"
 #include "map/PartyCharacter.h"
 #include "script/Interpreter.h"
-#include "base/Errors.h"
-#include "game/GameContext.h"
 
 namespace veskan {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "game/SystemState.h"
+#include "base/Errors.h"
+#include "data/ResourceLocator.h"
+#include "game/GameContext.h"
 #include "game/Hero.h"
+#include "game/SystemState.h"
 #include "graphics/CharSetGraphic.h"
-#include "graphics/SystemGraphic.h"
-#include "graphics/ImageLoader.h"
 #include "graphics/DecodedImage.h"
 #include "graphics/Display.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
-#include "base/Errors.h"
-#include "game/GameContext.h"
-#include "data/ResourceLocator.h"
 #include "window/GameTextChars.h"
 
 namespace veskan {

@@ -2,11 +2,11 @@
 // Name entry: the player builds a hero's new name from an on-screen character table.
 #include <cstdint>
 
-#include "graphics/Sheet.h"
 #include "game/Scene.h"
 #include "game/SceneRequests.h"
-#include "window/Window.h"
+#include "graphics/Sheet.h"
 #include "ui/NameWindows.h"
+#include "window/Window.h"
 
 namespace veskan {
 

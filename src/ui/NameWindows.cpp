@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/SystemState.h"
 #include "base/TextCodec.h"
-#include "input/MultiInput.h"
 #include "game/GameContext.h"
+#include "game/SystemState.h"
+#include "input/MultiInput.h"
 #include "window/GameTextChars.h"
 
 namespace veskan {

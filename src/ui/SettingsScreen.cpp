@@ -6,14 +6,14 @@
 
 #include "audio/AudioManager.h"
 #include "audio/AudioSystem.h"
+#include "base/Log.h"
+#include "game/GameContext.h"
 #include "game/SystemState.h"
-#include "graphics/SystemGraphic.h"
 #include "graphics/Display.h"
+#include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
 #include "platform/IniFile.h"
 #include "platform/SettingTable.h"
-#include "game/GameContext.h"
-#include "base/Log.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -4,15 +4,15 @@
 #include <array>
 #include <cstdio>
 
-#include "game/SystemState.h"
-#include "game/Party.h"
-#include "game/Hero.h"
 #include "data/Database.h"
 #include "data/ItemRecord.h"
-#include "graphics/SystemGraphic.h"
-#include "graphics/Display.h"
-#include "input/MultiInput.h"
 #include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
+#include "graphics/Display.h"
+#include "graphics/SystemGraphic.h"
+#include "input/MultiInput.h"
 #include "window/GameTextChars.h"
 
 namespace veskan {

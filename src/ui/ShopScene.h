@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/CharSetGraphic.h"
 #include "game/Scene.h"
 #include "game/SceneRequests.h"
-#include "window/Window.h"
+#include "graphics/CharSetGraphic.h"
 #include "ui/ShopWindows.h"
+#include "window/Window.h"
 
 namespace veskan {
 

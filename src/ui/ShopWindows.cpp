@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "game/SystemState.h"
-#include "game/Party.h"
-#include "data/Database.h"
-#include "input/MultiInput.h"
-#include "game/GameContext.h"
 #include "base/AsciiText.h"
+#include "data/Database.h"
+#include "game/GameContext.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
+#include "input/MultiInput.h"
 
 namespace veskan {
 namespace {

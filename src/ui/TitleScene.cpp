@@ -6,18 +6,18 @@
 #include <iterator>
 #include <optional>
 
-#include "game/SystemState.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 #include "data/Catalog.h"
 #include "data/Database.h"
+#include "data/ResourceLocator.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
+#include "graphics/Display.h"
+#include "graphics/ImageLoader.h"
 #include "graphics/SystemGraphic.h"
 #include "graphics/SystemGraphicBuiltin.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/Display.h"
 #include "input/MultiInput.h"
-#include "base/Errors.h"
-#include "game/GameContext.h"
-#include "base/Log.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/Sheet.h"
 #include "game/Scene.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 

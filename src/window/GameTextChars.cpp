@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "base/TextCodec.h"
 #include "base/AsciiText.h"
+#include "base/TextCodec.h"
 
 namespace veskan {
 namespace {

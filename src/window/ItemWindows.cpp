@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include "game/Party.h"
-#include "game/Hero.h"
+#include "base/AsciiText.h"
+#include "base/TextCodec.h"
 #include "data/Database.h"
 #include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
-#include "base/TextCodec.h"
 #include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
 #include "window/GameTextChars.h"
-#include "base/AsciiText.h"
 
 namespace veskan {
 namespace {

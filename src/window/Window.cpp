@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/SystemState.h"
-#include "game/Party.h"
 #include "data/Database.h"
-#include "graphics/SystemGraphic.h"
-#include "graphics/ScreenBoard.h"
-#include "input/MultiInput.h"
 #include "game/GameContext.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/SystemGraphic.h"
+#include "input/MultiInput.h"
 
 namespace veskan {
 namespace {

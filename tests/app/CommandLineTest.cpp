@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
-#include "base/Errors.h"
 #include "app/ScriptedInput.h"
+#include "base/Errors.h"
 #include "input/MultiInput.h"
 
 namespace veskan {

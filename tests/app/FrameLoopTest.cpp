@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ShellHarness.h"
+#include "app/RunMonitor.h"
+#include "base/Errors.h"
 #include "input/MultiInput.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "base/Errors.h"
-#include "app/RunMonitor.h"
 
 namespace veskan {
 namespace {

@@ -14,12 +14,12 @@
 #include <fstream>
 #include <thread>
 
+#include "app/NoGameScreen.h"
 #include "demo/DemoFixture.h"
 #include "graphics/ScreenBoard.h"
 #include "platform/FontRasterizer.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "app/NoGameScreen.h"
 
 namespace veskan {
 namespace {

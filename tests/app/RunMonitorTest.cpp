@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "app/CommandLine.h"
+#include "app/RunMonitor.h"
 #include "graphics/Display.h"
 #include "input/MultiInput.h"
 #include "platform/Platform.h"
-#include "app/CommandLine.h"
-#include "app/RunMonitor.h"
 
 namespace veskan {
 namespace {

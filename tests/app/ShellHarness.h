@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "game/SystemState.h"
-#include "data/Database.h"
-#include "data/MapTree.h"
-#include "graphics/Display.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "app/CommandLine.h"
 #include "app/GameMain.h"
+#include "data/Database.h"
+#include "data/MapTree.h"
 #include "game/Scene.h"
+#include "game/SystemState.h"
+#include "graphics/Display.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 namespace veskan::test {
 

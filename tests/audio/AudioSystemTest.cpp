@@ -5,9 +5,9 @@
 #include "AudioFixture.h"
 #include "audio/MidiPlayer.h"
 #include "audio/WavePlayer.h"
+#include "base/Log.h"
 #include "platform/Mp3Decoder.h"
 #include "platform/Synth.h"
-#include "base/Log.h"
 
 namespace veskan::test {
 namespace {

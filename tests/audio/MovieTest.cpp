@@ -6,8 +6,8 @@
 #include "audio/MP3Player.h"
 #include "audio/MoviePlayback.h"
 #include "audio/RiffWave.h"
-#include "platform/MovieDecoder.h"
 #include "base/Log.h"
+#include "platform/MovieDecoder.h"
 
 namespace veskan::test {
 namespace {

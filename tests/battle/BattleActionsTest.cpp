@@ -2,12 +2,12 @@
 // weapon, items that invoke skills or heal, and the timing of the number pop-ups.
 #include <gtest/gtest.h>
 
-#include "game/BattleFixture.h"
 #include "battle/BattleCore.h"
 #include "battle/BattleRules.h"
 #include "battle/Monster.h"
-#include "data/TroopRecord.h"
 #include "data/MonsterRecord.h"
+#include "data/TroopRecord.h"
+#include "game/BattleFixture.h"
 
 namespace veskan::testing {
 namespace {

@@ -2,8 +2,8 @@
 // still asks for.
 #include <gtest/gtest.h>
 
-#include "game/BattleFixture.h"
 #include "battle/BattleChoices.h"
+#include "game/BattleFixture.h"
 
 namespace veskan::testing {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "game/BattleFixture.h"
 #include "battle/BattleInterpreter.h"
 #include "battle/Monster.h"
-#include "data/TroopRecord.h"
 #include "data/MonsterRecord.h"
+#include "data/TroopRecord.h"
+#include "game/BattleFixture.h"
 
 namespace veskan::testing {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/BattleFixture.h"
 #include "battle/BattleRules.h"
 #include "battle/Monster.h"
-#include "data/TroopRecord.h"
 #include "data/MonsterRecord.h"
+#include "data/TroopRecord.h"
+#include "game/BattleFixture.h"
 
 namespace veskan::testing {
 namespace {

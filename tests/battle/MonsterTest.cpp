@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/BattleFixture.h"
 #include "battle/Monster.h"
-#include "data/TroopRecord.h"
 #include "data/MonsterRecord.h"
+#include "data/TroopRecord.h"
+#include "game/BattleFixture.h"
 
 namespace veskan::testing {
 namespace {

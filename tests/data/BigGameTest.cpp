@@ -9,11 +9,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/Errors.h"
 #include "data/BigGame.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
-#include "base/Errors.h"
 
 namespace veskan {
 namespace {

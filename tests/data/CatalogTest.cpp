@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/Errors.h"
 #include "data/Catalog.h"
 #include "data/DbBytes.h"
-#include "base/Errors.h"
 
 namespace veskan {
 namespace {

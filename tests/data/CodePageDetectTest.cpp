@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Errors.h"
 #include "base/TextSamples.h"
+#include "data/CodePageDetect.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
-#include "data/CodePageDetect.h"
-#include "base/Errors.h"
 #include "data/ResourceLocator.h"
 
 namespace veskan {

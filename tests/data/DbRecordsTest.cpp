@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/DbBytes.h"
-#include "data/Database.h"
 #include "base/Errors.h"
+#include "data/Database.h"
+#include "data/DbBytes.h"
 
 namespace veskan {
 namespace {

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "data/DbSample.h"
-#include "data/Database.h"
-#include "data/TextForm.h"
 #include "base/Errors.h"
+#include "data/Database.h"
+#include "data/DbSample.h"
+#include "data/TextForm.h"
 
 namespace veskan {
 namespace {

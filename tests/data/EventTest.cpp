@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "HandBytes.h"
+#include "base/Errors.h"
 #include "data/EventCommand.h"
 #include "data/EventRecord.h"
 #include "data/MoveRoute.h"
-#include "base/Errors.h"
-#include "HandBytes.h"
 
 namespace veskan {
 namespace {

@@ -2,10 +2,10 @@
 // offset and what was too large. (Their time and memory are measured in the benchmark.)
 #include <gtest/gtest.h>
 
+#include "base/Errors.h"
+#include "data/Database.h"
 #include "data/DbSample.h"
 #include "data/HostileLayouts.h"
-#include "data/Database.h"
-#include "base/Errors.h"
 
 namespace veskan {
 namespace {

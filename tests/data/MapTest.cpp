@@ -9,11 +9,11 @@
 
 #include <unistd.h>
 
-#include "data/MapRecord.h"
-#include "data/MapTree.h"
+#include "HandBytes.h"
 #include "base/Errors.h"
 #include "base/Random.h"
-#include "HandBytes.h"
+#include "data/MapRecord.h"
+#include "data/MapTree.h"
 
 namespace veskan {
 namespace {

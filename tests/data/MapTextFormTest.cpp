@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "HandBytes.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
 #include "data/TextForm.h"
-#include "HandBytes.h"
 
 namespace veskan {
 namespace {

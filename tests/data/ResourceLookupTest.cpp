@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/GameFileSystem.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
+#include "platform/GameFileSystem.h"
 
 namespace veskan {
 namespace {

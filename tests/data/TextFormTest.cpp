@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/Errors.h"
+#include "data/Database.h"
 #include "data/DbBytes.h"
 #include "data/DbSample.h"
-#include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
 #include "data/TextForm.h"
-#include "base/Errors.h"
 
 namespace veskan {
 namespace {

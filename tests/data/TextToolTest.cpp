@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/DataFile.h"
-#include "data/DbSample.h"
 #include "data/Database.h"
+#include "data/DbSample.h"
 
 namespace veskan {
 namespace {

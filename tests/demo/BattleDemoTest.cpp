@@ -8,15 +8,15 @@
 #include <sstream>
 
 #include "DemoFixture.h"
-#include "game/SystemState.h"
 #include "battle/BattleCore.h"
-#include "game/DbAccess.h"
 #include "battle/HeadlessBattle.h"
-#include "game/Party.h"
-#include "game/Hero.h"
 #include "data/Database.h"
 #include "data/TroopRecord.h"
+#include "game/DbAccess.h"
 #include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 namespace {

@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "game/SystemState.h"
-#include "game/BattleEnv.h"
-#include "game/Party.h"
-#include "game/Hero.h"
+#include "base/Errors.h"
+#include "base/Random.h"
 #include "data/AttributeRecord.h"
-#include "data/BattleSettings.h"
 #include "data/BattleCommandRecord.h"
-#include "data/ItemRecord.h"
+#include "data/BattleSettings.h"
 #include "data/ClassRecord.h"
-#include "data/HeroRecord.h"
-#include "data/SkillRecord.h"
 #include "data/ConditionRecord.h"
+#include "data/HeroRecord.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
 #include "data/SystemRecord.h"
 #include "data/Vocabulary.h"
-#include "base/Errors.h"
+#include "game/BattleEnv.h"
 #include "game/GameContext.h"
-#include "base/Random.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 
 namespace veskan::testing {
 

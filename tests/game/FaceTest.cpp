@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "game/SystemState.h"
-#include "graphics/PngWriter.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
+#include "game/SystemState.h"
+#include "graphics/PngWriter.h"
 
 namespace veskan {
 namespace {

@@ -3,16 +3,16 @@
 
 #include <memory>
 
-#include "game/SystemState.h"
+#include "app/PartyStateDump.h"
+#include "app/StateDump.h"
+#include "base/Random.h"
+#include "base/TextCodec.h"
+#include "data/Database.h"
 #include "game/BattleEnv.h"
 #include "game/DbAccess.h"
-#include "game/Party.h"
 #include "game/Hero.h"
-#include "data/Database.h"
-#include "base/TextCodec.h"
-#include "app/PartyStateDump.h"
-#include "base/Random.h"
-#include "app/StateDump.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 namespace {

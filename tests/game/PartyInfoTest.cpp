@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "data/Catalog.h"
-#include "base/TextCodec.h"
 #include "app/PartyStateDump.h"
 #include "app/StateDump.h"
+#include "base/TextCodec.h"
+#include "data/Catalog.h"
 
 namespace veskan::testing {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioManager.h"
-#include "game/SystemState.h"
 #include "audio/AudioCalls.h"
+#include "audio/AudioManager.h"
 #include "audio/WaveWriter.h"
-#include "data/Database.h"
 #include "base/Log.h"
+#include "data/Database.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 namespace {

@@ -1,8 +1,8 @@
 // The runtime system state as a chunked record: what a save writes comes back when read.
 #include <gtest/gtest.h>
 
-#include "game/SystemState.h"
 #include "data/Catalog.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <climits>
 
-#include "game/SystemState.h"
-#include "base/Log.h"
 #include "app/StateDump.h"
 #include "app/SystemStateDump.h"
+#include "base/Log.h"
+#include "game/SystemState.h"
 
 namespace veskan {
 namespace {

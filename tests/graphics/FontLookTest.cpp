@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "graphics/SystemGraphic.h"
+#include "base/Log.h"
 #include "graphics/PngWriter.h"
 #include "graphics/ScreenBoard.h"
+#include "graphics/SystemGraphic.h"
 #include "platform/FontRasterizer.h"
-#include "base/Log.h"
 
 namespace veskan {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/Log.h"
 #include "base/TextSamples.h"
 #include "graphics/SystemGraphicBuiltin.h"
 #include "graphics/TextLayout.h"
 #include "platform/FontRasterizer.h"
-#include "base/Log.h"
 
 namespace veskan {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <thread>
 
+#include "base/Errors.h"
+#include "base/Log.h"
 #include "graphics/ImageCache.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/PngWriter.h"
-#include "base/Errors.h"
-#include "base/Log.h"
 
 namespace veskan {
 namespace {

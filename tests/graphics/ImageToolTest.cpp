@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "ImageFixtures.h"
-#include "graphics/ImageLoader.h"
 #include "graphics/BmpImage.h"
+#include "graphics/ImageLoader.h"
 #include "graphics/XyzImage.h"
 
 namespace veskan {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "graphics/ChipSetGraphic.h"
 #include "graphics/MapGenerator.h"
-#include "base/Random.h"
 
 namespace veskan {
 namespace {

@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "graphics/Picture.h"
-#include "graphics/ScreenEffects.h"
 #include "graphics/ScreenBoard.h"
+#include "graphics/ScreenEffects.h"
 #include "map/MapFixtures.h"
 
 namespace veskan::test {

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "ImageFixtures.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/PngWriter.h"
-#include "graphics/PngImage.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/PngImage.h"
+#include "graphics/PngWriter.h"
 
 namespace veskan {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "ImageFixtures.h"
 #include "graphics/ImageQuantize.h"
+#include "graphics/PngImage.h"
 #include "graphics/PngWriter.h"
 #include "graphics/ScreenBoard.h"
-#include "graphics/PngImage.h"
 
 namespace veskan {
 namespace {

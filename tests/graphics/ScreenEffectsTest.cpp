@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "graphics/ScreenEffects.h"
-#include "graphics/ScreenBoard.h"
 #include "base/Random.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/ScreenEffects.h"
 
 namespace veskan::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "ImageFixtures.h"
-#include "graphics/PngWriter.h"
-#include "graphics/Sheet.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "graphics/PngWriter.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 namespace {

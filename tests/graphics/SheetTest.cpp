@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "GraphicsFixtures.h"
-#include "graphics/Sheet.h"
 #include "base/Errors.h"
+#include "graphics/Sheet.h"
 
 namespace veskan {
 namespace {

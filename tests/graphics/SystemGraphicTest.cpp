@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "graphics/SystemGraphic.h"
-#include "graphics/SystemGraphicBuiltin.h"
-#include "graphics/PngWriter.h"
-#include "graphics/ScreenBoard.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
+#include "graphics/PngWriter.h"
+#include "graphics/ScreenBoard.h"
+#include "graphics/SystemGraphic.h"
+#include "graphics/SystemGraphicBuiltin.h"
 
 namespace veskan {
 namespace {

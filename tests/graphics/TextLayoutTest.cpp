@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Errors.h"
 #include "graphics/SystemGraphicBuiltin.h"
 #include "graphics/TextLayout.h"
-#include "base/Errors.h"
 
 namespace veskan {
 namespace {

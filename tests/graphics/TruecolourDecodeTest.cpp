@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
+#include "base/Log.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/ImageQuantize.h"
-#include "graphics/PngWriter.h"
 #include "graphics/PngImage.h"
-#include "base/Log.h"
+#include "graphics/PngWriter.h"
 
 namespace veskan {
 namespace {

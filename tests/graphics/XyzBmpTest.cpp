@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "ImageFixtures.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/BmpImage.h"
-#include "graphics/XyzImage.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "graphics/BmpImage.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/XyzImage.h"
 
 namespace veskan {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "input/MultiInput.h"
-#include "platform/IniFile.h"
-#include "graphics/Display.h"
 #include "app/ConfigCheck.h"
 #include "base/Errors.h"
+#include "graphics/Display.h"
+#include "input/MultiInput.h"
+#include "platform/IniFile.h"
 
 namespace veskan {
 namespace {

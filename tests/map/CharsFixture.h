@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
+#include "base/Random.h"
 #include "data/ChipSetRecord.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
@@ -15,8 +17,6 @@
 #include "map/Character.h"
 #include "map/GameMap.h"
 #include "map/PartyCharacter.h"
-#include "base/Log.h"
-#include "base/Random.h"
 
 namespace veskan::test {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "MapFixtures.h"
+#include "app/ShellHarness.h"
 #include "game/SystemState.h"
 #include "graphics/CharSetGraphic.h"
 #include "graphics/Display.h"
 #include "map/FieldScene.h"
-#include "app/ShellHarness.h"
 
 namespace veskan::test {
 namespace {

@@ -10,14 +10,14 @@
 #include <regex>
 #include <sstream>
 
+#include "app/CommandLine.h"
+#include "app/GameMain.h"
+#include "base/Log.h"
 #include "data/MapRecord.h"
 #include "graphics/ImageCache.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/PngWriter.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "app/CommandLine.h"
-#include "app/GameMain.h"
-#include "base/Log.h"
 
 namespace veskan {
 namespace {

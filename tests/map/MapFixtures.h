@@ -12,21 +12,21 @@
 #include <tuple>
 #include <vector>
 
+#include "base/Log.h"
 #include "data/ChipSetRecord.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
+#include "data/ResourceLocator.h"
 #include "graphics/ChipSetGraphic.h"
+#include "graphics/DecodedImage.h"
 #include "graphics/Panorama.h"
 #include "graphics/PngWriter.h"
-#include "graphics/DecodedImage.h"
 #include "graphics/ScreenBoard.h"
-#include "map/PartyCharacter.h"
 #include "map/FieldWorld.h"
 #include "map/GameMap.h"
 #include "map/MapCharacter.h"
-#include "base/Log.h"
-#include "data/ResourceLocator.h"
+#include "map/PartyCharacter.h"
 
 namespace veskan::test {
 

@@ -3,21 +3,21 @@
 #include <cstdlib>
 
 #include "MapFixtures.h"
-#include "game/SystemState.h"
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "data/EventRecord.h"
-#include "graphics/ImageLoader.h"
-#include "input/MultiInput.h"
-#include "map/Encounter.h"
-#include "map/FieldSetup.h"
-#include "map/PartyCharacter.h"
-#include "map/FieldScene.h"
-#include "map/NewGame.h"
-#include "base/Errors.h"
 #include "app/MapStateDump.h"
 #include "app/ShellHarness.h"
 #include "app/StateDump.h"
+#include "base/Errors.h"
+#include "data/EventRecord.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
+#include "graphics/ImageLoader.h"
+#include "input/MultiInput.h"
+#include "map/Encounter.h"
+#include "map/FieldScene.h"
+#include "map/FieldSetup.h"
+#include "map/NewGame.h"
+#include "map/PartyCharacter.h"
 
 namespace veskan::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/IniFile.h"
 #include "base/Errors.h"
+#include "platform/IniFile.h"
 
 namespace veskan::platform {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Synth.h"
 #include "base/Log.h"
+#include "platform/Synth.h"
 
 namespace veskan::platform {
 namespace {

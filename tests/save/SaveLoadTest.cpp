@@ -13,21 +13,21 @@
 #include <sstream>
 
 #include "../demo/DemoFixture.h"
-#include "game/SystemState.h"
+#include "app/CommandLine.h"
+#include "app/GameMain.h"
+#include "base/Errors.h"
+#include "base/Log.h"
 #include "data/Catalog.h"
-#include "platform/Platform.h"
 #include "data/EventRecord.h"
 #include "data/MapRecord.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
+#include "platform/Platform.h"
 #include "save/SaveCheck.h"
 #include "save/SaveFile.h"
-#include "save/SaveStore.h"
 #include "save/SaveGame.h"
+#include "save/SaveStore.h"
 #include "script/Interpreter.h"
-#include "app/CommandLine.h"
-#include "base/Errors.h"
-#include "game/GameContext.h"
-#include "app/GameMain.h"
-#include "base/Log.h"
 
 namespace veskan {
 namespace {

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "../demo/DemoFixture.h"
-#include "game/SystemState.h"
+#include "app/CommandLine.h"
+#include "app/GameMain.h"
 #include "battle/BattleInterpreter.h"
-#include "battle/Monster.h"
-#include "game/Hero.h"
 #include "battle/BattleScene.h"
+#include "battle/Monster.h"
 #include "data/Database.h"
 #include "data/TroopRecord.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "app/CommandLine.h"
 #include "game/GameContext.h"
-#include "app/GameMain.h"
+#include "game/Hero.h"
+#include "game/SystemState.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "ui/MessageWindow.h"
 
 namespace veskan::test {

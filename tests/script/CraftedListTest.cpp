@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ScriptFixture.h"
-#include "base/Errors.h"
 #include "app/StateDump.h"
+#include "base/Errors.h"
 
 namespace veskan::test {
 namespace {

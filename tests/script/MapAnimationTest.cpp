@@ -4,12 +4,12 @@
 
 #include "MapScriptFixture.h"
 #include "ScriptFixture.h"
-#include "game/SystemState.h"
+#include "base/Errors.h"
 #include "data/AnimationRecord.h"
+#include "game/SystemState.h"
 #include "graphics/ScreenEffects.h"
 #include "map/MapAnimation.h"
 #include "save/SaveFile.h"
-#include "base/Errors.h"
 
 namespace veskan::test {
 namespace {

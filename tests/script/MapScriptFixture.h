@@ -15,18 +15,18 @@
 
 #include "../map/MapFixtures.h"
 #include "ScriptFixture.h"
-#include "game/SystemState.h"
+#include "app/CommandLine.h"
+#include "app/GameMain.h"
 #include "data/EventRecord.h"
+#include "game/SystemState.h"
 #include "graphics/Display.h"
+#include "map/FieldScene.h"
 #include "map/FieldSetup.h"
 #include "map/MapEvent.h"
 #include "map/PartyCharacter.h"
 #include "map/TeleportTargets.h"
-#include "map/FieldScene.h"
-#include "script/ScriptTrace.h"
-#include "app/CommandLine.h"
-#include "app/GameMain.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "script/ScriptTrace.h"
 
 namespace veskan::test {
 

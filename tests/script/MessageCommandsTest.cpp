@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
-#include "game/Party.h"
 #include "game/Hero.h"
+#include "game/Party.h"
 #include "input/MultiInput.h"
 #include "ui/MessageWindow.h"
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
-#include "game/SystemState.h"
-#include "game/Party.h"
 #include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "input/MultiInput.h"
+#include "ui/MessageWindow.h"
 #include "ui/NameScene.h"
 #include "ui/ShopScene.h"
-#include "ui/MessageWindow.h"
 
 namespace veskan::test {
 namespace {

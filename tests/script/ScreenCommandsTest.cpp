@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
-#include "graphics/Picture.h"
+#include "app/StateDump.h"
 #include "graphics/Display.h"
+#include "graphics/Picture.h"
+#include "graphics/ScreenEffects.h"
 #include "input/MultiInput.h"
 #include "script/ScriptMessagePort.h"
-#include "graphics/ScreenEffects.h"
-#include "app/StateDump.h"
 
 namespace veskan::test {
 namespace {

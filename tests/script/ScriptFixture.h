@@ -10,22 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "../map/MapFixtures.h"
 #include "../app/ShellHarness.h"
-#include "game/SystemState.h"
-#include "data/EventRecord.h"
+#include "../map/MapFixtures.h"
 #include "data/Database.h"
+#include "data/EventRecord.h"
 #include "data/MapRecord.h"
+#include "game/GameContext.h"
+#include "game/SystemState.h"
 #include "input/MultiInput.h"
-#include "map/PartyCharacter.h"
-#include "map/FieldWorld.h"
 #include "map/CommonEvents.h"
-#include "map/MapEvent.h"
-#include "map/GameMap.h"
 #include "map/FieldScene.h"
+#include "map/FieldWorld.h"
+#include "map/GameMap.h"
+#include "map/MapEvent.h"
+#include "map/PartyCharacter.h"
 #include "script/Interpreter.h"
 #include "script/ScriptTrace.h"
-#include "game/GameContext.h"
 
 namespace veskan::test {
 

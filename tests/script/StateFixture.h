@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "ScriptFixture.h"
+#include "data/BattleCommandRecord.h"
+#include "data/BattleSettings.h"
+#include "data/ClassRecord.h"
+#include "data/ConditionRecord.h"
+#include "data/HeroRecord.h"
+#include "data/ItemRecord.h"
+#include "data/SkillRecord.h"
 #include "game/BattleEnv.h"
 #include "game/DbAccess.h"
-#include "game/Party.h"
 #include "game/Hero.h"
-#include "data/BattleSettings.h"
-#include "data/BattleCommandRecord.h"
-#include "data/ItemRecord.h"
-#include "data/ClassRecord.h"
-#include "data/HeroRecord.h"
-#include "data/SkillRecord.h"
-#include "data/ConditionRecord.h"
+#include "game/Party.h"
 #include "map/PartyCharacter.h"
 
 namespace veskan::test {

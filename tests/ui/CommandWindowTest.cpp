@@ -1,11 +1,11 @@
 // The title's command window: its 8-step opening and a cursor that wraps around.
 #include <gtest/gtest.h>
 
+#include "game/GameContext.h"
 #include "game/SystemState.h"
 #include "graphics/ScreenBoard.h"
 #include "input/MultiInput.h"
 #include "platform/Platform.h"
-#include "game/GameContext.h"
 #include "ui/TitleScene.h"
 
 namespace veskan {

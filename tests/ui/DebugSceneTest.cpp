@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ShellHarness.h"
-#include "game/SystemState.h"
 #include "data/Database.h"
+#include "game/SystemState.h"
 #include "input/MultiInput.h"
 #include "ui/DebugScene.h"
 

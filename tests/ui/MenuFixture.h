@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "game/SystemState.h"
-#include "game/Party.h"
-#include "game/Hero.h"
+#include "app/ShellHarness.h"
+#include "data/ConditionRecord.h"
 #include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
-#include "data/ConditionRecord.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 #include "input/MultiInput.h"
 #include "map/TeleportTargets.h"
-#include "app/ShellHarness.h"
 #include "ui/MenuScene.h"
 
 namespace veskan::test {

@@ -11,8 +11,8 @@
 
 #include "MenuGameFolder.h"
 #include "demo/DemoFixture.h"
-#include "graphics/ImageLoader.h"
 #include "graphics/DecodedImage.h"
+#include "graphics/ImageLoader.h"
 
 namespace veskan::test {
 namespace {

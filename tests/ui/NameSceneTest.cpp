@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "game/Hero.h"
-#include "base/TextCodec.h"
-#include "input/MultiInput.h"
 #include "app/ShellHarness.h"
-#include "window/GameTextChars.h"
+#include "base/TextCodec.h"
+#include "game/Hero.h"
+#include "input/MultiInput.h"
 #include "ui/NameScene.h"
+#include "window/GameTextChars.h"
 
 namespace veskan::test {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "data/ItemRecord.h"
-#include "input/MultiInput.h"
-#include "base/Errors.h"
 #include "app/ShellHarness.h"
+#include "base/Errors.h"
+#include "data/ItemRecord.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "input/MultiInput.h"
 #include "ui/ShopScene.h"
 
 namespace veskan::test {

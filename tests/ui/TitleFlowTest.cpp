@@ -5,8 +5,8 @@
 #include <string>
 
 #include "TitleHarness.h"
-#include "graphics/PngWriter.h"
 #include "base/Errors.h"
+#include "graphics/PngWriter.h"
 
 namespace veskan {
 namespace {

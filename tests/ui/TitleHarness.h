@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "game/SystemState.h"
+#include "app/CommandLine.h"
+#include "app/GameMain.h"
+#include "base/Log.h"
 #include "data/Catalog.h"
 #include "data/Database.h"
 #include "data/MapTree.h"
+#include "data/ResourceLocator.h"
+#include "game/SystemState.h"
 #include "graphics/Display.h"
 #include "platform/FontRasterizer.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "app/CommandLine.h"
-#include "app/GameMain.h"
 #include "ui/GameOverScene.h"
 #include "ui/TitleScene.h"
-#include "base/Log.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan::test {
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "game/GameContext.h"
 #include "game/SystemState.h"
 #include "graphics/ScreenBoard.h"
 #include "input/MultiInput.h"
 #include "platform/Platform.h"
-#include "game/GameContext.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "ToolCommand.h"
-#include "game/SystemState.h"
-#include "battle/BattleCore.h"
-#include "game/DbAccess.h"
-#include "battle/HeadlessBattle.h"
-#include "game/Party.h"
-#include "game/Hero.h"
-#include "data/Database.h"
-#include "data/TroopRecord.h"
 #include "base/Errors.h"
-#include "game/GameContext.h"
+#include "battle/BattleCore.h"
+#include "battle/HeadlessBattle.h"
+#include "data/Database.h"
 #include "data/ResourceLocator.h"
+#include "data/TroopRecord.h"
+#include "game/DbAccess.h"
+#include "game/GameContext.h"
+#include "game/Hero.h"
+#include "game/Party.h"
+#include "game/SystemState.h"
 
 namespace veskan::tool {
 namespace {

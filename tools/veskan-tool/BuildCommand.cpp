@@ -1,8 +1,8 @@
 // veskan-tool build TEXT -o FILE: the text form back into a data file.
 #include "ToolCommand.h"
 #include "base/DataFile.h"
-#include "data/TextForm.h"
 #include "base/Errors.h"
+#include "data/TextForm.h"
 
 namespace veskan::tool {
 namespace {

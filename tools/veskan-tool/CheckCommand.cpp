@@ -14,17 +14,17 @@
 #include "CheckResources.h"
 #include "ToolCommand.h"
 #include "base/DataFile.h"
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "base/TextCodec.h"
+#include "data/CodePageDetect.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
-#include "base/TextCodec.h"
-#include "script/EventCode.h"
-#include "data/CodePageDetect.h"
+#include "data/ResourceLocator.h"
 #include "save/SaveCheck.h"
 #include "save/SaveFile.h"
-#include "base/Errors.h"
-#include "base/Log.h"
-#include "data/ResourceLocator.h"
+#include "script/EventCode.h"
 
 namespace veskan::tool {
 namespace {

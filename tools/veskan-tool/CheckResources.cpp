@@ -1,9 +1,9 @@
 #include "CheckResources.h"
 
+#include "base/TextCodec.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
-#include "base/TextCodec.h"
 #include "data/ResourceLocator.h"
 
 namespace veskan::tool {

@@ -3,8 +3,8 @@
 
 #include "ToolCommand.h"
 #include "base/DataFile.h"
-#include "data/TextForm.h"
 #include "base/Errors.h"
+#include "data/TextForm.h"
 
 namespace veskan::tool {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "ArtFiles.h"
 #include "ToolCommand.h"
-#include "graphics/PngWriter.h"
 #include "base/Errors.h"
+#include "graphics/PngWriter.h"
 
 namespace veskan::tool {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ToolCommand.h"
-#include "data/BigGame.h"
 #include "base/Errors.h"
+#include "data/BigGame.h"
 
 namespace veskan::tool {
 namespace {

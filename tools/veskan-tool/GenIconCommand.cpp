@@ -6,8 +6,8 @@
 #include "ArtCanvas.h"
 #include "ArtPalette.h"
 #include "ToolCommand.h"
-#include "graphics/PngWriter.h"
 #include "base/Errors.h"
+#include "graphics/PngWriter.h"
 
 namespace veskan::tool {
 namespace {

@@ -12,9 +12,9 @@
 #include "audio/AudioSystem.h"
 #include "audio/SmfWriter.h"
 #include "audio/WaveWriter.h"
+#include "base/Errors.h"
 #include "platform/MovieDecoder.h"
 #include "platform/Mp3Decoder.h"
-#include "base/Errors.h"
 
 namespace veskan::tool {
 namespace {

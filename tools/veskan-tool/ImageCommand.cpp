@@ -7,12 +7,12 @@
 
 #include "ToolCommand.h"
 #include "base/DataFile.h"
-#include "graphics/ImageLoader.h"
-#include "graphics/PngWriter.h"
-#include "graphics/BmpImage.h"
-#include "graphics/XyzImage.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "graphics/BmpImage.h"
+#include "graphics/ImageLoader.h"
+#include "graphics/PngWriter.h"
+#include "graphics/XyzImage.h"
 
 namespace veskan::tool {
 namespace {

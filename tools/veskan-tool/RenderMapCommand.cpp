@@ -8,20 +8,20 @@
 
 #include "ToolCommand.h"
 #include "base/DataFile.h"
+#include "base/Errors.h"
+#include "base/Random.h"
+#include "data/CodePageDetect.h"
 #include "data/Database.h"
 #include "data/MapRecord.h"
+#include "data/ResourceLocator.h"
 #include "graphics/CharSetGraphic.h"
 #include "graphics/ChipSetGraphic.h"
 #include "graphics/Panorama.h"
 #include "graphics/PngWriter.h"
 #include "graphics/ScreenBoard.h"
 #include "map/GameMap.h"
-#include "map/PartyCharacter.h"
 #include "map/MapRender.h"
-#include "data/CodePageDetect.h"
-#include "base/Errors.h"
-#include "base/Random.h"
-#include "data/ResourceLocator.h"
+#include "map/PartyCharacter.h"
 
 namespace veskan::tool {
 namespace {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "ToolCommand.h"
+#include "base/Errors.h"
 #include "base/TextCodec.h"
-#include "graphics/SystemGraphic.h"
+#include "data/ResourceLocator.h"
 #include "graphics/PngWriter.h"
 #include "graphics/ScreenBoard.h"
+#include "graphics/SystemGraphic.h"
 #include "platform/FontRasterizer.h"
-#include "base/Errors.h"
-#include "data/ResourceLocator.h"
 
 namespace veskan::tool {
 namespace {

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Log.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlX11.h"
-#include "base/Log.h"
 
 namespace veskan::platform {
 namespace {
