@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "battle/BattleCore.h"
+#include "battle/BattleListWindow.h"
 #include "battle/BattleSheets.h"
+#include "battle/BattleStatusWindow.h"
 #include "battle/BattleWindows.h"
 #include "game/Scene.h"
 #include "graphics/AnimationGraphic.h"
@@ -21,36 +23,6 @@ class Hero;
 class SystemGraphic;
 class BattleInterpreter;
 class ScriptMessagePort;
-
-// A window of text lines, some of them greyed; the battle's command and target lists.
-class BattleListWindow : public Window {
- public:
-  using Window::Window;
-  void SetLines(std::vector<std::string> raws, std::vector<bool> enabled);
-  void DrawItem(int x, int y, int index) override;
-  const std::string& Line(int index) const { return lines_.at(static_cast<size_t>(index)); }
-  bool Enabled(int index) const { return index >= 0 && static_cast<size_t>(index) < enabled_.size() && enabled_[index]; }
-
- private:
-  std::vector<std::string> lines_;
-  std::vector<bool> enabled_;
-};
-
-// The party's names, conditions, HP and time gauges.
-class BattleStatusWindow : public Window {
- public:
-  using Window::Window;
-  void Show(const BattleCore& core, int layout);
-  // The same window choosing a hero: the ally target of skills and items.
-  void ShowAsTarget(const BattleCore& core, int layout, int slot);
-  void Redraw(const BattleCore& core);
-  void DrawItem(int x, int y, int index) override;
-  void DrawGauges(ScreenBoard& board, SystemGraphic& skin) const;
-
- private:
-  int layout_ = 0;
-  const BattleCore* core_ = nullptr;
-};
 
 class BattleScene : public Scene, public BattleView, public BattleStarter {
  public:

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/Scene.h"
+#include "map/FieldMessageWindow.h"
+#include "map/FieldPartyStatus.h"
 #include "map/MapAnimation.h"
 
 namespace veskan {
@@ -13,30 +15,6 @@ namespace veskan {
 struct FieldWorld;
 struct EncounterBattle;
 class MapCharacter;
-class ScreenBoard;
-
-// What the field asks of the party's members; the party's own code answers it.
-class FieldPartyStatus {
- public:
-  virtual ~FieldPartyStatus() = default;
-  virtual bool HasMembers() const = 0;
-  virtual bool AnyMemberCanAct() const = 0;
-};
-
-// What the field asks of the message window; the window's own code answers it.
-class FieldMessageWindow {
- public:
-  virtual ~FieldMessageWindow() = default;
-  virtual void Update() = 0;
-  virtual void StartClosing() = 0;
-  virtual bool IsVisible() const = 0;
-  // 1..n while the closing animation runs, 0 otherwise.
-  virtual int ClosingStep() const = 0;
-  // Clears the stays-open flag, so that the next message opens with its animation.
-  virtual void ClearStaysOpen() = 0;
-  // Drawn over the map with the other windows.
-  virtual void Draw(ScreenBoard& /*board*/) {}
-};
 
 // An erase transition of this type leaves the screen as it is.
 inline constexpr int kTransitionNone = 20;

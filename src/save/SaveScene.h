@@ -6,29 +6,11 @@
 
 #include "game/Scene.h"
 #include "game/SceneRequests.h"
-#include "graphics/Sheet.h"
 #include "save/SaveFile.h"
-#include "window/Window.h"
+#include "save/SaveSlotWindow.h"
+#include "window/HelpWindow.h"
 
 namespace veskan {
-
-class SaveSlotWindow : public Window {
- public:
-  SaveSlotWindow(GameContext& context, int slot);
-
-  // Reads the slot's header and draws what the list shows of it.
-  void SetupSlot(bool saveMode);
-  bool HasGame() const { return TimeStamp > 0; }
-  void Draw(ScreenBoard& board) override;
-  void Hide() override;
-
-  const int Slot;
-  double TimeStamp = 0;
-  std::array<Sheet, SaveHeader::kFaces> Faces;
-
- private:
-  void LoadFace(Sheet& sheet, const std::string& name, int32_t index);
-};
 
 class SaveScene : public Scene, public SaveScreenStarter {
  public:

@@ -1,11 +1,9 @@
 #include "window/Window.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "data/Database.h"
 #include "game/GameContext.h"
-#include "game/Party.h"
 #include "game/SystemState.h"
 #include "graphics/ScreenBoard.h"
 #include "graphics/SystemGraphic.h"
@@ -14,7 +12,6 @@
 namespace veskan {
 namespace {
 
-constexpr int kCurrencyText = 95;
 constexpr int kBackOpacity = 160;
 constexpr int kScrollStep = 4;
 
@@ -337,47 +334,6 @@ void Window::DrawText(int x, int y, bool immediate, int color, std::string_view 
   if (immediate && TopRow == 0)
     WindowPicture.CopyFrom(x, y + 2, ContentsPicture,
                            RectXYWH(x, y + 2, 6 * static_cast<int>(text.size()) + 1, 13));
-}
-
-// --- gold window
-
-void GoldWindow::Refresh() {
-  Window::Refresh();
-  if (!IsVisible()) return;
-  const std::string currency = Context().Database ? Context().Database->Vocabulary.Text(kCurrencyText) : "";
-  const int length = static_cast<int>(currency.size());
-  char gold[16];
-  std::snprintf(gold, sizeof gold, "%6d", Context().Party ? Context().Party->Gold : 0);
-  DrawText(WindowWidth - 6 * length - 44, 8, true, 0, gold);
-  DrawText(WindowWidth - 6 * length - 8, 8, true, 1, currency);
-}
-
-void GoldWindow::Update() {
-  Window::Update();
-  if (IsReady() != wasReady_) {
-    wasReady_ = IsReady();
-    Refresh();
-  }
-}
-
-// --- help window
-
-void HelpWindow::SetHelpText(std::string_view text) {
-  std::string spaced(text);
-  std::replace(spaced.begin(), spaced.end(), ' ', '\x01');
-  if (spaced == text_) return;
-  text_ = std::move(spaced);
-  Refresh();
-}
-
-void HelpWindow::Refresh() {
-  Window::Refresh();
-  if (IsVisible()) DrawText(8, 8, true, 0, text_);
-}
-
-void HelpWindow::Hide() {
-  Window::Hide();
-  text_.clear();
 }
 
 }  // namespace veskan

@@ -1,10 +1,10 @@
 #pragma once
-// The base of every in-game window and the small windows several scenes share. A window is a
-// picture composed from the window skin: the frame, a ring of text rows one row taller than the
-// window (so that a one-row scroll can slide), a blinking cursor, scroll arrows, and an 8-step
-// opening and closing animation from the window's middle line.
+// The base of every in-game window. A window is a picture composed from the window skin: the
+// frame, a ring of text rows one row taller than the window (so that a one-row scroll can slide),
+// a blinking cursor, scroll arrows, and an 8-step opening and closing animation from the window's
+// middle line.
+// At its end this header gathers the small windows several scenes share: GoldWindow.h, HelpWindow.h.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "base/Rect.h"
@@ -95,29 +95,8 @@ class Window {
   bool translucentBack_ = false;
 };
 
-// The party's gold and the currency word, right-aligned.
-class GoldWindow : public Window {
- public:
-  using Window::Window;
-  void Refresh() override;
-  void Update() override;
-
- private:
-  bool wasReady_ = false;
-};
-
-// One line of help text at the top of a menu.
-class HelpWindow : public Window {
- public:
-  using Window::Window;
-  // Spaces become the half-width spacer; the window redraws only when the text changes.
-  void SetHelpText(std::string_view text);
-  const std::string& HelpText() const { return text_; }
-  void Refresh() override;
-  void Hide() override;
-
- private:
-  std::string text_;
-};
-
 }  // namespace veskan
+
+// They derive from Window, so they come after it.
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"

@@ -1,17 +1,11 @@
-#include "window/ItemWindows.h"
-
-#include <cstdio>
-#include <string>
+#include "window/SkillWindow.h"
 
 #include "base/AsciiText.h"
-#include "base/TextCodec.h"
 #include "data/Database.h"
-#include "data/ItemRecord.h"
 #include "data/SkillRecord.h"
 #include "game/GameContext.h"
 #include "game/Hero.h"
-#include "game/Party.h"
-#include "window/GameTextChars.h"
+#include "window/ListName.h"
 
 namespace veskan {
 namespace {
@@ -19,67 +13,7 @@ namespace {
 constexpr int kColorNormal = 0, kColorSystem = 1, kColorDisabled = 3;
 constexpr int kLevelShort = 128, kHpShort = 129, kSpShort = 130;
 
-std::string_view CutName(const GameContext& c, std::string_view name, size_t bytes) {
-  const GameTextChars chars(c.Codec ? c.Codec->CodePage() : "CP932");
-  return chars.Cut(name, bytes);
-}
-
 }  // namespace
-
-// --- items
-
-void ItemWindow::SetupForMenu() {
-  Columns = 2;
-  HelpWindow.Setup(0, 0, false, 32, 320);
-  Setup(0, 32, false, 208, 320);
-  Refresh();
-  SetCursorActive(true);
-}
-
-void ItemWindow::Refresh() {
-  ItemCount = Context().Party->ItemKinds();
-  if (CursorIndex >= ItemCount) CursorIndex = ItemCount > 0 ? ItemCount - 1 : 0;
-  Window::Refresh();
-  UpdateHelp();
-}
-
-void ItemWindow::DrawItem(int x, int y, int index) {
-  const Party& party = *Context().Party;
-  if (index < 0 || index >= party.ItemKinds()) return;
-  const int32_t id = party.ItemIdAt(index);
-  const ItemRecord& item = Context().Database->Items.LookupById(id);
-  const int color = party.CanUseItem(id) ? kColorNormal : kColorDisabled;
-  DrawText(x, y, false, color, CutName(Context(), item.Name, kListNameBytes));
-  DrawText(x + 120, y, false, color, FormatNumber(": %2d", party.ItemCountAt(index)));
-}
-
-int32_t ItemWindow::CurrentItem() const {
-  const Party& party = *Context().Party;
-  return CursorIndex >= 0 && CursorIndex < party.ItemKinds() ? party.ItemIdAt(CursorIndex) : 0;
-}
-
-void ItemWindow::UpdateHelp() {
-  const int32_t id = CurrentItem();
-  HelpWindow.SetHelpText(id > 0 ? Context().Database->Items.LookupById(id).Description : "");
-}
-
-void ItemWindow::Update() {
-  Window::Update();
-  HelpWindow.Update();
-  UpdateHelp();
-}
-
-void ItemWindow::Draw(ScreenBoard& board) {
-  Window::Draw(board);
-  HelpWindow.Draw(board);
-}
-
-void ItemWindow::Hide() {
-  Window::Hide();
-  HelpWindow.Hide();
-}
-
-// --- skills
 
 void SkillWindow::SetupForMenu(int32_t heroId) {
   HeroId = heroId;
