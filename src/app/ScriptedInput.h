@@ -8,10 +8,14 @@
 // INPUT may also be "settings": the settings screen opens as if its key were pressed.
 // '#' starts a comment. Frames count from 1, the first frame of the run; frames spent in the
 // settings screen count too, though the game's own frame counter stands still there.
+// This header also gathers those of the random input and of the recorder.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "app/InputRecorder.h"
+#include "app/RandomInput.h"
 
 namespace veskan {
 
@@ -33,40 +37,6 @@ class ScriptedInput {
     int input;
   };
   std::map<uint64_t, std::vector<Event>> events_;
-};
-
-// Random presses and holds of every input, the same for the same seed, through the same path as
-// scripted input: decision and cancel often, directions in runs, the other inputs now and then.
-// For soak runs of the whole player.
-class RandomInput {
- public:
-  explicit RandomInput(uint32_t seed);
-  // Hands the events of `frame` to the input device; frames come in order from 1.
-  void Apply(uint64_t frame, MultiInput& input);
-
- private:
-  uint32_t Below(uint32_t n);  // 0 .. n - 1
-  bool OneIn(uint32_t n) { return Below(n) == 0; }
-  void Down(int input, uint64_t frame, uint32_t frames, MultiInput& device);
-
-  uint64_t state_;
-  std::vector<uint64_t> upAt_;  // per input: the frame it goes up again, 0 while up
-  std::vector<int> others_;     // the inputs that are neither directions, decision nor cancel
-  size_t next_ = 0;
-};
-
-// Writes what the player did in the same format, from the logical inputs held each frame.
-class InputRecorder {
- public:
-  explicit InputRecorder(std::string path) : path_(std::move(path)) {}
-  void Observe(uint64_t frame, uint32_t held);
-  void Save() const;  // throws GameError when the file cannot be written
-
- private:
-  std::string path_;
-  std::string text_;
-  uint32_t previous_ = 0;
-  std::map<int, uint64_t> downSince_;
 };
 
 }  // namespace veskan

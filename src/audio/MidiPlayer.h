@@ -2,29 +2,23 @@
 // MidiPlayer: our own sequencer over a merged Standard MIDI File. It steps once per
 // millisecond of rendered audio (the mixer's clock) and sends to a MIDI output; volume,
 // balance, tempo and fades work by rewriting the song's channel volume and pan controllers.
+// The output has a header of its own, included here.
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "audio/Mixer.h"
+#include "audio/AudioClock.h"
+#include "audio/MidiOutput.h"
+#include "audio/MixerSource.h"
 #include "audio/SmfReader.h"
+#include "base/Errors.h"
 
 namespace veskan {
 
 class MidiError : public GameError {
  public:
   using GameError::GameError;
-};
-
-// Where the sequencer's messages go: the synthesizer, or a test's recorder.
-class MidiOutput {
- public:
-  virtual ~MidiOutput() = default;
-  virtual void ShortMessage(uint32_t message) = 0;
-  virtual void SysEx(const std::vector<uint8_t>& message) = 0;
-  // Adds the output's sound for `frames` frames (the synthesizer); nothing for a recorder.
-  virtual void Render(float* /*out*/, int /*frames*/) {}
 };
 
 class MidiPlayer final : public MixerSource {

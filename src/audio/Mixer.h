@@ -2,34 +2,20 @@
 // Our one mixer. Everything that sounds is a source; the mixer renders them in blocks of one
 // millisecond so that the sequencer and the fades step on exact sample boundaries, whatever
 // block size the device asks for.
+// The clock and the source have headers of their own, included here.
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "audio/AudioClock.h"
+#include "audio/MixerSource.h"
 
 namespace veskan {
 
 inline constexpr int kMixRate = 48000;
 inline constexpr int kMixBlock = kMixRate / 1000;  // frames per millisecond
-
-// Milliseconds of rendered audio: the clock of every fade and of the sequencer.
-class AudioClock {
- public:
-  uint32_t NowMs() const { return ms_; }
-  void Advance() { ++ms_; }
-
- private:
-  uint32_t ms_ = 0;
-};
-
-class MixerSource {
- public:
-  virtual ~MixerSource() = default;
-  // Called at the start of each millisecond, before that millisecond is mixed.
-  virtual void OnMillisecond() {}
-  // Adds `frames` stereo frames into `out`; with `out` null only advances its state.
-  virtual void Mix(float* out, int frames) = 0;
-};
 
 // The player's own volumes scale whole groups of sources.
 enum class MixGroup : uint8_t { Other, Music, Sound, Count };

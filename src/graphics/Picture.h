@@ -2,13 +2,12 @@
 // Pictures shown by event scripts over the map or the battle: images placed by their centre with
 // magnification, transparency (the two halves apart), a tone and a rotation or waver, all of
 // which move to new values over a number of frames. Ids 1..1000; the first 50 always exist and
-// the others are made when first used.
+// the others are made when first used. The image cache has a header of its own, included here.
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "data/Catalog.h"
+#include "graphics/PictureImageCache.h"
 #include "graphics/Sheet.h"
 
 namespace veskan {
@@ -26,20 +25,6 @@ struct PictureValues {
   int32_t Red = 100, Green = 100, Blue = 100, Saturation = 100;
   int32_t Effect = 0;
   int32_t Strength = 0;
-};
-
-// Picture files decoded once for the run: games show the same pictures over and over, and a
-// save holds up to 1000 of them. Bounded by the pixels it keeps.
-class PictureImageCache {
- public:
-  static constexpr size_t kMaxPixels = size_t{64} << 20;
-  // The decoded file, or null when it cannot be had (warned once, as for any resource).
-  const DecodedImage* Find(const ResourceLocator& locator, const std::string& name);
-  void Clear();
-
- private:
-  std::unordered_map<std::string, std::optional<DecodedImage>> images_;
-  size_t pixels_ = 0;
 };
 
 class Picture : public CatalogItem {

@@ -1,21 +1,18 @@
 #include "script/Interpreter.h"
 
-#include <algorithm>
-#include <atomic>
+#include <string>
 
 #include "base/Errors.h"
-#include "data/EventRecord.h"
+#include "data/FixedMessages.h"
 #include "game/GameContext.h"
 #include "game/Party.h"
 #include "game/SystemState.h"
 #include "input/MultiInput.h"
-#include "map/CommonEvents.h"
+#include "map/FieldCharacters.h"
 #include "map/FieldScene.h"
 #include "map/FieldWorld.h"
 #include "map/GameMap.h"
 #include "map/MapEvent.h"
-#include "map/PartyCharacter.h"
-#include "map/Vehicle.h"
 #include "script/CommandTable.h"
 #include "script/EventCode.h"
 #include "script/MessageCommands.h"
@@ -25,125 +22,11 @@
 namespace veskan {
 namespace {
 
-// Selector bytes past this depth are never needed: indents are clamped when lists are read.
-constexpr int32_t kMaxBranchSlots = static_cast<int32_t>(kMaxEventIndent) + 1;
-
-uint64_t NextFrameSerial() {
-  static std::atomic<uint64_t> next{0};
-  return ++next;
-}
-
 [[noreturn]] void ThrowAssertion(int line) {
   throw GameError("Assertion failure (Interpreter, line " + std::to_string(line) + ")");
 }
 
 }  // namespace
-
-// --- Frames
-
-InterpreterFrame::InterpreterFrame() : Serial(NextFrameSerial()) {}
-
-void InterpreterFrame::Reset() {
-  CommandSize = 0;
-  CommandData.clear();
-  Commands.Clear();
-  Pc = 0;
-  EventId = 0;
-  StartedByKey = false;
-  BranchSize = 0;
-  BranchResults.clear();
-}
-
-void InterpreterFrame::BindChunk(uint32_t id, CatalogVarData& d, bool /*reading*/) {
-  switch (id) {
-    case 1:
-      d.Integer("command_size", CommandSize);
-      break;
-    case 2:
-      d.Buffer("command_data", CommandData);
-      break;
-    case 11:
-      d.Integer("pc", Pc);
-      break;
-    case 12:
-      d.Integer("event_id", EventId);
-      break;
-    case 13:
-      d.Boolean("started_by_key", StartedByKey);
-      break;
-    case 21:
-      d.Integer("branch_size", BranchSize);
-      break;
-    case 22:
-      d.Buffer("branch_results", BranchResults);
-      break;
-    default:
-      break;
-  }
-}
-
-void InterpreterFrame::ReadFromStream(CatalogReader& in) {
-  CatalogItem::ReadFromStream(in);
-  Commands.Decode(std::string_view(reinterpret_cast<const char*>(CommandData.data()), CommandData.size()),
-                  "saved event frame");
-  // A damaged save must not point the frame outside its list or its selector bytes.
-  Pc = std::clamp<int32_t>(Pc, 0, static_cast<int32_t>(Commands.Count()));
-  BranchSize = std::clamp<int32_t>(BranchSize, 0, kMaxBranchSlots);
-  BranchResults.resize(static_cast<size_t>(BranchSize), 0);
-}
-
-void InterpreterFrame::WriteToStream(CatalogWriter& out) const {
-  auto& self = const_cast<InterpreterFrame&>(*this);
-  const std::string bytes = Commands.Encode();
-  self.CommandData.assign(bytes.begin(), bytes.end());
-  self.CommandSize = static_cast<int32_t>(bytes.size());
-  self.BranchSize = static_cast<int32_t>(BranchResults.size());
-  CatalogItem::WriteToStream(out);
-}
-
-void InterpreterFrame::EnsureBranchSlot(int32_t indent) {
-  const int32_t slot = std::clamp<int32_t>(indent, 0, kMaxBranchSlots - 1);
-  if (BranchSize < slot + 1) {
-    BranchSize = slot + 1;
-    BranchResults.resize(static_cast<size_t>(BranchSize), 0);
-  }
-}
-
-uint8_t& InterpreterFrame::Branch(int32_t indent) {
-  EnsureBranchSlot(indent);
-  return BranchResults[static_cast<size_t>(std::clamp<int32_t>(indent, 0, kMaxBranchSlots - 1))];
-}
-
-const EventCommand* InterpreterFrame::Current() const {
-  return Pc >= 0 && static_cast<size_t>(Pc) < Commands.Count() ? &Commands[static_cast<size_t>(Pc)] : nullptr;
-}
-
-InterpreterFrame& InterpreterStack::Push() { return Append(); }
-
-void InterpreterStack::Pop() {
-  if (items_.empty()) return;
-  if (holds_ > 0) retired_.push_back(std::move(items_.back()));
-  items_.pop_back();
-}
-
-void InterpreterStack::PopAll() {
-  while (!items_.empty()) Pop();
-}
-
-void InterpreterStack::Release() {
-  if (holds_ > 0 && --holds_ == 0) retired_.clear();
-}
-
-InterpreterFrame* InterpreterStack::FindSerial(uint64_t serial) const {
-  // The frame waiting for a result is nearly always the top one.
-  for (size_t i = items_.size(); i-- > 0;) {
-    auto* frame = static_cast<InterpreterFrame*>(items_[i].get());
-    if (frame->Serial == serial) return frame;
-  }
-  return nullptr;
-}
-
-// --- The base interpreter
 
 Interpreter::Interpreter(GameContext& game) : game_(game), commands_(CommandTable::Commands()) {}
 
@@ -417,117 +300,6 @@ bool Interpreter::Step() {
   // The interpreter was reset under the command: the run it belonged to is over.
   if (resetCount_ != resets) return false;
   return goOn;
-}
-
-// --- The main interpreter
-
-bool MainInterpreter::ShowPoolLines() {
-  ScriptMessagePort* m = Messages();
-  if (!m || !m->PoolHasLines()) return false;
-  if (!(m->IsVisible() && !m->AtFirstClosingStep())) {
-    if (m->ShowPoolPage(IsBattle())) WaitingForMessage = true;
-  }
-  return true;
-}
-
-bool MainInterpreter::TakeStartedEvent() {
-  FieldScene* field = Field();
-  if (!field || !field->World().Map) return false;
-  for (const auto& c : field->World().Map->Events) {
-    MapEvent* e = c->AsEvent();
-    if (!e || !e->Started) continue;
-    e->Started = false;
-    if (!e->Active || !e->Page()) continue;
-    InterpreterFrame& frame = Frames.Push();
-    frame.Commands.CopyFrom(e->Page()->Commands);
-    frame.EventId = e->Id;
-    frame.StartedByKey = e->StartedByKey;
-    if (ScriptMessagePort* m = Messages()) m->ClearFaceSelection();
-    return true;
-  }
-  return false;
-}
-
-void MainInterpreter::RunMainFrame() {
-  if (!Game().MonsterTurnsAllowed) return;
-  const RunGuard guard(*this);
-  if (!guard.Entered()) return;
-  for (int budget = 0; budget < kCommandsPerFrame; ++budget) {
-    if (WaitFrames > 0) {
-      --WaitFrames;
-      return;
-    }
-    if (Game().Flags.IsTestPlay && Game().Input && Game().Input->IsKeyDown(platform::Key::F10)) {
-      if (IsRunning()) {
-        if (ScriptMessagePort* m = Messages()) m->Close();
-        if (FieldScene* field = Field()) field->World().Characters->Party->EndForcedRoute();
-        EndFrame();
-      }
-      return;
-    }
-    if (ShowPoolLines()) return;
-    if (!IsRunning()) {
-      if (Game().CommonEvents) {
-        if (const EventCommandList* list = Game().CommonEvents->ReadyAutorun()) {
-          PushCall(0, *list);
-          if (ScriptMessagePort* m = Messages()) m->ClearFaceSelection();
-        }
-      }
-      TakeStartedEvent();
-      if (!IsRunning()) return;
-    }
-    if (const ScriptMessagePort* m = Messages(); m && m->IsVisible() && !m->IsClosing()) return;
-    if (FieldScene* field = Field()) {
-      const PartyCharacter& party = *field->World().Characters->Party;
-      if (party.Boarding || party.Leaving) return;
-      const Vehicle& airship = field->World().Characters->Vehicle(Vehicle::kAirship);
-      if (airship.AscentCount > 0 || airship.DescentCount > 0) return;
-    }
-    if (Timing) ++TimeCount;
-    if (!Step() || Game().System->CurrentScene != scField) return;
-  }
-}
-
-// --- Parallel processes
-
-void ParallelInterpreter::EndFrame() {
-  if (Frames.Count() < 2) {
-    if (IsRunning()) TopFrame().Pc = 0;
-    WaitingForMessage = WaitingForMoves = WaitingForKey = WaitingForAnyKey = Timing = false;
-    TimeCount = 0;
-    WaitFrames = 0;
-    return;
-  }
-  Interpreter::EndFrame();
-}
-
-bool ParallelInterpreter::EventOfTopFrameActive() const {
-  const int32_t id = TopFrame().EventId;
-  if (id <= 0) return true;
-  if (Owner && Owner->Id == id) return Owner->Active;
-  const MapEvent* e = FindEvent(id);
-  return e && e->Active;
-}
-
-void ParallelInterpreter::RunParallelFrame() {
-  const RunGuard guard(*this);
-  if (!guard.Entered()) return;
-  for (int budget = 0; budget < kCommandsPerFrame; ++budget) {
-    if (!IsRunning()) return;
-    if (WaitFrames > 0) {
-      --WaitFrames;
-      return;
-    }
-    if (WaitingForMessage) {
-      if (MessageVisible()) return;
-      WaitingForMessage = false;
-    }
-    if (Timing) ++TimeCount;
-    if (!Step()) return;
-    if (!IsRunning() || !EventOfTopFrameActive()) return;
-    if (Game().System->CurrentScene != scField) return;
-    if (Frames.Count() == 1 && TopFrame().Pc == 0) return;
-  }
 }
 
 }  // namespace veskan

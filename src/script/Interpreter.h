@@ -1,15 +1,14 @@
 #pragma once
 // The event interpreter: a call stack of frames, each a copy of a command list with its
 // position, run a bounded number of commands per game frame until a command has to wait.
+// It also gathers the headers of the call stack and of the main and parallel interpreters.
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "data/Catalog.h"
 #include "data/EventCommand.h"
-#include "map/EventProcess.h"
-#include "map/EventRunner.h"
+#include "script/InterpreterStack.h"
 
 namespace veskan {
 
@@ -20,55 +19,6 @@ class FieldScene;
 class ScriptMessagePort;
 class CommandTable;
 struct CommandEntry;
-
-// One frame of the call stack.
-class InterpreterFrame : public CatalogItem {
- public:
-  int32_t CommandSize = 0;
-  std::vector<uint8_t> CommandData;
-  EventCommandList Commands;
-  int32_t Pc = 0;
-  int32_t EventId = 0;
-  bool StartedByKey = false;
-  int32_t BranchSize = 0;
-  std::vector<uint8_t> BranchResults;
-  // Tells this frame from any other made during the run (not saved): results that arrive later
-  // find their frame by it.
-  const uint64_t Serial;
-
-  InterpreterFrame();
-
-  void Reset() override;
-  void BindChunk(uint32_t id, CatalogVarData& d, bool reading) override;
-  void ReadFromStream(CatalogReader& in) override;
-  void WriteToStream(CatalogWriter& out) const override;
-
-  // Grows the selector bytes to hold `indent`; new bytes are 0.
-  void EnsureBranchSlot(int32_t indent);
-  uint8_t& Branch(int32_t indent);
-  // The command at Pc, or null past the end.
-  const EventCommand* Current() const;
-};
-
-class InterpreterStack : public Catalog<InterpreterFrame> {
- public:
-  InterpreterStack() : Catalog(kMissingEvent) {}
-  InterpreterFrame& Top() const { return *ItemAt(static_cast<int64_t>(Count()) - 1); }
-  InterpreterFrame& Push();
-  void Pop();
-  // Every frame removed.
-  void PopAll();
-  // While held, removed frames stay alive (the command that removed them still reads its line)
-  // until Release.
-  void Hold() { ++holds_; }
-  void Release();
-  // The frame with this serial, or null when it is gone.
-  InterpreterFrame* FindSerial(uint64_t serial) const;
-
- private:
-  int holds_ = 0;
-  std::vector<std::unique_ptr<CatalogItem>> retired_;
-};
 
 // Names a frame of one interpreter for a result that comes later (a choice, a battle, a shop,
 // the inn): the frame may be gone by then (a page change, F10), and the result is dropped.
@@ -185,35 +135,8 @@ class Interpreter : public CatalogBaseItem {
   const CommandTable& commands_;
 };
 
-// The main interpreter: events started on the map and autorun common events, one at a time.
-class MainInterpreter final : public Interpreter, public EventRunner {
- public:
-  using Interpreter::Interpreter;
-  void Reset() override { Interpreter::Reset(); }
-  bool IsRunning() const override { return Interpreter::IsRunning(); }
-  void RunMainFrame() override;
-
- private:
-  bool ShowPoolLines();
-  bool TakeStartedEvent();
-};
-
-// A parallel process: a page or common event that starts again at its end.
-class ParallelInterpreter final : public Interpreter, public EventProcess {
- public:
-  using Interpreter::Interpreter;
-  void Reset() override { Interpreter::Reset(); }
-  bool IsRunning() const override { return Interpreter::IsRunning(); }
-  void Start(int32_t eventId, const EventCommandList& list) override { StartList(eventId, list); }
-  CatalogBaseItem& SavedState() override { return *this; }
-  void EndFrame() override;
-  void RunParallelFrame() override;
-  // The map event whose page this interpreter runs (null for a common event): its own frames
-  // are checked against it without searching the map.
-  MapEvent* Owner = nullptr;
-
- private:
-  bool EventOfTopFrameActive() const;
-};
-
 }  // namespace veskan
+
+// Last, since their classes derive from the one above.
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
