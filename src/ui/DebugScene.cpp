@@ -1,9 +1,7 @@
 #include "ui/DebugScene.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <cstdint>
 
 #include "data/Database.h"
 #include "game/BattleEnv.h"
@@ -13,115 +11,9 @@
 #include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
 #include "script/Interpreter.h"
+#include "ui/DebugText.h"
 
 namespace veskan {
-namespace {
-
-// The half-width space of game text.
-constexpr char kSpace = '\x01';
-constexpr int32_t kLimit = 9999999;
-
-enum : int { sndCursor = 0, sndDecision = 1, sndCancel = 2 };
-
-}  // namespace
-
-// --- Block window
-
-void DebugListWindow::Refresh() {
-  Window::Refresh();
-  if (!IsVisible()) return;
-  const int32_t page = position_.Block() / 10;
-  for (int i = 0; i < 10; ++i) {
-    const int64_t block = int64_t{page} * 10 + i;
-    char range[32];
-    std::snprintf(range, sizeof range, "%.4lld-%.4lld", static_cast<long long>(block * 10 + 1),
-                  static_cast<long long>(block * 10 + 10));
-    std::string row(position_.DebugMode == 0 ? "S" : "V");
-    row += kSpace;
-    row += '[';
-    row += kSpace;
-    row += range;
-    row += kSpace;
-    row += ']';
-    DrawText(8, 16 * i + 8, true, 0, row);
-  }
-}
-
-// --- Entry window
-
-void DebugEntryWindow::Refresh() {
-  Window::Refresh();
-  if (!IsVisible()) return;
-  const Database* db = Context().Database;
-  const SystemState& system = *Context().System;
-  const bool switches = position_.DebugMode == 0;
-  const int64_t count =
-      db ? static_cast<int64_t>(switches ? db->Switches.Count() : db->Variables.Count()) : 0;
-  for (int i = 0; i < 10; ++i) {
-    const int64_t n = int64_t{position_.Block()} * 10 + i + 1;
-    if (n > count) continue;
-    const int32_t id = static_cast<int32_t>(n);
-    const std::string name = switches ? db->Switches.FindById(id) ? db->Switches.FindById(id)->Name : ""
-                             : db->Variables.FindById(id) ? db->Variables.FindById(id)->Name
-                                                          : "";
-    char head[16];
-    std::snprintf(head, sizeof head, "%.4d:", id);
-    DrawText(8, 16 * i + 8, true, 0, head + name);
-    if (switches) {
-      const std::string off = std::string("[") + kSpace + "OFF" + kSpace + "]";
-      DrawText(180, 16 * i + 8, true, 0, system.GetSwitch(id) ? "[ ON ]" : off);
-    } else {
-      char value[16];
-      std::snprintf(value, sizeof value, "%8d", system.GetVariable(id));
-      DrawText(168, 16 * i + 8, true, 0, value);
-    }
-  }
-}
-
-// --- Value window
-
-void DebugValueWindow::Text(char out[9]) const {
-  const int32_t v = std::clamp(EditValue, -kLimit, kLimit);
-  char text[16];
-  std::snprintf(text, sizeof text, "%c%.7d", v < 0 ? '-' : '+', std::abs(v));
-  std::copy(text, text + 9, out);
-}
-
-void DebugValueWindow::Refresh() { Window::Refresh(); }
-
-void DebugValueWindow::Update() {
-  Window::Update();
-  if (!IsVisible()) return;
-  const MultiInput& input = *Context().Input;
-  const bool down = input.IsRepeated(liDown), up = input.IsRepeated(liUp);
-  if (!down && !up) return;
-  char text[9];
-  Text(text);
-  if (CursorIndex == 0) {
-    // Both keys in one frame negate twice.
-    if (down) EditValue = -EditValue;
-    if (up) EditValue = -EditValue;
-  } else if (CursorIndex >= 1 && CursorIndex <= 7) {
-    char& digit = text[CursorIndex];
-    const int d = digit - '0';
-    if (down) digit = static_cast<char>('0' + (d + 9) % 10);
-    if (up) digit = static_cast<char>('0' + (d + 1) % 10);
-    const int32_t magnitude = std::atoi(text + 1);
-    EditValue = text[0] == '-' ? -magnitude : magnitude;
-  }
-  System().PlaySystemSound(sndCursor);
-}
-
-void DebugValueWindow::Draw(ScreenBoard& board) {
-  if (!IsVisible()) return;
-  DrawCursorItem(CursorIndex, CursorVisible);
-  char text[9];
-  Text(text);
-  for (int i = 0; i < 8; ++i) DrawText(TextX + 12 * i, 8, true, 0, std::string(1, text[i]));
-  Window::Draw(board);
-}
-
-// --- The scene
 
 DebugScene::DebugScene(GameContext& context)
     : Scene(context),

@@ -1,18 +1,15 @@
-#include "ui/NameWindows.h"
+#include "ui/NameCharPage.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "base/TextCodec.h"
-#include "game/GameContext.h"
-#include "game/SystemState.h"
-#include "input/MultiInput.h"
 #include "window/GameTextChars.h"
 
 namespace veskan {
 namespace {
 
-constexpr int kRows = NameCharPage::kRows, kColumns = NameCharPage::kColumns;
+constexpr int kColumns = NameCharPage::kColumns;
 constexpr const char* kLetterLabel = "<Letter>";
 constexpr const char* kSymbolLabel = "<Symbol>";
 constexpr const char* kDoneText = "<Done>";
@@ -149,120 +146,6 @@ std::vector<NameCharPage> NameCharPages(const TextCodec* codec, std::string_view
   for (size_t i = 0; i < pages.size(); ++i)
     pages[i].Cells[NameCharPage::kCommandRow][NameCharPage::kSwitchColumn] = pages[(i + 1) % pages.size()].Label;
   return pages;
-}
-
-// --- the name being built
-
-void NameViewWindow::SetupView() {
-  Setup(96, 40, false, 32, 192);
-  SetCursorVisible(true);
-  TextX = 48;
-  FirstRowY = 8;
-  CursorWidth = 12;
-  CursorHeight = 16;
-  ItemCount = 1;
-  EnteredName.clear();
-}
-
-std::vector<std::string_view> NameViewWindow::Units() const {
-  const GameTextChars chars(Context().Codec ? Context().Codec->CodePage() : "CP932");
-  std::vector<std::string_view> units;
-  const std::string_view name = EnteredName;
-  size_t start = 0, end = 0;
-  for (std::string_view ch : chars.Split(name)) {
-    if (end + ch.size() - start > 2) {
-      units.push_back(name.substr(start, end - start));
-      start = end;
-    }
-    end += ch.size();
-  }
-  if (end > start) units.push_back(name.substr(start, end - start));
-  return units;
-}
-
-void NameViewWindow::SetEnteredName(std::string_view text) {
-  DrawCursorItem(0, false);
-  EnteredName = std::string(text);
-  const std::vector<std::string_view> units = Units();
-  // The cursor marks where the next two bytes go: a half-filled last unit takes one more.
-  size_t next = units.size();
-  if (!units.empty() && units.back().size() < 2) --next;
-  TextX = static_cast<int32_t>(next) * 16 + 48;
-  Refresh();
-}
-
-void NameViewWindow::Refresh() {
-  Window::Refresh();
-  if (!IsVisible()) return;
-  const std::vector<std::string_view> units = Units();
-  for (size_t i = 0; i < units.size(); ++i) DrawText(48 + 16 * static_cast<int>(i), 8, true, 0, units[i]);
-}
-
-// --- the character table
-
-namespace {
-int CellX(int column) { return 24 * column + (column <= 4 ? 8 : 14); }
-}  // namespace
-
-void NameInputWindow::SetupTable(std::vector<NameCharPage> pages) {
-  pages_ = std::move(pages);
-  Setup(32, 72, false, 160, 256);
-  SetCursorActive(true);
-  TextX = 8;
-  FirstRowY = 8;
-  CursorWidth = 12;
-  CursorHeight = 16;
-  ItemCount = 1;
-  CellColumn = CellRow = 0;
-  Page = 0;
-}
-
-void NameInputWindow::SetPage(int page) {
-  Page = pages_.empty() ? 0 : std::clamp(page, 0, PageCount() - 1);
-  Refresh();
-}
-
-void NameInputWindow::Refresh() {
-  Window::Refresh();
-  if (!IsVisible() || pages_.empty()) return;
-  const NameCharPage& page = CurrentPage();
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kColumns; ++c)
-      if (!page.IsEmpty(c, r)) DrawText(CellX(c), 16 * r + 8, true, 0, page.At(c, r));
-  DrawCursorItem(0, true);
-}
-
-void NameInputWindow::MoveTo(int column, int row) {
-  DrawCursorItem(0, false);
-  CellColumn = column;
-  CellRow = row;
-  TextX = CellX(column);
-  FirstRowY = 16 * row + 8;
-  CursorWidth = CellText().rfind('<', 0) == 0 ? 36 : 12;
-  CursorIndex = 0;
-  BlinkCount = 0;
-  DrawCursorItem(0, true);
-}
-
-void NameInputWindow::Update() {
-  Window::Update();
-  if (!IsReady() || pages_.empty()) return;
-  const MultiInput& input = *Context().Input;
-  const NameCharPage& page = CurrentPage();
-  int c = CellColumn, r = CellRow;
-  const bool right = input.IsRepeated(liRight), left = input.IsRepeated(liLeft);
-  if (input.IsRepeated(liDown)) r = (r + 1) % kRows;
-  if (input.IsRepeated(liUp)) r = (r + kRows - 1) % kRows;
-  if (right) c = (c + 1) % kColumns;
-  if (left) c = (c + kColumns - 1) % kColumns;
-  if (page.IsEmpty(c, r)) {
-    if (right) c = (c + 1) % kColumns;
-    if (left) c = (c + kColumns - 1) % kColumns;
-    if (page.IsEmpty(c, r)) c = (c + kColumns - 1) % kColumns;
-  }
-  if (c == CellColumn && r == CellRow) return;
-  System().PlaySystemSound(0);
-  MoveTo(c, r);
 }
 
 }  // namespace veskan
