@@ -15,6 +15,8 @@
 #include "game/Party.h"
 #include "game/SystemState.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 namespace {

@@ -14,6 +14,7 @@
 #include "map/TeleportTargets.h"
 #include "map/Vehicle.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
 
 namespace veskan {
 namespace {

@@ -54,6 +54,8 @@
 #include "save/SaveScene.h"
 #include "save/SaveStore.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 #include "script/ParallelProcesses.h"
 #include "script/ScriptTrace.h"
 #include "ui/DebugScene.h"

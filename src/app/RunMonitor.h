@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/InputRecorder.h"
+#include "app/RandomInput.h"
 #include "app/ScriptedInput.h"
 
 namespace veskan {

@@ -9,6 +9,8 @@
 #include "map/GameMap.h"
 #include "map/MapEvent.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 namespace {

@@ -1,4 +1,5 @@
 #include "app/ScriptedInput.h"
+#include "app/RandomInput.h"
 
 #include <cctype>
 #include <sstream>

@@ -8,14 +8,11 @@
 // INPUT may also be "settings": the settings screen opens as if its key were pressed.
 // '#' starts a comment. Frames count from 1, the first frame of the run; frames spent in the
 // settings screen count too, though the game's own frame counter stands still there.
-// This header also gathers those of the random input and of the recorder.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/InputRecorder.h"
-#include "app/RandomInput.h"
 
 namespace veskan {
 

@@ -17,6 +17,8 @@
 #include "game/SystemState.h"
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 namespace {

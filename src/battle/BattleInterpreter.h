@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 

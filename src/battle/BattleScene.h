@@ -15,6 +15,7 @@
 #include "game/Scene.h"
 #include "graphics/AnimationGraphic.h"
 #include "graphics/Panorama.h"
+#include "window/GoldWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -12,7 +12,9 @@
 #include "game/GameContext.h"
 #include "game/Hero.h"
 #include "window/GameTextChars.h"
-#include "window/ItemWindows.h"
+#include "window/ItemWindow.h"
+#include "window/ListName.h"
+#include "window/SkillWindow.h"
 
 namespace veskan {
 namespace {

@@ -28,6 +28,8 @@
 #include "map/Vehicle.h"
 #include "save/SaveCheck.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 namespace {

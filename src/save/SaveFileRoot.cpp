@@ -11,6 +11,7 @@
 #include "map/PartyCharacter.h"
 #include "map/Vehicle.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
 #include "script/ParallelProcesses.h"
 
 namespace veskan {

@@ -10,6 +10,7 @@
 #include "save/SaveFile.h"
 #include "save/SaveStore.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
 
 namespace veskan {
 namespace {

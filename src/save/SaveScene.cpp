@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "data/Database.h"
 #include "game/GameContext.h"
+#include "game/GameTerm.h"
 #include "game/SystemState.h"
 #include "graphics/Display.h"
 #include "graphics/SystemGraphic.h"
@@ -20,11 +21,6 @@ constexpr int kSaveHelpText = 146;
 constexpr int kLoadHelpText = 147;
 constexpr int kCursorSound = 0, kDecisionSound = 1, kCancelSound = 2, kBuzzerSound = 3;
 constexpr int kFadeStep = 20;
-
-const std::string& Term(const GameContext& game, int id) {
-  static const std::string kEmpty;
-  return game.Database ? game.Database->Vocabulary.Text(id) : kEmpty;
-}
 
 SaveScene* SaveSceneOf(GameContext& game) {
   auto* scene = dynamic_cast<SaveScene*>(game.Scene(scSaveLoad));
@@ -62,7 +58,7 @@ void SaveScene::SetUp() {
   display.Present();
   IsSetUp = true;
   HelpWindow.Setup(0, 0, false, 32, 320);
-  HelpWindow.SetHelpText(Term(Context(), SaveMode ? kSaveHelpText : kLoadHelpText));
+  HelpWindow.SetHelpText(GameTerm(Context(), SaveMode ? kSaveHelpText : kLoadHelpText));
   for (auto& window : SlotWindows) window->SetupSlot(SaveMode);
   if (SaveMode) {
     SelectedSlot = std::clamp(Context().System->LastSaveSlot, 1, kSaveSlotCount);

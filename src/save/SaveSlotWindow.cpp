@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/AsciiText.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "data/Database.h"
 #include "data/ResourceLocator.h"
 #include "game/GameContext.h"
+#include "game/GameTerm.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/ScreenBoard.h"
 #include "save/SaveGame.h"
@@ -23,17 +25,6 @@ constexpr int kColorLabel = 1;
 constexpr int kColorDisabled = 3;
 constexpr int kFaceSize = 48;
 
-const std::string& Term(const GameContext& game, int id) {
-  static const std::string kEmpty;
-  return game.Database ? game.Database->Vocabulary.Text(id) : kEmpty;
-}
-
-std::string Formatted(const char* format, int32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 }  // namespace
 
 SaveSlotWindow::SaveSlotWindow(GameContext& context, int slot) : Window(context), Slot(slot) {
@@ -43,7 +34,7 @@ SaveSlotWindow::SaveSlotWindow(GameContext& context, int slot) : Window(context)
 void SaveSlotWindow::SetupSlot(bool saveMode) {
   Setup(0, 0, false, 64, 320);
   ItemCount = 1;
-  const std::string& label = Term(Context(), kSlotLabelText);
+  const std::string& label = GameTerm(Context(), kSlotLabelText);
   CursorWidth = 6 * static_cast<int>(label.size()) + 15;
 
   // An unreadable slot shows as empty.
@@ -52,16 +43,16 @@ void SaveSlotWindow::SetupSlot(bool saveMode) {
   TimeStamp = header.SaveTimeStamp;
 
   DrawText(8, 8, true, HasGame() || saveMode ? kColorNormal : kColorDisabled,
-           label + '\x01' + Formatted("%2d", Slot));
+           label + '\x01' + FormatNumber("%2d", Slot));
   for (Sheet& face : Faces) face.FreeImage();
   if (!HasGame()) return;
 
   const Vocabulary* words = Context().Database ? &Context().Database->Vocabulary : nullptr;
   DrawText(8, 24, true, kColorNormal, header.LeaderName);
   DrawText(8, 40, true, kColorLabel, words ? words->Text(kLevelText) : std::string());
-  DrawText(20, 40, true, kColorNormal, Formatted("%2d", header.LeaderLevel));
+  DrawText(20, 40, true, kColorNormal, FormatNumber("%2d", header.LeaderLevel));
   DrawText(50, 40, true, kColorLabel, words ? words->Text(kHpText) : std::string());
-  DrawText(62, 40, true, kColorNormal, Formatted("%3d", header.LeaderHp));
+  DrawText(62, 40, true, kColorNormal, FormatNumber("%3d", header.LeaderHp));
   for (int i = 0; i < SaveHeader::kFaces; ++i)
     LoadFace(Faces[static_cast<size_t>(i)], header.FaceName(i), header.FaceIndex(i));
 }

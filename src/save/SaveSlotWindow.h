@@ -7,6 +7,7 @@
 
 #include "graphics/Sheet.h"
 #include "save/SaveFile.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -10,6 +10,8 @@
 #include "map/PartyCharacter.h"
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 namespace {

@@ -12,6 +12,8 @@
 #include "script/CommandHandlers.h"
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 namespace {

@@ -1,4 +1,6 @@
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 
 #include <string>
 
@@ -210,10 +212,6 @@ void Interpreter::RefreshPages() const {
   if (!field || !field->World().Map) return;
   for (const auto& c : field->World().Map->Events)
     if (MapEvent* e = c->AsEvent()) e->SelectPage();
-}
-
-void Interpreter::RepeatCommand() {
-  if (IsRunning() && TopFrame().Pc > 0) --TopFrame().Pc;
 }
 
 bool Interpreter::Gate(const CommandEntry* command) const {

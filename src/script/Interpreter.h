@@ -1,7 +1,7 @@
 #pragma once
 // The event interpreter: a call stack of frames, each a copy of a command list with its
 // position, run a bounded number of commands per game frame until a command has to wait.
-// It also gathers the headers of the call stack and of the main and parallel interpreters.
+// The main and parallel interpreters derive from it (MainInterpreter.h, ParallelInterpreter.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -99,8 +99,6 @@ class Interpreter : public CatalogBaseItem {
   void EnterBranch(const EventCommand& line, bool holds);
   // Every runtime event chooses its page again.
   void RefreshPages() const;
-  // Makes the command just executed run again next frame.
-  void RepeatCommand();
   // How often the interpreter was reset: a command that changes it has lost its frame.
   uint64_t ResetCount() const { return resetCount_; }
   ScriptMessagePort* Messages() const;
@@ -136,7 +134,3 @@ class Interpreter : public CatalogBaseItem {
 };
 
 }  // namespace veskan
-
-// Last, since their classes derive from the one above.
-#include "script/MainInterpreter.h"
-#include "script/ParallelInterpreter.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "map/EventRunner.h"
 #include "script/Interpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 

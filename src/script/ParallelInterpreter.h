@@ -5,6 +5,7 @@
 #include "data/EventCommand.h"
 #include "map/EventProcess.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
 
 namespace veskan {
 

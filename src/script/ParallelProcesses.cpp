@@ -5,6 +5,7 @@
 #include "data/EventRecord.h"
 #include "map/MapEvent.h"
 #include "script/Interpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 

@@ -20,6 +20,8 @@
 #include "map/PartyCharacter.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 #include "script/ScriptMessagePort.h"
 
 namespace veskan {

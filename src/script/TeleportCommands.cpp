@@ -4,6 +4,7 @@
 #include "map/MapEvent.h"
 #include "map/Vehicle.h"
 #include "script/MapCommandSupport.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // The ten switches or variables of the chosen block, with their names and values.
 #include "ui/DebugPosition.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

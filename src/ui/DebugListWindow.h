@@ -1,6 +1,8 @@
 #pragma once
 // The blocks of ten switches or variables, one page of ten blocks at a time.
 #include "ui/DebugPosition.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

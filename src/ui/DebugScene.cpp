@@ -11,6 +11,8 @@
 #include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 #include "ui/DebugText.h"
 
 namespace veskan {

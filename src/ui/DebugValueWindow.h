@@ -2,6 +2,8 @@
 // A variable's new value, edited digit by digit.
 #include <cstdint>
 
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

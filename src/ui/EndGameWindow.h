@@ -1,5 +1,7 @@
 #pragma once
 // The end-game question with its two answers.
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -7,6 +7,8 @@
 
 #include "ui/EquipPreviewWindow.h"
 #include "ui/EquipSlotsWindow.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

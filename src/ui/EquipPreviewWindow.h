@@ -3,6 +3,8 @@
 // candidate worn.
 #include <cstdint>
 
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -1,5 +1,7 @@
 #pragma once
 // The equipment screen's five slots and what the hero wears in them.
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

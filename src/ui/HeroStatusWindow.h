@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -5,8 +5,18 @@
 #include <cstdint>
 
 #include "game/Scene.h"
-#include "ui/MenuWindows.h"
-#include "window/ItemWindows.h"
+#include "ui/EndGameWindow.h"
+#include "ui/EquipItemWindow.h"
+#include "ui/EquipPreviewWindow.h"
+#include "ui/EquipSlotsWindow.h"
+#include "ui/HeroStatusWindow.h"
+#include "ui/MenuStatusWindow.h"
+#include "ui/OrderWindow.h"
+#include "ui/TeleportWindow.h"
+#include "window/GoldWindow.h"
+#include "window/ItemWindow.h"
+#include "window/ListName.h"
+#include "window/SkillWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -1,6 +1,8 @@
 #pragma once
 #include "base/Rect.h"
 #include "ui/MenuUse.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

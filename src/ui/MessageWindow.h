@@ -12,6 +12,8 @@
 #include "map/FieldScene.h"
 #include "script/Interpreter.h"
 #include "script/ScriptMessagePort.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ui/NameCharPage.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -5,7 +5,9 @@
 #include "game/Scene.h"
 #include "game/SceneRequests.h"
 #include "graphics/Sheet.h"
-#include "ui/NameWindows.h"
+#include "ui/NameInputWindow.h"
+#include "ui/NameViewWindow.h"
+#include "window/GoldWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

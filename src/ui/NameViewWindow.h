@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

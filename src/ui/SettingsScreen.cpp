@@ -14,6 +14,8 @@
 #include "input/MultiInput.h"
 #include "platform/IniFile.h"
 #include "platform/SettingTable.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

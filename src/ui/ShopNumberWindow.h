@@ -2,6 +2,8 @@
 // The quantity with its total price.
 #include <cstdint>
 
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

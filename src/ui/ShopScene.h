@@ -12,7 +12,12 @@
 #include "game/Scene.h"
 #include "game/SceneRequests.h"
 #include "graphics/CharSetGraphic.h"
-#include "ui/ShopWindows.h"
+#include "ui/ShopBuyWindow.h"
+#include "ui/ShopGoods.h"
+#include "ui/ShopNumberWindow.h"
+#include "ui/ShopSellWindow.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

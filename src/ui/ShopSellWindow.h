@@ -2,6 +2,8 @@
 // The party's items for sale in two columns.
 #include <cstdint>
 
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

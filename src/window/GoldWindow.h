@@ -1,5 +1,6 @@
 #pragma once
 // The party's gold and the currency word, right-aligned.
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

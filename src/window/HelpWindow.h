@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "window/GoldWindow.h"
 #include "window/Window.h"
 
 namespace veskan {

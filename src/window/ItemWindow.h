@@ -3,6 +3,7 @@
 // now.
 #include <cstdint>
 
+#include "window/GoldWindow.h"
 #include "window/HelpWindow.h"
 #include "window/Window.h"
 

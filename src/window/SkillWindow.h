@@ -3,6 +3,7 @@
 // greyed when it cannot be used now.
 #include <cstdint>
 
+#include "window/GoldWindow.h"
 #include "window/HelpWindow.h"
 #include "window/Window.h"
 

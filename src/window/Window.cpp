@@ -1,4 +1,6 @@
 #include "window/Window.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 
 #include <algorithm>
 

@@ -3,7 +3,6 @@
 // frame, a ring of text rows one row taller than the window (so that a one-row scroll can slide),
 // a blinking cursor, scroll arrows, and an 8-step opening and closing animation from the window's
 // middle line.
-// At its end this header gathers the small windows several scenes share: GoldWindow.h, HelpWindow.h.
 #include <cstdint>
 #include <string_view>
 
@@ -96,7 +95,3 @@ class Window {
 };
 
 }  // namespace veskan
-
-// They derive from Window, so they come after it.
-#include "window/GoldWindow.h"
-#include "window/HelpWindow.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "app/InputRecorder.h"
+#include "app/RandomInput.h"
 #include "app/ScriptedInput.h"
 #include "base/Errors.h"
 #include "input/MultiInput.h"

@@ -28,6 +28,7 @@
 #include "save/SaveGame.h"
 #include "save/SaveStore.h"
 #include "script/Interpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 namespace {

@@ -30,6 +30,7 @@
 #include "save/SaveScene.h"
 #include "save/SaveStore.h"
 #include "script/Interpreter.h"
+#include "script/ParallelInterpreter.h"
 
 namespace veskan {
 namespace {

@@ -25,6 +25,8 @@
 #include "map/MapEvent.h"
 #include "map/PartyCharacter.h"
 #include "script/Interpreter.h"
+#include "script/MainInterpreter.h"
+#include "script/ParallelInterpreter.h"
 #include "script/ScriptTrace.h"
 
 namespace veskan::test {

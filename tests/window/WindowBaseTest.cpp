@@ -9,6 +9,8 @@
 #include "graphics/ScreenBoard.h"
 #include "input/MultiInput.h"
 #include "platform/Platform.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 #include "window/Window.h"
 
 namespace veskan {
