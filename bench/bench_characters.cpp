@@ -74,8 +74,7 @@ struct BenchWorld {
     Field = std::make_unique<FieldCharacters>(*Map, Random);
     Field->Data = &Db;
     Field->MapTree = &Tree;
-    Field->CharSets()->LoadBitmap("People",
-                                  Sheet(CharSetGraphic::kSheetWidth, CharSetGraphic::kSheetHeight));
+    Field->CharSets()->LoadBitmap("People", Sheet(CharSetGraphic::kSheetWidth, CharSetGraphic::kSheetHeight));
     Field->CharSets()->Transparent = true;
     Field->ResetAll();
     // Placed directly: the map is already in memory, not loaded from a file.

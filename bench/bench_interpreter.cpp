@@ -19,8 +19,7 @@ std::unique_ptr<test::ScriptFixture> MakeField(std::vector<EventCommand> lines) 
   Log::SetQuiet(true);
   auto f = std::make_unique<test::ScriptFixture>("bench-interpreter");
   f->Game().Trace = nullptr;
-  for (int i = 0; i < kEvents; ++i)
-    f->AddEvent(i % 20, i / 20, {{EventPageRecord::kTriggerParallel, lines}});
+  for (int i = 0; i < kEvents; ++i) f->AddEvent(i % 20, i / 20, {{EventPageRecord::kTriggerParallel, lines}});
   f->Enter();
   return f;
 }

@@ -168,8 +168,7 @@ void BM_MapEntry(benchmark::State& state, Entry how) {
       game.Leave();
     }
     state.ResumeTiming();
-    if (how == Entry::AskedJustBefore)
-      game.world->Map->PrefetchImages(2, game.world->Characters->CharSets());
+    if (how == Entry::AskedJustBefore) game.world->Map->PrefetchImages(2, game.world->Characters->CharSets());
     game.Enter(2);
     benchmark::DoNotOptimize(game.world->Map->Panorama().ImageWidth);
   }

@@ -17,8 +17,11 @@ void InputRecorder::Observe(uint64_t frame, uint32_t held) {
       continue;
     }
     uint64_t since = downSince_[i];
-    if (frame - since == 1) text_ += std::to_string(since) + " press " + LogicalInputName(i) + "\n";
-    else text_ += std::to_string(since) + " hold " + LogicalInputName(i) + " " + std::to_string(frame - since) + "\n";
+    if (frame - since == 1)
+      text_ += std::to_string(since) + " press " + LogicalInputName(i) + "\n";
+    else
+      text_ +=
+          std::to_string(since) + " hold " + LogicalInputName(i) + " " + std::to_string(frame - since) + "\n";
     downSince_.erase(i);
   }
   previous_ = held;
@@ -26,7 +29,8 @@ void InputRecorder::Observe(uint64_t frame, uint32_t held) {
 
 void InputRecorder::Save() const {
   std::string text = "# recorded input\n" + text_;
-  for (const auto& [input, since] : downSince_) text += std::to_string(since) + " down " + LogicalInputName(input) + "\n";
+  for (const auto& [input, since] : downSince_)
+    text += std::to_string(since) + " down " + LogicalInputName(input) + "\n";
   std::ofstream out(path_, std::ios::binary | std::ios::trunc);
   out << text;
   if (!out) throw GameError(path_ + ": cannot write the recorded input");

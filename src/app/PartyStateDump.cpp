@@ -9,8 +9,7 @@
 
 namespace veskan {
 
-void DumpPartyState(const Party& party, const Heroes& heroes, const TextCodec& codec,
-                    JsonWriter& json) {
+void DumpPartyState(const Party& party, const Heroes& heroes, const TextCodec& codec, JsonWriter& json) {
   json.Key("party");
   json.BeginArray();
   for (int slot = 0; slot < party.MemberCount(); ++slot) {

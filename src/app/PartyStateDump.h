@@ -9,7 +9,6 @@ class JsonWriter;
 
 // Adds the keys "party" (members in order: id, name in UTF-8, level, hp, sp), "gold" and
 // "items" (item id to count) to the object being written.
-void DumpPartyState(const Party& party, const Heroes& heroes, const TextCodec& codec,
-                    JsonWriter& json);
+void DumpPartyState(const Party& party, const Heroes& heroes, const TextCodec& codec, JsonWriter& json);
 
 }  // namespace veskan

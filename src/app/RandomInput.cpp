@@ -55,7 +55,8 @@ void RandomInput::Apply(uint64_t frame, MultiInput& input) {
   // is left out for long.
   if (OneIn(40)) {
     if (next_ == others_.size()) {
-      for (size_t i = others_.size(); i > 1; --i) std::swap(others_[i - 1], others_[Below(static_cast<uint32_t>(i))]);
+      for (size_t i = others_.size(); i > 1; --i)
+        std::swap(others_[i - 1], others_[Below(static_cast<uint32_t>(i))]);
       next_ = 0;
     }
     Down(others_[next_++], frame, 1 + Below(6), input);

@@ -60,7 +60,7 @@ struct ImaState {
 
 const std::vector<MsAdpcmCoef>& StandardMsAdpcmCoefs() {
   static const std::vector<MsAdpcmCoef> coefs = {{256, 0}, {512, -256}, {0, 0},     {192, 64},
-                                                  {240, 0}, {460, -208}, {392, -232}};
+                                                 {240, 0}, {460, -208}, {392, -232}};
   return coefs;
 }
 

@@ -187,7 +187,7 @@ std::optional<std::string> AudioSystem::Resolve(std::string_view name, std::stri
 }
 
 bool AudioSystem::PlayMusic(std::string_view name, int32_t fadeInMs, int32_t volume, int32_t tempo,
-                             int32_t balance) {
+                            int32_t balance) {
   bool ok = true;
   std::string kind = "music-off";
   std::string shown(name);

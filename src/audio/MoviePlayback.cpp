@@ -18,7 +18,7 @@ constexpr double kMaxWaitSeconds = 5.0;
 }  // namespace
 
 MovieResult PlayMovie(AudioSystem* audio, const std::string& path, int width, int height,
-                       const MovieCallbacks& callbacks) {
+                      const MovieCallbacks& callbacks) {
   std::unique_ptr<platform::MovieDecoder> decoder;
   try {
     decoder = platform::MovieDecoder::Open(path, width, height);

@@ -27,6 +27,6 @@ struct MovieResult {
 // Throws MovieError "DirectShow Error\r(...)" when the file cannot be played. `audio`
 // may be null: the film is then silent.
 MovieResult PlayMovie(AudioSystem* audio, const std::string& path, int width, int height,
-                       const MovieCallbacks& callbacks);
+                      const MovieCallbacks& callbacks);
 
 }  // namespace veskan

@@ -13,8 +13,7 @@ enum : uint8_t { scOneEnemy = 0, scAllEnemies = 1, scSelf = 2, scOneAlly = 3, sc
 
 }  // namespace
 
-std::vector<BattleEntry> BattleSkillEntries(const Hero& hero, const BattleEnv& env,
-                                             int32_t commandId) {
+std::vector<BattleEntry> BattleSkillEntries(const Hero& hero, const BattleEnv& env, int32_t commandId) {
   const bool subset = BattleCommandType(env, commandId) == ctSkillSubset;
   std::vector<BattleEntry> entries;
   for (int i = 0; i < hero.SkillCount(); ++i) {

@@ -20,8 +20,7 @@ struct BattleEntry {
 
 // The hero's skills that the battle command lists: all of them for a skill command, those of
 // the command's own skill type for a subset command.
-std::vector<BattleEntry> BattleSkillEntries(const Hero& hero, const BattleEnv& env,
-                                             int32_t commandId);
+std::vector<BattleEntry> BattleSkillEntries(const Hero& hero, const BattleEnv& env, int32_t commandId);
 // The hero's battle items (the inventory and skill-invoking equipment).
 std::vector<BattleEntry> BattleItemEntries(const Hero& hero);
 

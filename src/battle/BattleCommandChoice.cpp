@@ -121,7 +121,7 @@ void BattleScene::FinishChoice() {
   core_->LastTargetIndex = hero.Action.TargetIndex;
   core_->ActingBattlerId = hero.Id;
   for (Window* w : std::initializer_list<Window*>{&commandWindow_, &targetWindow_, &entryWindow_,
-                                                          &allyWindow_, &conditionWindow_})
+                                                  &allyWindow_, &conditionWindow_})
     w->Hide();
   conditionFor_ = -1;
   choice_ = chNone;

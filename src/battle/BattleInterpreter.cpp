@@ -66,7 +66,7 @@ void BattleInterpreter::EndFrame() {
 void BattleInterpreter::ClearPageMarks() { std::fill(PagesRun.begin(), PagesRun.end(), 0); }
 
 bool BattleInterpreter::ConditionHolds(const Trigger& t, int bit, const Battler* actor,
-                                         const BattleEnv& env) {
+                                       const BattleEnv& env) {
   const SystemState* system = env.System;
   switch (bit) {
     case 0:
@@ -107,8 +107,8 @@ bool BattleInterpreter::ConditionHolds(const Trigger& t, int bit, const Battler*
   }
 }
 
-bool BattleInterpreter::StartMatchingPage(const TroopRecord& troop, int kind,
-                                            const Battler* actor, const BattleEnv& env) {
+bool BattleInterpreter::StartMatchingPage(const TroopRecord& troop, int kind, const Battler* actor,
+                                          const BattleEnv& env) {
   if (PagesRun.size() < troop.Pages.Count()) PagesRun.resize(troop.Pages.Count(), 0);
   const auto& order = kind == ckAfterAction ? kAfterActionOrder : kOtherOrder;
   for (size_t i = 0; i < troop.Pages.Count(); ++i) {

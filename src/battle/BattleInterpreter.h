@@ -37,8 +37,7 @@ class BattleInterpreter : public Interpreter {
   // Starts the first page of `troop` that passes the kind filter and whose conditions all hold;
   // true when one was started. `actor` is the battler about to act or just done (null at the
   // start). Lookups that fail raise the fixed messages.
-  bool StartMatchingPage(const TroopRecord& troop, int kind, const Battler* actor,
-                         const BattleEnv& env);
+  bool StartMatchingPage(const TroopRecord& troop, int kind, const Battler* actor, const BattleEnv& env);
   // Whether one condition of a trigger holds (exposed for the checking tool and tests).
   static bool ConditionHolds(const BattlePageCondition& trigger, int bit, const Battler* actor,
                              const BattleEnv& env);

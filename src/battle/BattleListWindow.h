@@ -13,7 +13,9 @@ class BattleListWindow : public Window {
   void SetLines(std::vector<std::string> raws, std::vector<bool> enabled);
   void DrawItem(int x, int y, int index) override;
   const std::string& Line(int index) const { return lines_.at(static_cast<size_t>(index)); }
-  bool Enabled(int index) const { return index >= 0 && static_cast<size_t>(index) < enabled_.size() && enabled_[index]; }
+  bool Enabled(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < enabled_.size() && enabled_[index];
+  }
 
  private:
   std::vector<std::string> lines_;

@@ -22,8 +22,7 @@ bool EnemyScope(uint8_t scope) { return scope <= 1; }
 
 }  // namespace
 
-int32_t BattleRules::AttributeRate(int32_t b, const Battler& t,
-                                    const std::vector<int32_t>& ids) const {
+int32_t BattleRules::AttributeRate(int32_t b, const Battler& t, const std::vector<int32_t>& ids) const {
   return RateBy(b, t, [&](int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
 }
 
@@ -92,8 +91,7 @@ int32_t BattleRules::HeroDamage(const Battler& hero, const Battler& t) const {
   return Clamp32(b);
 }
 
-int32_t BattleRules::SkillValue(const Battler& a, const SkillRecord& s,
-                                 const Battler& t) const {
+int32_t BattleRules::SkillValue(const Battler& a, const SkillRecord& s, const Battler& t) const {
   int64_t v = int64_t{s.BaseEffect} + int64_t{a.Attack()} * s.PhysicalRating / 20 +
               int64_t{a.Spirit()} * s.MagicalRating / 40;
   if (EnemyScope(s.Scope) && !s.Affects[7])

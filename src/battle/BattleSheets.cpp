@@ -45,8 +45,8 @@ void ApplyBattlerFlash(Sheet& sheet, const Battler& b) {
   sheet.ObjectColor.SetFlash(r, g, bl, level, true);
 }
 
-Sheet* BattleSheets::Get(const ResourceLocator* locator, std::string_view folder,
-                                 const std::string& name, bool mirrored) {
+Sheet* BattleSheets::Get(const ResourceLocator* locator, std::string_view folder, const std::string& name,
+                         bool mirrored) {
   if (name.empty()) return nullptr;
   const std::string key = std::string(folder) + "/" + name + (mirrored ? "|m" : "");
   auto found = sheets_.find(key);

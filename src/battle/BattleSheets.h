@@ -20,8 +20,7 @@ class BattleSheets {
  public:
   void Clear() { sheets_.clear(); }
   // The picture of the folder, loaded on first use; null when it cannot be had (one warning).
-  Sheet* Get(const ResourceLocator* locator, std::string_view folder, const std::string& name,
-                    bool mirrored);
+  Sheet* Get(const ResourceLocator* locator, std::string_view folder, const std::string& name, bool mirrored);
 
  private:
   std::map<std::string, std::unique_ptr<Sheet>> sheets_;

@@ -28,8 +28,8 @@ void SetupBattleWindow(Window& window, const GameContext& context, int x, int y,
   window.Setup(x, small ? y + 12 : y, false, small ? 68 : height, width);
 }
 
-void BattleEntryWindow::Open(Kind kind, const Hero& hero, std::vector<BattleEntry> entries,
-                              int layout, int cursor, int topRow) {
+void BattleEntryWindow::Open(Kind kind, const Hero& hero, std::vector<BattleEntry> entries, int layout,
+                             int cursor, int topRow) {
   kind_ = kind;
   entries_ = std::move(entries);
   // Layout 2 keeps the faces at the bottom in view; the others use the bottom strip.

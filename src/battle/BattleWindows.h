@@ -24,8 +24,8 @@ class BattleEntryWindow : public Window {
       : Window(context), HelpWindow(context), SpWindow(context) {}
 
   // Opens the list for the hero at the battle layout's place, cursor and top row restored.
-  void Open(Kind kind, const Hero& hero, std::vector<BattleEntry> entries, int layout,
-            int cursor, int topRow);
+  void Open(Kind kind, const Hero& hero, std::vector<BattleEntry> entries, int layout, int cursor,
+            int topRow);
   void DrawItem(int x, int y, int index) override;
   void Update() override;
   void Draw(ScreenBoard& board) override;

@@ -40,12 +40,8 @@ int32_t Monster::BaseAttack() const { return Record().Attack; }
 int32_t Monster::BaseDefense() const { return Record().Defense; }
 int32_t Monster::BaseSpirit() const { return Record().Spirit; }
 int32_t Monster::BaseAgility() const { return Record().Agility; }
-int32_t Monster::AttributeRank(int32_t attributeId) const {
-  return Record().AttributeRank(attributeId);
-}
-int32_t Monster::ConditionRank(int32_t conditionId) const {
-  return Record().ConditionRank(conditionId);
-}
+int32_t Monster::AttributeRank(int32_t attributeId) const { return Record().AttributeRank(attributeId); }
+int32_t Monster::ConditionRank(int32_t conditionId) const { return Record().ConditionRank(conditionId); }
 
 double Monster::CriticalChance() const {
   const MonsterRecord& r = Record();
@@ -281,8 +277,7 @@ std::vector<Battler*> Troop::Members() const {
 }
 
 void Troop::SetupTroop(int32_t troopId, int32_t& kind, bool firstStrike, bool autoHeroPlacement,
-                              const std::function<void(Monster&)>& loadGraphic,
-                              const MonsterPlacement& place) {
+                       const std::function<void(Monster&)>& loadGraphic, const MonsterPlacement& place) {
   Clear();
   TroopId = troopId;
   static const BattleEnv empty;

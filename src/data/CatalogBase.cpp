@@ -56,9 +56,7 @@ void CatalogBase::ResetToCount(int32_t n) {
 
 void CatalogBase::ReadItem(size_t index, CatalogReader& in) { items_.at(index)->ReadFromStream(in); }
 
-void CatalogBase::WriteItem(size_t index, CatalogWriter& out) const {
-  items_.at(index)->WriteToStream(out);
-}
+void CatalogBase::WriteItem(size_t index, CatalogWriter& out) const { items_.at(index)->WriteToStream(out); }
 
 void CatalogBase::Assign(const CatalogBase& source) {
   if (&source == this) return;

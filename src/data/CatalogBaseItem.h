@@ -53,9 +53,9 @@ class CatalogBaseItem {
   // One chunk as WriteToStream will write it, in write order.
   struct PlannedChunk {
     uint32_t Id;
-    const std::string* RawBytes;        // set: these bytes are written as they are
+    const std::string* RawBytes;       // set: these bytes are written as they are
     CatalogVarData Binding;            // otherwise: the field is written
-    bool Bound = false;                 // Binding describes the chunk's field (also with RawBytes)
+    bool Bound = false;                // Binding describes the chunk's field (also with RawBytes)
     const ChunkTrace* From = nullptr;  // the remembered chunk, when traced
   };
   std::vector<PlannedChunk> PlanChunks() const;

@@ -6,7 +6,8 @@ namespace veskan {
 
 CatalogReader::CatalogReader(std::string_view bytes, std::string fileName, uint64_t baseOffset)
     : bytes_(bytes),
-      own_{std::move(fileName), kRecordMemoryAllowance + kRecordMemoryPerByte * static_cast<uint64_t>(bytes.size()), 0},
+      own_{std::move(fileName),
+           kRecordMemoryAllowance + kRecordMemoryPerByte * static_cast<uint64_t>(bytes.size()), 0},
       file_(&own_),
       baseOffset_(baseOffset) {}
 

@@ -28,7 +28,7 @@ struct GameTextSample {
 // tree's names and the event commands of maps spread over the whole tree. Map files that do not
 // read are passed over. `tree` may be null.
 GameTextSample GatherGameText(const Database& db, const MapTree* tree,
-                               const std::filesystem::path& gameFolder);
+                              const std::filesystem::path& gameFolder);
 
 struct CodePageChoice {
   std::string TextPage = "CP932";
@@ -45,13 +45,13 @@ struct CodePageChoice {
 // resource names are found beats one under which they are not, unless the text plainly reads
 // in another page (then names and text keep their own pages).
 CodePageChoice DetectCodePages(const GameTextSample& sample, const std::filesystem::path& gameFolder,
-                                const std::filesystem::path& packageFolder);
+                               const std::filesystem::path& packageFolder);
 
 // The first of: the --encoding option, "encoding" in section [game:FOLDERNAME] of config.ini,
 // "encoding" in its [text], "Encoding" in [VESKAN] of the game's "VESKAN.ini", detection. An
 // unknown name from the user is a usage error; from the game's ini it is a warning.
-CodePageChoice ChooseCodePages(const std::string& optionValue, const Database& db,
-                                const MapTree* tree, const std::filesystem::path& gameFolder,
-                                const std::filesystem::path& packageFolder);
+CodePageChoice ChooseCodePages(const std::string& optionValue, const Database& db, const MapTree* tree,
+                               const std::filesystem::path& gameFolder,
+                               const std::filesystem::path& packageFolder);
 
 }  // namespace veskan

@@ -132,7 +132,7 @@ void FillSample(CatalogBaseItem& record, Random& random, const SampleOptions& op
 }
 
 std::unique_ptr<Database> MakeSampleDatabase(int recordsPerTable, uint32_t seed,
-                                                     const SampleOptions& options) {
+                                             const SampleOptions& options) {
   auto db = std::make_unique<Database>();
   Random random(seed);
   CatalogVarData d;

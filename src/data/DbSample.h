@@ -21,6 +21,6 @@ void FillSample(CatalogBaseItem& record, Random& random, const SampleOptions& op
 
 // A database with `recordsPerTable` filled records in every table.
 std::unique_ptr<Database> MakeSampleDatabase(int recordsPerTable, uint32_t seed,
-                                                     const SampleOptions& options = {});
+                                             const SampleOptions& options = {});
 
 }  // namespace veskan

@@ -52,7 +52,7 @@ class ResourceLocator {
   // are decoded in `namePage` when given (a translated game may keep its makers' file names
   // under text in another page), else in `codePage`, and tried in the other one too.
   ResourceLocator(std::filesystem::path gameFolder, std::filesystem::path packageFolder,
-                   std::string codePage = "CP932", std::string namePage = {});
+                  std::string codePage = "CP932", std::string namePage = {});
   ~ResourceLocator();
   ResourceLocator(const ResourceLocator&) = delete;
   ResourceLocator& operator=(const ResourceLocator&) = delete;
@@ -86,7 +86,7 @@ class ResourceLocator {
     std::string refusal;  // why the name was refused, when it was
   };
   const SearchAnswer& Search(std::string_view rawName, std::string_view kindFolder,
-                              std::span<const std::string_view> extensions) const;
+                             std::span<const std::string_view> extensions) const;
 
   std::filesystem::path gameFolder_, packageFolder_;
   std::string codePage_, namePage_;

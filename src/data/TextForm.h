@@ -33,7 +33,7 @@ void RegisterDataFileKind(DataFileKind kind);
 const DataFileKind* FindDataFileKind(std::string_view name);
 // Kinds whose header the bytes start with, the one the file name's extension names first.
 std::vector<const DataFileKind*> DataFileKindsForHeader(std::string_view bytes,
-                                                         std::string_view fileName = "");
+                                                        std::string_view fileName = "");
 // The first of those; none when no kind matches.
 const DataFileKind* DetectDataFileKind(std::string_view bytes, std::string_view fileName = "");
 
@@ -53,7 +53,7 @@ struct BuiltFile {
 // Parses text made by DumpText or by hand; ReadError naming the line on any fault.
 // `encodingOverride`, when not empty, replaces the encoding the text names.
 BuiltFile ParseText(std::string_view text, const std::string& fileName,
-                     const std::string& encodingOverride = "");
+                    const std::string& encodingOverride = "");
 
 // Quoting of raw game bytes: decoded text with escapes for what does not decode.
 std::string QuoteGameText(std::string_view raw, const TextCodec& codec);

@@ -446,8 +446,7 @@ class TextParser {
 
 }  // namespace
 
-BuiltFile ParseText(std::string_view text, const std::string& fileName,
-                     const std::string& encodingOverride) {
+BuiltFile ParseText(std::string_view text, const std::string& fileName, const std::string& encodingOverride) {
   TextParser parser(text, fileName);
   return parser.File(encodingOverride);
 }

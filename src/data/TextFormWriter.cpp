@@ -355,8 +355,7 @@ bool MoveCommandsToText(std::string_view bytes, const TextCodec& codec, const st
   return true;
 }
 
-std::string DumpText(const DataFileKind& kind, const CatalogBaseItem& root,
-                     const TextFormOptions& options) {
+std::string DumpText(const DataFileKind& kind, const CatalogBaseItem& root, const TextFormOptions& options) {
   TextCodec codec(options.Encoding);
   Dumper dumper(codec);
   std::string& out = dumper.Out();

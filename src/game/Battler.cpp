@@ -158,9 +158,7 @@ int32_t Battler::AttributeShift(int32_t a) const {
   return int32_t{AttributeShifts[static_cast<size_t>(a - 1)]} - 1;
 }
 
-int32_t Battler::EffectiveAttributeRank(int32_t a) const {
-  return AttributeRank(a) + AttributeShift(a);
-}
+int32_t Battler::EffectiveAttributeRank(int32_t a) const { return AttributeRank(a) + AttributeShift(a); }
 
 bool Battler::LowerResistance(int32_t a) {
   // Shifts are kept only for attributes that exist, so the array stays as small as the table.

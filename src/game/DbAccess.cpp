@@ -30,7 +30,7 @@ auto& Lookup(const Table* table, int32_t id, const char* message) {
 
 BattleTables BattleTablesOf(const Database& db) {
   BattleTables t{&db.Heroes,     &db.Classes, &db.Skills,     &db.Items, &db.Conditions,
-                  &db.Attributes, &db.System,  &db.Vocabulary, &db.Battle};
+                 &db.Attributes, &db.System,  &db.Vocabulary, &db.Battle};
   t.Monsters = &db.Monsters;
   t.Troops = &db.Troops;
   return t;
@@ -70,9 +70,7 @@ const TroopRecord& LookupTroopRecord(const BattleEnv& env, int32_t id) {
 const SkillRecord& LookupSkillRecord(const BattleEnv& env, int32_t id) {
   return Lookup(env.Database.Skills, id, kMissingSkill);
 }
-const SkillRecord* FindSkillRecord(const BattleEnv& env, int32_t id) {
-  return Find(env.Database.Skills, id);
-}
+const SkillRecord* FindSkillRecord(const BattleEnv& env, int32_t id) { return Find(env.Database.Skills, id); }
 const ItemRecord& LookupItemRecord(const BattleEnv& env, int32_t id) {
   return Lookup(env.Database.Items, id, kMissingItem);
 }

@@ -23,13 +23,9 @@ const HeroRecord& Hero::Record() const { return LookupHeroRecord(E(), Id); }
 // ---- Names and graphics --------------------------------------------------------------------
 
 std::string Hero::Name() const { return NameRaw == kDatabaseMarker ? Record().Name : NameRaw; }
-void Hero::SetName(const std::string& raw) {
-  NameRaw = raw == Record().Name ? kDatabaseMarker : raw;
-}
+void Hero::SetName(const std::string& raw) { NameRaw = raw == Record().Name ? kDatabaseMarker : raw; }
 std::string Hero::Title() const { return TitleRaw == kDatabaseMarker ? Record().Title : TitleRaw; }
-void Hero::SetTitle(const std::string& raw) {
-  TitleRaw = raw == Record().Title ? kDatabaseMarker : raw;
-}
+void Hero::SetTitle(const std::string& raw) { TitleRaw = raw == Record().Title ? kDatabaseMarker : raw; }
 
 std::string Hero::CharacterFile() const {
   return CharacterFileRaw.empty() ? Record().CharSet : CharacterFileRaw;
@@ -54,9 +50,7 @@ void Hero::SetCharacter(const std::string& raw, int32_t index, bool transparent)
 }
 
 std::string Hero::FaceFile() const { return FaceFileRaw.empty() ? Record().FaceSet : FaceFileRaw; }
-int32_t Hero::FaceIndex() const {
-  return FaceFileRaw.empty() ? Record().FaceIndex : FaceIndexField;
-}
+int32_t Hero::FaceIndex() const { return FaceFileRaw.empty() ? Record().FaceIndex : FaceIndexField; }
 
 void Hero::SetFace(const std::string& raw, int32_t index) {
   const HeroRecord& r = Record();

@@ -14,7 +14,7 @@
 namespace veskan {
 
 void Hero::ChangeClass(int32_t classId, bool backToLevel1, bool showMessages, int parameterMode,
-                                  int skillMode) {
+                       int skillMode) {
   // An unknown class raises before anything changes.
   const ClassRecord* job = classId > 0 ? &LookupClassRecord(E(), classId) : nullptr;
   const HeroRecord& hero = Record();

@@ -22,12 +22,8 @@ int32_t Hero::TableValue(int parameter) const {
   return Record().Parameter(parameter, Level);
 }
 
-int32_t Hero::MaxHp() const {
-  return ClampWide(int64_t{TableValue(0)} + Bonuses[bnMaxHp], 1, 9999);
-}
-int32_t Hero::MaxSp() const {
-  return ClampWide(int64_t{TableValue(1)} + Bonuses[bnMaxSp], 0, 999);
-}
+int32_t Hero::MaxHp() const { return ClampWide(int64_t{TableValue(0)} + Bonuses[bnMaxHp], 1, 9999); }
+int32_t Hero::MaxSp() const { return ClampWide(int64_t{TableValue(1)} + Bonuses[bnMaxSp], 0, 999); }
 
 const ItemRecord* Hero::ItemIn(int slot) const {
   const int32_t id = EquipmentAt(slot);
@@ -119,8 +115,7 @@ int32_t Hero::ConditionRank(int32_t c) const {
 
 bool Hero::WeaponHasAttribute(int32_t a) const {
   for (int slot = slWeapon; slot <= slShield; ++slot)
-    if (const ItemRecord* item = ItemIn(slot); item && item->IsWeapon() && item->HasAttribute(a))
-      return true;
+    if (const ItemRecord* item = ItemIn(slot); item && item->IsWeapon() && item->HasAttribute(a)) return true;
   return false;
 }
 
@@ -172,9 +167,7 @@ bool Hero::Preemptive() const { return AnyWeapon(0); }
 bool Hero::AttackAll() const { return AnyWeapon(2); }
 bool Hero::DoubleAttack() const { return AttackingWeapon() && AttackingWeapon()->Specials[1]; }
 bool Hero::IgnoreEvasion() const { return AttackingWeapon() && AttackingWeapon()->Specials[3]; }
-int32_t Hero::WeaponSpCost() const {
-  return AttackingWeapon() ? AttackingWeapon()->SpPerAttack : 0;
-}
+int32_t Hero::WeaponSpCost() const { return AttackingWeapon() ? AttackingWeapon()->SpPerAttack : 0; }
 bool Hero::PreventCritical() const { return AnyArmor(4); }
 bool Hero::RaiseEvasion() const { return AnyArmor(5); }
 bool Hero::HalfSpCost() const { return AnyArmor(6); }

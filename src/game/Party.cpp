@@ -84,9 +84,7 @@ void Party::RefreshFace(int slot) {
                       Clamp(ClampToInt32(y), -kFaceSize, 1 << 20));
 }
 
-Sheet& Party::FaceSheet(int slot) {
-  return faces_[static_cast<size_t>(Clamp(slot, 0, kMaxMembers - 1))];
-}
+Sheet& Party::FaceSheet(int slot) { return faces_[static_cast<size_t>(Clamp(slot, 0, kMaxMembers - 1))]; }
 
 void Party::DrawFace(int slot, int x, int y, ScreenBoard& board) {
   if (slot < 0 || slot >= kMaxMembers) return;
@@ -197,9 +195,7 @@ int32_t Party::EquippedCount(int32_t itemId) const {
   return n;
 }
 
-bool Party::HasItem(int32_t itemId) const {
-  return ItemCount(itemId) > 0 || EquippedCount(itemId) > 0;
-}
+bool Party::HasItem(int32_t itemId) const { return ItemCount(itemId) > 0 || EquippedCount(itemId) > 0; }
 
 // ---- Gold ----------------------------------------------------------------------------------
 

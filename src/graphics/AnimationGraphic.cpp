@@ -92,7 +92,7 @@ void AnimationGraphic::BuildTables() {
       if (j < 0 || j >= size) continue;
       const size_t at = static_cast<size_t>(j);
       const AnimationFlash flash{t.FlashRed, t.FlashGreen, t.FlashBlue,
-                                  std::min(kMaxFlashLevel, t.FlashLevel * (f - j + 6) / 6)};
+                                 std::min(kMaxFlashLevel, t.FlashLevel * (f - j + 6) / 6)};
       if (t.FlashScope == 1) TargetFlashes[at] = flash;
       if (t.FlashScope == 2) ScreenFlashes[at] = flash;
       Shakes[at] = static_cast<uint16_t>(std::clamp(t.Shake, 0, 2));
@@ -130,16 +130,15 @@ void AnimationGraphic::DrawFrame(ScreenBoard& board, int x, int frame, int y) {
 }
 
 void AnimationGraphic::DrawFrameFlashing(ScreenBoard& board, int x, int y, int frame, int red, int green,
-                                             int blue, int level) {
+                                         int blue, int level) {
   if (!animation_ || frame < 0 || static_cast<size_t>(frame) >= animation_->Frames.Count()) return;
   const AnimationFlash flash{red, green, blue, level};
   for (const AnimationCellRecord& cell : animation_->Frames.ItemAt(frame)->Cells)
     if (cell.Visible) DrawCell(board, x, y, frame, cell, true, &flash);
 }
 
-void AnimationGraphic::DrawCell(ScreenBoard& board, int x, int y, int frame,
-                                    const AnimationCellRecord& cell, bool useScreenFlash,
-                                    const AnimationFlash* flash) {
+void AnimationGraphic::DrawCell(ScreenBoard& board, int x, int y, int frame, const AnimationCellRecord& cell,
+                                bool useScreenFlash, const AnimationFlash* flash) {
   Sheet& sheet = Mirrored ? MirroredSheet : NormalSheet;
   if (sheet.Width() == 0) return;
   const int size = CellSize();
@@ -147,7 +146,7 @@ void AnimationGraphic::DrawCell(ScreenBoard& board, int x, int y, int frame,
   const int cy = y + cell.Y;
   const int pattern = std::max(cell.Pattern, 0);
   const Rect source{size * (pattern % kCellsPerRow), size * (pattern / kCellsPerRow),
-                     size * (pattern % kCellsPerRow) + size, size * (pattern / kCellsPerRow) + size};
+                    size * (pattern % kCellsPerRow) + size, size * (pattern / kCellsPerRow) + size};
   if (useScreenFlash && frame >= 0 && static_cast<size_t>(frame) < ScreenFlashes.size()) {
     const AnimationFlash& f = ScreenFlashes[static_cast<size_t>(frame)];
     sheet.ScreenColor.SetAll(100, 100, 100, 100, f.Red, f.Green, f.Blue, f.Level, false);

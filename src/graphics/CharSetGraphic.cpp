@@ -104,7 +104,7 @@ Rect CharSetGraphic::FrameRect(int pattern, int direction, int character) {
 }
 
 void CharSetGraphic::DrawCharacter(ScreenBoard& board, int x, int y, int bushDepth, int pattern,
-                                       int direction, int character, int setIndex) {
+                                   int direction, int character, int setIndex) {
   if (setIndex < 0 || setIndex >= Count()) return;
   // Out-of-range frame numbers from data would read another character's frames or nothing.
   if (pattern < 0 || pattern > 3 || direction < 0 || direction > 3 || character < 0 || character > 7) return;

@@ -46,17 +46,17 @@ const std::array<std::array<QuarterSource, 4>, 50> AutoTileShapes = {{
 namespace {
 
 constexpr std::array<QuarterSource, 12> kAutoBlocks = {{{0, 128},
-                                                         {48, 128},
-                                                         {0, 192},
-                                                         {48, 192},
-                                                         {96, 0},
-                                                         {144, 0},
-                                                         {96, 64},
-                                                         {144, 64},
-                                                         {96, 128},
-                                                         {144, 128},
-                                                         {96, 192},
-                                                         {144, 192}}};
+                                                        {48, 128},
+                                                        {0, 192},
+                                                        {48, 192},
+                                                        {96, 0},
+                                                        {144, 0},
+                                                        {96, 64},
+                                                        {144, 64},
+                                                        {96, 128},
+                                                        {144, 128},
+                                                        {96, 192},
+                                                        {144, 192}}};
 
 enum WaterPiece { wpPreview, wpInner, wpOuter, wpVerticalEdge, wpHorizontalEdge, wpInterior, wpBoundary };
 

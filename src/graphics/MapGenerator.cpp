@@ -143,7 +143,7 @@ void PlaceTile(MapLayer& layer, const ChipSetGraphic* links, int64_t x, int64_t 
     uint8_t mask;
   };
   static constexpr Neighbour kOrder[8] = {{-1, -1, 4}, {0, -1, 140}, {1, -1, 8}, {-1, 0, 70},
-                                           {1, 0, 25},  {-1, 1, 2},   {0, 1, 35}, {1, 1, 1}};
+                                          {1, 0, 25},  {-1, 1, 2},   {0, 1, 35}, {1, 1, 1}};
   for (const Neighbour& n : kOrder) {
     const int32_t id = layer.TileAt(x + n.dx, y + n.dy);
     if (id >= 0) UpdateAutoTile(layer, links, x + n.dx, y + n.dy, n.mask, id);
@@ -274,8 +274,8 @@ void PlaceAnchors(Plan& p, const std::vector<GridPoint>& events, const std::vect
     std::swap(p.Anchors[static_cast<size_t>(j)], p.Anchors[static_cast<size_t>(random.Next(n))]);
 }
 
-void GenerateUpper(MapLayer& layer, Plan& p, const MapGeneratorSettings& s,
-                   const GeneratorTiles& tiles, Random& random) {
+void GenerateUpper(MapLayer& layer, Plan& p, const MapGeneratorSettings& s, const GeneratorTiles& tiles,
+                   Random& random) {
   if (s.Mode != 3) return;
   for (GridPoint a : p.Anchors) p.At(a.X, a.Y) = 1;
   struct Attempt {
@@ -352,8 +352,8 @@ void LayFloor(Plan& p, const MapGeneratorSettings& s, Random& random) {
   }
 }
 
-void PaintLower(MapLayer& layer, const ChipSetGraphic* links, Plan& p,
-                const MapGeneratorSettings& s, const GeneratorTiles& tiles, Random& random) {
+void PaintLower(MapLayer& layer, const ChipSetGraphic* links, Plan& p, const MapGeneratorSettings& s,
+                const GeneratorTiles& tiles, Random& random) {
   layer.PendingTile = tiles[0];
   for (int32_t y = 0; y < p.H; ++y)
     for (int32_t x = 0; x < p.W; ++x) PlaceTile(layer, links, x, y);

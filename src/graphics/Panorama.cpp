@@ -38,8 +38,8 @@ int32_t FixedOffset(int32_t mapTiles, int32_t screenTiles, int32_t image, int32_
 }  // namespace
 
 void Panorama::Configure(const std::string& name, bool enabled, int32_t mapHeight, int32_t mapWidth,
-                              int32_t speedY, int32_t speedX, bool followsMap, bool transparent, bool loopY,
-                              bool loopX, bool autoY, bool autoX, bool scrollY, bool scrollX) {
+                         int32_t speedY, int32_t speedX, bool followsMap, bool transparent, bool loopY,
+                         bool loopX, bool autoY, bool autoX, bool scrollY, bool scrollX) {
   ImageName = name;
   Enabled = enabled;
   MapHeight = mapHeight;

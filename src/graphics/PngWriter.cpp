@@ -109,9 +109,7 @@ std::string EncodePng(const DecodedImage& bitmap, std::size_t idatChunkBytes) {
   return out;
 }
 
-void WritePngFile(const std::string& path, const DecodedImage& bitmap) {
-  WriteFile(path, EncodePng(bitmap));
-}
+void WritePngFile(const std::string& path, const DecodedImage& bitmap) { WriteFile(path, EncodePng(bitmap)); }
 
 DecodedImage BitmapFromBoard(const ScreenBoard& board) {
   DecodedImage bitmap;

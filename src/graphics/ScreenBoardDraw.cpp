@@ -87,8 +87,8 @@ void ScreenBoard::StretchDraw(const Rect& destRect, Sheet& sheet, const Rect& so
   }
 }
 
-void ScreenBoard::DrawZoomed(int x, int y, double zoom, int halfHeight, int halfWidth,
-                              const Rect& sourceRect, Sheet& sheet) {
+void ScreenBoard::DrawZoomed(int x, int y, double zoom, int halfHeight, int halfWidth, const Rect& sourceRect,
+                             Sheet& sheet) {
   if (zoom == 1.0) {
     auto corner = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     Draw(corner(int64_t{x} - halfWidth), corner(int64_t{y} - halfHeight), sourceRect, sheet);
@@ -96,7 +96,7 @@ void ScreenBoard::DrawZoomed(int x, int y, double zoom, int halfHeight, int half
   }
   auto at = [](double v) { return static_cast<int>(RoundCoord(v)); };
   Rect dest{at(x - zoom * halfWidth), at(y - zoom * halfHeight), at(x + zoom * halfWidth),
-             at(y + zoom * halfHeight)};
+            at(y + zoom * halfHeight)};
   StretchDraw(dest, sheet, sourceRect);
 }
 

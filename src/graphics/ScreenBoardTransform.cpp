@@ -63,7 +63,7 @@ bool ClipProportional(int64_t dst, int64_t dstLen, int64_t dstLimit, int64_t src
 }  // namespace
 
 void ScreenBoard::DrawRotated(int x, int y, double zoom, uint8_t angle, int pivotY, int pivotX,
-                               const Rect& sourceRect, Sheet& sheet) {
+                              const Rect& sourceRect, Sheet& sheet) {
   BlitColors colors;
   if (!PrepareBlit(Brightness, sheet, colors)) return;
   if (!(zoom > 0)) return;
@@ -123,7 +123,7 @@ void ScreenBoard::DrawRotated(int x, int y, double zoom, uint8_t angle, int pivo
 }
 
 void ScreenBoard::DrawWaver(int x, int y, double zoom, int phase, int period, int amplitude, int halfHeight,
-                             int halfWidth, const Rect& sourceRect, Sheet& sheet) {
+                            int halfWidth, const Rect& sourceRect, Sheet& sheet) {
   BlitColors colors;
   if (!PrepareBlit(Brightness, sheet, colors)) return;
   if (period <= 0) return;

@@ -44,7 +44,7 @@ void ColorTone::SetFlash(int flashRed, int flashGreen, int flashBlue, int flashL
 }
 
 void ColorTone::SetAll(int red, int green, int blue, int saturation, int flashRed, int flashGreen,
-                                 int flashBlue, int flashLevel, bool update) {
+                       int flashBlue, int flashLevel, bool update) {
   if (red == red_ && green == green_ && blue == blue_ && saturation == saturation_ && flashRed == flashRed_ &&
       flashGreen == flashGreen_ && flashBlue == flashBlue_ && flashLevel == flashLevel_)
     return;

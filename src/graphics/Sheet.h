@@ -118,8 +118,8 @@ class Sheet {
   bool Transparent = false;                // index 0 is never drawn
   int Opacity = 255;                       // 255 opaque; 0..254 blends with the board
   bool AutoSize = false;                   // loading resizes the sheet to the image
-  ColorTone ObjectColor{*this};  // the drawn thing's own tone and flash
-  ColorTone ScreenColor{*this};  // the whole screen's tone and flash
+  ColorTone ObjectColor{*this};            // the drawn thing's own tone and flash
+  ColorTone ScreenColor{*this};            // the whole screen's tone and flash
   int Brightness = 100;                    // last brightness taken over from a board
 
  private:

@@ -10,9 +10,7 @@
 
 namespace veskan {
 
-void Sheet::LoadFromFile(const std::string& path, bool raiseErrors) {
-  LoadFromFile(path, 0, 0, raiseErrors);
-}
+void Sheet::LoadFromFile(const std::string& path, bool raiseErrors) { LoadFromFile(path, 0, 0, raiseErrors); }
 
 void Sheet::LoadFromFile(const std::string& path, int originX, int originY, bool raiseErrors) {
   Clear();

@@ -39,7 +39,7 @@ IndexImage IndexView(Sheet& sheet) {
 }
 
 SystemGraphic::SystemGraphic(platform::FontRasterizer* fonts, const ResourceLocator* locator,
-                                     const std::string& codePage)
+                             const std::string& codePage)
     : locator_(locator), text_(fonts, BuiltinExFont(), codePage) {
   for (Sheet* s : {&SystemSheet, &System2Sheet, &GaugeShadeSheet, &FrameSheet}) s->Transparent = true;
   GaugeShadeSheet.Opacity = 96;
@@ -50,7 +50,7 @@ SystemGraphic::SystemGraphic(platform::FontRasterizer* fonts, const ResourceLoca
 SystemGraphic::~SystemGraphic() = default;
 
 void SystemGraphic::Load(std::string_view systemName, std::string_view system2Name,
-                             std::string_view frameName) {
+                         std::string_view frameName) {
   LoadSystemImage(systemName);
   LoadSystem2Image(system2Name);
   LoadFrameImage(frameName);
@@ -161,8 +161,7 @@ void SystemGraphic::DrawVehicleShadow(ScreenBoard& board, int x, int y, int stre
   SystemSheet.Opacity = 255;
 }
 
-void SystemGraphic::DrawGaugeRow(ScreenBoard& board, Sheet& sheet, int rowY, int x, int y,
-                                     int fill) {
+void SystemGraphic::DrawGaugeRow(ScreenBoard& board, Sheet& sheet, int rowY, int x, int y, int fill) {
   // Fill is 0..25; a value above the gauge's maximum still fills only the gauge.
   fill = std::clamp(fill, 0, 25);
   board.Draw(x - 16, y, RectXYWH(0, rowY, 16, 16), sheet);

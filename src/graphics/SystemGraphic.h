@@ -23,7 +23,7 @@ class SystemGraphic {
   // `fonts` and `locator` are borrowed and may be null (tests; a game without resources): the
   // built-in skin is used and no text glyphs are drawn without fonts.
   SystemGraphic(platform::FontRasterizer* fonts, const ResourceLocator* locator,
-                    const std::string& codePage = "CP932");
+                const std::string& codePage = "CP932");
   ~SystemGraphic();
 
   // Loads the three images by their raw names. A System or System2 image that cannot be found

@@ -21,8 +21,8 @@ void CopyPiece(const IndexImage& target, int x, int y, const IndexImage& source,
   }
 }
 
-void DrawSkinBackground(const IndexImage& target, int x, int y, int width, int height,
-                        const IndexImage& skin, bool tiled) {
+void DrawSkinBackground(const IndexImage& target, int x, int y, int width, int height, const IndexImage& skin,
+                        bool tiled) {
   if (width <= 0 || height <= 0) return;
   const int j0 = std::max(0, -x), j1 = std::min(width, target.Width - x);
   const int i0 = std::max(0, -y), i1 = std::min(height, target.Height - y);

@@ -5,8 +5,8 @@
 
 namespace veskan {
 
-void DrawSkinBackground(const IndexImage& target, int x, int y, int width, int height,
-                        const IndexImage& skin, bool tiled);
+void DrawSkinBackground(const IndexImage& target, int x, int y, int width, int height, const IndexImage& skin,
+                        bool tiled);
 void DrawSkinFrame(const IndexImage& target, int x, int y, int width, int height, const IndexImage& skin);
 void DrawSkinCursor(const IndexImage& target, int x, int y, int width, int height, int frame,
                     const IndexImage& skin);

@@ -62,7 +62,7 @@ ExFont ParseExFont(std::string_view art) {
   for (int i = 0; i < 52; ++i)
     if (!seen[i])
       throw GameError(std::string("EXFONT: glyph ") + static_cast<char>(i < 26 ? 'A' + i : 'a' + i - 26) +
-                         " is missing");
+                      " is missing");
   return font;
 }
 
@@ -147,7 +147,7 @@ bool TextRenderer::HangsInMargin(char32_t c) {
 }
 
 int TextRenderer::DrawText(const IndexImage& target, int x, int y, std::string_view text, int color,
-                            const IndexImage& skin) {
+                           const IndexImage& skin) {
   const uint8_t shadow = skin.At(16, 32);
   const int cellX = 16 * Mod(color, 10) + 2;
   const int cellY = 48 + 16 * Mod(color / 10, 2) + 4;

@@ -1,11 +1,10 @@
-#include "map/Character.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "data/Database.h"
 #include "graphics/CharSetGraphic.h"
 #include "graphics/ChipSetGraphic.h"
+#include "map/Character.h"
 #include "map/GameMap.h"
 
 namespace veskan {

@@ -1,8 +1,7 @@
-#include "map/Character.h"
-
 #include <cstdlib>
 
 #include "base/Random.h"
+#include "map/Character.h"
 #include "map/GameMap.h"
 
 namespace veskan {

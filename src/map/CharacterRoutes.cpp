@@ -1,10 +1,9 @@
-#include "map/Character.h"
-
 #include <algorithm>
 #include <exception>
 #include <string>
 
 #include "base/Log.h"
+#include "map/Character.h"
 #include "map/GameMap.h"
 
 namespace veskan {
@@ -237,8 +236,8 @@ void Character::RunRoute(const MoveRoute& route, int32_t& index, bool forced) {
   }
 }
 
-void Character::RunJump(const MoveRoute& route, int32_t& index, int32_t commandIndex,
-                             uint8_t savedDirection, uint8_t savedFacing) {
+void Character::RunJump(const MoveRoute& route, int32_t& index, int32_t commandIndex, uint8_t savedDirection,
+                        uint8_t savedFacing) {
   const int32_t size = static_cast<int32_t>(route.Count());
   ++index;
   int64_t tx = X, ty = Y;

@@ -25,19 +25,17 @@ bool EncounterDue(int32_t rate, int64_t progress, int32_t steps, Random& random)
   return rate * (m / steps) / 100.0 * 65536.0 > draw;
 }
 
-std::optional<EncounterBattle> ChooseEncounterBattle(const MapTree& mapTree,
-                                                      const Database* database, int32_t mapId,
-                                                      int32_t x, int32_t y, int32_t terrainId,
-                                                      const std::string& stateBackground,
-                                                      int32_t stateTerrain, Random& random) {
+std::optional<EncounterBattle> ChooseEncounterBattle(const MapTree& mapTree, const Database* database,
+                                                     int32_t mapId, int32_t x, int32_t y, int32_t terrainId,
+                                                     const std::string& stateBackground, int32_t stateTerrain,
+                                                     Random& random) {
   // A troop the database no longer has is never met.
   auto meets = [&](int32_t troopId) {
     if (!database) return false;
     const TroopRecord* troop = database->Troops.FindById(troopId);
     return troop && troop->MeetsOnTerrain(terrainId);
   };
-  const int32_t troop =
-      MapTree::ChooseEncounter(mapTree.EncounterCandidates(mapId, x, y, meets), random);
+  const int32_t troop = MapTree::ChooseEncounter(mapTree.EncounterCandidates(mapId, x, y, meets), random);
   if (troop == 0) return std::nullopt;
   EncounterBattle battle;
   battle.TroopId = troop;

@@ -34,10 +34,9 @@ bool EncounterDue(int32_t rate, int64_t progress, int32_t steps, Random& random)
 // The battle for the party at (x, y) of `mapId` on `terrainId`: a troop of the map's and its
 // areas' encounter lists that meets on the terrain, chosen at random; nothing when none.
 // `stateBackground` is the map tree's battle background (empty: the terrain's own).
-std::optional<EncounterBattle> ChooseEncounterBattle(const MapTree& mapTree,
-                                                      const Database* database, int32_t mapId,
-                                                      int32_t x, int32_t y, int32_t terrainId,
-                                                      const std::string& stateBackground,
-                                                      int32_t stateTerrain, Random& random);
+std::optional<EncounterBattle> ChooseEncounterBattle(const MapTree& mapTree, const Database* database,
+                                                     int32_t mapId, int32_t x, int32_t y, int32_t terrainId,
+                                                     const std::string& stateBackground, int32_t stateTerrain,
+                                                     Random& random);
 
 }  // namespace veskan

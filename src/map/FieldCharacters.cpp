@@ -81,13 +81,26 @@ bool FieldCharacters::PageConditionHolds(const EventPageCondition& c) const {
       const int32_t v = System->GetVariable(c.VariableId), w = c.VariableValue;
       // An operator the editor never writes does not fail the condition.
       switch (c.CompareOp) {
-        case 0: if (v != w) return false; break;
-        case 1: if (v < w) return false; break;
-        case 2: if (v > w) return false; break;
-        case 3: if (v <= w) return false; break;
-        case 4: if (v >= w) return false; break;
-        case 5: if (v == w) return false; break;
-        default: break;
+        case 0:
+          if (v != w) return false;
+          break;
+        case 1:
+          if (v < w) return false;
+          break;
+        case 2:
+          if (v > w) return false;
+          break;
+        case 3:
+          if (v <= w) return false;
+          break;
+        case 4:
+          if (v >= w) return false;
+          break;
+        case 5:
+          if (v == w) return false;
+          break;
+        default:
+          break;
       }
     }
   }
@@ -127,8 +140,10 @@ void FieldCharacters::PlayMapMusic(int32_t mapId, bool aboard) {
   // party leaves its vehicle; no deciding entry leaves the music as it was.
   const MapInfo* entry = MapTree->MusicEntry(mapId);
   if (!entry || entry->MusicMode != MapInfo::kMusicPlay) return;
-  if (aboard) System->FieldMusic = entry->Music;
-  else System->PlayMusic(entry->Music);
+  if (aboard)
+    System->FieldMusic = entry->Music;
+  else
+    System->PlayMusic(entry->Music);
 }
 
 void FieldCharacters::SaveFieldMusic() {

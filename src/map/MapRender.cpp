@@ -17,7 +17,7 @@ void RenderWholeMap(const GameMap& map, ScreenBoard& board, int32_t counter) {
   const int64_t w = int64_t{map.Width()} * 16, h = int64_t{map.Height()} * 16;
   if (w <= 0 || h <= 0 || w * h > kMaxRenderPixels)
     throw GameError("the map is too large to draw in one picture (" + std::to_string(map.Width()) + " x " +
-                       std::to_string(map.Height()) + " tiles)");
+                    std::to_string(map.Height()) + " tiles)");
   board.SetSize(static_cast<int>(w), static_cast<int>(h));
   ChipSetGraphic& chipSet = map.ChipSetGraphic();
   Panorama& panorama = map.Panorama();

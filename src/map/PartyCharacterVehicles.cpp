@@ -1,9 +1,8 @@
-#include "map/PartyCharacter.h"
-
 #include <algorithm>
 
 #include "data/TerrainRecord.h"
 #include "map/GameMap.h"
+#include "map/PartyCharacter.h"
 
 namespace veskan {
 

@@ -1,10 +1,9 @@
-#include "map/PartyCharacter.h"
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "base/Arith.h"
 #include "map/GameMap.h"
+#include "map/PartyCharacter.h"
 
 namespace veskan {
 namespace {

@@ -45,7 +45,7 @@ class GameFileSystem {
   // (its DOS code page, raw or read as the US one, which archive tools write) and as decoded in
   // each of `otherPages` (a translated game's text page, say).
   explicit GameFileSystem(std::filesystem::path root, std::string codePage = "CP932",
-                           std::vector<std::string> otherPages = {});
+                          std::vector<std::string> otherPages = {});
   ~GameFileSystem();
   GameFileSystem(const GameFileSystem&) = delete;
   GameFileSystem& operator=(const GameFileSystem&) = delete;

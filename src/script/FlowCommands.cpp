@@ -59,9 +59,7 @@ bool EndOfList(Interpreter& s, const EventCommand& /*line*/) {
   return true;
 }
 
-bool ChoiceCase(Interpreter& s, const EventCommand& line) {
-  return RunCase(s, line, line.Param(0));
-}
+bool ChoiceCase(Interpreter& s, const EventCommand& line) { return RunCase(s, line, line.Param(0)); }
 
 bool CaseForResult0(Interpreter& s, const EventCommand& line) { return RunCase(s, line, 0); }
 bool CaseForResult1(Interpreter& s, const EventCommand& line) { return RunCase(s, line, 1); }

@@ -111,8 +111,7 @@ constexpr int32_t kAllSlots = 5;
 int EquipSlotFor(const BattleEnv& env, const Hero& hero, const ItemRecord& item) {
   int slot = item.EquipmentSlot();
   if (!item.IsWeapon() || !hero.TwoWeapons || item.IsTwoHandedWeapon()) return slot;
-  if (hero.EquipmentAt(Hero::slWeapon) == 0 || hero.EquipmentAt(Hero::slShield) != 0)
-    return slot;
+  if (hero.EquipmentAt(Hero::slWeapon) == 0 || hero.EquipmentAt(Hero::slShield) != 0) return slot;
   const ItemRecord* first = FindItemRecord(env, hero.EquipmentAt(Hero::slWeapon));
   if (first && first->IsTwoHandedWeapon()) return slot;
   return Hero::slShield;
@@ -169,9 +168,7 @@ void ChangeConditionOf(GameContext& /*game*/, const EventCommand& line, Hero& he
     hero.RemoveCondition(condition);
 }
 
-void FullRecoveryOf(GameContext& /*game*/, const EventCommand& /*line*/, Hero& hero) {
-  hero.FullRecovery();
-}
+void FullRecoveryOf(GameContext& /*game*/, const EventCommand& /*line*/, Hero& hero) { hero.FullRecovery(); }
 
 void SimulatedAttackOf(GameContext& game, const EventCommand& line, Hero& hero) {
   const int64_t power = line.Param(2);

@@ -1,6 +1,4 @@
 #include "script/Interpreter.h"
-#include "script/MainInterpreter.h"
-#include "script/ParallelInterpreter.h"
 
 #include <string>
 
@@ -17,7 +15,9 @@
 #include "map/MapEvent.h"
 #include "script/CommandTable.h"
 #include "script/EventCode.h"
+#include "script/MainInterpreter.h"
 #include "script/MessageCommands.h"
+#include "script/ParallelInterpreter.h"
 #include "script/ScriptMessagePort.h"
 #include "script/ScriptTrace.h"
 
@@ -163,9 +163,7 @@ bool Interpreter::MessageVisible() const {
   return m && m->IsVisible();
 }
 
-FieldScene* Interpreter::Field() const {
-  return static_cast<FieldScene*>(game_.Scene(scField));
-}
+FieldScene* Interpreter::Field() const { return static_cast<FieldScene*>(game_.Scene(scField)); }
 
 MapEvent* Interpreter::FindEvent(int32_t id) const {
   FieldScene* field = Field();

@@ -16,7 +16,7 @@ ScriptTrace::~ScriptTrace() {
 }
 
 void ScriptTrace::Command(int32_t frame, const std::string& interpreter, int32_t eventId, int32_t index,
-                           int32_t code) {
+                          int32_t code) {
   std::fprintf(file_, "%d %s %d %d %d\n", frame, interpreter.c_str(), eventId, index, code);
 }
 

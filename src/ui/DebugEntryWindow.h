@@ -9,8 +9,7 @@ namespace veskan {
 
 class DebugEntryWindow : public Window {
  public:
-  DebugEntryWindow(GameContext& context, DebugPosition& position)
-      : Window(context), position_(position) {}
+  DebugEntryWindow(GameContext& context, DebugPosition& position) : Window(context), position_(position) {}
   void Refresh() override;
 
  private:

@@ -9,8 +9,7 @@ namespace veskan {
 
 class DebugListWindow : public Window {
  public:
-  DebugListWindow(GameContext& context, DebugPosition& position)
-      : Window(context), position_(position) {}
+  DebugListWindow(GameContext& context, DebugPosition& position) : Window(context), position_(position) {}
   void Refresh() override;
 
  private:

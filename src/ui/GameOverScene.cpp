@@ -15,8 +15,7 @@
 
 namespace veskan {
 
-GameOverScene::GameOverScene(GameContext& context, const Database& database,
-                                     SystemState& system)
+GameOverScene::GameOverScene(GameContext& context, const Database& database, SystemState& system)
     : Scene(context), database_(database), system_(system) {}
 
 void GameOverScene::Reset() {

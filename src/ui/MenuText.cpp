@@ -26,12 +26,8 @@ std::string Experience(const Hero& hero) {
   return text;
 }
 
-int HpColor(const Hero& hero) {
-  return hero.Hp == 0 ? 5 : hero.Hp <= hero.MaxHp() / 4 ? 4 : kColorNormal;
-}
-int SpColor(const Hero& hero) {
-  return hero.MaxSp() > 0 && hero.Sp <= hero.MaxSp() / 4 ? 4 : kColorNormal;
-}
+int HpColor(const Hero& hero) { return hero.Hp == 0 ? 5 : hero.Hp <= hero.MaxHp() / 4 ? 4 : kColorNormal; }
+int SpColor(const Hero& hero) { return hero.MaxSp() > 0 && hero.Sp <= hero.MaxSp() / 4 ? 4 : kColorNormal; }
 
 std::string_view Cut(const GameContext& c, std::string_view text, size_t bytes) {
   const GameTextChars chars(c.Codec ? c.Codec->CodePage() : "CP932");

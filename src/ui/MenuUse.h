@@ -38,8 +38,7 @@ bool ApplyItemToTarget(const GameContext& context, int32_t itemId, int targetSlo
 // The member who uses a skill item: the highest level among those who may use it and can act.
 Hero* SkillItemUser(const GameContext& context, int32_t itemId);
 // One application of a skill; true when it had an effect.
-bool ApplySkillTo(const GameContext& context, const Hero& user, const SkillRecord& skill,
-                  Hero& target);
+bool ApplySkillTo(const GameContext& context, const Hero& user, const SkillRecord& skill, Hero& target);
 // The skill's applications by its scope (2 the user, 3 the chosen slot, 4 every member).
 bool ApplySkillByScope(const GameContext& context, Hero& user, int32_t skillId, int targetSlot);
 // The SP a hero pays for a skill; the lists and the target screen show this same value.

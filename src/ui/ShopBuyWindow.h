@@ -11,8 +11,7 @@ namespace veskan {
 
 class ShopBuyWindow : public Window {
  public:
-  ShopBuyWindow(GameContext& context, const std::vector<int32_t>& goods)
-      : Window(context), goods_(goods) {}
+  ShopBuyWindow(GameContext& context, const std::vector<int32_t>& goods) : Window(context), goods_(goods) {}
   void Refresh() override;
   void DrawItem(int x, int y, int index) override;
   // The goods at the cursor; 0 when the list is empty.

@@ -73,7 +73,7 @@ bool SaveSlotHasGame(const std::string& path) {
 // --- title scene ----------------------------------------------------------------------------
 
 TitleScene::TitleScene(GameContext& context, const Database& database, SystemState& system,
-                               TitleActions actions)
+                       TitleActions actions)
     : Scene(context),
       database_(database),
       system_(system),

@@ -32,8 +32,7 @@ struct TitleActions {
 
 class TitleScene : public Scene {
  public:
-  TitleScene(GameContext& context, const Database& database, SystemState& system,
-                 TitleActions actions = {});
+  TitleScene(GameContext& context, const Database& database, SystemState& system, TitleActions actions = {});
 
   void Reset() override;
   void Update() override;

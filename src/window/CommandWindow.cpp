@@ -10,8 +10,7 @@
 
 namespace veskan {
 
-CommandWindow::CommandWindow(GameContext& context, SystemState& system)
-    : context_(context), system_(system) {
+CommandWindow::CommandWindow(GameContext& context, SystemState& system) : context_(context), system_(system) {
   windowPicture_.Transparent = true;
   contentsPicture_.Transparent = true;
 }

@@ -11,8 +11,7 @@ namespace veskan {
 
 class SkillWindow : public Window {
  public:
-  explicit SkillWindow(GameContext& context)
-      : Window(context), HelpWindow(context), InfoWindow(context) {}
+  explicit SkillWindow(GameContext& context) : Window(context), HelpWindow(context), InfoWindow(context) {}
   void SetupForMenu(int32_t heroId);
   void Refresh() override;
   void DrawItem(int x, int y, int index) override;

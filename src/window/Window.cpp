@@ -1,6 +1,4 @@
 #include "window/Window.h"
-#include "window/GoldWindow.h"
-#include "window/HelpWindow.h"
 
 #include <algorithm>
 
@@ -10,6 +8,8 @@
 #include "graphics/ScreenBoard.h"
 #include "graphics/SystemGraphic.h"
 #include "input/MultiInput.h"
+#include "window/GoldWindow.h"
+#include "window/HelpWindow.h"
 
 namespace veskan {
 namespace {
@@ -24,7 +24,7 @@ void CopySheet(Sheet& target, const Sheet& source) {
 
 Rect Intersect(const Rect& a, const Rect& b) {
   Rect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-          std::min(a.Bottom, b.Bottom)};
+         std::min(a.Bottom, b.Bottom)};
   if (r.Right < r.Left) r.Right = r.Left;
   if (r.Bottom < r.Top) r.Bottom = r.Top;
   return r;

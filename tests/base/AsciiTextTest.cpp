@@ -18,7 +18,7 @@ TEST(AsciiText, SameLettersIgnoresOnlyAsciiCase) {
     const char* b;
     bool same;
   } cases[] = {
-      {"Music", "MUSIC", true}, {"Music", "Musi", false}, {"", "", true},
+      {"Music", "MUSIC", true},   {"Music", "Musi", false}, {"", "", true},
       {"\xc4x", "\xe4X", false},  // Windows-1252 A-umlaut and a-umlaut are different bytes
       {"[Keys]", "[keys]", true},
   };

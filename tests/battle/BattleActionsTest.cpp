@@ -85,13 +85,7 @@ TEST_F(BattleActions, SkillsAimedAtAReflectingSideTurnBack) {
     std::vector<bool> reflecting;  // heroes 0, 1, monsters 0, 1
     std::vector<int32_t> lost;     // HP lost, same order
   } cases[] = {
-      {"monster at one reflecting hero",
-       true,
-       1,
-       Act::tgHero,
-       1,
-       {false, true, false, false},
-       {0, 0, 30, 0}},
+      {"monster at one reflecting hero", true, 1, Act::tgHero, 1, {false, true, false, false}, {0, 0, 30, 0}},
       {"monster at all heroes, one reflects",
        true,
        2,

@@ -70,7 +70,7 @@ TEST_F(BattleChoices, ItemListCountsAndGreysByBattleUse) {
   hero->SetEquipmentDirect(4, 6);
 
   const std::vector<BattleEntry> expected = {{1, 1, true}, {2, 2, false}, {3, 3, false},
-                                              {4, 4, true}, {5, 5, false}, {6, 1, true}};
+                                             {4, 4, true}, {5, 5, false}, {6, 1, true}};
   const std::vector<BattleEntry> got = BattleItemEntries(*hero);
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i) {
@@ -84,9 +84,8 @@ TEST_F(BattleChoices, TargetFollowsTheScope) {
   struct Case {
     uint8_t type, scope;
     TargetStep step;
-  } skills[] = {{0, 0, TargetStep::OneMonster}, {0, 1, TargetStep::AllMonsters},
-                {0, 2, TargetStep::Self},       {0, 3, TargetStep::OneAlly},
-                {0, 4, TargetStep::AllAllies},  {4, 3, TargetStep::OneAlly},
+  } skills[] = {{0, 0, TargetStep::OneMonster}, {0, 1, TargetStep::AllMonsters}, {0, 2, TargetStep::Self},
+                {0, 3, TargetStep::OneAlly},    {0, 4, TargetStep::AllAllies},   {4, 3, TargetStep::OneAlly},
                 {1, 3, TargetStep::None},       {3, 0, TargetStep::None}};
   for (const Case& c : skills) {
     SkillRecord& s = *skillTable.FindById(1);

@@ -52,7 +52,7 @@ class BattlePagesTest : public BattleFixture {
   // A page with these condition bits; its fields by chunk number; it sets variable 10 to its
   // page number when it runs (a control-variables command), unless other lines are given.
   BattlePageRecord& Page(uint16_t bits, std::initializer_list<std::pair<int, int32_t>> values = {},
-                                std::vector<EventCommand> lines = {}) {
+                         std::vector<EventCommand> lines = {}) {
     TroopRecord& t = *troopTable.FindById(1);
     const int32_t number = static_cast<int32_t>(t.Pages.Count()) + 1;
     BattlePageRecord& p = t.Pages.Append();
@@ -65,9 +65,7 @@ class BattlePagesTest : public BattleFixture {
     return p;
   }
   const TroopRecord& Troop() { return *troopTable.FindById(1); }
-  bool Start(int kind, const Battler* actor) {
-    return scripter.StartMatchingPage(Troop(), kind, actor, env);
-  }
+  bool Start(int kind, const Battler* actor) { return scripter.StartMatchingPage(Troop(), kind, actor, env); }
   veskan::Monster& Monster(int slot) { return *troop.ItemAt(slot); }
   // The page the last start pushed (1-based), 0 when none: the frames run to their end.
   int32_t RunStarted() {
@@ -221,8 +219,8 @@ TEST_F(BattlePagesTest, EachConditionHoldsOnlyInItsOwnState) {
     Page(c.bits, c.values);
     c.state(*this);
     const Battler* actor = c.actor > 0   ? static_cast<const Battler*>(&RuntimeHero(c.actor))
-                                 : c.actor < 0 ? &Monster(-c.actor - 1)
-                                               : nullptr;
+                           : c.actor < 0 ? &Monster(-c.actor - 1)
+                                         : nullptr;
     EXPECT_EQ(Start(c.kind, actor), c.starts);
   }
 }

@@ -8,8 +8,8 @@
 namespace veskan {
 namespace {
 
-using test::Harness;
 using test::ColourScene;
+using test::Harness;
 
 constexpr uint16_t kBlue565 = 0x001F;
 

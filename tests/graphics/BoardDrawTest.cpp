@@ -12,8 +12,8 @@ namespace {
 using testing::kBackground;
 using testing::MakeNumberedSheet;
 using testing::Numbered;
-using testing::Split;
 using testing::RgbWord;
+using testing::Split;
 
 // A 1x1 sheet of index 1 in colour (31, 63, 0) drawn over board colour (10, 20, 30).
 struct BlendCase {
@@ -184,16 +184,13 @@ const ModeCase kModes[] = {
        b.StretchDraw({2, 2, 5, 5}, s, s.GetBounds());
      }},
     {"ZoomedOne", [](ScreenBoard& b, Sheet& s) { b.DrawZoomed(6, 6, 1.0, 2, 2, s.GetBounds(), s); }},
-    {"ZoomedOneAndAHalf",
-     [](ScreenBoard& b, Sheet& s) { b.DrawZoomed(6, 6, 1.5, 2, 2, s.GetBounds(), s); }},
-    {"RotatedZero",
-     [](ScreenBoard& b, Sheet& s) { b.DrawRotated(6, 6, 1.0, 0, 2, 2, s.GetBounds(), s); }},
+    {"ZoomedOneAndAHalf", [](ScreenBoard& b, Sheet& s) { b.DrawZoomed(6, 6, 1.5, 2, 2, s.GetBounds(), s); }},
+    {"RotatedZero", [](ScreenBoard& b, Sheet& s) { b.DrawRotated(6, 6, 1.0, 0, 2, 2, s.GetBounds(), s); }},
     {"RotatedQuarter",
      [](ScreenBoard& b, Sheet& s) { b.DrawRotated(6, 6, 1.0, 64, 2, 2, s.GetBounds(), s); }},
     {"RotatedOddZoomed",
      [](ScreenBoard& b, Sheet& s) { b.DrawRotated(6, 6, 2.0, 37, 2, 2, s.GetBounds(), s); }},
-    {"Waver",
-     [](ScreenBoard& b, Sheet& s) { b.DrawWaver(6, 6, 1.0, 0, 4, 2, 2, 2, s.GetBounds(), s); }},
+    {"Waver", [](ScreenBoard& b, Sheet& s) { b.DrawWaver(6, 6, 1.0, 0, 4, 2, 2, 2, s.GetBounds(), s); }},
     {"WaverZoomed",
      [](ScreenBoard& b, Sheet& s) { b.DrawWaver(6, 6, 2.0, 50, 3, 1, 2, 2, s.GetBounds(), s); }},
 };

@@ -9,8 +9,8 @@
 namespace veskan {
 namespace {
 
-using testing::Split;
 using testing::RgbWord;
+using testing::Split;
 
 // Palette entry (200, 100, 50) is (25, 25, 6) on the 5-6-5 scales; every expected colour
 // below is worked out by hand from that.
@@ -47,9 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColorCase{"OverSaturationClamps",
                   [](Sheet& s) { s.ObjectColor.SetTone(100, 100, 100, 150, false); },
                   {31, 20, 0}},
-        ColorCase{"RedRaised",
-                  [](Sheet& s) { s.ObjectColor.SetTone(150, 100, 100, 100, false); },
-                  {28, 25, 6}},
+        ColorCase{
+            "RedRaised", [](Sheet& s) { s.ObjectColor.SetTone(150, 100, 100, 100, false); }, {28, 25, 6}},
         ColorCase{"RedHalvedBlueRemoved",
                   [](Sheet& s) { s.ObjectColor.SetTone(50, 100, 0, 100, false); },
                   {12, 25, 0}},
@@ -72,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     s.ScreenColor.SetTone(INT32_MAX, INT32_MIN, 100, 100, false);
                   },
                   {31, 0, 31}},
-        ColorCase{
-            "HalfFlash", [](Sheet& s) { s.ObjectColor.SetFlash(31, 0, 0, 16, false); }, {28, 12, 3}},
+        ColorCase{"HalfFlash", [](Sheet& s) { s.ObjectColor.SetFlash(31, 0, 0, 16, false); }, {28, 12, 3}},
         ColorCase{"FullFlashIsFlashColour",
                   [](Sheet& s) { s.ObjectColor.SetFlash(10, 20, 30, 32, false); },
                   {10, 40, 30}},
@@ -92,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColorCase{"BrightnessHalf", [](Sheet& s) { s.Brightness = 50; }, {12, 12, 3}},
         ColorCase{"BrightnessOneAndAHalf", [](Sheet& s) { s.Brightness = 150; }, {28, 44, 18}},
         ColorCase{"BrightnessTwoHundredIsWhite", [](Sheet& s) { s.Brightness = 200; }, {31, 63, 31}},
-        ColorCase{
-            "BrightnessBeyondWhiteSaturates", [](Sheet& s) { s.Brightness = 250; }, {31, 63, 31}}),
+        ColorCase{"BrightnessBeyondWhiteSaturates", [](Sheet& s) { s.Brightness = 250; }, {31, 63, 31}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorControl, SettersRebuildOnlyOnARealChange) {

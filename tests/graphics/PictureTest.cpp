@@ -21,7 +21,7 @@ PictureValues At(double x, double y, int32_t magnification = 100) {
 
 // A picture shown with a crafted image (no file): index 1 + column (+ 10 x row when `rows`).
 Picture& ShowCrafted(Pictures& pictures, int32_t id, int w, int h, const PictureValues& v,
-                              bool useTransparency = false) {
+                     bool useTransparency = false) {
   pictures.Show(id, "crafted", v, false, useTransparency);
   Picture& p = *pictures.Item(id);
   p.LoadBitmap(MakeBitmap(w, h, [](int x, int y) { return static_cast<uint8_t>(1 + x + 10 * y); }));

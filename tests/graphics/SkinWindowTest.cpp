@@ -18,8 +18,8 @@ void PieceOneByOne(const IndexImage& target, int x, int y, const IndexImage& sou
       if (uint8_t v = source.At(sx + j, sy + i)) target.Set(x + j, y + i, v);
 }
 
-void BackgroundOneByOne(const IndexImage& target, int x, int y, int width, int height,
-                        const IndexImage& skin, bool tiled) {
+void BackgroundOneByOne(const IndexImage& target, int x, int y, int width, int height, const IndexImage& skin,
+                        bool tiled) {
   for (int i = 0; i < height; ++i)
     for (int j = 0; j < width; ++j)
       target.Set(x + j, y + i, skin.At(tiled ? j % 32 : j * 32 / width, tiled ? i % 32 : i * 32 / height));

@@ -48,8 +48,8 @@ struct FieldFixture {
     map.SetUpper(x, y, upper);
   }
   BlockCharacter& AddCharacter(int layer, int cellX, int cellY, uint8_t index, int dy = 0) {
-    world->Map->Events.push_back(std::make_unique<BlockCharacter>(
-        layer, 16 * cellX + 8, 16 * cellY + 16 + dy, index, world->ChipSet->Sheet));
+    world->Map->Events.push_back(std::make_unique<BlockCharacter>(layer, 16 * cellX + 8, 16 * cellY + 16 + dy,
+                                                                  index, world->ChipSet->Sheet));
     return static_cast<BlockCharacter&>(*world->Map->Events.back());
   }
   int At(int x, int y) { return IndexAt(harness.Screen(), world->ChipSet->Sheet, x, y); }

@@ -7,8 +7,7 @@ namespace {
 
 // A panorama over a map: name, size and flags as Configure takes them.
 Panorama Make(int imageW, int imageH, int mapW, int mapH, bool scrollX = false, bool autoX = false,
-                   int speedX = 0, bool loopX = false, bool scrollY = false, bool autoY = false,
-                   int speedY = 0) {
+              int speedX = 0, bool loopX = false, bool scrollY = false, bool autoY = false, int speedY = 0) {
   Panorama p;
   p.Configure("p", true, mapH, mapW, speedY, speedX, true, false, false, loopX, autoY, autoX, scrollY,
               scrollX);

@@ -75,7 +75,8 @@ struct TitleRun {
   TitleRun(const std::string& name, const std::string& script, std::vector<std::string> args,
            const std::map<std::string, std::string>& files = {},
            const std::function<void(Database&)>& editDatabase = {}) {
-    dir = std::filesystem::temp_directory_path() / ("veskan-title-" + std::to_string(::getpid()) + "-" + name);
+    dir =
+        std::filesystem::temp_directory_path() / ("veskan-title-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {

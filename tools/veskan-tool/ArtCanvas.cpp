@@ -160,7 +160,7 @@ void ArtCanvas::Recolour(int x, int y, int w, int h, uint8_t from, uint8_t to) {
 }
 
 void ArtCanvas::Paste(const ArtCanvas& src, int sx, int sy, int w, int h, int dx, int dy, bool skipClear,
-                       bool mirror) {
+                      bool mirror) {
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
       uint8_t c = src.At(sx + (mirror ? w - 1 - i : i), sy + j);
@@ -170,7 +170,7 @@ void ArtCanvas::Paste(const ArtCanvas& src, int sx, int sy, int w, int h, int dx
 }
 
 void ArtCanvas::Stamp(int x, int y, std::initializer_list<std::string_view> rows,
-                       std::initializer_list<std::pair<char, uint8_t>> key) {
+                      std::initializer_list<std::pair<char, uint8_t>> key) {
   int j = 0;
   for (std::string_view row : rows) {
     for (size_t i = 0; i < row.size(); ++i)

@@ -128,7 +128,7 @@ void Walker(ArtCanvas& t, const Look& L, int dir, int pattern) {
 }
 
 Look Person(uint8_t skin, uint8_t hd, uint8_t hl, uint8_t cd, uint8_t cl, uint8_t legs, Hair hair, Gear gear,
-             bool robe = false, bool beard = false) {
+            bool robe = false, bool beard = false) {
   return {skin, hd, hl, cd, cl, legs, hair, gear, robe, beard};
 }
 
