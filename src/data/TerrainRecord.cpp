@@ -122,4 +122,10 @@ void TerrainRecord::BindChunk(uint32_t id, CatalogVarData& d, bool) {
   }
 }
 
+const TerrainRecord& TerrainCatalog::FindOrPlainLand(const TerrainCatalog* terrain, int32_t id) {
+  static const TerrainRecord kPlainLand;
+  const TerrainRecord* t = terrain ? terrain->FindById(id) : nullptr;
+  return t ? *t : kPlainLand;
+}
+
 }  // namespace veskan

@@ -48,6 +48,9 @@ class TerrainRecord : public CatalogItem {
 class TerrainCatalog : public Catalog<TerrainRecord> {
  public:
   TerrainCatalog() : Catalog(kMissingTerrain) {}
+
+  // A tile whose terrain record is gone, or a game without terrain, is taken as plain land.
+  static const TerrainRecord& FindOrPlainLand(const TerrainCatalog* terrain, int32_t id);
 };
 
 }  // namespace veskan

@@ -217,9 +217,7 @@ void PartyCharacter::Draw(ScreenBoard& board) {
 }
 
 const TerrainRecord& PartyCharacter::TerrainHere() const {
-  static const TerrainRecord kPlainLand;
-  const TerrainRecord* t = field_.Data ? field_.Data->Terrain.FindById(TerrainId()) : nullptr;
-  return t ? *t : kPlainLand;
+  return TerrainCatalog::FindOrPlainLand(field_.Data ? &field_.Data->Terrain : nullptr, TerrainId());
 }
 
 // --- One frame

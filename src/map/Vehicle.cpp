@@ -9,16 +9,6 @@
 #include "map/Passability.h"
 
 namespace veskan {
-namespace {
-
-// A tile whose terrain record is gone is taken as plain land.
-const TerrainRecord& TerrainById(const Database* db, int32_t id) {
-  static const TerrainRecord kPlainLand;
-  const TerrainRecord* t = db ? db->Terrain.FindById(id) : nullptr;
-  return t ? *t : kPlainLand;
-}
-
-}  // namespace
 
 Vehicle::Vehicle(CharacterHost& host, int32_t vehicleType)
     : Character(host), VehicleType(std::clamp(vehicleType, 1, 3)) {
@@ -125,7 +115,8 @@ bool Vehicle::CanMove(int32_t, int32_t, int32_t toX, int32_t toY) {
     }
   }
   const int32_t terrain = map.Tileset ? map.Tileset->TerrainOf(map.LowerTileAt(tx, ty)) : 0;
-  const TerrainRecord& ground = TerrainById(Host().Database(), terrain);
+  const Database* db = Host().Database();
+  const TerrainRecord& ground = TerrainCatalog::FindOrPlainLand(db ? &db->Terrain : nullptr, terrain);
   const bool passes = VehicleType == kBoat   ? ground.BoatPasses
                       : VehicleType == kShip ? ground.ShipPasses
                                              : ground.AirshipPasses;
