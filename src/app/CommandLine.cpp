@@ -44,11 +44,17 @@ std::string UsageText() {
       "  --start-pos X,Y         the start position on that map\n"
       "  --load-slot N           skip the title and continue the game saved in slot N (1..15)\n"
       "  --save-at FRAME:SLOT    save the game into SLOT at the end of FRAME's update (repeatable)\n"
+      "  --quick-save-at FRAME   quick save at the end of FRAME's update (repeatable)\n"
+      "  --quick-load-at FRAME   quick load at the end of FRAME's update (repeatable)\n"
+      "  --rewind-at FRAME:SECS  from FRAME, hold rewind for SECS seconds of play (repeatable)\n"
+      "  --language NAME         play the translation in the game's Language/NAME folder\n"
+      "  --translation DIR       play the translation in folder DIR\n"
       "  --headless              no window, no sound device, a virtual clock\n"
       "  --frames N              stop cleanly after frame N\n"
       "  --seed N                seed of the random generator (headless default: 0)\n"
       "  --input FILE            scripted input (see README)\n"
       "  --random-input SEED     random presses and holds of every input, the same for a seed\n"
+      "  --random-input-may-quit let random input choose Shutdown and To Title\n"
       "  --record-input FILE     record this session's input in the same format\n"
       "  --screenshot-at N:FILE  save the screen at frame N as a PNG (repeatable)\n"
       "  --frame-hashes FILE     one line per frame: frame number and a hash of the screen\n"
@@ -91,7 +97,12 @@ PlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
     else if (name == "--seed") o.Seed = ParseNumber<uint32_t>(name, value());
     else if (name == "--input") o.InputFile = value();
     else if (name == "--random-input") o.RandomInputSeed = ParseNumber<uint32_t>(name, value());
+    else if (name == "--random-input-may-quit") o.RandomInputMayQuit = true;
     else if (name == "--record-input") o.RecordInputFile = value();
+    else if (name == "--quick-save-at") o.QuickSaveAt.push_back(ParseNumber<uint64_t>(name, value()));
+    else if (name == "--quick-load-at") o.QuickLoadAt.push_back(ParseNumber<uint64_t>(name, value()));
+    else if (name == "--language") o.Language = value();
+    else if (name == "--translation") o.TranslationDir = value();
     else if (name == "--screenshot-at") {
       std::string v = value();
       size_t colon = v.find(':');
@@ -131,12 +142,23 @@ PlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
       SaveRequest r{ParseNumber<uint64_t>(name, v.substr(0, colon)), ParseNumber<int>(name, v.substr(colon + 1))};
       if (r.Slot < 1 || r.Slot > 15) throw UsageError("option --save-at: the slot must be 1..15, got \"" + v + "\"");
       o.SaveAt.push_back(r);
+    } else if (name == "--rewind-at") {
+      std::string v = value();
+      size_t colon = v.find(':');
+      if (colon == std::string::npos || colon + 1 == v.size())
+        throw UsageError("option --rewind-at: expected FRAME:SECONDS, got \"" + v + "\"");
+      RewindRequest r{ParseNumber<uint64_t>(name, v.substr(0, colon)), ParseNumber<int>(name, v.substr(colon + 1))};
+      if (r.Seconds < 1 || r.Seconds > 60)
+        throw UsageError("option --rewind-at: the seconds must be 1..60, got \"" + v + "\"");
+      o.RewindAt.push_back(r);
     } else {
       throw UsageError("unknown option " + name + " (see veskan --help)");
     }
   }
   if (o.RandomInputSeed && !o.InputFile.empty())
     throw UsageError("--random-input and --input cannot be used together");
+  if (!o.Language.empty() && !o.TranslationDir.empty())
+    throw UsageError("--language and --translation cannot be used together");
   // A folder named on its own (as a desktop passes one) is the game folder; the editor's words
   // are never folders.
   if (o.GameDir.empty() && !o.Positional.empty()) {

@@ -17,6 +17,11 @@ struct SaveRequest {
   int Slot = 0;
 };
 
+struct RewindRequest {
+  uint64_t Frame = 0;
+  int Seconds = 0;
+};
+
 struct PlayerOptions {
   // The editor's positional words, as given (a missing word is the empty string).
   std::vector<std::string> Positional;
@@ -28,6 +33,7 @@ struct PlayerOptions {
   std::optional<uint32_t> Seed;
   std::string InputFile;
   std::optional<uint32_t> RandomInputSeed;
+  bool RandomInputMayQuit = false;  // random input may choose Shutdown or To Title
   std::string RecordInputFile;
   std::vector<ScreenshotRequest> Screenshots;
   std::string FrameHashesFile;
@@ -46,6 +52,11 @@ struct PlayerOptions {
   std::optional<std::pair<int, int>> StartPos;
   std::optional<int> LoadSlot;        // --load-slot: start from this save, past the title
   std::vector<SaveRequest> SaveAt;   // --save-at FRAME:SLOT
+  std::vector<uint64_t> QuickSaveAt;     // --quick-save-at FRAME
+  std::vector<uint64_t> QuickLoadAt;     // --quick-load-at FRAME
+  std::vector<RewindRequest> RewindAt;   // --rewind-at FRAME:SECONDS
+  std::string Language;                  // --language NAME: a translation in Language/NAME
+  std::string TranslationDir;            // --translation DIR
   bool ShowHelp = false;
   bool ShowVersion = false;
   const std::string& Word(size_t i) const;

@@ -30,6 +30,9 @@ std::vector<Setting> MakeRows() {
       plain("keys", "fast_forward_toggle", Type::Key, "f6", "turns fast-forward on and off"),
       plain("keys", "screenshot", Type::Key, "f8", "saves a screenshot"),
       plain("keys", "settings", Type::Key, "f1", "opens the settings screen"),
+      plain("keys", "quick_save", Type::Key, "f2", "keeps this moment of play in the quick slot"),
+      plain("keys", "quick_load", Type::Key, "f3", "returns to the moment in the quick slot"),
+      plain("keys", "rewind", Type::Key, "backspace", "steps back through the last minute while held"),
       plain("controller", input, Type::ButtonList, "", "the controller buttons for one input"),
       plain("video", "fullscreen", Type::Flag, "true", "full screen rather than a window"),
       number("video", "zoom", 1, 4, "2", "the window's zoom"),
@@ -44,6 +47,7 @@ std::vector<Setting> MakeRows() {
       Setting{
           "text", "font", Type::Choice, 0, 0, {"gothic", "mincho"}, "", "the font face; unset: the game's"},
       plain(game, "encoding", Type::Text, "", "this game's code page (also --encoding NAME)"),
+      plain(game, "language", Type::Text, "", "this game's translation (also --language NAME)"),
       number(game, "music_volume", 0, 100, "100", "this game's music volume, over [audio]'s"),
       number(game, "sound_volume", 0, 100, "100", "this game's sound volume, over [audio]'s"),
   };
