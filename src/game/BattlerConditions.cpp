@@ -16,6 +16,11 @@ namespace veskan {
 
 using namespace unitrules;
 
+namespace {
+// A condition's HP and SP change directions.
+enum : int32_t { kLoses = 0, kGains = 1 };
+}  // namespace
+
 // ---- Conditions ----------------------------------------------------------------------------
 
 int32_t Battler::ConditionCount() const {
@@ -190,15 +195,17 @@ void Battler::TickConditions() {
     }
     // Saturates: a condition that never wears off must not wrap back to "not afflicted".
     SetConditionTurns(c, std::min(t + 1, kMaxCounter));
+    // Only "loses" (0) and "gains" (1) act: most databases leave conditions such as blindness
+    // at another direction, and a heal of 0 would pop up a "0" over every battler under them.
     const int32_t hpChange = ClampToInt32(int64_t{s.Changes[1]} + int64_t{MaxHp()} * s.Changes[0] / 100);
-    if (s.HpDirection == 0)
+    if (s.HpDirection == kLoses)
       WoundHp(hpChange);
-    else
+    else if (s.HpDirection == kGains && hpChange != 0)
       GainHp(hpChange);
     const int32_t spChange = ClampToInt32(int64_t{s.Changes[5]} + int64_t{MaxSp()} * s.Changes[4] / 100);
-    if (s.SpDirection == 0)
+    if (s.SpDirection == kLoses)
       LoseSp(spChange);
-    else
+    else if (s.SpDirection == kGains)
       GainSp(spChange);
   }
 }
