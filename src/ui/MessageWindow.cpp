@@ -388,7 +388,9 @@ bool MessageWindow::Type() {
     } else if (pos + 1 < n) {
       const unsigned char second = at(pos + 1);
       if (at(pos) == '$') {
-        bytes = 2;  // a special glyph, or "$$"
+        // A special glyph or "$$"; a "$" before a control code or a double-byte letter stands
+        // alone, so that neither loses its first byte.
+        if (second != '\\' && !IsLeadByte(second)) bytes = 2;
       } else if (TextSpeed == 1 && !IsLeadByte(second) && second != '\\' && second != '$') {
         bytes = 2;
       }
