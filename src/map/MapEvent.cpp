@@ -252,8 +252,9 @@ void MapEvent::MoveByPage() {
       return;
   }
   if (Remaining == 0) {
-    // A blocked event keeps facing the way it faced until it has waited well past its limit.
-    if (StopCount >= stop + 60) {
+    // A blocked event keeps facing the way it faced until it has waited well past its limit;
+    // one that walked into the party and so started keeps facing the party while it runs.
+    if (Started || StopCount >= stop + 60) {
       StopCount = 0;
     } else {
       Direction = before;
