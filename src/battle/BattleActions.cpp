@@ -393,6 +393,7 @@ void BattleCore::PerformSkill(Battler& actor, int32_t skillId, bool showName, bo
   // A skill invoked by an item costs no SP, whoever uses it.
   if (paySp) actor.LoseSp(actor.SkillSpCost(skillId));
   if (skill.Type == 3) {
+    view_.PlaySound(skill.Sound);
     if (env_.System) env_.System->SetSwitch(skill.SwitchId, true);
     if (CheckEvents) CheckEvents(&actor, 2);
     return;

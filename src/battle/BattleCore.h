@@ -22,6 +22,7 @@ class SkillRecord;
 class ItemRecord;
 class BattlerLookRecord;
 class TerrainCatalog;
+class SoundRecord;
 
 // Leaves the battle's update at once when the battle has ended.
 class BattleEndSignal : public std::exception {
@@ -43,6 +44,8 @@ class BattleView : public BattleEffects {
   // A battle animation on battlers (null: the screen); returns when it has played.
   virtual void PlayAnimation(int32_t /*animationId*/, const std::vector<Battler*>& /*targets*/) {}
   virtual void PlaySystemMusic(int /*slot*/) {}
+  // A sound of the database (a switch skill's).
+  virtual void PlaySound(const SoundRecord& /*sound*/) {}
   // Loads a monster's graphic and sets its picture size.
   virtual void LoadMonster(Monster& /*monster*/) {}
   // The scene is shown (battle start) or hidden (battle end).

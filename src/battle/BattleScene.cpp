@@ -113,6 +113,7 @@ bool BattleScene::Setup() {
     context.System->CurrentScene = scField;
     return false;
   }
+  context.System->CurrentScene = scBattle;
   if (!pending_) {
     // Entered without a request (a battle test): the command line's troop and settings.
     const GameFlags& flags = context.Flags;
@@ -128,7 +129,6 @@ bool BattleScene::Setup() {
   }
   pending_ = false;
   Trace.clear();
-  context.System->CurrentScene = scBattle;
   core_ = std::make_unique<BattleCore>(*context.BattleEnv, *this);
   core_->Trace = &Trace;
   if (context.Database) core_->SetTerrains(&context.Database->Terrain);
@@ -242,6 +242,8 @@ void BattleScene::PlayAnimation(int32_t animationId, const std::vector<Battler*>
 void BattleScene::PlaySystemSound(int sound) { Context().System->PlaySystemSound(sound); }
 
 void BattleScene::PlaySystemMusic(int slot) { Context().System->PlaySystemMusic(slot); }
+
+void BattleScene::PlaySound(const SoundRecord& sound) { Context().System->PlaySound(sound); }
 
 void BattleScene::FlashScreen(int r, int g, int b, int strength, int frames) {
   if (ScreenEffects* screen = Context().Screen) return screen->Flash(r, g, b, strength, frames, ScreenEffects::kFlashOnce);

@@ -53,6 +53,7 @@ class BattleScene : public Scene, public BattleView, public BattleStarter {
   void PlayAnimation(int32_t animationId, const std::vector<Battler*>& targets) override;
   void PlaySystemSound(int sound) override;
   void PlaySystemMusic(int slot) override;
+  void PlaySound(const SoundRecord& sound) override;
   void FlashScreen(int r, int g, int b, int strength, int frames) override;
   void ClearMessageLine() override { ShowLine(""); }
   void LoadMonster(Monster& monster) override;
