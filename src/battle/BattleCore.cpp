@@ -518,10 +518,11 @@ void SetupBattleTestParty(BattleEnv& env) {
   }
   for (int i = 0; i < party.MemberCount(); ++i) party.Member(i)->FullRecovery();
   if (!env.Database.Items) return;
+  // Exactly what the battle lets the party use (the scene is the battle by now); a skill item
+  // whose skill record is gone is left out rather than ending the test.
   for (const ItemRecord& item : *env.Database.Items) {
-    const bool usable = item.ItemType == ItemRecord::Medicine || item.ItemType == ItemRecord::SkillItem ||
-                        (item.ItemType == ItemRecord::SwitchItem && item.SwitchInBattle);
-    if (usable) party.GainItem(item.Id, Party::kMaxItemCount);
+    if (item.ItemType == ItemRecord::SkillItem && !FindSkillRecord(env, item.SkillId)) continue;
+    if (party.CanUseItem(item.Id)) party.GainItem(item.Id, Party::kMaxItemCount);
   }
 }
 
