@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "battle/BattleAftermath.h"
 #include "battle/BattleInterpreter.h"
 #include "data/BattleCommandRecord.h"
 #include "data/BattleSettings.h"
@@ -173,6 +174,7 @@ void BattleScene::AfterBattle() {
     return;
   }
   system.CurrentScene = scField;
+  BattleAftermath::Apply(context, request_, outcome);
   system.PlayMusic(system.BattleReturnMusic);
   context.Display->ScreenBoard.Brightness = 100;
 }
