@@ -174,8 +174,9 @@ void BattleScene::AfterBattle() {
     return;
   }
   system.CurrentScene = scField;
-  BattleAftermath::Apply(context, request_, outcome);
+  // The music first: a lost battle may move the party to a map that plays its own.
   system.PlayMusic(system.BattleReturnMusic);
+  BattleAftermath::Apply(context, request_, outcome);
   context.Display->ScreenBoard.Brightness = 100;
 }
 
