@@ -2,11 +2,7 @@
 // them, and one that leaves them alone (blindness in most databases) shows no "0" heal.
 #include <gtest/gtest.h>
 
-#include "battle/BattleCore.h"
-#include "battle/Monster.h"
-#include "data/MonsterRecord.h"
-#include "data/TroopRecord.h"
-#include "game/BattleFixture.h"
+#include "TroopFixture.h"
 
 namespace veskan::testing {
 namespace {
@@ -17,22 +13,14 @@ bool ShowsZeroHeal(const Battler& b) {
   return b.PopupTimer > 0 && !b.PopupIsText && b.PopupColour == kHealColour && b.PopupNumber == 0;
 }
 
-class ConditionTicks : public BattleFixture {
+class ConditionTicks : public TroopFixture {
  protected:
-  ConditionTicks() {
-    env.Database.Monsters = &monsterTable;
-    env.Database.Troops = &troopTable;
-    system.CurrentScene = scBattle;
-    NewGame();
-    party.AddMember(1);
-    party.AddMember(2);
+  ConditionTicks() : TroopFixture({1, 2}, 9999) {
     // Condition 2 never wears off and by default changes nothing.
     ConditionRecord& c = Condition(2);
     c.HoldTurns = 1000;
     c.RecoveryChance = 0;
   }
-  MonsterCatalog monsterTable;
-  TroopCatalog troopTable;
 };
 
 TEST_F(ConditionTicks, OnlyLosingAndGainingDirectionsAct) {
@@ -73,12 +61,10 @@ TEST_F(ConditionTicks, ABlindedHeroShowsNoZeroHealWhileTheBattleGoesOn) {
   // Blindness as most databases have it: HP and SP direction 2, nothing per turn.
   ConditionRecord& blind = Condition(2);
   blind.HpDirection = blind.SpDirection = 2;
-  MonsterRecord& wall = monsterTable.FindOrCreate(1);
-  wall.Name = "Wall";
-  wall.MaxHp = 9999;
+  // A monster that neither falls nor hurts.
+  MonsterRecord& wall = *monsterTable.FindById(1);
   wall.Attack = 1;
   wall.Defense = 999;
-  troopTable.FindOrCreate(1).Members.Append().MonsterId = 1;
   RuntimeHero(1).AddCondition(2);
 
   BattleView view;

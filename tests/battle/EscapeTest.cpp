@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleCore.h"
-#include "battle/Monster.h"
-#include "data/MonsterRecord.h"
-#include "data/TroopRecord.h"
-#include "game/BattleFixture.h"
+#include "TroopFixture.h"
 
 namespace veskan::testing {
 namespace {
@@ -23,20 +19,9 @@ struct LinesView : BattleView {
   }
 };
 
-class Escape : public BattleFixture {
+class Escape : public TroopFixture {
  protected:
-  Escape() {
-    env.Database.Monsters = &monsterTable;
-    env.Database.Troops = &troopTable;
-    system.CurrentScene = scBattle;
-    vocabulary.Texts[4] = "No way out!";
-    NewGame();
-    party.AddMember(1);
-    party.AddMember(2);
-    monsterTable.FindOrCreate(1).Name = "Slime";
-    monsterTable.FindById(1)->MaxHp = 50;
-    troopTable.FindOrCreate(1).Members.Append().MonsterId = 1;
-  }
+  Escape() : TroopFixture({1, 2}, 50) { vocabulary.Texts[4] = "No way out!"; }
 
   // A battle of the given kind; escaping is allowed unless said otherwise.
   void Start(int32_t kind, bool firstStrike, bool allowed = true) {
@@ -66,8 +51,6 @@ class Escape : public BattleFixture {
     return core.Outcome;
   }
 
-  MonsterCatalog monsterTable;
-  TroopCatalog troopTable;
   LinesView view;
   BattleCore core{env, view};
 };

@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleCore.h"
-#include "battle/Monster.h"
-#include "data/MonsterRecord.h"
-#include "data/TroopRecord.h"
-#include "game/BattleFixture.h"
+#include "TroopFixture.h"
 
 namespace veskan::testing {
 namespace {
@@ -21,17 +17,9 @@ struct SoundsView : BattleView {
   void PlaySound(const SoundRecord& sound) override { Sounds.push_back(sound.Name); }
 };
 
-class SwitchSkill : public BattleFixture {
+class SwitchSkill : public TroopFixture {
  protected:
-  SwitchSkill() {
-    env.Database.Monsters = &monsterTable;
-    env.Database.Troops = &troopTable;
-    system.CurrentScene = scBattle;
-    NewGame();
-    party.AddMember(1);
-    monsterTable.FindOrCreate(1).Name = "Slime";
-    monsterTable.FindById(1)->MaxHp = 500;
-    troopTable.FindOrCreate(1).Members.Append().MonsterId = 1;
+  SwitchSkill() : TroopFixture({1}, 500) {
     // Skill 4 turns switch 7 on; skill 1 strikes one enemy. Both have a sound of their own.
     SkillRecord& flip = *skillTable.FindById(4);
     flip.Type = 3;
@@ -53,8 +41,6 @@ class SwitchSkill : public BattleFixture {
     core.Start(request);
   }
 
-  MonsterCatalog monsterTable;
-  TroopCatalog troopTable;
   SoundsView view;
   BattleCore core{env, view};
 };
