@@ -118,6 +118,9 @@ class TranslatedGame {
     for (const auto& [index, term] : kJapaneseTerms)
       db_.Vocabulary.Texts[std::stoul(index)] = Encoded(term, "CP932");
     for (int i = 0; i < 2; ++i) db_.Heroes.FindOrCreate(i + 1).Name = Encoded(t.heroes[i], t.page);
+    // The template's file names stay Japanese, unpacked to UTF-8 names on disk.
+    db_.Heroes.FindOrCreate(1).CharSet = Encoded("主人公", "CP932");
+    WriteBytes(dir_ / "CharSet" / "主人公.png", "png");
     tree_.FindOrCreate(0).Name = "Game";
     tree_.TreeOrder = {0};
     for (int id = 1; id <= 3; ++id) {
@@ -165,6 +168,7 @@ TEST(TranslatedGame, MessagesDecideThePageOverTheKitsJapaneseTerms) {
     TranslatedGame game(t);
     const CodePageChoice choice = game.Detect();
     EXPECT_EQ(choice.TextPage, t.page) << t.language << ": " << choice.Describe();
+    EXPECT_EQ(choice.NamePage, "CP932") << t.language << ": " << choice.Describe();
     EXPECT_EQ(choice.Source, "detected");
     // The Japanese terms read better in Shift-JIS: the margin is real, not a certainty.
     EXPECT_FALSE(choice.ThinMargin) << t.language << ": " << choice.Describe();
