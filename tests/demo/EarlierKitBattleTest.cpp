@@ -3,8 +3,10 @@
 // says what kind of database it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "DemoFixture.h"
 #include "data/TextForm.h"
@@ -15,15 +17,22 @@ namespace {
 namespace fs = std::filesystem;
 using test::Quoted;
 
-// The demo's database text without the lines the earlier kit never wrote.
+// The demo's database text without what the earlier kit never wrote: the heroes' battle
+// commands, places and battler animations, the battle settings, the battler animations and the
+// terrain's battle settings (the whole terrain table here).
 std::string EarlierKindText(const std::string& text) {
+  const std::vector<std::string> blocks = {"battle = {", "battler_animations = {", "terrain = {"};
+  const std::vector<std::string> fields = {
+      "battle_commands = ", "battle_x = ", "battle_y = ", "battler_animation = "};
   std::istringstream in(text);
   std::ostringstream out;
-  bool inBattle = false;
+  bool inBlock = false;
   for (std::string line; std::getline(in, line);) {
-    if (line == "battle = {") inBattle = true;
-    const bool dropped = inBattle || line.find("battle_commands = ") != std::string::npos;
-    if (inBattle && line == "}") inBattle = false;
+    if (std::find(blocks.begin(), blocks.end(), line) != blocks.end()) inBlock = true;
+    const bool dropped = inBlock || std::any_of(fields.begin(), fields.end(), [&](const std::string& f) {
+                           return line.find(f) != std::string::npos;
+                         });
+    if (inBlock && line == "}") inBlock = false;
     // The earlier kit named its attack and defend commands in the vocabulary.
     if (line == "  menu_item = \"Items\"") out << "  command_104 = \"Attack\"\n  command_105 = \"Defend\"\n";
     if (!dropped) out << line << "\n";
