@@ -1,5 +1,5 @@
 // A save of a map whose unit keeps its save counter where later editors put it: the events the
-// save holds (moved, erased, on their chosen pages) come back instead of the map file's.
+// save holds come back (here, the townsfolk where they had walked to), not the map file's.
 #include <gtest/gtest.h>
 
 #include <fstream>
