@@ -15,7 +15,7 @@
 namespace veskan {
 namespace {
 
-enum : int32_t { ctAttack = 0, ctSkill = 1, ctSkillSubset = 2, ctEscape = 5 };
+enum : int32_t { ctAttack = 0, ctSkill = 1, ctSkillSubset = 2, ctItem = 4, ctEscape = 5 };
 enum : uint8_t { scOneEnemy = 0, scAllEnemies = 1, scSelf = 2, scOneAlly = 3, scAllAllies = 4 };
 
 }  // namespace
@@ -40,7 +40,17 @@ std::vector<HeroCommandEntry> HeroCommandEntries(const Hero& hero, const BattleE
       entries.push_back({term(fixed.VocabularyText), fixed.Type, 0, true});
     return entries;
   }
-  if (std::none_of(entries.begin(), entries.end(), [](const HeroCommandEntry& e) { return e.Enabled; })) {
+  // A skill or item command with nothing in its list leads back to this window.
+  auto leadsOn = [&](const HeroCommandEntry& e) {
+    if (!e.Enabled) return false;
+    auto anyUsable = [](const std::vector<BattleEntry>& list) {
+      return std::any_of(list.begin(), list.end(), [](const BattleEntry& b) { return b.Usable; });
+    };
+    if (e.Type == ctSkill || e.Type == ctSkillSubset) return anyUsable(BattleSkillEntries(hero, env, e.Id));
+    if (e.Type == ctItem) return anyUsable(BattleItemEntries(hero));
+    return true;
+  };
+  if (std::none_of(entries.begin(), entries.end(), leadsOn)) {
     // The database's own attack command when it has one, for its name and for the battle events.
     HeroCommandEntry attack{term(kAttackCommandText), ctAttack, 0, true};
     if (battle)

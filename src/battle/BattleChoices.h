@@ -29,8 +29,9 @@ struct HeroCommandEntry {
 };
 
 // The hero's commands, in window order. A database of the earlier kind gives every hero without
-// commands that kit's four; any other hero left with nothing to choose is given the attack, so
-// that a decision always moves the battle on.
+// commands that kit's four; any other hero left with nothing to choose (no command, an escape
+// that cannot be taken, skills or items with none usable) is given the attack, so that a
+// decision always moves the battle on.
 std::vector<HeroCommandEntry> HeroCommandEntries(const Hero& hero, const BattleEnv& env, bool escapePossible);
 
 // The hero's skills that the battle command lists: all of them for a skill command, those of

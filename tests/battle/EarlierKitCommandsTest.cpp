@@ -16,6 +16,7 @@ class EarlierKitCommands : public BattleFixture {
     vocabulary.Texts[105] = "Guard";
     vocabulary.Texts[106] = "Goods";
     vocabulary.Texts[107] = "Magic";
+    system.CurrentScene = scBattle;  // what can be used is what can be used in battle
   }
   // The database as the earlier kit writes it: no hero commands, the battle settings at reset.
   void MakeEarlierKind() {
@@ -75,6 +76,10 @@ TEST_F(EarlierKitCommands, EveryHeroCanAlwaysChooseSomething) {
        {5, 0, 0, 0, 0, 0, 0},
        false,
        {{"Escape", 5, 5, false}, {"Attack", 0, 1, true}}},
+      {"skills and items, none to use",
+       {2, 4, 0, 0, 0, 0, 0},
+       true,
+       {{"Skill", 1, 2, true}, {"Item", 4, 4, true}, {"Attack", 0, 1, true}}},
       {"a special command moves the battle on", {6, 0, 0, 0, 0, 0, 0}, false, {{"Rest", 6, 6, true}}},
   };
   for (const Case& c : cases) {
@@ -82,6 +87,11 @@ TEST_F(EarlierKitCommands, EveryHeroCanAlwaysChooseSomething) {
     NewGame();
     ExpectLines(HeroCommandEntries(RuntimeHero(1), env, c.escapePossible), c.lines, c.what);
   }
+  // A skill to use is something to choose.
+  heroTable.FindById(1)->BattleCommands.Ids = {2, 0, 0, 0, 0, 0, 0};
+  NewGame();
+  RuntimeHero(1).LearnSkill(1);
+  ExpectLines(HeroCommandEntries(RuntimeHero(1), env, true), {{"Skill", 1, 2, true}}, "a skill to use");
   // A database without an attack command of its own names the attack by the vocabulary.
   battleSettings.Commands.FindById(1)->CommandType = 6;
   heroTable.FindById(1)->BattleCommands.Ids = {};
