@@ -1,9 +1,11 @@
 // A save of a map whose unit keeps its save counter where later editors put it: the events the
-// save holds come back (here, the townsfolk where they had walked to), not the map file's.
+// save holds come back (the townsfolk where they had walked to, an erased event still erased),
+// not the map file's.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "../demo/DemoFixture.h"
@@ -18,6 +20,7 @@
 #include "map/FieldWorld.h"
 #include "map/GameMap.h"
 #include "map/MapCharacter.h"
+#include "map/MapEvent.h"
 #include "platform/Platform.h"
 #include "save/SaveFile.h"
 #include "save/SaveGame.h"
@@ -30,6 +33,7 @@ using test::Quoted;
 
 constexpr int32_t kCounter = 5;
 constexpr int kSaveFrame = 630;
+constexpr int32_t kErasedEvent = 91;
 
 using Positions = std::map<int32_t, std::pair<int32_t, int32_t>>;
 
@@ -44,6 +48,13 @@ struct LoadedSave {
     loaded = LoadGameFromSlot(form->Context(), 1);
   }
   bool EventsTaken() { return form->Context().SaveData->Notes().MapEventsTaken; }
+  std::set<int32_t> Erased() {
+    std::set<int32_t> out;
+    if (const FieldScene* field = FieldSceneOf(form->Context()))
+      for (const auto& c : field->World().Map->Events)
+        if (const MapEvent* e = c->AsEvent(); e && !e->Active) out.insert(c->EventId());
+    return out;
+  }
   Positions Events() {
     Positions out;
     const FieldScene* field = FieldSceneOf(form->Context());
@@ -81,6 +92,14 @@ TEST(LaterSaveCounter, SaveOfAMapWithItsCounterInTheLaterChunkReloadsItsEvents) 
   const fs::path unit = game / "Map0001.lmu";
   MapRecord map;
   map.LoadFromFile(unit.string());
+  // An event that erases itself as soon as the map runs.
+  EventPageRecord& page = map.Events.FindOrCreate(kErasedEvent).Pages.FindOrCreate(1);
+  page.Trigger = EventPageRecord::kTriggerParallel;
+  EventCommand erase;
+  erase.Code = 12320;
+  page.Commands.Clear();
+  page.Commands.Append(erase);
+  page.Commands.Append(EventCommand{});
   map.MapSaveCount = kCounter - 1;
   map.SaveToFile(unit.string());  // counts the save: kCounter, in chunk 91 as the demo has it
   const Positions start = StartPositions(map);
@@ -103,6 +122,7 @@ TEST(LaterSaveCounter, SaveOfAMapWithItsCounterInTheLaterChunkReloadsItsEvents) 
     ASSERT_TRUE(before.loaded);
     ASSERT_TRUE(before.EventsTaken());
     saved = before.Events();
+    ASSERT_EQ(before.Erased(), std::set<int32_t>{kErasedEvent});
   }
   ASSERT_NE(saved, start) << "an event must have moved for the reload to mean anything";
 
@@ -111,6 +131,7 @@ TEST(LaterSaveCounter, SaveOfAMapWithItsCounterInTheLaterChunkReloadsItsEvents) 
   ASSERT_TRUE(after.loaded);
   EXPECT_TRUE(after.EventsTaken());
   EXPECT_EQ(after.Events(), saved);
+  EXPECT_EQ(after.Erased(), std::set<int32_t>{kErasedEvent});
   fs::remove_all(dir);
 }
 
