@@ -514,7 +514,8 @@ std::vector<PageTextScores> ScoreCodePagesPerText(const std::vector<std::string>
 
 std::vector<PageScore> ScoreCodePages(const std::vector<std::string>& texts) {
   std::vector<PageScore> ranking;
-  for (const PageTextScores& page : ScoreCodePagesPerText(texts)) ranking.push_back({page.CodePage, page.Total});
+  for (const PageTextScores& page : ScoreCodePagesPerText(texts))
+    ranking.push_back({page.CodePage, page.Total});
   std::stable_sort(ranking.begin(), ranking.end(),
                    [](const PageScore& a, const PageScore& b) { return a.Score > b.Score; });
   return ranking;
