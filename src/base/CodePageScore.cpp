@@ -20,6 +20,9 @@ constexpr double kInvalid = -4;      // undefined, a control byte, a private-use
 constexpr double kSymbol = -1.5;     // a sign no prose uses much
 constexpr double kOtherLetter = -1;  // a letter of the page, but not of this language
 constexpr double kForeignScript = -1.5;
+// Strong evidence against Shift-JIS in text of Western pages.
+constexpr double kKanaInsideWord = -6;
+constexpr double kPrivateUseLead = -8;
 
 enum class Script : uint8_t { None, Latin, Cyrillic, Greek, Thai };
 
@@ -97,6 +100,12 @@ const Language kLanguages[] = {
     {"CP1251", Script::Cyrillic, "абвгдђежзијклљмнњопрстћуфхцчџш", "оаеинрст", "ђџф"},            // Serbian
     {"CP1253", Script::Greek, "αβγδεζηθικλμνξοπρσςτυφχψωάέήίόύώϊϋΐΰ", "αοιετσνηυρπκ", "ξψζϊϋΐΰ"},  // Greek
 };
+
+double Sum(const std::vector<double>& values) {
+  double total = 0;
+  for (double v : values) total += v;
+  return total;
+}
 
 std::u32string Utf32(std::string_view utf8) {
   std::u32string out;
@@ -188,10 +197,12 @@ double CloseWord(const Word& w, Script script) {
   return penalty;
 }
 
-double ScoreLetters(const LetterModel& m, const std::vector<std::string>& texts) {
-  double score = 0;
+std::vector<double> ScoreLetters(const LetterModel& m, const std::vector<std::string>& texts) {
+  std::vector<double> scores;
+  scores.reserve(texts.size());
   const bool greek = m.script == Script::Greek, cyrillic = m.script == Script::Cyrillic;
   for (const std::string& text : texts) {
+    double score = 0;
     Word w;
     bool afterSign = false;  // a non-letter right after a letter
     for (unsigned char b : text) {
@@ -229,20 +240,23 @@ double ScoreLetters(const LetterModel& m, const std::vector<std::string>& texts)
       w.last = low;
     }
     score += CloseWord(w, m.script);
+    scores.push_back(score);
   }
-  return score;
+  return scores;
 }
 
 // Thai: consonants carry the vowels and tone marks written above, below and after them; a
 // leading vowel comes before a consonant.
-double ScoreThai(const std::vector<std::string>& texts) {
+std::vector<double> ScoreThai(const std::vector<std::string>& texts) {
   static const std::array<char32_t, 256> table = SingleByteTable("CP874");
   auto isConsonant = [](unsigned char b) { return b >= 0xA1 && b <= 0xCE; };
   auto isMark = [](unsigned char b) { return b == 0xD1 || (b >= 0xD4 && b <= 0xDA) || (b >= 0xE7 && b <= 0xEE); };
   auto isLeading = [](unsigned char b) { return b >= 0xE0 && b <= 0xE4; };
   auto isFollowing = [](unsigned char b) { return b == 0xD0 || b == 0xD2 || b == 0xD3 || b == 0xE5; };
-  double score = 0;
+  std::vector<double> scores;
+  scores.reserve(texts.size());
   for (const std::string& text : texts) {
+    double score = 0;
     unsigned char prev = ' ';
     int consonants = 0;  // in a row: syllables carry vowels, so long runs are not Thai
     for (size_t i = 0; i < text.size(); ++i) {
@@ -262,8 +276,9 @@ double ScoreThai(const std::vector<std::string>& texts) {
       }
       prev = b;
     }
+    scores.push_back(score);
   }
-  return score;
+  return scores;
 }
 
 // Double-byte pages. The code tables order their characters by how common they are: the first
@@ -379,7 +394,7 @@ class PairDecoder {
   std::vector<char32_t> table_;
 };
 
-double ScoreDoubleByte(const DoubleByteModel& model, const std::vector<std::string>& texts) {
+std::vector<double> ScoreDoubleByte(const DoubleByteModel& model, const std::vector<std::string>& texts) {
   static const std::vector<std::unordered_set<char32_t>> commons = [] {
     std::vector<std::unordered_set<char32_t>> sets;
     for (const DoubleByteModel& m : kDoubleByteModels) {
@@ -390,10 +405,13 @@ double ScoreDoubleByte(const DoubleByteModel& model, const std::vector<std::stri
   }();
   const std::unordered_set<char32_t>& common = commons[&model - kDoubleByteModels];
   PairDecoder decoder(model.page);
-  double score = 0;
+  const bool shiftJis = model.kind == DoubleBytePage::ShiftJis;
+  std::vector<double> scores;
+  scores.reserve(texts.size());
   for (const std::string& text : texts) {
+    double score = 0;
     const size_t n = text.size();
-    bool lastWide = false;
+    bool lastWide = false, lastLatin = false;
     for (size_t i = 0; i < n;) {
       unsigned char b = static_cast<unsigned char>(text[i]);
       if (b < 0x80) {
@@ -401,24 +419,32 @@ double ScoreDoubleByte(const DoubleByteModel& model, const std::vector<std::stri
         if (b == ' ' && lastWide && i + 1 < n && IsLead(model.kind, static_cast<unsigned char>(text[i + 1])))
           score += model.spacedWords ? 0.5 : -0.75;
         lastWide = false;
+        lastLatin = IsAsciiLetter(b);
         ++i;
         continue;
       }
-      if (model.kind == DoubleBytePage::ShiftJis && b >= 0xA1 && b <= 0xDF) {
-        score -= 0.75;  // half-width kana: rare beside the full-width ones
+      const bool afterLatin = lastLatin;
+      lastLatin = false;
+      if (shiftJis && b >= 0xA1 && b <= 0xDF) {
+        // Half-width kana are rare beside the full-width ones; one inside a Latin word is a
+        // Western letter (ß, Þ, Ö in other pages) read in the wrong page.
+        const bool beforeLatin = i + 1 < n && IsAsciiLetter(static_cast<unsigned char>(text[i + 1]));
+        score += afterLatin && beforeLatin ? kKanaInsideWord : -0.75;
         lastWide = false;
         ++i;
         continue;
       }
+      // The vendor's user-defined area: Western accented letters (ð..ù) taken for lead bytes.
+      const double undefined = shiftJis && b >= 0xF0 && b <= 0xF9 ? kPrivateUseLead : kInvalid;
       if (!IsLead(model.kind, b) || i + 1 >= n) {
-        score += kInvalid;
+        score += undefined;
         ++i;
         continue;
       }
       unsigned trail = static_cast<unsigned char>(text[i + 1]);
       char32_t c = trail >= 0x40 ? decoder.Decode(b, trail) : 0;
       if (c == 0) {
-        score += kInvalid;
+        score += undefined;
         ++i;
         continue;
       }
@@ -426,8 +452,9 @@ double ScoreDoubleByte(const DoubleByteModel& model, const std::vector<std::stri
       lastWide = true;
       i += 2;
     }
+    scores.push_back(score);
   }
-  return score;
+  return scores;
 }
 
 }  // namespace
@@ -438,7 +465,7 @@ const std::vector<std::string>& ScoredCodePages() {
   return kPages;
 }
 
-std::vector<PageScore> ScoreCodePages(const std::vector<std::string>& texts) {
+std::vector<PageTextScores> ScoreCodePagesPerText(const std::vector<std::string>& texts) {
   const std::vector<std::string>& pages = ScoredCodePages();
   // What the threads share is made before they start: the letter models, the Thai table, and
   // the converters' modules, kept loaded by one open converter per page until they are done.
@@ -447,23 +474,31 @@ std::vector<PageScore> ScoreCodePages(const std::vector<std::string>& texts) {
   std::vector<std::unique_ptr<PairDecoder>> loaded;
   for (const DoubleByteModel& m : kDoubleByteModels) loaded.push_back(std::make_unique<PairDecoder>(m.page));
   auto score = [&](const std::string& page) {
-    double best = -1e300;
-    bool scored = false;
     for (const DoubleByteModel& m : kDoubleByteModels)
-      if (page == m.page) best = ScoreDoubleByte(m, texts), scored = true;
-    if (page == "CP874") best = ScoreThai(texts), scored = true;
-    if (!scored)
-      for (const LetterModel& m : LetterModels())
-        if (m.page == page) best = std::max(best, ScoreLetters(m, texts));
+      if (page == m.page) return ScoreDoubleByte(m, texts);
+    if (page == "CP874") return ScoreThai(texts);
+    // The page's language that reads the text best, over all of it.
+    std::vector<double> best;
+    double bestTotal = -1e300;
+    for (const LetterModel& m : LetterModels()) {
+      if (m.page != page) continue;
+      std::vector<double> scores = ScoreLetters(m, texts);
+      const double total = Sum(scores);
+      if (best.empty() || total > bestTotal) best = std::move(scores), bestTotal = total;
+    }
     return best;
   };
   // The pages are scored side by side: a large game's start-up waits for this. Each score is
   // the same computation on whichever thread, so the ranking does not change.
-  std::vector<double> scores(pages.size());
+  std::vector<PageTextScores> scores(pages.size());
   std::vector<std::thread> helpers;
   const std::size_t lanes = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
   auto lane = [&](std::size_t first) {
-    for (std::size_t i = first; i < pages.size(); i += lanes) scores[i] = score(pages[i]);
+    for (std::size_t i = first; i < pages.size(); i += lanes) {
+      scores[i].CodePage = pages[i];
+      scores[i].PerText = score(pages[i]);
+      scores[i].Total = Sum(scores[i].PerText);
+    }
   };
   std::size_t started = 1;
   try {
@@ -474,8 +509,13 @@ std::vector<PageScore> ScoreCodePages(const std::vector<std::string>& texts) {
   lane(0);
   for (std::size_t first = started; first < lanes; ++first) lane(first);
   for (std::thread& t : helpers) t.join();
+  return scores;
+}
+
+std::vector<PageScore> ScoreCodePages(const std::vector<std::string>& texts) {
   std::vector<PageScore> ranking;
-  for (std::size_t i = 0; i < pages.size(); ++i) ranking.push_back({pages[i], scores[i]});
+  for (const PageTextScores& page : ScoreCodePagesPerText(texts))
+    ranking.push_back({page.CodePage, page.Total});
   std::stable_sort(ranking.begin(), ranking.end(),
                    [](const PageScore& a, const PageScore& b) { return a.Score > b.Score; });
   return ranking;

@@ -17,6 +17,15 @@ struct PageScore {
 // stays there), Western before the other single-byte pages.
 const std::vector<std::string>& ScoredCodePages();
 
+// Every candidate in candidate order with its score of each text (under the page's language
+// that reads all of them best) and their sum.
+struct PageTextScores {
+  std::string CodePage;
+  std::vector<double> PerText;
+  double Total = 0;
+};
+std::vector<PageTextScores> ScoreCodePagesPerText(const std::vector<std::string>& texts);
+
 // Every candidate with its score over `texts`, best first; equal scores keep candidate order.
 // Deterministic: the same texts give the same ranking on every machine.
 std::vector<PageScore> ScoreCodePages(const std::vector<std::string>& texts);

@@ -5,6 +5,7 @@
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "battle/BattleAftermath.h"
+#include "battle/BattleChoices.h"
 #include "battle/BattleInterpreter.h"
 #include "data/BattleCommandRecord.h"
 #include "data/BattleSettings.h"
@@ -424,16 +425,11 @@ void BattleScene::ShowHeroCommands(int slot, bool active) {
   std::vector<bool> enabled;
   commandTypes_.clear();
   commandIds_.clear();
-  const Database* db = Context().Database;
-  for (int i = 0; i < 6; ++i) {
-    const int32_t id = hero.CommandAt(i);
-    if (id <= 0) break;
-    const int32_t type = BattleCommandType(env, id);
-    const auto* command = db ? db->Battle.Commands.FindById(id) : nullptr;
-    lines.push_back(command ? command->Name : std::string());
-    enabled.push_back(type != ctEscape || core_->CommandEscapePossible());
-    commandTypes_.push_back(type);
-    commandIds_.push_back(id);
+  for (const HeroCommandEntry& entry : HeroCommandEntries(hero, env, core_->CommandEscapePossible())) {
+    lines.push_back(entry.Name);
+    enabled.push_back(entry.Enabled);
+    commandTypes_.push_back(entry.Type);
+    commandIds_.push_back(entry.Id);
   }
   // The row command closes the list.
   lines.push_back(VocabularyOf(env).Text(kRowCommandText));

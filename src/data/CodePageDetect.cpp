@@ -15,6 +15,7 @@
 #include "data/Database.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
+#include "data/PageRanking.h"
 #include "data/ResourceLocator.h"
 #include "platform/GameFileSystem.h"
 #include "platform/IniFile.h"
@@ -130,9 +131,10 @@ GameTextSample GatherGameText(const Database& db, const MapTree* tree, const fs:
   GameTextSample sample;
   std::set<std::pair<std::string, std::string>> seen;
   const std::vector<std::string> strings = CollectTextStrings(db);
-  std::vector<std::string_view> database(strings.begin(), strings.end());
-  for (const CommonEventRecord& event : db.CommonEvents) CommandTexts(event.Commands, database);
-  AppendEvenly(sample.Texts, database, kTextBudget);
+  AppendEvenly(sample.Texts, strings, kTextBudget);
+  std::vector<std::string_view> commonEvents;
+  for (const CommonEventRecord& event : db.CommonEvents) CommandTexts(event.Commands, commonEvents);
+  AppendEvenly(sample.EventTexts, commonEvents, kTextBudget);
 
   AddName(sample, seen, kTitleFolder, db.System.TitlePicture);
   AddName(sample, seen, kSystemFolder, db.System.WindowSkin);
@@ -190,7 +192,7 @@ GameTextSample GatherGameText(const Database& db, const MapTree* tree, const fs:
       }
     for (size_t i = before; i < events.size(); ++i) textBytes += events[i].size();
   }
-  AppendEvenly(sample.Texts, events, kTextBudget);
+  AppendEvenly(sample.EventTexts, events, kTextBudget);
   return sample;
 }
 
@@ -208,23 +210,18 @@ std::string CodePageChoice::Describe() const {
 
 CodePageChoice DetectCodePages(const GameTextSample& sample, const fs::path& gameFolder, const fs::path& packageFolder) {
   CodePageChoice choice;
-  if (sample.Texts.empty() && sample.ResourceNames.empty()) {
+  if (sample.Texts.empty() && sample.EventTexts.empty() && sample.ResourceNames.empty()) {
     choice.Source = "no non-ASCII text";
     return choice;
   }
   choice.Source = "detected";
-  const std::vector<PageScore> ranking = ScoreCodePages(sample.Texts);
-  auto scoreOf = [&](const std::string& page) {
-    for (const PageScore& s : ranking)
-      if (s.CodePage == page) return s.Score;
-    return 0.0;
-  };
-  std::string text = ranking.front().CodePage, names = text;
+  const PageRanking ranking(sample);
+  std::string text = ranking.Best(), names = text;
 
   // The second witness: the resource names the data uses, looked up under the likely pages.
   if (!sample.ResourceNames.empty()) {
     std::vector<std::string> tried;
-    for (size_t i = 0; i < ranking.size() && tried.size() < 5; ++i) tried.push_back(ranking[i].CodePage);
+    for (size_t i = 0; i < ranking.Order.size() && tried.size() < 5; ++i) tried.push_back(ranking.Order[i]);
     if (std::find(tried.begin(), tried.end(), "CP932") == tried.end()) tried.push_back("CP932");
     std::vector<size_t> found(tried.size());
     for (size_t i = 0; i < tried.size(); ++i) {
@@ -237,20 +234,23 @@ CodePageChoice DetectCodePages(const GameTextSample& sample, const fs::path& gam
       size_t witness = 0;
       while (found[witness] < most) ++witness;
       names = tried[witness];
-      const double best = ranking.front().Score, other = scoreOf(names);
+      const double best = ranking.Decisive(text), other = ranking.Decisive(names);
       // Text that reads nearly as well in the witness's page goes with it; text that plainly
       // reads in another page keeps that one, and only the names take the witness's.
-      if (sample.Texts.empty() || best - other <= std::max(4.0, 0.25 * std::fabs(best))) text = names;
+      if (ranking.Silent() || best - other <= std::max(4.0, 0.25 * std::fabs(best))) text = names;
     }
   }
   choice.TextPage = text;
   choice.NamePage = names;
 
-  for (const PageScore& s : ranking) {
-    if (s.CodePage == text || ReadAlike(s.CodePage, text, sample.Texts)) continue;
-    choice.RunnerUp = s.CodePage;
-    const double best = scoreOf(text), margin = best - s.Score;
-    choice.Confidence = std::clamp(margin / std::max(std::fabs(best), 1.0), 0.0, 1.0);
+  std::vector<std::string> all = sample.Texts;
+  all.insert(all.end(), sample.EventTexts.begin(), sample.EventTexts.end());
+  for (const std::string& page : ranking.Order) {
+    if (page == text || ReadAlike(page, text, all)) continue;
+    choice.RunnerUp = page;
+    const double best = ranking.Decisive(text), margin = best - ranking.Decisive(page);
+    const double byMargin = margin / std::max(std::fabs(best), 1.0);
+    choice.Confidence = std::clamp(std::min(byMargin, ranking.Agreement(text, page)), 0.0, 1.0);
     choice.ThinMargin = choice.Confidence < 0.15 || margin < 3;
     break;
   }

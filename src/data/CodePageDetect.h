@@ -18,7 +18,11 @@ class MapTree;
 std::vector<std::string> CollectTextStrings(const CatalogBaseItem& record, size_t limit = 50000);
 
 struct GameTextSample {
-  std::vector<std::string> Texts;  // non-ASCII strings only
+  // Non-ASCII strings only: the database's and the map tree's, and apart from them the text of
+  // event commands (messages, choices, names), which is what the player reads most and what a
+  // translation translates first.
+  std::vector<std::string> Texts;
+  std::vector<std::string> EventTexts;
   // Resource names with non-ASCII bytes the data uses: kind folder, raw name.
   std::vector<std::pair<std::string, std::string>> ResourceNames;
   size_t MapsRead = 0;
@@ -43,7 +47,9 @@ struct CodePageChoice {
 
 // Detection alone: the text's ranking, then the names on disk: a page under which the data's
 // resource names are found beats one under which they are not, unless the text plainly reads
-// in another page (then names and text keep their own pages).
+// in another page (then names and text keep their own pages). Event text that says enough
+// decides over the database's (translated games keep the kit's default terms); the confidence
+// is the smaller of the score margin and the share of the text that agrees.
 CodePageChoice DetectCodePages(const GameTextSample& sample, const std::filesystem::path& gameFolder,
                                const std::filesystem::path& packageFolder);
 

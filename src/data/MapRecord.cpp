@@ -113,7 +113,17 @@ void MapRecord::BindChunk(uint32_t id, CatalogVarData& d, bool reading) {
       d.Buffer("upper_layer", UpperLayer);
       break;
     case 81: d.List("events", Events); break;
-    case 91: d.Integer("save_count", MapSaveCount, 0); break;
+    case 90:
+      // Later editors keep the counter here; it is written back where it was read, and a map
+      // made here writes chunk 91 only.
+      if (!reading) break;
+      d.Integer("save_count_90", MapSaveCount, 0);
+      d.SharedTarget = true;
+      break;
+    case 91:
+      d.Integer("save_count", MapSaveCount, 0);
+      d.SharedTarget = true;
+      break;
   }
 }
 

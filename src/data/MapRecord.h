@@ -57,7 +57,7 @@ class MapRecord : public MapFile {
   std::vector<uint16_t> LowerLayer;
   std::vector<uint16_t> UpperLayer;
   EventCatalog Events;
-  int32_t MapSaveCount = 0;
+  int32_t MapSaveCount = 0;   // chunk 91, or 90 in files of later editors
   std::string TrailingBytes;  // after the map record; the editor writes none
 
   MapRecord();

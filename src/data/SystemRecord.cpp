@@ -131,7 +131,7 @@ void SystemRecord::Reset() {
   RowsAffectBattle = false;
 }
 
-void SystemRecord::BindChunk(uint32_t id, CatalogVarData& d, bool) {
+void SystemRecord::BindChunk(uint32_t id, CatalogVarData& d, bool reading) {
   static const char* const kVehicleSheets[3] = {"boat_sheet", "ship_sheet", "airship_sheet"};
   static const char* const kVehicleIndex[3] = {"boat_index", "ship_index", "airship_index"};
   static const char* const kMusic[8] = {"title_music", "battle_music", "victory_music", "inn_music",
@@ -193,8 +193,15 @@ void SystemRecord::BindChunk(uint32_t id, CatalogVarData& d, bool) {
     case 85:
       d.List("battle_test_party", BattleTestParty);
       break;
+    case 90:
+      // Later editors keep the counter here, as they do in the map units.
+      if (!reading) break;
+      d.Integer("save_count_90", SaveCount, 0);
+      d.SharedTarget = true;
+      break;
     case 91:
       d.Integer("save_count", SaveCount, 0);
+      d.SharedTarget = true;
       break;
     case 94:
       d.Integer("unused_94", Unused94, 1);

@@ -84,7 +84,7 @@ class SystemRecord : public CatalogBaseItem {
   uint8_t Unused82 = 1;
   std::string BattleTestBackdrop;
   Catalog<TestHeroRecord> BattleTestParty{kMissingHero};
-  int32_t SaveCount = 0;
+  int32_t SaveCount = 0;  // chunk 91, or 90 in files of later editors
   int32_t Unused94 = 1, Unused95 = 0, Unused96 = 0;
   int32_t EquipByClass = 0;
   int32_t Unused98 = 0;

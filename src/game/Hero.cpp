@@ -292,8 +292,10 @@ void Hero::Reset() {
   ClampHpSp();
 }
 
-void Hero::BindChunk(uint32_t id, CatalogVarData& d, bool /*reading*/) {
+void Hero::BindChunk(uint32_t id, CatalogVarData& d, bool reading) {
   constexpr int32_t kAlways = 2147483647;  // a default no value has: always written
+  if (reading && readingStored_ && id >= 92 && id <= 95)
+    flagChunksRead_ |= static_cast<uint8_t>(1u << (id - 92));
   switch (id) {
     case 1:
       d.String("name", NameRaw);
@@ -392,7 +394,29 @@ void Hero::BindChunk(uint32_t id, CatalogVarData& d, bool /*reading*/) {
 }
 
 void Hero::ReadFromStream(CatalogReader& in) {
-  Battler::ReadFromStream(in);
+  readingStored_ = true;
+  flagChunksRead_ = 0;
+  try {
+    Battler::ReadFromStream(in);
+  } catch (...) {
+    readingStored_ = false;
+    throw;
+  }
+  readingStored_ = false;
+  // A save leaves out a flag that is off; the reset gave the database's value, which a flag
+  // turned off in play must not take back.
+  bool* const flags[] = {&TwoWeapons, &LockEquipment, &AutoBattle, &MightyGuardFlag};
+  for (unsigned i = 0; i < 4; ++i)
+    if (!(flagChunksRead_ & (1u << i))) *flags[i] = false;
+  // Nor is an absent flag written back: the reader noted the database's value as the one to keep.
+  std::vector<ChunkTrace> trace = Trace();
+  const auto absentFlag = [](const ChunkTrace& t) {
+    return t.How == ChunkTrace::Absent && t.Id >= 92 && t.Id <= 95;
+  };
+  if (std::any_of(trace.begin(), trace.end(), absentFlag)) {
+    trace.erase(std::remove_if(trace.begin(), trace.end(), absentFlag), trace.end());
+    SetTrace(std::move(trace));
+  }
   // The counts govern, never beyond what the buffers hold; skills stay ascending and unique so
   // that lookups can rely on it.
   Skills.resize(UsableCount(SkillCountField, Skills.size() * 2, 2));

@@ -185,16 +185,19 @@ class Hero : public Battler {
   int32_t ComboCommand = 0;
   int32_t StrikeMultiplier = 1;
   int32_t LastCommand = 0;
-  int32_t AttackingHand = 0;  // 0 right (slot 0), 1 left (slot 1)
-  int32_t StrikeMovement = 0;  // how the current action moves: 0 not, 1 step, 2 jump, 3 to the target
+  int32_t AttackingHand = 0;      // 0 right (slot 0), 1 left (slot 1)
+  int32_t StrikeMovement = 0;     // how the current action moves: 0 not, 1 step, 2 jump, 3 to the target
   bool StrikeAfterImage = false;  // the moving hero leaves after-images
-  ProjectileFlight Flight;       // a ranged strike's projectile
+  ProjectileFlight Flight;        // a ranged strike's projectile
   bool AutoThisBattle = false;
 
  protected:
   bool ConditionHeldByEquipment(int32_t conditionId) const override;
 
  private:
+  // While a stored hero is read: which of the flag chunks 92..95 the save held.
+  bool readingStored_ = false;
+  uint8_t flagChunksRead_ = 0;
   const ClassRecord* RuntimeClass() const;  // the class assigned at run time, if any
   const HeroLearningCatalog& LearningList() const;
   const ItemRecord* ItemIn(int slot) const;  // nullptr for an empty slot or an unknown item

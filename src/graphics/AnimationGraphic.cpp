@@ -63,7 +63,8 @@ void AnimationGraphic::LoadGraphic(const std::string& name, bool large) {
       sheet->UpdateColorTable();
     }
   } catch (const GameError& e) {
-    Log::Warn(*path + ": " + e.what());
+    // The animation plays without its picture, as for a missing one; --strict makes it an error.
+    Log::Lenient(std::string(folder) + "/" + name, *path + ": " + e.what());
     NormalSheet.Clear();
     MirroredSheet.Clear();
     return;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/Errors.h"
+#include "base/Log.h"
 #include "data/ResourceLocator.h"
 #include "game/GameContext.h"
 #include "game/Hero.h"
@@ -50,16 +51,21 @@ void NameScene::LoadFace(const std::string& faceFile, int32_t faceIndex) {
   FacePicture.SetSize(48, 48);
   FacePicture.Clear();
   if (faceFile.empty()) return;
+  // The locator warns of a missing set (an error under --strict); the name entry goes on with an
+  // empty frame, as it does for a set that does not decode.
   const ResourceLocator* locator = Context().Resources;
-  const std::optional<std::string> path = locator ? locator->FindResourceFile(faceFile, kFaceSetFolder) : std::nullopt;
-  if (!path) {
-    const std::string shown = Context().Codec ? Context().Codec->ToUtf8(faceFile) : faceFile;
-    throw GameError("FaceSet/" + shown + ": the face set of the hero to be named is missing");
+  const std::optional<std::string> path =
+      locator ? locator->FindResourceFile(faceFile, kFaceSetFolder) : std::nullopt;
+  if (!path) return;
+  try {
+    DecodedImage bitmap;
+    LoadImageFile(bitmap, *path);
+    const Rect face = FaceRect(faceIndex);
+    FacePicture.LoadFromBitmap(bitmap, face.Left, face.Top);
+  } catch (const std::exception& e) {
+    FacePicture.Clear();
+    Log::Lenient("faceset:" + faceFile, *path + ": " + e.what());
   }
-  DecodedImage bitmap;
-  LoadImageFile(bitmap, *path);
-  const Rect face = FaceRect(faceIndex);
-  FacePicture.LoadFromBitmap(bitmap, face.Left, face.Top);
 }
 
 void NameScene::Setup() {
@@ -119,7 +125,8 @@ void NameScene::Choose() {
   } else {
     system.PlaySystemSound(sndDecision);
     NameView.SetEnteredName(NameView.EnteredName + NameInput.CellText());
-    if (NameView.EnteredName.size() == kFullName) NameInput.MoveTo(NameCharPage::kDoneColumn, NameCharPage::kCommandRow);
+    if (NameView.EnteredName.size() == kFullName)
+      NameInput.MoveTo(NameCharPage::kDoneColumn, NameCharPage::kCommandRow);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "base/TextCodec.h"
 #include "data/CodePageDetect.h"
 #include "data/Database.h"
+#include "data/EarlierKitDatabase.h"
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
 #include "data/ResourceLocator.h"
@@ -68,6 +69,7 @@ struct Report {
   }
   CodePageChoice CodePage;
   bool CodePageKnown = false;
+  std::string EarlierKitNote;  // set for a database of the kit's earlier kind
   // The highest picture id the game's commands use (0: none), which says how many pictures
   // the game needs.
   int32_t HighestPictureId = 0;
@@ -324,6 +326,7 @@ Report Check(const fs::path& dir, const CheckOptions& options) {
   dbReport.Kind = "database";
   if (LoadInto(dbReport, dir, [&](const std::string& bytes, const std::string& name) { db->Parse(bytes, name); }))
     ctx.Db = db.get();
+  if (ctx.Db) report.EarlierKitNote = EarlierKitNote(*ctx.Db);
   // Resources are looked up as the player looks them up: any letter case, the game's code page,
   // the game folder and then the package folder.
   std::unique_ptr<ResourceLocator> locator;
@@ -497,6 +500,7 @@ void PrintText(const Report& r) {
       std::printf("  warning: %s reads nearly as well; if the text looks wrong, try --encoding %s\n",
                   r.CodePage.RunnerUp.c_str(), r.CodePage.RunnerUp.c_str());
   }
+  if (!r.EarlierKitNote.empty()) std::printf("note: %s\n", r.EarlierKitNote.c_str());
   std::printf("highest picture id: %d\n", r.HighestPictureId);
   // The summary stays the last line.
   const size_t used = std::count_if(groups.begin(), groups.end(), [](const ResourceGroup& g) { return g.Used; });
@@ -508,6 +512,7 @@ void PrintText(const Report& r) {
 void PrintJson(const Report& r) {
   std::printf("{\"game\": %s, \"ok\": %s, ", Json(r.Game).c_str(), r.AllParsed() ? "true" : "false");
   std::printf("\"highest_picture_id\": %d, ", r.HighestPictureId);
+  std::printf("\"earlier_kit_database\": %s, ", r.EarlierKitNote.empty() ? "false" : "true");
   if (r.CodePageKnown)
     std::printf("\"code_page\": {\"text\": %s, \"names\": %s, \"runner_up\": %s, \"confidence\": %.2f, \"thin\": %s}, ",
                 Json(r.CodePage.TextPage).c_str(), Json(r.CodePage.NamePage).c_str(), Json(r.CodePage.RunnerUp).c_str(),
