@@ -191,11 +191,13 @@ void QuickPlay::Rewind(std::optional<int64_t> frames) {
   if (game_.Audio) game_.Audio->StopMusic();
   const uint32_t oldest = static_cast<uint32_t>(ring_.Oldest()->Frame);
   int64_t position = GameFrame();
-  const int64_t target = frames ? position - *frames : 0;
+  // Headless, the key is held as long as going back `frames` takes, whether or not the ring
+  // reaches that far: at the limit the oldest moment stays on screen, as for a held key.
+  int64_t held = frames ? (*frames + kRewindSpeed - 1) / kRewindSpeed : 0;
   const RewindRing::Snapshot* shown = nullptr;
   bool atLimit = false;
   try {
-    while (frames ? position > target : KeyDown(kRewindKey)) {
+    while (frames ? held-- > 0 : KeyDown(kRewindKey)) {
       position = std::max<int64_t>(position - kRewindSpeed, oldest);
       const RewindRing::Snapshot* at = ring_.AtOrBefore(static_cast<uint64_t>(position));
       if (!at) at = ring_.Oldest();
@@ -219,7 +221,8 @@ void QuickPlay::Rewind(std::optional<int64_t> frames) {
   // Play goes on from the moment shown last, as a quick load of it would.
   const std::string bytes = shown->Bytes;
   Log::Info("rewound to the moment of frame " + std::to_string(shown->Tick) + "; play goes on from frame " +
-            std::to_string(game_.Display->Tick()));
+            std::to_string(game_.Display->Tick()) + " (" + std::to_string(ring_.Count()) +
+            " moments kept in " + std::to_string(ring_.Bytes() >> 10) + " KiB)");
   Restore(bytes, "rewind", true);
   ring_.DropAfter(GameFrame());
 }
