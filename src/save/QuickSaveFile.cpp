@@ -107,13 +107,30 @@ void QuickSaveFile::ApplyBlock(GameContext& game, uint32_t id, std::string_view 
 bool QuickSaveFile::Load(GameContext& game, std::string_view bytes, const std::string& fileName) {
   if (!game.SaveData) throw GameError("Assertion failure (QuickSaveFile): no save data");
   const Parts parts = Split(bytes, fileName);
-  game.SaveData->Parse(parts.Standard, fileName);
+  // A fault the save data finds only while reading would leave a game half read: the moment
+  // before the load is kept, and put back.
+  const std::string current = Encode(game);
+  const uint8_t scene = game.System->CurrentScene;
+  try {
+    game.SaveData->Parse(parts.Standard, fileName);
+  } catch (const ReadError&) {
+    const Parts back = Split(current, fileName);
+    game.SaveData->Parse(back.Standard, fileName);
+    ApplyOurs(game, back.Ours, fileName, back.Standard.size());
+    game.System->CurrentScene = scene;
+    throw;
+  }
+  return ApplyOurs(game, parts.Ours, fileName, parts.Standard.size());
+}
+
+bool QuickSaveFile::ApplyOurs(GameContext& game, std::string_view ours, const std::string& fileName,
+                              uint64_t base) {
   // The face of the message being shown and a changed window skin are loaded again.
   game.System->AfterLoad();
   // The window holds nothing of the game that was running, whatever our blocks say.
   if (MessageWindow* window = WindowOf(game)) window->Hide();
-  const uint64_t base = parts.Standard.size();
-  CatalogReader in(parts.Ours, fileName, base);
+  game.System->CurrentScene = scField;
+  CatalogReader in(ours, fileName, base);
   try {
     while (!in.AtEnd()) {
       const uint32_t id = in.ReadPackedInt();
@@ -125,10 +142,8 @@ bool QuickSaveFile::Load(GameContext& game, std::string_view bytes, const std::s
     // The standard part is in: the game goes on from it, without a half-read message.
     if (MessageWindow* window = WindowOf(game)) window->Hide();
     Log::Warn(std::string(e.what()) + "; the game goes on from the rest of the save");
-    game.System->CurrentScene = scField;
     return false;
   }
-  game.System->CurrentScene = scField;
   return true;
 }
 

@@ -21,10 +21,10 @@ class QuickSaveFile {
  public:
   // The whole file for the game as it is now.
   static std::string Encode(GameContext& game);
-  // Reads the file back into the game: the standard part through the save data (which checks
-  // it first and leaves the game as it was on a fault: a ReadError naming `fileName`), then our
-  // blocks. A damaged block of ours is a warning and false: the game goes on from the rest. The
-  // field becomes the current scene; music is left to the caller.
+  // Reads the file back into the game: the standard part through the save data (a fault there
+  // is a ReadError naming `fileName`, and the game is left as it was), then our blocks. A damaged block of
+  // ours is a warning and false: the game goes on from the rest. The field becomes the current scene; music
+  // is left to the caller.
   static bool Load(GameContext& game, std::string_view bytes, const std::string& fileName);
 
   struct Parts {
@@ -35,6 +35,8 @@ class QuickSaveFile {
   static Parts Split(std::string_view bytes, const std::string& fileName);
 
  private:
+  // Our blocks, `base` bytes into the file; false when one is damaged.
+  static bool ApplyOurs(GameContext& game, std::string_view ours, const std::string& fileName, uint64_t base);
   static void ApplyBlock(GameContext& game, uint32_t id, std::string_view payload,
                          const std::string& fileName, uint64_t offset);
 };
