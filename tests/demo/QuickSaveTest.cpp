@@ -22,6 +22,8 @@ constexpr int kLoadFrame = 900;
 constexpr int kFrames = 1100;
 // The fight with the golem runs from about frame 4400; the party stands before it at 4330.
 constexpr int kInBattle = 4500;
+// The merchant's shop is open from about 1790 to 1990.
+constexpr int kInTheShop = 1900;
 
 struct QuickSaveTest : ::testing::Test {
   fs::path dir = test::FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -111,6 +113,18 @@ TEST_F(QuickSaveTest, InBattleTheSaveIsRefusedAndTheMomentBeforeTheBattleIsKept)
   EXPECT_EQ(Field(run.state, "scene"), "0");
   EXPECT_EQ(Field(run.state, "map"), "2");
   EXPECT_LT(std::stoi(Field(run.state, "frame_count")), std::stoi(Field(fighting.state, "frame_count")));
+}
+
+TEST_F(QuickSaveTest, InTheShopTheSaveIsOfTheFieldBeneath) {
+  const QuickRun shopping = test::PlayQuick(dir, "shopping", kInTheShop, Playthrough(), "");
+  ASSERT_EQ(Field(shopping.state, "scene"), "3");
+  const QuickRun run = test::PlayQuick(dir, "run", kInTheShop + 55, Playthrough(),
+                                       "--quick-save-at " + std::to_string(kInTheShop) + " --quick-load-at " +
+                                           std::to_string(kInTheShop + 50));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Field(run.state, "scene"), "0");
+  for (const char* key : {"map", "party_x", "party_y", "gold"})
+    EXPECT_EQ(Field(run.state, key), Field(shopping.state, key)) << key;
 }
 
 }  // namespace

@@ -90,5 +90,19 @@ TEST_F(RewindTest, LongRunKeepsTheLastMinuteWithinTheMemoryBound) {
   EXPECT_GT(back, 60 * 60 - 2 * 15);
 }
 
+TEST_F(RewindTest, BattleRewindsToTheFieldBeforeIt) {
+  // The golem's fight runs from about 4400; five seconds back the party walks the meadow to it.
+  constexpr int kInBattle = 4500;
+  const QuickRun fighting = test::PlayQuick(dir, "fighting", kInBattle, Playthrough(), "");
+  ASSERT_EQ(Field(fighting.state, "scene"), "2");
+  const QuickRun run = test::PlayQuick(dir, "run", kInBattle + 5 * 15 + 10, Playthrough(),
+                                       "--rewind-at " + std::to_string(kInBattle) + ":5");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_LT(RewoundOf(run.err).moment, kInBattle - 60) << run.err;
+  EXPECT_EQ(Field(run.state, "scene"), "0");
+  EXPECT_EQ(Field(run.state, "map"), "2");
+  EXPECT_LT(std::stoi(Field(run.state, "frame_count")), std::stoi(Field(fighting.state, "frame_count")));
+}
+
 }  // namespace
 }  // namespace veskan
