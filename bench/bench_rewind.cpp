@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "save/QuickSaveFile.h"
 #include "save/RewindRing.h"
+#include "save/SaveFile.h"
 #include "script/ScriptMessagePort.h"
 
 namespace veskan {
@@ -55,6 +56,12 @@ void BM_RewindSnapshot(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(ring.Newest()->Bytes.size());
 }
 BENCHMARK(BM_RewindSnapshot)->Unit(benchmark::kMicrosecond);
+
+void BM_StandardSaveOfTheSameMoment(benchmark::State& state) {
+  GameContext& context = Game().form->Context();
+  for (auto _ : state) benchmark::DoNotOptimize(context.SaveData->Encode(45000.5));
+}
+BENCHMARK(BM_StandardSaveOfTheSameMoment)->Unit(benchmark::kMicrosecond);
 
 void BM_RewindRestore(benchmark::State& state) {
   GameContext& context = Game().form->Context();

@@ -469,8 +469,9 @@ void GameMain::FrameLoop() {
     monitor_->BeginUpdate();
     UpdateScene(scene);
     CarryOutSaveRequests();
-    quick_->AtFrameBoundary();
     monitor_->EndUpdate();
+    // The player's own work between frames (snapshots, a rewind's frames) is not the game's update.
+    quick_->AtFrameBoundary();
     if (system_->CurrentScene != scene && ++switches < kMaxSwitchesWithoutWait) continue;
     switches = 0;
     if (display_->Lag() < display_->MaxLag() / 2) {
