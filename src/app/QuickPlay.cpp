@@ -83,6 +83,8 @@ void QuickPlay::OnTick(uint64_t tick) {
   loadAsked_ |= pressed[kLoadKey];
   rewindAsked_ |= pressed[kRewindKey];
   if (game_.System->CurrentScene != scBattle) return;
+  // A battle's loops may run until it ends: what is asked in it is answered at once.
+  for (; !saveAt_.empty() && saveAt_.back() <= tick; saveAt_.pop_back()) saveAsked_ = true;
   if (saveAsked_) {
     QuickSave();
     saveAsked_ = false;
@@ -157,7 +159,12 @@ void QuickPlay::QuickLoad() {
     return Say("The quick save cannot be read");
   }
   if (!bytes) return Say("The quick slot is empty");
-  if (Restore(*bytes, slot_.Path(), true)) Say("Quick loaded");
+  if (!Restore(*bytes, slot_.Path(), true)) return;
+  // What the ring holds may be of another game or of play since the save: rewind goes back to
+  // the loaded moment and no further.
+  ring_.Clear();
+  ring_.Push(GameFrame(), std::move(*bytes), game_.Display->Tick());
+  Say("Quick loaded");
 }
 
 bool QuickPlay::Restore(const std::string& bytes, const std::string& name, bool resume) {
@@ -181,12 +188,12 @@ bool QuickPlay::Restore(const std::string& bytes, const std::string& name, bool 
   game_.Display->ScreenBoard.Brightness = 100;
   lastScene_ = scField;
   lastSnapshot_ = GameFrame();
-  if (resume) ring_.DropAfter(GameFrame());
   return true;
 }
 
 void QuickPlay::Rewind(std::optional<int64_t> frames) {
   if (ring_.Empty()) return Say("Nothing to rewind to yet");
+  Say("Rewinding");
   rewinding_ = true;
   if (game_.Audio) game_.Audio->StopMusic();
   const uint32_t oldest = static_cast<uint32_t>(ring_.Oldest()->Frame);
