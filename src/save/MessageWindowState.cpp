@@ -2,6 +2,13 @@
 
 #include "game/GameContext.h"
 #include "graphics/Sheet.h"
+#include "map/CommonEvents.h"
+#include "map/EventProcess.h"
+#include "map/FieldScene.h"
+#include "map/FieldSetup.h"
+#include "map/FieldWorld.h"
+#include "map/GameMap.h"
+#include "map/MapEvent.h"
 #include "script/Interpreter.h"
 #include "script/InterpreterStack.h"
 #include "script/MainInterpreter.h"
@@ -54,25 +61,46 @@ void MessageWindowState::BindWindow(QuickFields& f, Window& w) {
 }
 
 void MessageWindowState::BindTarget(QuickFields& f, MessageWindow& window, GameContext& game) {
-  // The frame is kept by its depth in the main interpreter's stack: serials are given afresh
-  // when a save is read. An answer owed to another interpreter is dropped, as when its frame ends.
-  Interpreter* main = game.Interpreter;
-  int32_t depth = -1;
-  if (!f.Reading() && main && window.target_.Scripter == main) {
-    const InterpreterStack& frames = main->Frames;
-    for (size_t i = 0; i < frames.Count(); ++i)
-      if (frames.ItemAt(static_cast<int64_t>(i))->Serial == window.target_.Frame.Serial)
-        depth = static_cast<int32_t>(i);
-  }
+  // The interpreter is named by whose it is (0 the main one, a map event's id, minus a common
+  // event's id) and the frame by its depth in it: serials are given afresh when a save is read.
+  const std::vector<std::pair<int32_t, Interpreter*>> owners = Interpreters(game);
+  int32_t owner = 0, depth = -1;
+  if (!f.Reading())
+    for (const auto& [key, scripter] : owners) {
+      if (scripter != window.target_.Scripter) continue;
+      owner = key;
+      for (size_t i = 0; i < scripter->Frames.Count(); ++i)
+        if (scripter->Frames.ItemAt(static_cast<int64_t>(i))->Serial == window.target_.Frame.Serial)
+          depth = static_cast<int32_t>(i);
+    }
+  f.Int(owner);
   f.Int(depth);
   f.Int(window.target_.Frame.Indent);
   if (!f.Reading()) return;
   window.target_.Scripter = nullptr;
   window.target_.Frame.Serial = 0;
-  if (depth >= 0 && main && static_cast<size_t>(depth) < main->Frames.Count()) {
-    window.target_.Scripter = main;
-    window.target_.Frame.Serial = main->Frames.ItemAt(depth)->Serial;
-  }
+  for (const auto& [key, scripter] : owners)
+    if (key == owner && depth >= 0 && static_cast<size_t>(depth) < scripter->Frames.Count()) {
+      window.target_.Scripter = scripter;
+      window.target_.Frame.Serial = scripter->Frames.ItemAt(depth)->Serial;
+    }
+}
+
+std::vector<std::pair<int32_t, Interpreter*>> MessageWindowState::Interpreters(GameContext& game) {
+  std::vector<std::pair<int32_t, Interpreter*>> owners;
+  if (game.Interpreter) owners.push_back({0, game.Interpreter});
+  if (FieldScene* field = FieldSceneOf(game))
+    for (const std::unique_ptr<MapCharacter>& c : field->World().Map->Events)
+      if (MapEvent* e = c->AsEvent())
+        if (auto* scripter = dynamic_cast<Interpreter*>(e->Interpreter()))
+          owners.push_back({e->EventId(), scripter});
+  if (game.CommonEvents)
+    for (size_t i = 0; i < game.CommonEvents->Count(); ++i) {
+      CommonEvent* item = game.CommonEvents->ItemAt(static_cast<int64_t>(i));
+      if (auto* scripter = dynamic_cast<Interpreter*>(&item->Interpreter()))
+        owners.push_back({-item->Id, scripter});
+    }
+  return owners;
 }
 
 void MessageWindowState::BindPool(QuickFields& f, MessagePool& pool) {

@@ -2,6 +2,9 @@
 // The message window and its pool as a quick save keeps them: the page's text and what is
 // already typed (the window's pictures), the typing position, choices, number entry, the gold
 // window and which interpreter frame waits for the answer.
+#include <utility>
+#include <vector>
+
 #include "save/QuickFields.h"
 
 namespace veskan {
@@ -11,6 +14,7 @@ class MessageWindow;
 class MessagePool;
 class Window;
 class Sheet;
+class Interpreter;
 
 class MessageWindowState {
  public:
@@ -22,6 +26,8 @@ class MessageWindowState {
   static void BindSheet(QuickFields& f, Sheet& sheet);
   static void BindTarget(QuickFields& f, MessageWindow& window, GameContext& game);
   static void BindPool(QuickFields& f, MessagePool& pool);
+  // Every interpreter a message may owe its answer to, with the key that names it in the file.
+  static std::vector<std::pair<int32_t, Interpreter*>> Interpreters(GameContext& game);
 };
 
 }  // namespace veskan

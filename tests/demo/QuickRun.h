@@ -97,6 +97,48 @@ inline QuickRun PlayQuick(const std::filesystem::path& dir, const std::string& n
   return run;
 }
 
+// The demo with a parallel event on its first map that puts everything under way at once: a
+// tint and snow setting in, a picture gliding across, and a question with two answers.
+inline std::filesystem::path BusyTown(const std::filesystem::path& dir) {
+  const std::filesystem::path game = dir / "busy";
+  std::filesystem::copy(BuiltDemo(), game, std::filesystem::copy_options::recursive);
+  std::string map = ReadFileBytes(DemoSources() / "data" / "Map0001.lmu.txt");
+  const std::string event = R"(    item 90 {
+      name = "Busy sky"
+      x = 1
+      y = 1
+      pages = {
+        item 1 {
+          trigger = [4]
+          layer = [0]
+          command_data = events {
+            11030 @0 "" 60 80 120 100 90 0
+            11070 @0 "" 2 2
+            11110 @0 "Greenfield" 1 0 160 120 0 100 0 1 100 100 100 100 0 0 0
+            11120 @0 "" 1 0 40 200 0 60 100 0 100 100 100 100 0 0 100 0 100
+            10110 @0 "A voice on the wind: which way?"
+            10140 @0 "" 2
+            20140 @0 "North" 0
+            10110 @1 "North it is."
+            10 @1 ""
+            20140 @0 "South" 1
+            10110 @1 "South it is."
+            10 @1 ""
+            20141 @0 ""
+            12320 @0 ""
+            0 @0 ""
+          }
+        }
+      }
+    }
+)";
+  map.insert(map.rfind("\n  }\n}") + 1, event);
+  std::ofstream(dir / "busy.lmu.txt") << map;
+  Run(std::string(VESKAN_TOOL) + " build " + Quoted(dir / "busy.lmu.txt") + " -o " +
+      Quoted(game / "Map0001.lmu"));
+  return game;
+}
+
 // A top-level number or string of the state dump, as written.
 inline std::string Field(const std::string& json, const std::string& key) {
   std::smatch m;

@@ -53,6 +53,24 @@ TEST_F(QuickSaveTest, MomentDuringTheMerchantsChoiceComesBackWholeAndPlaysOnAsTh
   EXPECT_EQ(test::GameState(a.state), test::GameState(b.state));
 }
 
+TEST_F(QuickSaveTest, EverythingUnderWayComesBackWhole) {
+  // A parallel event's question typed and waiting, a tint and snow setting in, a picture gliding:
+  // kept at 120, answered the other way, then loaded at 180 and answered as the straight run.
+  const fs::path game = test::BusyTown(dir);
+  const std::string straight = "160 press down\n170 press decision\n";
+  const QuickRun a = test::PlayQuick(dir, "a", 400, straight, "--start-map 1", game);
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_EQ(Field(a.state, "text"), "\"South it is.\"");
+  const QuickRun b = test::PlayQuick(
+      dir, "b", 460,
+      test::ScriptOf(test::Resumed(KeysOf(straight), 120, 120, 180, {{130, {"decision"}}}), 460),
+      "--start-map 1 --quick-save-at 120 --quick-load-at 180", game);
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_NE(a.hashes.at(175), b.hashes.at(175));
+  EXPECT_EQ(test::DifferentFrames(a, 121, b, 181, 280), std::vector<int>{});
+  EXPECT_EQ(test::GameState(a.state), test::GameState(b.state));
+}
+
 TEST_F(QuickSaveTest, SlotIsInTheUsersDataFolderAndReadsAsAnOrdinarySave) {
   // A game folder of our own, so that anything written into it would show.
   const fs::path game = dir / "Lantern Tale";

@@ -43,33 +43,50 @@ struct RewindTest : ::testing::Test {
   ~RewindTest() override { fs::remove_all(dir); }
 };
 
-TEST_F(RewindTest, TenSecondsBackAcrossATeleportThenTheSameKeysGiveTheSameFrames) {
-  const std::string rewind = "--rewind-at " + std::to_string(kInTheMeadow) + ":10";
-  const QuickRun meadow = test::PlayQuick(dir, "meadow", kInTheMeadow, Playthrough(), "");
-  ASSERT_EQ(Field(meadow.state, "map"), "2");
-
+// Rewinds `seconds` from frame `at` of `script` (with `options`) on `game`, then plays the keys
+// the straight run had from the moment rewound to: the frames and the end state must be the
+// straight run's. The probe run that says where the rewind lands is given back.
+QuickRun ExpectRewindReplays(const fs::path& dir, const fs::path& game, const std::string& script,
+                             const std::string& options, int at, int seconds) {
+  const std::string rewind = options + " --rewind-at " + std::to_string(at) + ":" + std::to_string(seconds);
   // Where the rewind lands is the player's to say: a run up to it, with the keys up to the rewind.
-  const test::KeysByFrame straight = KeysOf(Playthrough());
-  const test::KeysByFrame upToRewind = test::Resumed(straight, kInTheMeadow, INT32_MAX / 2, 0);
+  const test::KeysByFrame straight = KeysOf(script);
   const QuickRun probe =
-      test::PlayQuick(dir, "probe", kInTheMeadow + 200, test::ScriptOf(upToRewind, kInTheMeadow), rewind);
-  ASSERT_EQ(probe.status, 0) << probe.err;
+      test::PlayQuick(dir, "probe", at + seconds * 15 + 10,
+                      test::ScriptOf(test::Resumed(straight, at, INT32_MAX / 2, 0), at), rewind, game);
+  EXPECT_EQ(probe.status, 0) << probe.err;
   const Rewound r = RewoundOf(probe.err);
-  ASSERT_GT(r.moment, 0) << probe.err;
-  EXPECT_EQ(r.resumed, kInTheMeadow + 10 * 60 / 4);
-  EXPECT_EQ(Field(probe.state, "map"), "1");  // back in town, before the gate
-  ASSERT_EQ(straight.count(r.moment), 0u) << "a key is down at the moment rewound to";
+  EXPECT_GT(r.moment, 0) << probe.err;
+  EXPECT_EQ(r.resumed, at + seconds * 60 / 4);
+  EXPECT_EQ(straight.count(r.moment), 0u) << "a key is down at the moment rewound to";
+  if (r.moment <= 0) return probe;
 
   const int frames = r.resumed + kReplayed;
-  const QuickRun a = test::PlayQuick(dir, "a", r.moment + kReplayed, Playthrough(), "");
-  const QuickRun again = test::PlayQuick(
-      dir, "again", frames,
-      test::ScriptOf(test::Resumed(straight, kInTheMeadow, r.moment, r.resumed), frames), rewind);
-  ASSERT_EQ(again.status, 0) << again.err;
+  const QuickRun a = test::PlayQuick(dir, "a", r.moment + kReplayed, script, options, game);
+  const QuickRun again =
+      test::PlayQuick(dir, "again", frames,
+                      test::ScriptOf(test::Resumed(straight, at, r.moment, r.resumed), frames), rewind, game);
+  EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(test::DifferentFrames(a, r.moment + 1, again, r.resumed + 1, kReplayed), std::vector<int>{});
   EXPECT_EQ(test::GameState(a.state), test::GameState(again.state));
   // Shown going back: the frames of the rewind are not all one picture.
-  EXPECT_NE(again.hashes.at(kInTheMeadow + 10), again.hashes.at(r.resumed - 10));
+  EXPECT_NE(again.hashes.at(at + 10), again.hashes.at(r.resumed - 10));
+  return probe;
+}
+
+TEST_F(RewindTest, TenSecondsBackAcrossATeleportThenTheSameKeysGiveTheSameFrames) {
+  const QuickRun meadow = test::PlayQuick(dir, "meadow", kInTheMeadow, Playthrough(), "");
+  ASSERT_EQ(Field(meadow.state, "map"), "2");
+  const QuickRun probe = ExpectRewindReplays(dir, test::BuiltDemo(), Playthrough(), "", kInTheMeadow, 10);
+  EXPECT_EQ(Field(probe.state, "map"), "1");  // back in town, before the gate
+}
+
+TEST_F(RewindTest, BackThroughEverythingUnderWayThenTheSameKeysGiveTheSameFrames) {
+  // The answer given, the reply shown, the picture, tint and snow still going: three seconds
+  // back the question waits again.
+  const QuickRun probe = ExpectRewindReplays(dir, test::BusyTown(dir), "160 press down\n170 press decision\n",
+                                             "--start-map 1", 300, 3);
+  EXPECT_EQ(Field(probe.state, "text"), "\"A voice on the wind: which way?\"");
 }
 
 TEST_F(RewindTest, LongRunKeepsTheLastMinuteWithinTheMemoryBound) {
