@@ -1,5 +1,7 @@
 #include "save/MessageWindowState.h"
 
+#include <algorithm>
+
 #include "game/GameContext.h"
 #include "graphics/Sheet.h"
 #include "map/CommonEvents.h"
@@ -36,6 +38,7 @@ void MessageWindowState::BindSheet(QuickFields& f, Sheet& sheet) {
   f.Int(height);
   if (width < 0 || height < 0 || width > kMaxSheetSide || height > kMaxSheetSide)
     f.Fail("a window picture of no possible size");
+  f.Need(static_cast<uint64_t>(width) * static_cast<uint64_t>(height), "a window picture");
   if (f.Reading()) sheet.SetSize(width, height);
   for (int y = 0; y < height; ++y) f.Raw(sheet.ScanLine(y), static_cast<size_t>(width));
   f.Raw(reinterpret_cast<uint8_t*>(sheet.Palette.data()), sizeof sheet.Palette);
@@ -57,6 +60,9 @@ void MessageWindowState::BindWindow(QuickFields& f, Window& w) {
   f.Bool(w.CursorVisible);
   f.Bool(w.CursorActive);
   f.Bool(w.CustomCursorMoves);
+}
+
+void MessageWindowState::BindPictures(QuickFields& f, Window& w) {
   for (Sheet* s : {&w.WindowPicture, &w.FramePicture, &w.ContentsPicture, &w.BackPicture}) BindSheet(f, *s);
 }
 
@@ -116,6 +122,8 @@ void MessageWindowState::BindPool(QuickFields& f, MessagePool& pool) {
 }
 
 void MessageWindowState::Bind(QuickFields& f, MessageWindow& w, GameContext& game) {
+  // The numbers first, the pictures last: the small fields are found and checked before any
+  // picture is made.
   BindWindow(f, w);
   BindWindow(f, w.GoldWindow);
   size_t lines = w.Lines.size();
@@ -132,6 +140,28 @@ void MessageWindowState::Bind(QuickFields& f, MessageWindow& w, GameContext& gam
   f.Ints(w.digits_);
   BindTarget(f, w, game);
   BindPool(f, w.pool_);
+  if (f.Reading() && !Plausible(w)) f.Fail("a message window outside its own bounds");
+  BindPictures(f, w);
+  BindPictures(f, w.GoldWindow);
+}
+
+bool MessageWindowState::Plausible(const MessageWindow& w) {
+  // What the window indexes with: a position past its page or its digits would read beyond them.
+  const int lines = static_cast<int>(w.Lines.size());
+  // (A closed window keeps its last typing line past its emptied page: nothing reads it there.)
+  const bool typing =
+      w.TypingLine >= 0 && w.TypingChar >= 0 &&
+      (w.TypingLine >= lines || static_cast<size_t>(w.TypingChar) <= w.Lines[w.TypingLine].size());
+  const bool choices =
+      w.choiceStart_ >= -1 && w.choiceCount_ >= 0 && w.choiceCount_ <= MessageWindow::kMaxLines;
+  const bool number = w.NumberDigits >= 0 && w.NumberDigits <= MessageWindow::kMaxNumberDigits &&
+                      w.digits_.size() <= static_cast<size_t>(MessageWindow::kMaxNumberDigits) &&
+                      (!w.numberEntry_ || w.digits_.size() == static_cast<size_t>(w.NumberDigits));
+  const bool window = w.ItemCount >= 0 && w.ItemCount <= 64 && w.CursorIndex >= 0 &&
+                      w.CursorIndex <= std::max(w.ItemCount, 1) && w.Columns >= 1 && w.Columns <= 64 &&
+                      w.WindowWidth >= 0 && w.WindowHeight >= 0 && w.OpenStep >= 0 && w.OpenStep <= 8 &&
+                      w.CloseStep >= 0 && w.CloseStep <= 8;
+  return typing && choices && number && window;
 }
 
 }  // namespace veskan

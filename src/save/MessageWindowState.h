@@ -23,9 +23,11 @@ class MessageWindowState {
 
  private:
   static void BindWindow(QuickFields& f, Window& window);
+  static void BindPictures(QuickFields& f, Window& window);
   static void BindSheet(QuickFields& f, Sheet& sheet);
   static void BindTarget(QuickFields& f, MessageWindow& window, GameContext& game);
   static void BindPool(QuickFields& f, MessagePool& pool);
+  static bool Plausible(const MessageWindow& window);
   // Every interpreter a message may owe its answer to, with the key that names it in the file.
   static std::vector<std::pair<int32_t, Interpreter*>> Interpreters(GameContext& game);
 };

@@ -64,6 +64,10 @@ void QuickFields::Count(size_t& n, size_t minBytes) {
   }
 }
 
+void QuickFields::Need(uint64_t n, std::string_view what) {
+  if (reader_) reader_->CheckCount(n, 1, what);
+}
+
 void QuickFields::Raw(uint8_t* data, size_t n) {
   if (reader_) {
     std::string_view bytes = reader_->ReadBytes(n);

@@ -39,6 +39,8 @@ class QuickFields {
       v = static_cast<T>(i);
     }
   }
+  // Reading: fails unless `n` more bytes are there, so that nothing is made for data that is not.
+  void Need(uint64_t n, std::string_view what);
   // A byte run of `n` known bytes (pixels).
   void Raw(uint8_t* data, size_t n);
 

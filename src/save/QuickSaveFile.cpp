@@ -130,21 +130,23 @@ bool QuickSaveFile::ApplyOurs(GameContext& game, std::string_view ours, const st
   // The window holds nothing of the game that was running, whatever our blocks say.
   if (MessageWindow* window = WindowOf(game)) window->Hide();
   game.System->CurrentScene = scField;
+  // The list of our blocks was read whole by Split; each block stands or falls alone.
   CatalogReader in(ours, fileName, base);
-  try {
-    while (!in.AtEnd()) {
-      const uint32_t id = in.ReadPackedInt();
-      const uint32_t length = in.ReadPackedInt();
-      const uint64_t at = in.Pos();
+  bool whole = true;
+  while (!in.AtEnd()) {
+    const uint32_t id = in.ReadPackedInt();
+    const uint32_t length = in.ReadPackedInt();
+    const uint64_t at = in.Pos();
+    try {
       ApplyBlock(game, id, in.ReadBytes(length), fileName, base + at);
+    } catch (const ReadError& e) {
+      // The game goes on from the rest, without a half-read message.
+      if (MessageWindow* window = WindowOf(game)) window->Hide();
+      Log::Warn(std::string(e.what()) + "; the game goes on from the rest of the save");
+      whole = false;
     }
-  } catch (const ReadError& e) {
-    // The standard part is in: the game goes on from it, without a half-read message.
-    if (MessageWindow* window = WindowOf(game)) window->Hide();
-    Log::Warn(std::string(e.what()) + "; the game goes on from the rest of the save");
-    return false;
   }
-  return true;
+  return whole;
 }
 
 }  // namespace veskan

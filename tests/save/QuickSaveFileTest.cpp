@@ -12,6 +12,7 @@
 #include "game/GameContext.h"
 #include "game/Party.h"
 #include "game/SystemState.h"
+#include "graphics/Display.h"
 #include "graphics/ScreenEffects.h"
 #include "map/FieldSetup.h"
 #include "platform/Platform.h"
@@ -149,7 +150,7 @@ TEST_F(QuickSaveFileTest, DamagedBlockOfOursLoadsTheRestAndClosesTheWindow) {
   };
   const Case cases[] = {
       {"cut short", blocks[kLastSaveBlock - kFirstSaveBlock + 2].payload.substr(0, 40)},
-      {"a window picture of no possible size", std::string(21, '\x7f') + std::string(8, '\0')},
+      {"nonsense numbers", std::string(21, '\x7f') + std::string(8, '\0')},
       {"empty", ""},
   };
   for (const Case& c : cases) {
@@ -177,6 +178,36 @@ TEST_F(QuickSaveFileTest, DamagedSaveIsAReadErrorAndLeavesTheGame) {
   }
   EXPECT_EQ(Look(), played);
   EXPECT_EQ(game.System->CurrentScene, scField);
+}
+
+TEST_F(QuickSaveFileTest, CutOrChangedFileLoadsOrIsAReadErrorNeverAFault) {
+  const std::string bytes = QuickSaveFile::Encode(game);
+  for (size_t cut = 0; cut < bytes.size(); cut += bytes.size() / 150 + 1) {
+    PlayOn();
+    try {
+      QuickSaveFile::Load(game, bytes.substr(0, cut), "Quick.lsd");
+    } catch (const ReadError&) {
+    }
+    EXPECT_EQ(game.System->CurrentScene, scField) << cut;
+  }
+  // Bytes of our blocks changed in place: at worst a load of the rest or a refusal, never a crash.
+  const size_t ours = QuickSaveFile::Split(bytes, "Quick.lsd").Standard.size();
+  // Every byte of the first fields (the run state, the window's numbers), then a sample.
+  for (size_t at = ours; at < bytes.size(); at += at < ours + 400 ? 1 : (bytes.size() - ours) / 150 + 1) {
+    std::string changed = bytes;
+    changed[at] = static_cast<char>(changed[at] ^ 0xA5);
+    PlayOn();
+    try {
+      QuickSaveFile::Load(game, changed, "Quick.lsd");
+    } catch (const ReadError&) {  // a block's length changed: the file's list of blocks is broken
+    }
+    EXPECT_EQ(game.System->CurrentScene, scField) << at;
+    // What was read plays and draws.
+    for (int i = 0; i < 3; ++i) window.Update();
+    window.Draw(game.Display->ScreenBoard);
+  }
+  // And the game is whole after all of them: the uncut file still loads.
+  EXPECT_TRUE(QuickSaveFile::Load(game, bytes, "Quick.lsd"));
 }
 
 TEST_F(QuickSaveFileTest, BlockOfALaterVersionOfOursIsPassedOver) {
