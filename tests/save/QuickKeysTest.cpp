@@ -16,6 +16,7 @@
 #include "map/FieldSetup.h"
 #include "map/FieldWorld.h"
 #include "map/PartyCharacter.h"
+#include "platform/IniFile.h"
 #include "platform/Platform.h"
 
 namespace veskan {
@@ -75,6 +76,7 @@ struct QuickKeysTest : ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     Log::SetQuiet(true);
   }
   ~QuickKeysTest() override {
@@ -152,6 +154,34 @@ TEST_F(QuickKeysTest, LoadKeyAndHeldRewindKeyPutThePartyBack) {
       },
       "rewound");
   EXPECT_EQ(std::make_pair(rewound.x, rewound.y), std::make_pair(start.x, start.y));
+}
+
+TEST_F(QuickKeysTest, SettingsScreenBindsTheQuickSaveKeyForGood) {
+  // F1, two pages on to the input page, up past "Reset to defaults" and "Rewind" and "Quick load"
+  // to "Quick save", decision, F7; F1 closes. F7 then saves, in this run and in the next.
+  Play(
+      160,
+      [](KeyboardVideo& v) {
+        v.Hold(40, Key::F1);
+        long f = 46;
+        for (Key k : {Key::LShift, Key::LShift, Key::Up, Key::Up, Key::Up, Key::Up, Key::Return, Key::F7}) {
+          v.Hold(f, k, 2);
+          f += 6;
+        }
+        v.Hold(f, Key::F1);
+      },
+      "bound");
+  const platform::IniFile config =
+      platform::IniFile::Load((dir / "config" / "veskan" / "config.ini").string());
+  EXPECT_EQ(config.Get("keys", "quick_save", ""), "f7");
+  const fs::path slot = dir / "data" / "veskan" / "demo" / "Quick.lsd";
+  EXPECT_FALSE(fs::exists(slot));
+  Play(
+      120, [](KeyboardVideo& v) { v.Hold(60, Key::F2); }, "f2");
+  EXPECT_FALSE(fs::exists(slot));
+  Play(
+      120, [](KeyboardVideo& v) { v.Hold(60, Key::F7); }, "f7");
+  EXPECT_TRUE(fs::exists(slot));
 }
 
 }  // namespace
