@@ -97,8 +97,7 @@ void QuickPlay::OnTick(uint64_t tick) {
 void QuickPlay::AtFrameBoundary() {
   const uint64_t tick = game_.Display->Tick();
   const int scene = game_.System->CurrentScene;
-  if (scene == scBattle && lastScene_ != scBattle)
-    preBattle_ = ring_.Newest() ? ring_.Newest()->Bytes : std::string();
+  if (scene == scBattle && lastScene_ != scBattle) preBattle_ = NewestMoment();
   lastScene_ = scene;
   for (; !saveAt_.empty() && saveAt_.back() <= tick; saveAt_.pop_back()) saveAsked_ = true;
   for (; !loadAt_.empty() && loadAt_.back() <= tick; loadAt_.pop_back()) loadAsked_ = true;
@@ -112,6 +111,8 @@ void QuickPlay::AtFrameBoundary() {
   lastScene_ = game_.System->CurrentScene;
   if (lastScene_ != scBattle && InPlay()) TakeSnapshot();
 }
+
+std::string QuickPlay::NewestMoment() const { return ring_.Newest() ? ring_.Newest()->Bytes : std::string(); }
 
 void QuickPlay::Reset() {
   ring_.Clear();
@@ -136,8 +137,10 @@ void QuickPlay::QuickSave() {
   try {
     if (scene == scBattle) {
       // The battle's own state is not in the save; the moment before it stands in.
-      if (preBattle_.empty()) return Say("No quick save in battle");
-      slot_.Write(preBattle_);
+      // Asked for while the field fades out to the battle, before the frame loop saw it begin.
+      const std::string before = lastScene_ == scBattle ? preBattle_ : NewestMoment();
+      if (before.empty()) return Say("No quick save in battle");
+      slot_.Write(before);
       return Say("In battle: kept the moment before it");
     }
     if (!InPlay()) return Say("Nothing to quick save here");

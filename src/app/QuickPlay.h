@@ -47,6 +47,7 @@ class QuickPlay {
   // Puts the game at the moment of `bytes`; false (with a note) when it cannot be read.
   bool Restore(const std::string& bytes, const std::string& name, bool resume);
   void TakeSnapshot();
+  std::string NewestMoment() const;
   void Say(const std::string& text);
   bool KeyDown(uint8_t which) const;
   uint32_t GameFrame() const;
