@@ -70,5 +70,24 @@ void BM_RewindRestore(benchmark::State& state) {
 }
 BENCHMARK(BM_RewindRestore)->Unit(benchmark::kMicrosecond);
 
+// The same moment with every picture shown: the heaviest save a game can ask for.
+void BM_RewindSnapshotEveryPictureShown(benchmark::State& state) {
+  GameContext& context = Game().form->Context();
+  for (int32_t id = 51; id <= Pictures::kMaxId; ++id) {
+    PictureValues v;
+    v.X = id % 320;
+    v.Y = id % 240;
+    context.Pictures->Show(id, "Greenfield", v, id % 2 == 0, false);
+  }
+  RewindRing ring;
+  uint64_t frame = 0;
+  for (auto _ : state) {
+    frame += 15;
+    ring.Push(frame, QuickSaveFile::Encode(context));
+  }
+  state.counters["bytes"] = static_cast<double>(ring.Newest()->Bytes.size());
+}
+BENCHMARK(BM_RewindSnapshotEveryPictureShown)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace veskan
