@@ -7,6 +7,7 @@
 
 #include "base/Arith.h"
 #include "base/Errors.h"
+#include "graphics/ScreenNote.h"
 #include "input/MultiInput.h"
 
 namespace veskan {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "graphics/ScreenBoard.h"
-#include "graphics/ScreenNote.h"
 #include "platform/Platform.h"
 
 namespace veskan {
 
 class MultiInput;
+class ScreenNote;
 
 enum class ScreenMode { smWindow, smFullScreen };
 
