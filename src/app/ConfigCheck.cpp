@@ -61,7 +61,10 @@ std::vector<std::string> ConfigWarnings(const platform::IniFile& config, const s
   const std::pair<platform::Key, const char*> display[] = {{displayKeys.FastForward, "fast_forward"},
                                                            {displayKeys.FastForwardToggle, "fast_forward_toggle"},
                                                            {displayKeys.Screenshot, "screenshot"},
-                                                           {displayKeys.Settings, "settings"}};
+                                                           {displayKeys.Settings, "settings"},
+                                                           {displayKeys.QuickSave, "quick_save"},
+                                                           {displayKeys.QuickLoad, "quick_load"},
+                                                           {displayKeys.Rewind, "rewind"}};
   for (const auto& [k, name] : display) meanings[k].push_back(name);
   for (const auto& [k, names] : meanings) {
     if (names.size() < 2) continue;

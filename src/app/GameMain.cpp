@@ -15,6 +15,7 @@
 #include "app/GameFolder.h"
 #include "app/GameHooks.h"
 #include "app/NoGameScreen.h"
+#include "app/QuickPlay.h"
 #include "app/RunMonitor.h"
 #include "app/Screenshot.h"
 #include "app/StateDump.h"
@@ -85,6 +86,9 @@ DisplayKeys ReadDisplayKeys(const platform::IniFile& config, const std::string& 
   read("fast_forward_toggle", keys.FastForwardToggle);
   read("screenshot", keys.Screenshot);
   read("settings", keys.Settings);
+  read("quick_save", keys.QuickSave);
+  read("quick_load", keys.QuickLoad);
+  read("rewind", keys.Rewind);
   return keys;
 }
 
@@ -218,6 +222,8 @@ void GameMain::FormShow() {
   pendingSaves_ = options_.SaveAt;
   std::stable_sort(pendingSaves_.begin(), pendingSaves_.end(),
                    [](const SaveRequest& a, const SaveRequest& b) { return a.Frame > b.Frame; });
+  quick_ = std::make_unique<QuickPlay>(context_, options_, saveStore_->UserFolder());
+  display_->Note = &quick_->Note();
   monitor_ = std::make_unique<RunMonitor>(options_, *display_, *input_);
   monitor_->Probe = [this] {
     return RunMonitor::FrameState{static_cast<uint64_t>(system_->FrameCount), system_->CurrentScene,
@@ -227,6 +233,7 @@ void GameMain::FormShow() {
     audio_->OnFrame(static_cast<uint32_t>(tick));
     monitor_->OnTick(tick);
     ShowFrameRate();
+    quick_->OnTick(tick);
   };
   display_->OnSettings = [this] { OpenSettings(); };
   display_->OnPausedTick = [this] {
@@ -385,7 +392,8 @@ void GameMain::DisplayMain() {
   for (;;) {
     try {
       ResetToTitle();
-      FrameLoop();
+      quick_->Reset();
+      PlayFrames();
       return;
     } catch (const DisplayReset&) {
     }
@@ -439,6 +447,18 @@ void GameMain::DrawScene(int id) {
   if (Scene* scene = context_.Scene(id)) scene->Draw();
 }
 
+void GameMain::PlayFrames() {
+  // A quick load or a rewind asked for in a battle's own loops leaves them for this loop.
+  for (;;) {
+    try {
+      FrameLoop();
+      return;
+    } catch (const QuickPlayUnwind&) {
+      quick_->AtFrameBoundary();
+    }
+  }
+}
+
 void GameMain::FrameLoop() {
   int switches = 0;
   for (;;) {
@@ -450,6 +470,8 @@ void GameMain::FrameLoop() {
     UpdateScene(scene);
     CarryOutSaveRequests();
     monitor_->EndUpdate();
+    // The player's own work between frames (snapshots, a rewind's frames) is not the game's update.
+    quick_->AtFrameBoundary();
     if (system_->CurrentScene != scene && ++switches < kMaxSwitchesWithoutWait) continue;
     switches = 0;
     if (display_->Lag() < display_->MaxLag() / 2) {

@@ -13,6 +13,7 @@ namespace veskan {
 
 // The runtime objects are declared with the context; these two are the form's own.
 namespace platform { struct VideoOptions; }
+class QuickPlay;
 class RunMonitor;
 class IPartyHooks;
 class SaveStore;
@@ -41,6 +42,7 @@ class GameMain {
   void FormShow();
   void DisplayMain();
   void ResetToTitle();
+  void PlayFrames();
   void FrameLoop();
   void UpdateScene(int id);
   void DrawScene(int id);
@@ -87,6 +89,7 @@ class GameMain {
   std::unique_ptr<MessagePoolHooks> poolHooks_;
   std::array<std::unique_ptr<Scene>, scCount> scenes_;
   std::unique_ptr<RunMonitor> monitor_;
+  std::unique_ptr<QuickPlay> quick_;
   platform::PlayerSettings settings_;  // what the settings screen edits
   std::string titleUtf8_;
   double fpsSince_ = -1;

@@ -7,6 +7,7 @@
 
 #include "base/Arith.h"
 #include "base/Errors.h"
+#include "graphics/ScreenNote.h"
 #include "input/MultiInput.h"
 
 namespace veskan {
@@ -90,7 +91,7 @@ void Display::Present() {
   // Fast-forward runs FastForwardSpeed game frames for each one shown; the shown ones keep
   // their pace (WaitFrame), so the picture goes on moving.
   if (fastForward_ && tick_ % static_cast<uint64_t>(fastForwardSpeed_) != 0) return;
-  if (SpeedOverlayShown()) {
+  if (SpeedOverlayShown() || (Note && Note->Shown(tick_))) {
     PresentWithOverlay();
   } else {
     platform_.video->Present(ScreenBoard.ScanLine(0), ScreenBoard.Width(), ScreenBoard.Height(),
@@ -103,6 +104,12 @@ void Display::PresentWithOverlay() {
   // Drawn on a copy: the game's own picture (screenshots, frame hashes) never shows the label.
   overlayBoard_.SetSize(ScreenBoard.Width(), ScreenBoard.Height());
   overlayBoard_.CopyBoard(0, 0, ScreenBoard, {0, 0, ScreenBoard.Width(), ScreenBoard.Height()});
+  if (Note && Note->Shown(tick_)) Note->Draw(overlayBoard_);
+  if (!SpeedOverlayShown()) {
+    platform_.video->Present(overlayBoard_.ScanLine(0), overlayBoard_.Width(), overlayBoard_.Height(),
+                             overlayBoard_.RowStride());
+    return;
+  }
   const std::string label = (fastForward_ ? ">>x" : "x") + std::to_string(fastForward_ ? fastForwardSpeed_ : 1);
   constexpr int kScale = 2, kPad = 3;
   const int width = static_cast<int>(label.size()) * 4 * kScale - kScale + 2 * kPad;

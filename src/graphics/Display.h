@@ -11,6 +11,7 @@
 namespace veskan {
 
 class MultiInput;
+class ScreenNote;
 
 enum class ScreenMode { smWindow, smFullScreen };
 
@@ -20,6 +21,10 @@ struct DisplayKeys {
   platform::Key FastForwardToggle = platform::Key::F6;    // on and off (F9 is test play's debug screen)
   platform::Key Screenshot = platform::Key::F8;
   platform::Key Settings = platform::Key::F1;
+  // Read by the player's quick save and rewind, between frames; the display passes them on.
+  platform::Key QuickSave = platform::Key::F2;
+  platform::Key QuickLoad = platform::Key::F3;
+  platform::Key Rewind = platform::Key::Backspace;
 };
 
 class Display {
@@ -69,6 +74,8 @@ class Display {
   void WaitPausedFrame();
   std::function<void()> OnPausedTick;
   DisplayKeys Keys;
+  // The player's corner note, drawn over the presented picture while it is shown.
+  ScreenNote* Note = nullptr;
   bool InMain = false;  // the display keys act only while the game runs
   bool QuitRequested() const { return quit_; }
   bool FastForwarding() const { return fastForward_; }

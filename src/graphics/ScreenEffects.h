@@ -79,6 +79,8 @@ class ScreenEffects : public CatalogBaseItem {
 
   void Update();
   void DrawWeather(ScreenBoard& board);
+  // The weather's generator, kept and restored with a quick save.
+  Random& WeatherRandom() { return random_; }
 
   // The rounded current values a screen colour takes.
   int32_t Tone(int component) const;

@@ -102,6 +102,8 @@ class MessageWindow : public Window, public ScriptMessagePort, public FieldMessa
   int32_t InnPriceValue = 0;
 
  private:
+  // Keeps and restores the whole window, typing and choices included, for a quick save.
+  friend class MessageWindowState;
   void ResetPage();
   bool FaceOnLeft() const;
   bool FaceActive() const;

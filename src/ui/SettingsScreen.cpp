@@ -33,6 +33,19 @@ constexpr int kListTop = 32, kListHeight = 176, kNoteTop = 208;
 
 const char* OnOff(bool on) { return on ? "on" : "off"; }
 
+// The player's own keys on the input page, after the game's inputs.
+struct PlayerKeyRow {
+  const char* label;
+  const char* setting;
+};
+constexpr PlayerKeyRow kPlayerKeys[] = {{"Quick save", "quick_save"}, {"Quick load", "quick_load"}, {"Rewind", "rewind"}};
+constexpr int kPlayerKeyCount = 3;
+
+platform::Key& PlayerKey(Display& display, int which) {
+  DisplayKeys& keys = display.Keys;
+  return which == 0 ? keys.QuickSave : which == 1 ? keys.QuickLoad : keys.Rewind;
+}
+
 template <typename List>
 std::string Cycle(const List& values, const std::string& current, int direction) {
   const int n = static_cast<int>(std::size(values));
@@ -123,6 +136,10 @@ std::vector<SettingsScreen::Row> SettingsScreen::Rows() const {
         }
         rows.push_back({LogicalInputName(i), value});
       }
+      for (int i = 0; i < kPlayerKeyCount; ++i) {
+        const std::string key(platform::KeyName(PlayerKey(*context_.Display, i)));
+        rows.push_back({kPlayerKeys[i].label, capturing_ == liCount + i ? "press a key" : key});
+      }
       rows.push_back({"Reset to defaults", ""});
       break;
     }
@@ -207,12 +224,13 @@ void SettingsScreen::Step(int direction) {
 }
 
 void SettingsScreen::StepInputRow(int row) {
-  if (row == liCount + 1) {
+  if (row == liCount + kPlayerKeyCount + 1) {
     ResetKeys();
     Note("Every key and button is back to its default.");
   } else {
     capturing_ = row - 1;
-    Note("Press the key or button for this input (escape: keep it)");
+    Note(capturing_ >= liCount ? "Press the key for this (escape: keep it)"
+                               : "Press the key or button for this input (escape: keep it)");
   }
   RefreshRows();
   list_->SetCursor(row);
@@ -269,14 +287,30 @@ void SettingsScreen::SaveKeys(int input) {
   }
 }
 
+void SettingsScreen::SavePlayerKey(int which, platform::Key key) {
+  PlayerKey(*context_.Display, which) = key;
+  try {
+    platform::IniFile config = platform::IniFile::Load(configPath_);
+    config.Set("keys", kPlayerKeys[which].setting, std::string(platform::KeyName(key)));
+    config.SaveAtomically(configPath_);
+    Note("Saved.");
+  } catch (const std::exception& e) {
+    Log::Warn(std::string("settings: ") + e.what());
+    Note("config.ini cannot be written; the change lasts until the end.");
+  }
+}
+
 void SettingsScreen::ResetKeys() {
   context_.Input->ResetMapping();
+  for (int i = 0; i < kPlayerKeyCount; ++i)
+    PlayerKey(*context_.Display, i) = platform::KeyFromName(SettingTable::Get("keys", kPlayerKeys[i].setting).Default);
   try {
     platform::IniFile config = platform::IniFile::Load(configPath_);
     for (int i = 0; i < liCount; ++i) {
       config.Remove("keys", LogicalInputName(i));
       config.Remove("controller", LogicalInputName(i));
     }
+    for (int i = 0; i < kPlayerKeyCount; ++i) config.Remove("keys", kPlayerKeys[i].setting);
     config.SaveAtomically(configPath_);
   } catch (const std::exception& e) {
     Log::Warn(std::string("settings: ") + e.what());
@@ -289,6 +323,11 @@ bool SettingsScreen::HandleEvent(const platform::InputEvent& e) {
     if (e.type == T::KeyDown && e.key == platform::Key::Escape) {
       capturing_ = -1;
       Note("Kept as it was.");
+    } else if (e.type == T::KeyDown && e.key != platform::Key::Unknown && capturing_ >= liCount) {
+      SavePlayerKey(capturing_ - liCount, e.key);
+      capturing_ = -1;
+    } else if (capturing_ >= liCount) {
+      return false;  // the player's own keys are keyboard keys only
     } else if (e.type == T::KeyDown && e.key != platform::Key::Unknown) {
       std::array<platform::Key, MultiInput::kKeysPerInput> keys{};
       keys[0] = e.key;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Keys.h"
 #include "platform/PlayerSettings.h"
 
 namespace veskan {
@@ -41,6 +42,8 @@ class SettingsScreen {
   bool HandleEvent(const platform::InputEvent& event);
   void ApplyAndSave(const platform::PlayerSettings& before);
   void SaveKeys(int input);
+  // Quick save, quick load and rewind: the rows after the logical inputs.
+  void SavePlayerKey(int which, platform::Key key);
   void ResetKeys();
   void Note(const std::string& text);
   void Frame();
