@@ -113,7 +113,8 @@ void GameMain::FormCreate() {
   if (options_.BattleTroop) f.BattleTestArgs[0] = *options_.BattleTroop;
 
   const std::string configPath = platform::ConfigFilePath();
-  const platform::IniFile config = platform::IniFile::Load(configPath);
+  platform::IniFile config = platform::IniFile::Load(configPath);
+  DropRefusedBindings(config);  // each is a warning below, and the input keeps its own keys
   input_ = std::make_unique<MultiInput>();
   input_->LoadMapping(config, configPath);
   display_ = std::make_unique<veskan::Display>(platform_, *input_);
