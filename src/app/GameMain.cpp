@@ -22,6 +22,7 @@
 #include "audio/AudioSystem.h"
 #include "base/DataFile.h"
 #include "base/Errors.h"
+#include "base/FileNamedRead.h"
 #include "base/Log.h"
 #include "base/TextCodec.h"
 #include "battle/BattleScene.h"
@@ -285,12 +286,12 @@ void GameMain::ReadDataFiles() {
   };
   mapTree_ = std::make_unique<MapTree>();
   map_ = std::make_unique<MapRecord>();
-  mapTree_->LoadFromFile(required("VESKAN.lmt"));
+  const std::string treePath = required("VESKAN.lmt");
+  ReadNamingFile(treePath, [&] { mapTree_->LoadFromFile(treePath); });
   database_ = std::make_unique<Database>();
-  {
-    std::string path = required("VESKAN.ldb");
-    database_->Parse(ReadDataFile(path, kDatabaseFileLimit, "database"), path);
-  }
+  const std::string databasePath = required("VESKAN.ldb");
+  ReadNamingFile(databasePath,
+                 [&] { database_->Parse(ReadDataFile(databasePath, kDatabaseFileLimit, "database"), databasePath); });
 
   std::filesystem::path package = ResolvePackageFolder(options_.PackageDir, folder);
   CheckPackageAtStartup(folder, package);
@@ -379,6 +380,9 @@ void GameMain::Run() {
   display_->InMain = false;
   monitor_->Finish();
   if (!options_.DumpStateFile.empty()) WriteStateFile(context_, display_->Tick() - 1, options_.DumpStateFile);
+  // A request the run never came to would otherwise pass for done.
+  if (std::string unreached = UnreachedFrameRequests(options_, monitor_->LastFrame()); !unreached.empty())
+    throw UsageError(unreached);
 }
 
 void GameMain::DisplayMain() {
