@@ -46,6 +46,7 @@ struct PlayerOptions {
   bool Stats = false;
   std::string FrameTimesFile;
   bool Strict = false;
+  bool Verbose = false;  // notes of what was chosen at start
   std::optional<int> StartMap;
   // Fights this troop as a battle test and ends.
   std::optional<int> BattleTroop;

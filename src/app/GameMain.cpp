@@ -203,6 +203,7 @@ void GameMain::FormShow() {
   context_.Teleports = teleports_.get();
   if (!options_.TraceEvents.empty()) {
     trace_ = std::make_unique<ScriptTrace>(options_.TraceEvents);
+    trace_->ProgramFrame = [this] { return display_->Tick(); };
     context_.Trace = trace_.get();
   }
   // One message window and pool for the whole run; level-up lines reach the pool.
@@ -296,7 +297,11 @@ void GameMain::ReadDataFiles() {
   std::filesystem::path package = ResolvePackageFolder(options_.PackageDir, folder);
   CheckPackageAtStartup(folder, package);
   CodePageChoice pages = ChooseCodePages(options_.Encoding, *database_, mapTree_.get(), folder, package);
-  Log::Info("text code page " + pages.Describe());
+  // Said at every start only when asked; a page chosen by a hair is worth a word always.
+  if (pages.ThinMargin)
+    Log::Warn("text code page " + pages.Describe() + ": a close call; --encoding NAME sets another");
+  else if (options_.Verbose)
+    Log::Info("text code page " + pages.Describe());
   codec_ = std::make_unique<TextCodec>(pages.TextPage);
   resources_ = std::make_unique<ResourceLocator>(folder, package, pages.TextPage, pages.NamePage);
   titleUtf8_ = codec_->ToUtf8(context_.Flags.GameTitle);
