@@ -1,0 +1,63 @@
+// render-map draws each event with the page a new game would show: every switch off, every
+// variable 0, the initial party.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "MapFixtures.h"
+#include "data/EventRecord.h"
+#include "graphics/ImageLoader.h"
+
+namespace veskan::test {
+namespace {
+
+using Condition = EventPageCondition;
+
+TEST(RenderMapTool, DrawsThePagesANewGameShows) {
+  GameFolder game("render-pages");
+  game.AddPicture("ChipSet", "tiles", MakeBitmap(480, 256, [](int, int) { return 100; }));
+  game.AddPicture("CharSet", "walker", MakeBitmap(288, 256, [](int, int) { return 77; }));
+  game.database.Heroes.FindOrCreate(1);
+  game.database.Heroes.FindOrCreate(2);
+  game.database.System.InitialParty = {1};
+  game.database.System.PartyCount = 1;
+  struct Case {
+    int x;
+    uint8_t flags;
+    int32_t hero;
+    bool drawn;
+  } cases[] = {
+      {2, Condition::kHero, 1, true},       // hero 1 starts in the party
+      {6, Condition::kHero, 2, false},      // hero 2 does not
+      {10, Condition::kSwitchA, 1, false},  // every switch is off
+      {14, Condition::kVariable, 1, true},  // variable 1 >= 0 holds at 0
+  };
+  game.AddMap(1, 20, 15, 5002, 10000, [&](MapRecord& unit) {
+    for (const Case& c : cases) {
+      EventRecord& e = unit.Events.Append();
+      e.X = c.x;
+      e.Y = 5;
+      EventPageRecord& page = e.Pages.FindOrCreate(1);
+      page.SpriteName = "walker";
+      page.Condition.Flags = c.flags;
+      page.Condition.HeroId = c.hero;
+    }
+  });
+  game.Write(1, 0, 0);
+  const std::string out = (game.dir / "out.png").string();
+  ASSERT_EQ(std::system(
+                (std::string(VESKAN_TOOL) + " render-map " + game.Folder() + " 1 -o " + out + " > /dev/null")
+                    .c_str()),
+            0);
+  DecodedImage image;
+  LoadImageFile(image, out, true);
+  ASSERT_EQ(image.BitsPerPixel, 24);
+  for (const Case& c : cases) {
+    const uint8_t* px = image.Row(80) + 3 * (c.x * 16 + 8);
+    const bool sprite = (px[2] & 0xF8) == (77 & 7) << 5 && (px[1] & 0xFC) == ((77 >> 3) & 7) << 5;
+    EXPECT_EQ(sprite, c.drawn) << "the event at x " << c.x;
+  }
+}
+
+}  // namespace
+}  // namespace veskan::test
