@@ -45,6 +45,26 @@ TEST(ConfigFile, TheReadmesExampleStartsTheGame) {
   fs::remove_all(dir);
 }
 
+TEST(ConfigFile, EveryBadValueIsAWarningWithItsLineAndTheGameStarts) {
+  const fs::path dir = test::FreshFolder("config-bad-values");
+  const test::PlayerRun run = Play(dir,
+                                   "[paths]\npackage = /no/such/package\n"
+                                   "[video]\nzoom = 9\nvsync = maybe\nfast_forward = 99\n"
+                                   "[audio]\nmusic_volume = loud\n"
+                                   "[keys]\ndecision = qq\nfast_forward_toggle = f9\n"
+                                   "[text]\nencoding = no-such-page\n",
+                                   "");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string file = (dir / "cfg" / "veskan" / "config.ini").string();
+  for (const std::string& said :
+       {file + ":2 [paths]) is not a folder", file + ":4: [video] zoom", file + ":5: [video] vsync",
+        file + ":6: [video] fast_forward", file + ":8: [audio] music_volume", file + ":10: [keys] decision",
+        file + ":11: [keys] key \"f9\" is bound to both fast_forward_toggle and test play's debug screen",
+        file + ":13: [text] encoding: unknown text encoding \"no-such-page\""})
+    EXPECT_NE(run.err.find(said), std::string::npos) << said << "\n" << run.err;
+  fs::remove_all(dir);
+}
+
 TEST(ConfigFile, TheSettingsScreenChangesOnlyTheValueThatChanged) {
   const fs::path dir = test::FreshFolder("config-comments");
   const std::string original =
