@@ -6,6 +6,7 @@
 
 #include "MapFixtures.h"
 #include "data/EventRecord.h"
+#include "data/HeroRecord.h"
 #include "graphics/ImageLoader.h"
 
 namespace veskan::test {
@@ -57,6 +58,41 @@ TEST(RenderMapTool, DrawsThePagesANewGameShows) {
     const bool sprite = (px[2] & 0xF8) == (77 & 7) << 5 && (px[1] & 0xFC) == ((77 >> 3) & 7) << 5;
     EXPECT_EQ(sprite, c.drawn) << "the event at x " << c.x;
   }
+}
+
+// A translated game: Japanese terms left in the database, file names in the translators' page.
+// Its names are read in the page under which they are found, as the player reads them.
+TEST(RenderMapTool, ReadsFileNamesInThePageTheyAreFoundIn) {
+  GameFolder game("render-names");
+  game.AddPicture("ChipSet", "tiles", MakeBitmap(480, 256, [](int, int) { return 100; }));
+  // "Bäume" on disk; the data holds it in Windows-1252, where 0xE4 is "ä".
+  game.AddPicture("CharSet", "B\xC3\xA4ume", MakeBitmap(288, 256, [](int, int) { return 77; }));
+  const char* japanese[] = {"\x83\x41\x83\x8B\x83\x8D", "\x8E\x80\x82\xF1\x82\xBE",
+                            "\x8D\x55\x8C\x82",         "\x96\x68\x8C\xE4",
+                            "\x93\xA6\x82\xB0\x82\xE9", "\x83\x41\x83\x43\x83\x65\x83\x80"};
+  int id = 1;
+  for (const char* name : japanese) {
+    HeroRecord& hero = game.database.Heroes.FindOrCreate(id++);
+    hero.Name = name;
+    hero.CharSet = "B\xE4ume";
+  }
+  game.AddMap(1, 20, 15, 5002, 10000, [](MapRecord& unit) {
+    EventRecord& e = unit.Events.Append();
+    e.X = 2;
+    e.Y = 5;
+    e.Pages.FindOrCreate(1).SpriteName = "B\xE4ume";
+  });
+  game.Write(1, 0, 0);
+  const std::string out = (game.dir / "out.png").string();
+  ASSERT_EQ(std::system(
+                (std::string(VESKAN_TOOL) + " render-map " + game.Folder() + " 1 -o " + out + " > /dev/null")
+                    .c_str()),
+            0);
+  DecodedImage image;
+  LoadImageFile(image, out, true);
+  const uint8_t* px = image.Row(80) + 3 * (2 * 16 + 8);
+  EXPECT_EQ(px[2] & 0xF8, (77 & 7) << 5) << "the event's character set was not found";
+  EXPECT_EQ(px[1] & 0xFC, ((77 >> 3) & 7) << 5);
 }
 
 }  // namespace
