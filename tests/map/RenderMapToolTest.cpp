@@ -14,6 +14,23 @@ namespace {
 
 using Condition = EventPageCondition;
 
+// Map 1 as the tool draws it (24 bits a pixel); empty when the tool fails.
+DecodedImage RenderMapOne(const GameFolder& game) {
+  const std::string out = (game.dir / "out.png").string();
+  DecodedImage image;
+  const std::string command =
+      std::string(VESKAN_TOOL) + " render-map " + game.Folder() + " 1 -o " + out + " > /dev/null";
+  if (std::system(command.c_str()) == 0) LoadImageFile(image, out, true);
+  return image;
+}
+
+// Whether the sheet drawn in index 77 covers the middle of tile (x, 5)'s sprite.
+bool SpriteOnRowFive(const DecodedImage& image, int x) {
+  if (image.BitsPerPixel != 24) return false;
+  const uint8_t* px = image.Row(80) + 3 * (x * 16 + 8);
+  return (px[2] & 0xF8) == (77 & 7) << 5 && (px[1] & 0xFC) == ((77 >> 3) & 7) << 5;
+}
+
 TEST(RenderMapTool, DrawsThePagesANewGameShows) {
   GameFolder game("render-pages");
   game.AddPicture("ChipSet", "tiles", MakeBitmap(480, 256, [](int, int) { return 100; }));
@@ -45,19 +62,8 @@ TEST(RenderMapTool, DrawsThePagesANewGameShows) {
     }
   });
   game.Write(1, 0, 0);
-  const std::string out = (game.dir / "out.png").string();
-  ASSERT_EQ(std::system(
-                (std::string(VESKAN_TOOL) + " render-map " + game.Folder() + " 1 -o " + out + " > /dev/null")
-                    .c_str()),
-            0);
-  DecodedImage image;
-  LoadImageFile(image, out, true);
-  ASSERT_EQ(image.BitsPerPixel, 24);
-  for (const Case& c : cases) {
-    const uint8_t* px = image.Row(80) + 3 * (c.x * 16 + 8);
-    const bool sprite = (px[2] & 0xF8) == (77 & 7) << 5 && (px[1] & 0xFC) == ((77 >> 3) & 7) << 5;
-    EXPECT_EQ(sprite, c.drawn) << "the event at x " << c.x;
-  }
+  const DecodedImage image = RenderMapOne(game);
+  for (const Case& c : cases) EXPECT_EQ(SpriteOnRowFive(image, c.x), c.drawn) << "the event at x " << c.x;
 }
 
 // A translated game: Japanese terms left in the database, file names in the translators' page.
@@ -83,16 +89,7 @@ TEST(RenderMapTool, ReadsFileNamesInThePageTheyAreFoundIn) {
     e.Pages.FindOrCreate(1).SpriteName = "B\xE4ume";
   });
   game.Write(1, 0, 0);
-  const std::string out = (game.dir / "out.png").string();
-  ASSERT_EQ(std::system(
-                (std::string(VESKAN_TOOL) + " render-map " + game.Folder() + " 1 -o " + out + " > /dev/null")
-                    .c_str()),
-            0);
-  DecodedImage image;
-  LoadImageFile(image, out, true);
-  const uint8_t* px = image.Row(80) + 3 * (2 * 16 + 8);
-  EXPECT_EQ(px[2] & 0xF8, (77 & 7) << 5) << "the event's character set was not found";
-  EXPECT_EQ(px[1] & 0xFC, ((77 >> 3) & 7) << 5);
+  EXPECT_TRUE(SpriteOnRowFive(RenderMapOne(game), 2)) << "the event's character set was not found";
 }
 
 }  // namespace
