@@ -291,8 +291,9 @@ void GameMain::ReadDataFiles() {
   ReadNamingFile(treePath, [&] { mapTree_->LoadFromFile(treePath); });
   database_ = std::make_unique<Database>();
   const std::string databasePath = required("VESKAN.ldb");
-  ReadNamingFile(databasePath,
-                 [&] { database_->Parse(ReadDataFile(databasePath, kDatabaseFileLimit, "database"), databasePath); });
+  ReadNamingFile(databasePath, [&] {
+    database_->Parse(ReadDataFile(databasePath, kDatabaseFileLimit, "database"), databasePath);
+  });
 
   std::filesystem::path package = ResolvePackageFolder(options_.PackageDir, folder);
   CheckPackageAtStartup(folder, package);

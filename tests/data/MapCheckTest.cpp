@@ -254,7 +254,8 @@ TEST(ToolOptions, EveryCommandAnswersHelpAndRefusesUnknownOptions) {
     EXPECT_EQ(help.out.rfind("usage: veskan-tool " + cmd + " ", 0), 0u) << cmd << ": " << help.out;
     // More than the usage line: a paragraph, each option of the usage explained, one example.
     const std::string usage = help.out.substr(0, help.out.find('\n'));
-    EXPECT_NE(help.out.find("\n\nexample:\n  veskan-tool " + cmd + " "), std::string::npos) << cmd << ": " << help.out;
+    EXPECT_NE(help.out.find("\n\nexample:\n  veskan-tool " + cmd + " "), std::string::npos)
+        << cmd << ": " << help.out;
     for (size_t at = 1; at < usage.size(); ++at) {
       if (usage[at] != '-' || (usage[at - 1] != ' ' && usage[at - 1] != '[')) continue;
       const std::string option = usage.substr(at, usage.find_first_of(" ]", at) - at);

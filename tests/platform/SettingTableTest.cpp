@@ -198,7 +198,8 @@ TEST(SettingTable, ThePlayerWarnsOfBadValuesAndUnknownKeyNamesAndStarts) {
       {"[video]\nvsync = often\nzoom = 7\n", 0,
        config.string() + ":3: [video] zoom: expected a number from 1 to 4, got \"7\"; the default 2 is used"},
       {"[keys]\nscreenshot = printscreen\n", 0,
-       config.string() + ":2: [keys] screenshot: expected one key name, got \"printscreen\"; the default f8 is used"},
+       config.string() +
+           ":2: [keys] screenshot: expected one key name, got \"printscreen\"; the default f8 is used"},
   };
   const char* before = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = before ? before : "";
