@@ -223,8 +223,9 @@ void GameMain::FormShow() {
                    [](const SaveRequest& a, const SaveRequest& b) { return a.Frame > b.Frame; });
   monitor_ = std::make_unique<RunMonitor>(options_, *display_, *input_);
   monitor_->Probe = [this] {
-    return RunMonitor::FrameState{static_cast<uint64_t>(system_->FrameCount), system_->CurrentScene,
-                                    map_ ? map_->Id : 0, resources_ ? resources_->Lookups : 0};
+    // The program's frame, as every other frame number the player prints.
+    return RunMonitor::FrameState{display_->Tick(), system_->CurrentScene, map_ ? map_->Id : 0,
+                                  resources_ ? resources_->Lookups : 0};
   };
   display_->OnTick = [this](uint64_t tick) {
     audio_->OnFrame(static_cast<uint32_t>(tick));
