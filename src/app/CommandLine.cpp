@@ -39,6 +39,7 @@ std::string UsageText() {
       "  --window, --fullscreen  start in a window or full screen\n"
       "  --zoom N                window zoom, 1 to 4\n"
       "  --strict                missing resources and packages are errors (for game makers)\n"
+      "  --verbose               also say what was chosen at start (the text code page)\n"
       "  --start-map ID          skip the title and start on map ID\n"
       "  --battle TROOP          fight troop TROOP with the battle-test party, then end\n"
       "  --start-pos X,Y         the start position on that map\n"
@@ -123,6 +124,7 @@ PlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (name == "--stats") o.Stats = true;
     else if (name == "--frame-times") o.FrameTimesFile = value();
     else if (name == "--strict") o.Strict = true;
+    else if (name == "--verbose") o.Verbose = true;
     else if (name == "--start-map") o.StartMap = ParseNumber<int>(name, value());
     else if (name == "--battle") o.BattleTroop = ParseNumber<int>(name, value());
     else if (name == "--start-pos") {
@@ -160,15 +162,45 @@ PlayerOptions ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.Language.empty() && !o.TranslationDir.empty())
     throw UsageError("--language and --translation cannot be used together");
   // A folder named on its own (as a desktop passes one) is the game folder; the editor's words
-  // are never folders.
+  // are never folders, nor paths: a path that names no folder is refused where the folder is
+  // resolved, rather than playing another game.
   if (o.GameDir.empty() && !o.Positional.empty()) {
     std::error_code ec;
-    if (std::filesystem::is_directory(o.Positional.back(), ec)) {
-      o.GameDir = o.Positional.back();
+    const std::string& last = o.Positional.back();
+    if (std::filesystem::is_directory(last, ec) || last.find('/') != std::string::npos) {
+      o.GameDir = last;
       o.Positional.pop_back();
     }
   }
+  if (o.Frames)
+    for (const FrameRequest& r : FrameRequests(o))
+      if (r.Frame > *o.Frames)
+        throw UsageError("option " + r.Option + ": frame " + std::to_string(r.Frame) +
+                         " is past the last one (--frames " + std::to_string(*o.Frames) + ")");
   return o;
+}
+
+std::vector<FrameRequest> FrameRequests(const PlayerOptions& o) {
+  std::vector<FrameRequest> requests;
+  const auto frame = [](uint64_t f) { return std::to_string(f); };
+  for (const ScreenshotRequest& r : o.Screenshots)
+    requests.push_back({"--screenshot-at " + frame(r.Frame) + ":" + r.Path, r.Frame});
+  for (const SaveRequest& r : o.SaveAt)
+    requests.push_back({"--save-at " + frame(r.Frame) + ":" + std::to_string(r.Slot), r.Frame});
+  for (uint64_t f : o.QuickSaveAt) requests.push_back({"--quick-save-at " + frame(f), f});
+  for (uint64_t f : o.QuickLoadAt) requests.push_back({"--quick-load-at " + frame(f), f});
+  for (const RewindRequest& r : o.RewindAt)
+    requests.push_back({"--rewind-at " + frame(r.Frame) + ":" + std::to_string(r.Seconds), r.Frame});
+  return requests;
+}
+
+std::string UnreachedFrameRequests(const PlayerOptions& o, uint64_t lastFrame) {
+  std::string list;
+  for (const FrameRequest& r : FrameRequests(o))
+    if (r.Frame > lastFrame) list += (list.empty() ? "" : ", ") + r.Option;
+  if (list.empty()) return {};
+  return "the run ended at frame " + std::to_string(lastFrame) + " and never reached " + list +
+         ": nothing was done for it";
 }
 
 }  // namespace veskan

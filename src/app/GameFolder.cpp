@@ -1,5 +1,6 @@
 #include "app/GameFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,7 +16,8 @@ namespace {
 bool EqualsNoCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   return true;
 }
 
@@ -51,12 +53,24 @@ std::string ResolveGameFolder(const PlayerOptions& options) {
   }
   fs::path cwd = fs::current_path(ec);
   if (!ec && IsGameFolder(cwd.string())) return WithSlash(cwd.string());
-  for (const char* demo : {VESKAN_BUILD_DEMO_DIR, VESKAN_INSTALLED_DEMO_DIR})
+  for (const std::string& demo : DemoFolderCandidates(fs::read_symlink("/proc/self/exe", ec).string()))
     if (IsGameFolder(demo)) return WithSlash(demo);
-  // An installed player finds the demo beside itself, wherever the package put it.
-  const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "share/veskan/demo";
-  if (!ec && IsGameFolder(beside.string())) return WithSlash(beside.string());
   throw UsageError("no game folder: give one with --game DIR (the demo game was not found either)");
+}
+
+std::vector<std::string> DemoFolderCandidates(const std::string& program) {
+  // A player run from its build tree plays the demo built there; an installed one plays the demo
+  // of its own prefix, wherever the package put it, and never a build tree's (its saves would
+  // land there).
+  const fs::path build = fs::path(VESKAN_BUILD_DIR).lexically_normal();
+  const fs::path exe = fs::path(program).lexically_normal();
+  auto [b, e] = std::mismatch(build.begin(), build.end(), exe.begin(), exe.end());
+  if (!program.empty() && b == build.end()) return {VESKAN_BUILD_DEMO_DIR};
+  std::vector<std::string> candidates;
+  if (!program.empty())
+    candidates.push_back((exe.parent_path().parent_path() / "share/veskan/demo").string());
+  candidates.push_back(VESKAN_INSTALLED_DEMO_DIR);
+  return candidates;
 }
 
 std::string GameFolderNameOf(const std::string& folderPath) {

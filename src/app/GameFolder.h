@@ -1,6 +1,7 @@
 #pragma once
 // Finding the game folder and its ini file.
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -12,6 +13,8 @@ bool IsGameFolder(const std::string& dir);
 // run from there, else where it was installed). Throws UsageError when none is usable. The
 // result ends in '/'.
 std::string ResolveGameFolder(const PlayerOptions& options);
+// Where the demo game may be, in order, for the program at path `program` (empty: unknown).
+std::vector<std::string> DemoFolderCandidates(const std::string& program);
 // The last component of the folder path.
 std::string GameFolderNameOf(const std::string& folderPath);
 // "GameTitle" of section "VESKAN" of the game's "VESKAN.ini" (raw bytes), "Untitled" by default.

@@ -23,6 +23,7 @@
 #include "audio/AudioSystem.h"
 #include "base/DataFile.h"
 #include "base/Errors.h"
+#include "base/FileNamedRead.h"
 #include "base/Log.h"
 #include "base/TextCodec.h"
 #include "battle/BattleScene.h"
@@ -117,7 +118,8 @@ void GameMain::FormCreate() {
   if (options_.BattleTroop) f.BattleTestArgs[0] = *options_.BattleTroop;
 
   const std::string configPath = platform::ConfigFilePath();
-  const platform::IniFile config = platform::IniFile::Load(configPath);
+  platform::IniFile config = platform::IniFile::Load(configPath);
+  DropRefusedBindings(config);  // each is a warning below, and the input keeps its own keys
   input_ = std::make_unique<MultiInput>();
   input_->LoadMapping(config, configPath);
   display_ = std::make_unique<veskan::Display>(platform_, *input_);
@@ -205,6 +207,7 @@ void GameMain::FormShow() {
   context_.Teleports = teleports_.get();
   if (!options_.TraceEvents.empty()) {
     trace_ = std::make_unique<ScriptTrace>(options_.TraceEvents);
+    trace_->ProgramFrame = [this] { return display_->Tick(); };
     context_.Trace = trace_.get();
   }
   // One message window and pool for the whole run; level-up lines reach the pool.
@@ -226,8 +229,9 @@ void GameMain::FormShow() {
   display_->Note = &quick_->Note();
   monitor_ = std::make_unique<RunMonitor>(options_, *display_, *input_);
   monitor_->Probe = [this] {
-    return RunMonitor::FrameState{static_cast<uint64_t>(system_->FrameCount), system_->CurrentScene,
-                                    map_ ? map_->Id : 0, resources_ ? resources_->Lookups : 0};
+    // The program's frame, as every other frame number the player prints.
+    return RunMonitor::FrameState{display_->Tick(), system_->CurrentScene, map_ ? map_->Id : 0,
+                                  resources_ ? resources_->Lookups : 0};
   };
   display_->OnTick = [this](uint64_t tick) {
     audio_->OnFrame(static_cast<uint32_t>(tick));
@@ -291,17 +295,22 @@ void GameMain::ReadDataFiles() {
   };
   mapTree_ = std::make_unique<MapTree>();
   map_ = std::make_unique<MapRecord>();
-  mapTree_->LoadFromFile(required("VESKAN.lmt"));
+  const std::string treePath = required("VESKAN.lmt");
+  ReadNamingFile(treePath, [&] { mapTree_->LoadFromFile(treePath); });
   database_ = std::make_unique<Database>();
-  {
-    std::string path = required("VESKAN.ldb");
-    database_->Parse(ReadDataFile(path, kDatabaseFileLimit, "database"), path);
-  }
+  const std::string databasePath = required("VESKAN.ldb");
+  ReadNamingFile(databasePath, [&] {
+    database_->Parse(ReadDataFile(databasePath, kDatabaseFileLimit, "database"), databasePath);
+  });
 
   std::filesystem::path package = ResolvePackageFolder(options_.PackageDir, folder);
   CheckPackageAtStartup(folder, package);
   CodePageChoice pages = ChooseCodePages(options_.Encoding, *database_, mapTree_.get(), folder, package);
-  Log::Info("text code page " + pages.Describe());
+  // Said at every start only when asked; a page chosen by a hair is worth a word always.
+  if (pages.ThinMargin)
+    Log::Warn("text code page " + pages.Describe() + ": a close call; --encoding NAME sets another");
+  else if (options_.Verbose)
+    Log::Info("text code page " + pages.Describe());
   codec_ = std::make_unique<TextCodec>(pages.TextPage);
   resources_ = std::make_unique<ResourceLocator>(folder, package, pages.TextPage, pages.NamePage);
   titleUtf8_ = codec_->ToUtf8(context_.Flags.GameTitle);
@@ -385,6 +394,9 @@ void GameMain::Run() {
   display_->InMain = false;
   monitor_->Finish();
   if (!options_.DumpStateFile.empty()) WriteStateFile(context_, display_->Tick() - 1, options_.DumpStateFile);
+  // A request the run never came to would otherwise pass for done.
+  if (std::string unreached = UnreachedFrameRequests(options_, monitor_->LastFrame()); !unreached.empty())
+    throw UsageError(unreached);
 }
 
 void GameMain::DisplayMain() {

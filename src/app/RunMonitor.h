@@ -29,6 +29,8 @@ class RunMonitor {
   RunMonitor(const PlayerOptions& options, Display& display, MultiInput& input);
   ~RunMonitor();
 
+  // The last frame of the run so far, as --screenshot-at and the other requests count them.
+  uint64_t LastFrame() const { return runFrame_ - 1; }
   // The first frame's scripted events, before the game starts.
   void Start();
   // Every tick of the display clock: `tick` is the frame about to run.

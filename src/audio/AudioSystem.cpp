@@ -173,6 +173,7 @@ bool AudioSystem::HasSynthSoundFont() const { return synth_ && synth_->HasSoundF
 
 std::optional<std::string> AudioSystem::Resolve(std::string_view name, std::string_view folder) {
   std::optional<std::string> path;
+  if (name == "(OFF)") return path;  // no sound at all, never a file
   if (options_.resolve) {
     try {
       path = options_.resolve(name, folder);
@@ -180,7 +181,8 @@ std::optional<std::string> AudioSystem::Resolve(std::string_view name, std::stri
       Log::Warn(e.what());
     }
   }
-  if (!path)
+  // The resolver says itself what it did not find, once.
+  if (!path && !options_.resolve)
     Log::WarnOnce(std::string(folder) + "/" + std::string(name),
                   std::string(folder) + "/" + std::string(name) + ": not found");
   return path;

@@ -274,7 +274,9 @@ CodePageChoice ChooseCodePages(const std::string& optionValue, const Database& d
     try {
       return told(NormalizeCodePageName(value), configPath + " [" + section + "]");
     } catch (const UsageError& e) {
-      throw UsageError(configPath + " [" + section + "]: " + e.what());
+      // A bad value in config.ini is a warning like every other one there: the game starts.
+      Log::Warn(configPath + ":" + std::to_string(config.Line(section, "encoding")) + ": [" + section +
+                "] encoding: " + e.what() + "; the next choice of code page is used");
     }
   }
   if (std::optional<std::string> ini = ResourceLocator(gameFolder, {}).FindGameFile("VESKAN.ini")) {

@@ -153,7 +153,8 @@ fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& /*
   platform::IniFile config = platform::IniFile::Load(configPath);
   const std::string stored = platform::SettingTable::Value(config, "paths", "package");
   if (!stored.empty()) {
-    if (fs::path p = UsableFolder(stored, configPath.c_str()); !p.empty()) return p;
+    const std::string where = configPath + ":" + std::to_string(config.Line("paths", "package")) + " [paths]";
+    if (fs::path p = UsableFolder(stored, where.c_str()); !p.empty()) return p;
     return {};
   }
   return {};

@@ -146,7 +146,8 @@ void Display::ProcessMessages() {
         continue;
       }
       if (e.key == platform::Key::F5) {
-        SetZoomFactor(zoomFactor_ == 1 ? 2 : 1);
+        // The same steps as --zoom: 1, 2, 3, 4 and round again.
+        SetZoomFactor(zoomFactor_ % 4 + 1);
         continue;
       }
       if (e.key == platform::Key::F12) {

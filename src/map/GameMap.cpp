@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "base/Errors.h"
+#include "base/FileNamedRead.h"
 #include "base/Log.h"
 #include "data/ChipSetRecord.h"
 #include "data/Database.h"
@@ -432,7 +433,8 @@ void GameMap::LoadCurrentMap(bool reset) {
   if (mapId == 0) ThrowMissingRecord(kMissingMap);
   // A missing file goes on to the map unit's own open error, which names it.
   const std::string path = MapFilePath(mapId);
-  unit_.LoadFromFile(path.empty() ? gameFolder_ + MapFileName(mapId) : path);
+  const std::string file = path.empty() ? gameFolder_ + MapFileName(mapId) : path;
+  ReadNamingFile(file, [&] { unit_.LoadFromFile(file); });
   unit_.SetId(mapId);
   EnterLoadedMap();
 }

@@ -20,36 +20,81 @@ bool IniFile::Less::operator()(const std::string& a, const std::string& b) const
   return a.size() < b.size();
 }
 
-IniFile IniFile::Parse(const std::string& text, const std::string& fileName) { return ParseText(text, fileName, false); }
+IniFile IniFile::Parse(const std::string& text, const std::string& fileName) {
+  return ParseText(text, fileName, false);
+}
 
 IniFile IniFile::ParseLenient(const std::string& text) { return ParseText(text, "", true); }
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The end of a value: a ';' or '#' after a blank (or right after the '=') starts a comment, as
+// users write them; trailing blanks are not part of the value either.
+size_t ValueEndOf(const std::string& line, size_t begin, bool inlineComments) {
+  size_t end = line.size();
+  if (inlineComments)
+    for (size_t i = begin; i < line.size(); ++i)
+      if ((line[i] == ';' || line[i] == '#') && (i == begin || IsBlank(line[i - 1]))) {
+        end = i;
+        break;
+      }
+  while (end > begin && IsBlank(line[end - 1])) --end;
+  return end;
+}
+
+}  // namespace
 
 IniFile IniFile::ParseText(const std::string& text, const std::string& fileName, bool lenient) {
   IniFile ini;
   std::istringstream in(text);
-  std::string line, section;
+  std::string raw, section;
   int number = 0;
-  while (std::getline(in, line)) {
+  ini.endsWithLineEnd_ = text.empty() || text.back() == '\n';
+  while (std::getline(in, raw)) {
     ++number;
-    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-    std::string t = Trimmed(line);
-    if (t.empty() || t[0] == ';' || t[0] == '#') continue;
-    if (t.front() == '[') {
-      size_t close = t.find(']');
-      if (close == std::string::npos && !lenient)
-        throw UsageError(fileName + ":" + std::to_string(number) + ": section header without ']'");
-      section = Trimmed(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-      ini.sections_[section];
-      ini.entries_.push_back({section, {}, {}, number});
+    if (!raw.empty() && raw.back() == '\r') {
+      raw.pop_back();
+      if (number == 1) ini.lineEnd_ = "\r\n";
+    }
+    TextLine line{raw, section, {}, false, 0, 0};
+    size_t begin = number == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    while (begin < raw.size() && IsBlank(raw[begin])) ++begin;
+    const char first = begin < raw.size() ? raw[begin] : ';';
+    if (first == ';' || first == '#') {
+      ini.lines_.push_back(std::move(line));
       continue;
     }
-    size_t eq = t.find('=');
-    if (eq == std::string::npos) {
-      if (lenient) continue;
-      throw UsageError(fileName + ":" + std::to_string(number) + ": expected key=value, got \"" + t + "\"");
+    if (first == '[') {
+      size_t close = raw.find(']', begin);
+      if (close == std::string::npos && !lenient)
+        throw UsageError(fileName + ":" + std::to_string(number) + ": section header without ']'");
+      section =
+          Trimmed(raw.substr(begin + 1, close == std::string::npos ? std::string::npos : close - begin - 1));
+      ini.sections_[section];
+      ini.entries_.push_back({section, {}, {}, number});
+      line.Section = section;
+      line.Header = true;
+      ini.lines_.push_back(std::move(line));
+      continue;
     }
-    ini.sections_[section][Trimmed(t.substr(0, eq))] = Trimmed(t.substr(eq + 1));
-    ini.entries_.push_back({section, Trimmed(t.substr(0, eq)), Trimmed(t.substr(eq + 1)), number});
+    size_t eq = raw.find('=', begin);
+    if (eq == std::string::npos) {
+      if (!lenient)
+        throw UsageError(fileName + ":" + std::to_string(number) + ": expected key=value, got \"" +
+                         Trimmed(raw.substr(begin)) + "\"");
+      ini.lines_.push_back(std::move(line));
+      continue;
+    }
+    line.Key = Trimmed(raw.substr(begin, eq - begin));
+    line.ValueBegin = eq + 1;
+    while (line.ValueBegin < raw.size() && IsBlank(raw[line.ValueBegin])) ++line.ValueBegin;
+    line.ValueEnd = ValueEndOf(raw, line.ValueBegin, !lenient);
+    std::string value = raw.substr(line.ValueBegin, line.ValueEnd - line.ValueBegin);
+    ini.sections_[section][line.Key] = value;
+    ini.entries_.push_back({section, line.Key, value, number});
+    ini.lines_.push_back(std::move(line));
   }
   return ini;
 }
@@ -87,19 +132,54 @@ std::optional<std::string> IniFile::Get(const std::string& section, const std::s
 }
 
 int IniFile::Line(const std::string& section, const std::string& key) const {
-  const Less less;
-  auto same = [&](const std::string& a, const std::string& b) { return !less(a, b) && !less(b, a); };
   for (auto e = entries_.rbegin(); e != entries_.rend(); ++e)
-    if (!e->Key.empty() && same(e->Section, section) && same(e->Key, key)) return e->Line;
+    if (!e->Key.empty() && Same(e->Section, section) && Same(e->Key, key)) return e->Line;
   return 0;
 }
 
-std::string IniFile::Get(const std::string& section, const std::string& key, const std::string& fallback) const {
+std::string IniFile::Get(const std::string& section, const std::string& key,
+                         const std::string& fallback) const {
   return Get(section, key).value_or(fallback);
+}
+
+bool IniFile::Same(const std::string& a, const std::string& b) {
+  const Less less;
+  return !less(a, b) && !less(b, a);
+}
+
+int IniFile::FindKeyLine(const std::string& section, const std::string& key) const {
+  for (int i = static_cast<int>(lines_.size()) - 1; i >= 0; --i)
+    if (!lines_[i].Key.empty() && Same(lines_[i].Section, section) && Same(lines_[i].Key, key)) return i;
+  return -1;
+}
+
+int IniFile::EndOfSection(const std::string& section) const {
+  for (int i = static_cast<int>(lines_.size()) - 1; i >= 0; --i)
+    if ((lines_[i].Header || !lines_[i].Key.empty()) && Same(lines_[i].Section, section)) return i + 1;
+  return -1;
 }
 
 void IniFile::Set(const std::string& section, const std::string& key, const std::string& value) {
   sections_[section][key] = value;
+  if (int i = FindKeyLine(section, key); i >= 0) {
+    TextLine& line = lines_[i];
+    if (line.Text.compare(line.ValueBegin, line.ValueEnd - line.ValueBegin, value) == 0) return;
+    // A comment right after an empty value stays apart from the new one.
+    const bool spaceBefore = line.ValueEnd < line.Text.size() && !IsBlank(line.Text[line.ValueEnd]);
+    line.Text.replace(line.ValueBegin, line.ValueEnd - line.ValueBegin, value + (spaceBefore ? " " : ""));
+    line.ValueEnd = line.ValueBegin + value.size();
+    return;
+  }
+  TextLine fresh{key + " = " + value, section, key, false, key.size() + 3, key.size() + 3 + value.size()};
+  int at = EndOfSection(section);
+  if (at < 0 && !section.empty()) {
+    if (!lines_.empty() && Trimmed(lines_.back().Text).size() > 0) lines_.push_back({});
+    lines_.push_back({"[" + section + "]", section, {}, true, 0, 0});
+    at = static_cast<int>(lines_.size());
+  }
+  // Keys before the first header stand at the top of the file.
+  if (at < 0) at = 0;
+  lines_.insert(lines_.begin() + at, std::move(fresh));
 }
 
 void IniFile::Remove(const std::string& section, const std::string& key) {
@@ -107,14 +187,24 @@ void IniFile::Remove(const std::string& section, const std::string& key) {
   if (s == sections_.end()) return;
   s->second.erase(key);
   if (s->second.empty()) sections_.erase(s);
+  for (int i = FindKeyLine(section, key); i >= 0; i = FindKeyLine(section, key))
+    lines_.erase(lines_.begin() + i);
+  // A header with nothing but blank lines under it goes too, with those lines.
+  for (size_t h = 0; h < lines_.size(); ++h) {
+    if (!lines_[h].Header || !Same(lines_[h].Section, section)) continue;
+    size_t next = h + 1;
+    while (next < lines_.size() && !lines_[next].Header && Trimmed(lines_[next].Text).empty()) ++next;
+    if (next < lines_.size() && !lines_[next].Header) continue;
+    lines_.erase(lines_.begin() + h, lines_.begin() + next);
+    break;
+  }
 }
 
 std::string IniFile::ToText() const {
   std::string out;
-  for (const auto& [name, keys] : sections_) {
-    if (!out.empty()) out += "\n";
-    if (!name.empty()) out += "[" + name + "]\n";
-    for (const auto& [k, v] : keys) out += k + " = " + v + "\n";
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    out += lines_[i].Text;
+    if (i + 1 < lines_.size() || endsWithLineEnd_) out += lineEnd_;
   }
   return out;
 }
@@ -138,8 +228,10 @@ void IniFile::SaveAtomically(const std::string& path) const {
 }
 
 std::string ConfigFilePath() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::string(xdg) + "/veskan/config.ini";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/veskan/config.ini";
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/veskan/config.ini";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.config/veskan/config.ini";
   return "veskan-config.ini";
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/IniFile.h"
@@ -26,7 +27,8 @@ PlayerSettings PlayerSettings::Read(const IniFile& config, const std::string& ga
   s.Vsync = T::Flag(config, "video", "vsync");
   s.FrameRateCounter = T::Flag(config, "video", "frame_rate_counter");
   s.FastForward = T::Number(config, "video", "fast_forward");
-  s.VolumesPerGame = config.Get(game, "music_volume").has_value() || config.Get(game, "sound_volume").has_value();
+  s.VolumesPerGame =
+      config.Get(game, "music_volume").has_value() || config.Get(game, "sound_volume").has_value();
   const std::string volumes = s.VolumesPerGame ? game : std::string("audio");
   s.MusicVolume = T::Number(config, volumes, "music_volume");
   s.SoundVolume = T::Number(config, volumes, "sound_volume");
@@ -38,27 +40,46 @@ PlayerSettings PlayerSettings::Read(const IniFile& config, const std::string& ga
 
 void PlayerSettings::WriteTo(IniFile& config, const std::string& gameFolderName) const {
   const std::string game = GameSection(gameFolderName);
-  config.Set("video", "zoom", std::to_string(Zoom));
-  config.Set("video", "fullscreen", Bool(Fullscreen));
-  config.Set("video", "smooth", Bool(Smooth));
-  config.Set("video", "vsync", Bool(Vsync));
-  config.Set("video", "frame_rate_counter", Bool(FrameRateCounter));
-  config.Set("video", "fast_forward", std::to_string(FastForward));
-  if (VolumesPerGame) {
-    config.Set(game, "music_volume", std::to_string(MusicVolume));
-    config.Set(game, "sound_volume", std::to_string(SoundVolume));
-  } else {
+  if (!VolumesPerGame) {
     config.Remove(game, "music_volume");
     config.Remove(game, "sound_volume");
-    config.Set("audio", "music_volume", std::to_string(MusicVolume));
-    config.Set("audio", "sound_volume", std::to_string(SoundVolume));
   }
-  if (SoundFont.empty()) config.Remove("audio", "soundfont");
-  else config.Set("audio", "soundfont", SoundFont);
-  if (Encoding.empty()) config.Remove(game, "encoding");
-  else config.Set(game, "encoding", Encoding);
-  if (FontFace.empty()) config.Remove("text", "font");
-  else config.Set("text", "font", FontFace);
+  // Only what differs from the file is written: a value the user spelled otherwise ("yes",
+  // "02") or left out, and still means the same, stays as it is.
+  // A value the setting does not take is replaced even when its default is kept, so that its
+  // warning goes with it.
+  const PlayerSettings before = Read(config, gameFolderName);
+  auto refused = [&](const std::string& section, const char* key) {
+    std::optional<std::string> value = config.Get(section, key);
+    return value && !SettingTable::Accepts(SettingTable::Get(section, key), *value);
+  };
+  auto number = [&](int was, int now, const std::string& section, const char* key) {
+    if (was != now || refused(section, key)) config.Set(section, key, std::to_string(now));
+  };
+  auto flag = [&](bool was, bool now, const char* key) {
+    if (was != now || refused("video", key)) config.Set("video", key, Bool(now));
+  };
+  auto text = [&](const std::string& was, const std::string& now, const std::string& section,
+                  const char* key) {
+    if (was == now) return;
+    if (now.empty())
+      config.Remove(section, key);
+    else
+      config.Set(section, key, now);
+  };
+  number(before.Zoom, Zoom, "video", "zoom");
+  flag(before.Fullscreen, Fullscreen, "fullscreen");
+  flag(before.Smooth, Smooth, "smooth");
+  flag(before.Vsync, Vsync, "vsync");
+  flag(before.FrameRateCounter, FrameRateCounter, "frame_rate_counter");
+  number(before.FastForward, FastForward, "video", "fast_forward");
+  const bool volumesMoved = VolumesPerGame && !before.VolumesPerGame;
+  const std::string volumes = VolumesPerGame ? game : std::string("audio");
+  number(volumesMoved ? -1 : before.MusicVolume, MusicVolume, volumes, "music_volume");
+  number(volumesMoved ? -1 : before.SoundVolume, SoundVolume, volumes, "sound_volume");
+  text(before.SoundFont, SoundFont, "audio", "soundfont");
+  text(before.Encoding, Encoding, game, "encoding");
+  text(before.FontFace, FontFace, "text", "font");
 }
 
 void SavePlayerSettings(const PlayerSettings& settings, const std::string& gameFolderName,
@@ -73,9 +94,11 @@ std::vector<std::string> InstalledSoundFonts() {
   std::vector<std::string> found;
   for (const char* folder : {"/usr/share/sounds/sf2", "/usr/share/soundfonts"}) {
     std::error_code ec;
-    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
       std::string ext = it->path().extension().string();
-      std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      std::transform(ext.begin(), ext.end(), ext.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
       if ((ext == ".sf2" || ext == ".sf3") && it->is_regular_file(ec)) found.push_back(it->path().string());
     }
   }

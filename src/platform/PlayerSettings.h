@@ -10,23 +10,24 @@ namespace veskan::platform {
 class IniFile;
 
 struct PlayerSettings {
-  int Zoom = 2;                 // the window's scale
+  int Zoom = 2;  // the window's scale
   bool Fullscreen = true;
-  bool Smooth = false;          // smooth instead of integer scaling
+  bool Smooth = false;  // smooth instead of integer scaling
   bool Vsync = true;
   bool FrameRateCounter = false;
-  int MusicVolume = 100;        // percent
+  int MusicVolume = 100;  // percent
   int SoundVolume = 100;
   bool VolumesPerGame = false;  // volumes read from and written to [game:FOLDERNAME]
   std::string SoundFont;        // empty: the player's own choice
   int FastForward = 4;
-  std::string Encoding;         // this game's code page; empty: detected
-  std::string FontFace;         // "", "gothic" or "mincho"; empty: the game's choice
+  std::string Encoding;  // this game's code page; empty: detected
+  std::string FontFace;  // "", "gothic" or "mincho"; empty: the game's choice
 
   // A value the table's row does not take, or a key that is not there, gives the row's default
   // (the start-up check says so, naming the line).
   static PlayerSettings Read(const IniFile& config, const std::string& gameFolderName);
-  // Sets every value in `config`; the per-game keys go to the game's section.
+  // Sets in `config` the values that differ from what it holds; the per-game keys go to the
+  // game's section.
   void WriteTo(IniFile& config, const std::string& gameFolderName) const;
 };
 

@@ -125,7 +125,9 @@ std::optional<std::string> Synth::FindSoundFont() {
     IniFile config = IniFile::Load(ConfigFilePath());
     if (std::string named = SettingTable::Value(config, "audio", "soundfont"); !named.empty()) {
       if (std::filesystem::is_regular_file(named, ec)) return named;
-      Log::WarnOnce("soundfont-config", named + ": soundfont named in config.ini not found; using the system's default soundfont");
+      const std::string at = ConfigFilePath() + ":" + std::to_string(config.Line("audio", "soundfont"));
+      Log::WarnOnce("soundfont-config",
+                    at + ": [audio] soundfont: " + named + " not found; the system's default soundfont is used");
     }
   } catch (const std::exception& e) {
     Log::WarnOnce("soundfont-config", e.what());

@@ -15,9 +15,11 @@ ScriptTrace::~ScriptTrace() {
   if (file_) std::fclose(file_);
 }
 
-void ScriptTrace::Command(int32_t frame, const std::string& interpreter, int32_t eventId, int32_t index,
+void ScriptTrace::Command(uint64_t frame, const std::string& interpreter, int32_t eventId, int32_t index,
                           int32_t code) {
-  std::fprintf(file_, "%d %s %d %d %d\n", frame, interpreter.c_str(), eventId, index, code);
+  if (ProgramFrame) frame = ProgramFrame();
+  std::fprintf(file_, "%llu %s %d %d %d\n", static_cast<unsigned long long>(frame), interpreter.c_str(),
+               eventId, index, code);
 }
 
 }  // namespace veskan

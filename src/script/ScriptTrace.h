@@ -3,6 +3,7 @@
 // "frame interpreter event index code".
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace veskan {
@@ -15,7 +16,11 @@ class ScriptTrace {
   ScriptTrace(const ScriptTrace&) = delete;
   ScriptTrace& operator=(const ScriptTrace&) = delete;
 
-  void Command(int32_t frame, const std::string& interpreter, int32_t eventId, int32_t index, int32_t code);
+  // The player counts frames as its other options do, from the program's start, rather than
+  // the game's own count since New Game (the `frame` given).
+  std::function<uint64_t()> ProgramFrame;
+
+  void Command(uint64_t frame, const std::string& interpreter, int32_t eventId, int32_t index, int32_t code);
 
  private:
   std::FILE* file_ = nullptr;

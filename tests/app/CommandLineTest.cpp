@@ -104,6 +104,10 @@ TEST(CommandLine, AFolderNamedOnItsOwnIsTheGameFolder) {
   o = ParseCommandLine({"BattleTest", "HideTitle", "Window", "1", "0", "0", "1"});
   EXPECT_TRUE(o.GameDir.empty());
   EXPECT_EQ(o.Word(6), "1");
+  // A path is never an editor's word, even when nothing is there: it is refused as a folder.
+  o = ParseCommandLine({"/missing/path"});
+  EXPECT_EQ(o.GameDir, "/missing/path");
+  EXPECT_TRUE(o.Positional.empty());
   o = ParseCommandLine({"--game", "/elsewhere", dir});
   EXPECT_EQ(o.GameDir, "/elsewhere");
   EXPECT_EQ(o.Word(0), dir);

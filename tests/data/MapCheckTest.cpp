@@ -252,6 +252,15 @@ TEST(ToolOptions, EveryCommandAnswersHelpAndRefusesUnknownOptions) {
     ToolRun help = RunTool(cmd + " --help");
     EXPECT_EQ(help.status, 0) << cmd << ": " << help.out;
     EXPECT_EQ(help.out.rfind("usage: veskan-tool " + cmd + " ", 0), 0u) << cmd << ": " << help.out;
+    // More than the usage line: a paragraph, each option of the usage explained, one example.
+    const std::string usage = help.out.substr(0, help.out.find('\n'));
+    EXPECT_NE(help.out.find("\n\nexample:\n  veskan-tool " + cmd + " "), std::string::npos)
+        << cmd << ": " << help.out;
+    for (size_t at = 1; at < usage.size(); ++at) {
+      if (usage[at] != '-' || (usage[at - 1] != ' ' && usage[at - 1] != '[')) continue;
+      const std::string option = usage.substr(at, usage.find_first_of(" ]", at) - at);
+      EXPECT_NE(help.out.find("\n  " + option + " "), std::string::npos) << cmd << " explains no " << option;
+    }
     ToolRun bad = RunTool(cmd + " --no-such-option " + (dir / "x").string());
     EXPECT_EQ(bad.status, 2) << cmd << ": " << bad.out;
     EXPECT_NE(bad.out.find("unknown option --no-such-option"), std::string::npos) << cmd << ": " << bad.out;

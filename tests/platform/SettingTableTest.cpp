@@ -183,7 +183,7 @@ TEST(SettingTable, WhatTheSettingsScreenWritesReadsBack) {
 
 // The player itself: a bad value is a warning and the game runs; a key name it does not know
 // stops it, as a wrong binding always has.
-TEST(SettingTable, ThePlayerWarnsOfBadValuesAndRefusesUnknownKeyNames) {
+TEST(SettingTable, ThePlayerWarnsOfBadValuesAndUnknownKeyNamesAndStarts) {
   const fs::path root = test::FreshFolder("setting-table");
   const fs::path config = root / "veskan" / "config.ini";
   fs::create_directories(config.parent_path());
@@ -197,8 +197,9 @@ TEST(SettingTable, ThePlayerWarnsOfBadValuesAndRefusesUnknownKeyNames) {
            ":2: [video] fast_forward: expected a number from 2 to 16, got \"40\"; the default 4 is used"},
       {"[video]\nvsync = often\nzoom = 7\n", 0,
        config.string() + ":3: [video] zoom: expected a number from 1 to 4, got \"7\"; the default 2 is used"},
-      {"[keys]\nscreenshot = printscreen\n", 2,
-       "veskan: " + config.string() + ": [keys] screenshot: unknown key \"printscreen\""},
+      {"[keys]\nscreenshot = printscreen\n", 0,
+       config.string() +
+           ":2: [keys] screenshot: expected one key name, got \"printscreen\"; the default f8 is used"},
   };
   const char* before = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = before ? before : "";

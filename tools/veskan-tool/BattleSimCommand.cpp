@@ -42,6 +42,12 @@ int32_t Number(const std::string& text, const char* what) {
   throw UsageError(std::string("battle-sim: ") + what + " must be a number, got \"" + text + "\"");
 }
 
+std::string HeroList(const Party& party) {
+  std::string list = party.MemberCount() == 1 ? "hero " : "heroes ";
+  for (int i = 0; i < party.MemberCount(); ++i) list += (i ? ", " : "") + std::to_string(party.Member(i)->Id);
+  return list;
+}
+
 int RunBattleSim(const std::vector<std::string>& input) {
   std::vector<std::string> args = input;
   const bool json = TakeFlag(args, "--json");
@@ -64,6 +70,17 @@ int RunBattleSim(const std::vector<std::string>& input) {
     HeadlessBattle battle(database);
     BattleEnv& env = battle.Env;
     BattleView& view = battle.View;
+    // The figures of a battle nobody fights would read as a troop everyone escapes from.
+    battle.Restart(1);
+    if (battle.Party.MemberCount() == 0)
+      throw GameError(
+          path + ": no hero can fight troop " + std::to_string(troopId) +
+          ": the battle-test party and the initial party are empty or name no hero of the database");
+    if (database.System.BattleTestParty.Count() == 0)
+      std::fprintf(
+          stderr,
+          "veskan-tool battle-sim: %s: the battle-test party is empty; the initial party fights (%s)\n",
+          path.c_str(), HeroList(battle.Party).c_str());
 
     int wins = 0, losses = 0, escapes = 0, undecided = 0;
     int64_t turns = 0, heroDamage = 0, monsterDamage = 0;
@@ -105,8 +122,24 @@ int RunBattleSim(const std::vector<std::string>& input) {
   }
 }
 
-const ToolCommand kBattleSim{
-    "battle-sim", "GAME_DIR TROOP [--seeds N] [--json]   seeded headless battles of a troop", RunBattleSim};
+constexpr const char* kBattleSimHelp =
+    R"(Fights troop TROOP of the game's database N times without a screen, each
+battle with its own seed (1 to N), and reports the win rate, the mean
+number of turns and the damage dealt and taken: for balancing a fight. The
+heroes are the database's battle-test party; when it is empty, its
+initial party (and the tool says so).
+
+options:
+  --seeds N        the number of battles (default 100)
+  --json           the figures as one JSON object
+
+example:
+  veskan-tool battle-sim ~/games/Lantern 4 --seeds 500
+)";
+
+const ToolCommand kBattleSim{"battle-sim",
+                             "GAME_DIR TROOP [--seeds N] [--json]   seeded headless battles of a troop",
+                             RunBattleSim, kBattleSimHelp};
 
 }  // namespace
 }  // namespace veskan::tool

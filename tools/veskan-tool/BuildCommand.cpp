@@ -21,7 +21,21 @@ int RunBuild(const std::vector<std::string>& argsIn) {
   return 0;
 }
 
-const ToolCommand kBuild{"build", "TEXT -o FILE [--encoding CP]    text to data file", RunBuild};
+constexpr const char* kBuildHelp = R"(Builds a data file (database, map tree or map) from its text form, as
+"veskan-tool dump" writes it and docs/text-form.md describes it. A text
+form dumped from a file builds that file again, byte for byte; a line
+that does not parse is an error naming the text file and the line.
+
+options:
+  -o FILE          the data file to write (required)
+  --encoding CP    the code page game text is encoded into (default: the
+                   text form's own "encoding" line, else CP932)
+
+example:
+  veskan-tool build database.txt -o VESKAN.ldb
+)";
+
+const ToolCommand kBuild{"build", "TEXT -o FILE [--encoding CP]    text to data file", RunBuild, kBuildHelp};
 
 }  // namespace
 }  // namespace veskan::tool

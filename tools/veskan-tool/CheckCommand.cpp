@@ -561,7 +561,23 @@ int RunCheck(const std::vector<std::string>& argsIn) {
   return report.AllParsed() ? 0 : 1;
 }
 
-const ToolCommand kCheck{"check", "GAME_DIR [--json] [--package DIR] [--encoding CP]   parse every data file, report problems and missing resources", RunCheck};
+constexpr const char* kCheckHelp = R"(Reads every data file of a game folder as the player would and reports,
+file by file, what failed to parse and where, records that name records
+which are not there, and resources (pictures, music, sounds) found in
+neither the game nor the resource package. It also says which text code
+page was chosen, the runner-up and how sure the choice is. The exit status
+is 1 when a data file does not parse.
+
+options:
+  --json           the report as one JSON object
+  --package DIR    the resource package folder (default: as the player finds it)
+  --encoding CP    the game's code page instead of the detected one
+
+example:
+  veskan-tool check ~/games/Lantern --package ~/rpg-package
+)";
+
+const ToolCommand kCheck{"check", "GAME_DIR [--json] [--package DIR] [--encoding CP]   parse every data file, report problems and missing resources", RunCheck, kCheckHelp};
 
 }  // namespace
 }  // namespace veskan::tool

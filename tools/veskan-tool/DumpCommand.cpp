@@ -48,7 +48,19 @@ int RunDump(const std::vector<std::string>& argsIn) {
   return 0;
 }
 
-const ToolCommand kDump{"dump", "FILE [-o OUT] [--encoding CP]   data file to text", RunDump};
+constexpr const char* kDumpHelp = R"(Writes a database (VESKAN.ldb), map tree (VESKAN.lmt), map (MapNNNN.lmu)
+or save file (SaveNN.lsd) as readable text, the form "veskan-tool build"
+turns back into the same bytes. The kind of file is told from its header.
+
+options:
+  -o OUT           the text file to write (default, or "-": standard output)
+  --encoding CP    the code page game text is shown in (default CP932)
+
+example:
+  veskan-tool dump VESKAN.ldb -o database.txt --encoding CP1252
+)";
+
+const ToolCommand kDump{"dump", "FILE [-o OUT] [--encoding CP]   data file to text", RunDump, kDumpHelp};
 
 }  // namespace
 }  // namespace veskan::tool

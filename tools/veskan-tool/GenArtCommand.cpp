@@ -30,7 +30,18 @@ int RunGenArt(const std::vector<std::string>& argsIn) {
   return 0;
 }
 
-const ToolCommand kGenArt{"gen-art", "[-q] OUTDIR   draw the demo game's graphics", RunGenArt};
+constexpr const char* kGenArtHelp = R"(Draws every graphic of the demo game (tiles, characters, faces, battlers,
+pictures, the window skin) into the kind folders of OUTDIR. The build runs
+it; the drawings are made by code and are the same on every run.
+
+options:
+  -q               no summary line
+
+example:
+  veskan-tool gen-art build/demo
+)";
+
+const ToolCommand kGenArt{"gen-art", "[-q] OUTDIR   draw the demo game's graphics", RunGenArt, kGenArtHelp};
 
 }  // namespace
 }  // namespace veskan::tool

@@ -44,10 +44,23 @@ int RunGenBigGame(const std::vector<std::string>& argsIn) {
   return 0;
 }
 
+constexpr const char* kGenBigGameHelp = R"(Copies GAME_DIR to OUTDIR grown to the size of the largest real games:
+many maps in the map tree and a database padded with records. For timing
+the player's start and its map changes against a big game.
+
+options:
+  -q               no summary line
+  --maps N         the number of maps (default 623)
+  --database-kb N  the database's size in KiB (default about 2.3 MB)
+
+example:
+  veskan-tool gen-big-game build/demo /tmp/big-game
+)";
+
 const ToolCommand kGenBigGame{"gen-big-game",
                               "[-q] [--maps N] [--database-kb N] GAME_DIR OUTDIR   copy a game grown to "
                               "623 maps and a 2.3 MB database",
-                              RunGenBigGame};
+                              RunGenBigGame, kGenBigGameHelp};
 
 }  // namespace
 }  // namespace veskan::tool

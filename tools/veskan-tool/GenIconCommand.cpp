@@ -72,7 +72,17 @@ int RunGenIcon(const std::vector<std::string>& argsIn) {
   return 0;
 }
 
-const ToolCommand kGenIcon{"gen-icon", "[-q] OUTDIR   draw the program's icon in every size", RunGenIcon};
+constexpr const char* kGenIconHelp = R"(Draws the program's icon, a lantern on a night-blue tile, as PNG files
+OUTDIR/veskan-SIZE.png in the sizes desktops ask for (16 to 256 pixels).
+
+options:
+  -q               no summary line
+
+example:
+  veskan-tool gen-icon build/icons
+)";
+
+const ToolCommand kGenIcon{"gen-icon", "[-q] OUTDIR   draw the program's icon in every size", RunGenIcon, kGenIconHelp};
 
 }  // namespace
 }  // namespace veskan::tool

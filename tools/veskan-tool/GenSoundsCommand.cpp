@@ -378,11 +378,32 @@ int RunRenderMusic(const std::vector<std::string>& argsIn) {
   return 0;
 }
 
+constexpr const char* kRenderMusicHelp = R"(Plays a music file (MIDI, wave or MP3) through the player's own mixer and
+synthesizer, without a sound device, into a wave file: to listen to a
+game's music as the player will play it, or to measure it.
+
+options:
+  --seconds N      how long to play (default 30)
+  --tempo P        the tempo in percent (default 100)
+
+example:
+  veskan-tool render-music Music/Town.mid town.wav --seconds 60
+)";
+
 const ToolCommand kRenderMusic{
-    "render-music", "FILE OUT.wav [--seconds N] [--tempo P]   music through the mixer to a wave file", RunRenderMusic};
+    "render-music", "FILE OUT.wav [--seconds N] [--tempo P]   music through the mixer to a wave file", RunRenderMusic,
+    kRenderMusicHelp};
+constexpr const char* kGenSoundsHelp = R"(Composes the demo game's music (MIDI, wave and MP3), its sound effects and
+a short movie into the Music, Sound and Movie folders of OUTDIR. Everything
+is made by code, the same on every run; the build runs it.
+
+example:
+  veskan-tool gen-sounds build/demo
+)";
+
 const ToolCommand kGenSounds{"gen-sounds",
                              "OUTDIR   the demo's music (MIDI, wave, MP3), sound effects and a short movie",
-                             RunGenSounds};
+                             RunGenSounds, kGenSoundsHelp};
 
 }  // namespace
 }  // namespace veskan::tool

@@ -68,7 +68,19 @@ int RunImage(const std::vector<std::string>& argsIn) {
   return 0;
 }
 
-const ToolCommand kImage{"image", "FILE -o OUT.png [--strict]   decode a PNG, XYZ or BMP image", RunImage};
+constexpr const char* kImageHelp = R"(Decodes a PNG, XYZ or BMP image as the player does (the file's first
+bytes tell its kind, not its name) and writes it out again: as PNG, or as
+XYZ or BMP when OUT ends so. Prints the size and depth it read.
+
+options:
+  -o OUT           the image to write (required)
+  --strict         refuse what the player would only warn about
+
+example:
+  veskan-tool image ChipSet/World.xyz -o world.png
+)";
+
+const ToolCommand kImage{"image", "FILE -o OUT.png [--strict]   decode a PNG, XYZ or BMP image", RunImage, kImageHelp};
 
 }  // namespace
 }  // namespace veskan::tool

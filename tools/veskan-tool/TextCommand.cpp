@@ -75,10 +75,28 @@ int RunText(const std::vector<std::string>& argsIn) {
   return 0;
 }
 
+constexpr const char* kTextHelp = R"(Draws 1 to 13 lines of text in a window as the player shows them, with a
+game's window skin (or the built-in one) and the fonts found on this
+machine: a quick look at how a game's text will read. Lines are typed in
+UTF-8 and shown as the game's bytes in its code page would be; a character
+the code page cannot hold is an error.
+
+options:
+  -o OUT.png       the picture to write (required)
+  --game DIR       the game whose System folder holds the skin
+  --skin NAME      the window skin's name in that folder (default: the
+                   built-in skin)
+  --mincho         the mincho face instead of gothic
+  --encoding CP    the game's code page (default CP932)
+
+example:
+  veskan-tool text -o hello.png --game ~/games/Lantern --skin Blue "Hello there!"
+)";
+
 const ToolCommand kText{"text",
                         "-o OUT.png [--game DIR] [--skin NAME] [--mincho] [--encoding CP] LINE...   "
                         "draw 1 to 13 lines of text in a window as the player does",
-                        RunText};
+                        RunText, kTextHelp};
 
 }  // namespace
 }  // namespace veskan::tool

@@ -1,6 +1,8 @@
 #pragma once
 // Each veskan-tool subcommand lives in its own file and registers itself here:
-//   static const ToolCommand kDump{"dump", "FILE -o OUT   data file to text", RunDump};
+//   static const ToolCommand kDump{"dump", "FILE -o OUT   data file to text", RunDump, kDumpHelp};
+// The usage is "ARGS   what it does" (the list of commands shows it); the help is what
+// "veskan-tool COMMAND --help" adds below it: a short paragraph, the options, one example.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,12 +13,14 @@ using ToolMain = std::function<int(const std::vector<std::string>& args)>;
 
 struct ToolCommand {
   ToolCommand(std::string name, std::string usage, ToolMain run);
+  ToolCommand(std::string name, std::string usage, ToolMain run, std::string help);
 };
 
 struct ToolCommandEntry {
   std::string name;
   std::string usage;
   ToolMain run;
+  std::string help;  // empty: the usage line is all there is
 };
 std::vector<ToolCommandEntry>& ToolCommands();
 

@@ -14,8 +14,11 @@ std::vector<ToolCommandEntry>& ToolCommands() {
   return commands;
 }
 
-ToolCommand::ToolCommand(std::string name, std::string usage, ToolMain run) {
-  ToolCommands().push_back({std::move(name), std::move(usage), std::move(run)});
+ToolCommand::ToolCommand(std::string name, std::string usage, ToolMain run)
+    : ToolCommand(std::move(name), std::move(usage), std::move(run), {}) {}
+
+ToolCommand::ToolCommand(std::string name, std::string usage, ToolMain run, std::string help) {
+  ToolCommands().push_back({std::move(name), std::move(usage), std::move(run), std::move(help)});
 }
 
 std::string TakeOption(std::vector<std::string>& args, const std::string& flag) {
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (AsksForHelp(rest)) {
       PrintCommandUsage(stdout, c);
+      if (!c.help.empty()) std::fprintf(stdout, "\n%s", c.help.c_str());
       return 0;
     }
     try {

@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <SDL.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "base/Errors.h"
 #include "base/Log.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlX11.h"
@@ -81,11 +84,26 @@ int TranslateButton(uint8_t button) {
   }
 }
 
+// Without a display SDL falls back to drivers that draw nowhere: the game would run unseen and
+// never end. Asked for by name (SDL_VIDEODRIVER), they are what the user wants.
+void RefuseInvisibleWindow() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return;
+  if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+  throw UsageError(
+      "no display found (neither DISPLAY nor WAYLAND_DISPLAY names one): play in a desktop session, or "
+      "without a window with --headless (for example: veskan --headless --frames 600 --screenshot-at "
+      "600:shot.png)");
+}
+
 class SdlVideo final : public Video {
  public:
   explicit SdlVideo(const VideoOptions& options) : options_(options), zoom_(std::clamp(options.zoom, 1, 4)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    RefuseInvisibleWindow();
     window_ = SDL_CreateWindow("veskan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * zoom_,
                                240 * zoom_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
@@ -246,6 +264,10 @@ class SdlClock final : public Clock {
 class SdlMessageBox final : public MessageBox {
  public:
   void ShowError(const std::string& title, const std::string& text) override {
+    // SDL turns these signals into quit events, which the box's own loop never reads: it would
+    // outlive a kill or Ctrl+C. The error is on stderr already, so the signal may just end us.
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
   }
 };
