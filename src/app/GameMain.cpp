@@ -49,6 +49,7 @@
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
 #include "platform/SettingTable.h"
+#include "save/PendingSave.h"
 #include "save/SaveFile.h"
 #include "save/SaveGame.h"
 #include "save/SaveScene.h"
@@ -212,6 +213,7 @@ void GameMain::FormShow() {
   if (!battleEnv_->Hooks) battleEnv_->Hooks = hooks_.get();
   CreateScenes();
   saveStore_ = std::make_unique<SaveStore>(context_.Flags.GameFolderPath, context_.Flags.GameFolderName);
+  saveStore_->SetResultsWaitedFor(platform_.headless);
   saveData_ = std::make_unique<SaveFile>(context_);
   context_.Saves = saveStore_.get();
   context_.SaveData = saveData_.get();
@@ -267,8 +269,13 @@ void GameMain::StartFromSave() {
 void GameMain::CarryOutSaveRequests() {
   // A frame passed inside a fade or a wait is saved at the end of the update it ran in.
   while (!pendingSaves_.empty() && pendingSaves_.back().Frame <= display_->Tick()) {
-    SaveGameToSlot(context_, pendingSaves_.back().Slot);
+    const SaveRequest request = pendingSaves_.back();
     pendingSaves_.pop_back();
+    std::string error = SaveFileName(request.Slot) + ": no such save slot";
+    std::optional<PendingSave> save = PendingSave::Begin(context_, request.Slot);
+    if (!save || !save->Wait(context_, &error))
+      failedSaves_.push_back("--save-at " + std::to_string(request.Frame) + ":" + std::to_string(request.Slot) +
+                             ": the game was not saved: " + error);
   }
 }
 
@@ -376,8 +383,12 @@ void GameMain::Run() {
   } catch (const FrameLimitReached&) {
   }
   display_->InMain = false;
+  // A save still being written is finished before the program ends.
+  if (std::optional<SaveWriteResult> last = saveStore_->WaitForWrite(); last && !last->Ok())
+    Log::Warn("the game was not saved: " + last->Error);
   monitor_->Finish();
   if (!options_.DumpStateFile.empty()) WriteStateFile(context_, display_->Tick() - 1, options_.DumpStateFile);
+  if (!failedSaves_.empty()) throw GameError(failedSaves_.front());
 }
 
 void GameMain::DisplayMain() {
