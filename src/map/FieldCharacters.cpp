@@ -12,6 +12,7 @@
 #include "graphics/CharSetGraphic.h"
 #include "input/MultiInput.h"
 #include "map/GameMap.h"
+#include "map/MapEvent.h"
 #include "map/PartyCharacter.h"
 
 namespace veskan {
@@ -112,6 +113,13 @@ bool FieldCharacters::PageConditionHolds(const EventPageCondition& c) const {
     if ((c.Flags & C::kTimer2) && Members->TimerSeconds(1) > c.Timer2Seconds) return false;
   }
   return true;
+}
+
+void FieldCharacters::RefreshPages() {
+  if (pageInputs_.Unchanged(map_.Events, System, Members)) return;
+  for (const auto& c : map_.Events)
+    if (MapEvent* e = c->AsEvent()) e->SelectPage();
+  pageInputs_.Remember(map_.Events);
 }
 
 bool FieldCharacters::MessageKeepsEventsRunning() const {

@@ -8,6 +8,7 @@
 
 #include "map/Character.h"
 #include "map/Encounter.h"
+#include "map/PageInputs.h"
 #include "map/Vehicle.h"
 
 namespace veskan {
@@ -80,6 +81,9 @@ class FieldCharacters : public CharacterHost {
   bool PageConditionHolds(const EventPageCondition& condition) const override;
   void SetSwitch(int32_t id, bool on) override;
   void PlaySound(const MoveCommand& command) override;
+  // Every map event takes its page again, unless nothing a page condition reads has changed
+  // since they last did.
+  void RefreshPages() override;
 
   // The party's questions and requests.
   virtual bool MessageVisible() const { return false; }
@@ -108,6 +112,7 @@ class FieldCharacters : public CharacterHost {
   bool VehicleHere(const Character& vehicle) const;
   GameMap& map_;
   veskan::Random& random_;
+  PageInputs pageInputs_;
 };
 
 }  // namespace veskan

@@ -59,10 +59,6 @@ class SceneCharacters : public FieldCharacters {
   bool MessageVisible() const override { return scene_.MessageVisible(); }
   bool EventStartPending() const override { return scene_.EventStartPending(); }
   GameContext* Game() const override { return &scene_.Context(); }
-  void RefreshPages() override {
-    for (const auto& c : Map().Events)
-      if (MapEvent* e = c->AsEvent()) e->SelectPage();
-  }
   bool StartBattle(const EncounterBattle& battle) override { return scene_.StartEncounterBattle(battle); }
   void ApplyScreenColor(Sheet& sheet) const override {
     if (const ScreenEffects* screen = scene_.Context().Screen) screen->ApplyScreenColor(sheet);
