@@ -37,6 +37,7 @@
 #include "game/Scene.h"
 #include "game/SystemState.h"
 #include "graphics/Display.h"
+#include "graphics/PreparedFonts.h"
 #include "graphics/Picture.h"
 #include "graphics/ScreenEffects.h"
 #include "input/MultiInput.h"
@@ -141,6 +142,9 @@ void GameMain::FormCreate() {
 }
 
 void GameMain::FormShow() {
+  // The faces open on a worker while the data files are read, not on the first text's frame.
+  fonts_ = std::make_unique<PreparedFonts>(platform::FontRasterizer::Create());
+  context_.Fonts = fonts_.get();
   // The resolver is asked only once the data files are read and the resource folders known.
   AudioOptions audio;
   audio.headless = platform_.headless;
@@ -162,8 +166,6 @@ void GameMain::FormShow() {
   ReadDataFiles();
   CheckStartMapOption();
 
-  fonts_ = platform::FontRasterizer::Create();
-  context_.Fonts = fonts_.get();
 
   // The save data: every runtime state object, then reset.
   system_ = std::make_unique<SystemState>();
