@@ -225,7 +225,8 @@ void GameMain::FormShow() {
   monitor_ = std::make_unique<RunMonitor>(options_, *display_, *input_);
   monitor_->Probe = [this] {
     return RunMonitor::FrameState{static_cast<uint64_t>(system_->FrameCount), system_->CurrentScene,
-                                    map_ ? map_->Id : 0, resources_ ? resources_->Lookups : 0};
+                                    map_ ? map_->Id : 0, resources_ ? resources_->Lookups : 0,
+                                    RunMonitor::CountWork(context_)};
   };
   display_->OnTick = [this](uint64_t tick) {
     audio_->OnFrame(static_cast<uint32_t>(tick));

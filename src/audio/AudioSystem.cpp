@@ -229,6 +229,7 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
       if (midi_) midi_->Stop();
     }
     std::vector<uint8_t> bytes;
+    ++MusicLoads;
     if (!ReadWholeFile(path, bytes)) {
       Log::WarnOnce(path, path + ": cannot be read");
       return false;
@@ -346,6 +347,7 @@ int AudioSystem::FreeChannel() {
 
 std::shared_ptr<const PcmData> AudioSystem::DecodeSound(const std::string& path) {
   std::vector<uint8_t> bytes;
+  ++SoundLoads;
   if (!ReadWholeFile(path, bytes)) throw InvalidWaveFile();
   return std::make_shared<const PcmData>(DecodeWave(bytes.data(), bytes.size()));
 }

@@ -117,6 +117,7 @@ bool FieldCharacters::PageConditionHolds(const EventPageCondition& c) const {
 
 void FieldCharacters::RefreshPages() {
   if (pageInputs_.Unchanged(map_.Events, System, Members)) return;
+  ++PageRefreshes;
   for (const auto& c : map_.Events)
     if (MapEvent* e = c->AsEvent()) e->SelectPage();
   pageInputs_.Remember(map_.Events);

@@ -84,6 +84,8 @@ class FieldCharacters : public CharacterHost {
   // Every map event takes its page again, unless nothing a page condition reads has changed
   // since they last did.
   void RefreshPages() override;
+  // Refreshes that did select the pages again: --stats names the frames that did.
+  uint64_t PageRefreshes = 0;
 
   // The party's questions and requests.
   virtual bool MessageVisible() const { return false; }

@@ -160,6 +160,7 @@ std::string SaveStore::WriteSlot(int slot, std::string_view bytes) const {
 void SaveStore::StartWrite(int slot, std::string bytes) {
   if (pending_.valid()) pending_.wait();
   pendingSlot_ = slot;
+  ++writesStarted_;
   pending_ = std::async(std::launch::async,
                         [this, slot, bytes = std::move(bytes)] { return WriteSlot(slot, bytes); });
 }

@@ -43,6 +43,8 @@ class SaveStore {
   // time: a write started while another goes on waits for it.
   void StartWrite(int slot, std::string bytes);
   bool Writing() const { return pending_.valid(); }
+  // Writes started so far: --stats names the frames that saved.
+  uint64_t WritesStarted() const { return writesStarted_; }
   // The result once the write has ended (taken once), nothing while it goes on or when none.
   std::optional<SaveWriteResult> FinishedWrite();
   // Waits for the write going on; nothing when there was none.
@@ -58,6 +60,7 @@ class SaveStore {
   std::string gameFolder_;
   std::string gameFolderName_;
   bool resultsWaitedFor_ = true;
+  uint64_t writesStarted_ = 0;
   int pendingSlot_ = 0;
   std::future<std::string> pending_;  // the written path, or the write's GameError
 };
