@@ -157,6 +157,10 @@ std::string SaveStore::WriteSlot(int slot, std::string_view bytes) const {
   return path;
 }
 
+void SaveStore::SetResultsWaitedFor(bool waited) {
+  resultsWaitedFor_ = waited && !std::getenv("VESKAN_BACKGROUND_SAVES");
+}
+
 void SaveStore::StartWrite(int slot, std::string bytes) {
   if (pending_.valid()) pending_.wait();
   pendingSlot_ = slot;

@@ -51,8 +51,9 @@ class SaveStore {
   std::optional<SaveWriteResult> WaitForWrite();
   // Runs that must repeat frame for frame (headless ones, tests) take a write's result on the
   // first look after it started, however long the disk takes: FinishedWrite waits then. The
-  // player turns this off, so that its frames never wait for the disk.
-  void SetResultsWaitedFor(bool waited) { resultsWaitedFor_ = waited; }
+  // player turns this off, so that its frames never wait for the disk. VESKAN_BACKGROUND_SAVES
+  // in the environment keeps it off, for timing a headless run as the player plays.
+  void SetResultsWaitedFor(bool waited);
 
  private:
   SaveWriteResult Collect();
