@@ -142,7 +142,7 @@ void GameMain::FormCreate() {
 }
 
 void GameMain::FormShow() {
-  // The faces open on a worker while the data files are read, not on the first text's frame.
+  // The faces open on a worker once the first frame is shown, not on the first text's frame.
   fonts_ = std::make_unique<PreparedFonts>(platform::FontRasterizer::Create());
   context_.Fonts = fonts_.get();
   // The resolver is asked only once the data files are read and the resource folders known.
@@ -231,6 +231,7 @@ void GameMain::FormShow() {
   display_->OnTick = [this](uint64_t tick) {
     audio_->OnFrame(static_cast<uint32_t>(tick));
     monitor_->OnTick(tick);
+    static_cast<PreparedFonts&>(*fonts_).StartPreparing();
     ShowFrameRate();
   };
   display_->OnSettings = [this] { OpenSettings(); };

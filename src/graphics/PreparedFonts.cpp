@@ -20,16 +20,20 @@ constexpr Sample kSamples[] = {
 
 }  // namespace
 
-PreparedFonts::PreparedFonts(std::unique_ptr<platform::FontRasterizer> fonts) : fonts_(std::move(fonts)) {
-  worker_ = std::thread([this] { Prepare(); });
+PreparedFonts::PreparedFonts(std::unique_ptr<platform::FontRasterizer> fonts) : fonts_(std::move(fonts)) {}
+
+void PreparedFonts::StartPreparing() {
+  if (!worker_.joinable() && !prepared_) worker_ = std::thread([this] { Prepare(); });
 }
 
 PreparedFonts::~PreparedFonts() {
+  stop_ = true;
   if (worker_.joinable()) worker_.join();
 }
 
 void PreparedFonts::Prepare() {
   for (const Sample& sample : kSamples) {
+    if (stop_) return;
     std::lock_guard lock(mutex_);
     fonts_->Glyph(sample.Character, sample.Face, sample.CellWidth);
   }

@@ -1,7 +1,7 @@
 #pragma once
-// The window font with its faces opened ahead: a worker asks for a glyph of each face while the
-// game starts, so that opening a compressed bitmap face never falls on a frame. Every glyph then
-// comes through here, one caller at a time.
+// The window font with its faces opened ahead: once the first frame is shown, a worker asks for a
+// glyph of each face while the logo and the title show, so that opening a compressed bitmap face
+// never falls on a frame with text. Every glyph comes through here, one caller at a time.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,11 @@ namespace veskan {
 class PreparedFonts final : public platform::FontRasterizer {
  public:
   explicit PreparedFonts(std::unique_ptr<platform::FontRasterizer> fonts);
-  // Waits for the worker: it uses the faces.
+  // Starts the worker, the first time only. Called after the first frame: opening the faces must
+  // not delay it.
+  void StartPreparing();
+  // Stops the worker after the face it is opening: it uses the faces, and a program that ends
+  // early must not wait for faces it never showed.
   ~PreparedFonts() override;
   PreparedFonts(const PreparedFonts&) = delete;
   PreparedFonts& operator=(const PreparedFonts&) = delete;
@@ -34,6 +38,7 @@ class PreparedFonts final : public platform::FontRasterizer {
   std::unique_ptr<platform::FontRasterizer> fonts_;
   mutable std::mutex mutex_;
   std::atomic<bool> prepared_{false};
+  std::atomic<bool> stop_{false};
   mutable std::atomic<uint64_t> waits_{0};
   std::thread worker_;
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "graphics/PreparedFonts.h"
@@ -46,16 +47,32 @@ TEST(PreparedFonts, AsksForEveryFaceAheadAndNeverRacesTheWorker) {
   Seen seen;
   {
     PreparedFonts fonts(std::make_unique<RecordingFonts>(seen));
+    fonts.StartPreparing();
     for (int i = 0; i < 2000; ++i) {
       const Glyph12& glyph = fonts.Glyph(U'a' + i % 26, FontFace::Gothic, 6);
       ASSERT_EQ(glyph.Ink[0][(U'a' + i % 26) % 12], 1);
     }
     EXPECT_TRUE(fonts.HasBitmapFaces());
+    while (!fonts.Prepared()) std::this_thread::yield();
   }
   EXPECT_EQ(seen.overlaps, 0);
   const std::set<std::pair<FontFace, int>> every = {
       {FontFace::Gothic, 6}, {FontFace::Gothic, 12}, {FontFace::Mincho, 12}};
   EXPECT_EQ(seen.faces, every);
+}
+
+TEST(PreparedFonts, OpensNothingAheadUntilStartedAndStartsOnce) {
+  Seen seen;
+  {
+    PreparedFonts fonts(std::make_unique<RecordingFonts>(seen));
+    fonts.Glyph(U'a', FontFace::Gothic, 6);
+    EXPECT_EQ(seen.faces, (std::set<std::pair<FontFace, int>>{{FontFace::Gothic, 6}}));
+    EXPECT_GT(fonts.WaitsForFaces(), 0u) << "a glyph before the faces were prepared opened one on its frame";
+    fonts.StartPreparing();
+    fonts.StartPreparing();
+    while (!fonts.Prepared()) std::this_thread::yield();
+  }
+  EXPECT_EQ(seen.faces.size(), 3u);
 }
 
 }  // namespace
