@@ -1,18 +1,22 @@
 // A session played as a player plays it, timed as --stats times it: the worst update of a run
-// through messages, the shop, map entries with their music, the menu and a save, on the demo and
-// on the demo grown to 623 maps with a 2.3 MB database. Target: no update over 8 ms.
+// through messages, the shop, map entries with their music (the town's and the meadow's songs
+// made 4 MB waves, as many games have them), the menu and a save, on the demo and on the demo
+// grown to 623 maps with a 2.3 MB database. Target: no update over 8 ms.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "audio/WaveWriter.h"
 #include "base/Log.h"
 #include "data/BigGame.h"
 
@@ -51,6 +55,15 @@ struct Session {
       WriteBigGame(VESKAN_BENCH_DEMO, game.string(), BigGameOptions{});
     else
       fs::copy(VESKAN_BENCH_DEMO, game, fs::copy_options::recursive);
+    // About 23 seconds of CD-quality stereo each.
+    std::vector<float> song(44100 * 2 * 23);
+    for (size_t i = 0; i < song.size(); ++i) song[i] = 0.3f * std::sin(static_cast<float>(i / 2) * 0.0627f);
+    const std::vector<uint8_t> wave = PcmWave(song, 2, 44100, 16);
+    for (const char* name : {"Town", "Field"}) {
+      fs::remove(game / "Music" / (std::string(name) + ".mid"));
+      std::ofstream(game / "Music" / (std::string(name) + ".wav"), std::ios::binary)
+          .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+    }
     script = folder / "session.input";
     std::ofstream(script) << SessionScript();
   }

@@ -5,9 +5,10 @@ using platform::FontFace;
 
 namespace {
 
-// One character from each face the text asks for, in the order text usually needs them:
-// half-width letters, half-width kana, the gothic and mincho faces, then a Latin letter and a
-// Chinese one that the Japanese faces lack, which open the Unicode chain and the fallback.
+// One character from each bitmap face the text asks for, in the order text usually needs them:
+// half-width letters, half-width kana, the gothic and mincho faces, then a Latin letter the
+// Japanese faces lack, which opens the first Unicode face. The outline fallback is left to the
+// rare text that needs it: opening it takes longer than the logo shows.
 struct Sample {
   char32_t Character;
   FontFace Face;
@@ -15,7 +16,7 @@ struct Sample {
 };
 constexpr Sample kSamples[] = {
     {U'A', FontFace::Gothic, 6},       {U'\uFF71', FontFace::Gothic, 6}, {U'\u4E9C', FontFace::Gothic, 12},
-    {U'\u4E9C', FontFace::Mincho, 12}, {U'\u0110', FontFace::Gothic, 6}, {U'\u4EEC', FontFace::Gothic, 12},
+    {U'\u4E9C', FontFace::Mincho, 12}, {U'\u0110', FontFace::Gothic, 6},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The window font with its faces opened ahead: once the first frame is shown, a worker asks for a
-// glyph of each face while the logo and the title show, so that opening a compressed bitmap face
-// never falls on a frame with text. Every glyph comes through here, one caller at a time.
+// glyph of each face while the logo shows, so that opening a compressed bitmap face never falls
+// on a frame with text. Every glyph comes through here, one caller at a time.
 #include <atomic>
 #include <cstdint>
 #include <memory>
