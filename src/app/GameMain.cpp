@@ -272,7 +272,8 @@ void GameMain::StartFromSave() {
 
 void GameMain::CarryOutSaveRequests() {
   // A frame passed inside a fade or a wait is saved at the end of the update it ran in.
-  while (!pendingSaves_.empty() && pendingSaves_.back().Frame <= display_->Tick()) {
+  // A write the save screen started is its own to finish: the request waits a frame for it.
+  while (!pendingSaves_.empty() && pendingSaves_.back().Frame <= display_->Tick() && !saveStore_->Writing()) {
     const SaveRequest request = pendingSaves_.back();
     pendingSaves_.pop_back();
     std::string error = SaveFileName(request.Slot) + ": no such save slot";
