@@ -143,7 +143,7 @@ void GameMain::FormCreate() {
 
 void GameMain::FormShow() {
   // The faces open on a worker once the first frame is shown, not on the first text's frame.
-  fonts_ = std::make_unique<PreparedFonts>(platform::FontRasterizer::Create());
+  fonts_ = std::make_unique<PreparedFonts>([] { return platform::FontRasterizer::Create(); });
   context_.Fonts = fonts_.get();
   // The resolver is asked only once the data files are read and the resource folders known.
   AudioOptions audio;

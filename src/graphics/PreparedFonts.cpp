@@ -21,10 +21,10 @@ constexpr Sample kSamples[] = {
 
 }  // namespace
 
-PreparedFonts::PreparedFonts(std::unique_ptr<platform::FontRasterizer> fonts) : fonts_(std::move(fonts)) {}
+PreparedFonts::PreparedFonts(Maker make) : make_(std::move(make)), first_(make_()) {}
 
 void PreparedFonts::StartPreparing() {
-  if (!worker_.joinable() && !prepared_) worker_ = std::thread([this] { Prepare(); });
+  if (!worker_.joinable()) worker_ = std::thread([this] { Prepare(); });
 }
 
 PreparedFonts::~PreparedFonts() {
@@ -33,30 +33,27 @@ PreparedFonts::~PreparedFonts() {
 }
 
 void PreparedFonts::Prepare() {
+  // Only this thread touches the font until it is handed over.
+  std::unique_ptr<platform::FontRasterizer> fonts = make_();
   for (const Sample& sample : kSamples) {
     if (stop_) return;
-    std::lock_guard lock(mutex_);
-    fonts_->Glyph(sample.Character, sample.Face, sample.CellWidth);
+    fonts->Glyph(sample.Character, sample.Face, sample.CellWidth);
   }
-  std::lock_guard lock(mutex_);
-  fonts_->HasBitmapFaces();
-  prepared_ = true;
+  fonts->HasBitmapFaces();
+  prepared_ = std::move(fonts);
+  ready_.store(true, std::memory_order_release);
 }
 
-void PreparedFonts::CountWait() const {
-  if (!prepared_) ++waits_;
+platform::FontRasterizer& PreparedFonts::Current() const {
+  if (ready_.load(std::memory_order_acquire)) return *prepared_;
+  ++unprepared_;
+  return *first_;
 }
 
 const platform::Glyph12& PreparedFonts::Glyph(char32_t c, FontFace face, int cellWidth) {
-  CountWait();
-  std::lock_guard lock(mutex_);
-  return fonts_->Glyph(c, face, cellWidth);
+  return Current().Glyph(c, face, cellWidth);
 }
 
-bool PreparedFonts::HasBitmapFaces() const {
-  CountWait();
-  std::lock_guard lock(mutex_);
-  return fonts_->HasBitmapFaces();
-}
+bool PreparedFonts::HasBitmapFaces() const { return Current().HasBitmapFaces(); }
 
 }  // namespace veskan

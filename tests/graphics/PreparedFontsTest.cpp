@@ -1,5 +1,5 @@
-// The font worker: every face is asked for before the game needs it, and a glyph asked for
-// meanwhile waits its turn instead of racing the worker inside the font library.
+// The font worker: it opens every face in a font of its own and hands it over when ready; the
+// frames meanwhile use a font that opens faces when asked, never one the worker is using.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "graphics/PreparedFonts.h"
 
@@ -43,36 +44,46 @@ class RecordingFonts : public platform::FontRasterizer {
   Glyph12 glyphs_[64];
 };
 
-TEST(PreparedFonts, AsksForEveryFaceAheadAndNeverRacesTheWorker) {
-  Seen seen;
-  {
-    PreparedFonts fonts(std::make_unique<RecordingFonts>(seen));
-    fonts.StartPreparing();
-    for (int i = 0; i < 2000; ++i) {
-      const Glyph12& glyph = fonts.Glyph(U'a' + i % 26, FontFace::Gothic, 6);
-      ASSERT_EQ(glyph.Ink[0][(U'a' + i % 26) % 12], 1);
-    }
-    EXPECT_TRUE(fonts.HasBitmapFaces());
-    while (!fonts.Prepared()) std::this_thread::yield();
+struct TwoFonts {
+  Seen first, prepared;
+  int made = 0;
+  PreparedFonts::Maker Maker() {
+    return [this] { return std::make_unique<RecordingFonts>(made++ == 0 ? first : prepared); };
   }
-  EXPECT_EQ(seen.overlaps, 0);
-  const std::set<std::pair<FontFace, int>> every = {
-      {FontFace::Gothic, 6}, {FontFace::Gothic, 12}, {FontFace::Mincho, 12}};
-  EXPECT_EQ(seen.faces, every);
+};
+
+TEST(PreparedFonts, HandsOverAFontWithEveryFaceOpenWithoutSharingOne) {
+  TwoFonts two;
+  {
+    PreparedFonts fonts(two.Maker());
+    const Glyph12& early = fonts.Glyph(U'a', FontFace::Gothic, 6);
+    fonts.StartPreparing();
+    fonts.StartPreparing();
+    for (int i = 0; !fonts.Prepared(); ++i) {
+      const char32_t c = U'a' + i % 26;
+      ASSERT_EQ(fonts.Glyph(c, FontFace::Gothic, 6).Ink[0][c % 12], 1);
+    }
+    EXPECT_GT(fonts.WaitsForFaces(), 0u);
+    const uint64_t before = fonts.WaitsForFaces();
+    fonts.Glyph(U'b', FontFace::Mincho, 12);
+    EXPECT_EQ(fonts.WaitsForFaces(), before) << "the prepared font drew it";
+    EXPECT_EQ(early.Ink[0][U'a' % 12], 1) << "a glyph of the first font outlives the hand-over";
+  }
+  EXPECT_EQ(two.made, 2);
+  EXPECT_EQ(two.first.overlaps + two.prepared.overlaps, 0);
+  EXPECT_EQ(two.first.faces, (std::set<std::pair<FontFace, int>>{{FontFace::Gothic, 6}}));
+  EXPECT_EQ(two.prepared.faces, (std::set<std::pair<FontFace, int>>{
+                                    {FontFace::Gothic, 6}, {FontFace::Gothic, 12}, {FontFace::Mincho, 12}}));
 }
 
-TEST(PreparedFonts, OpensNothingAheadUntilStartedAndStartsOnce) {
-  Seen seen;
+TEST(PreparedFonts, NothingIsOpenedAheadUntilStarted) {
+  TwoFonts two;
   {
-    PreparedFonts fonts(std::make_unique<RecordingFonts>(seen));
+    PreparedFonts fonts(two.Maker());
     fonts.Glyph(U'a', FontFace::Gothic, 6);
-    EXPECT_EQ(seen.faces, (std::set<std::pair<FontFace, int>>{{FontFace::Gothic, 6}}));
-    EXPECT_GT(fonts.WaitsForFaces(), 0u) << "a glyph before the faces were prepared opened one on its frame";
-    fonts.StartPreparing();
-    fonts.StartPreparing();
-    while (!fonts.Prepared()) std::this_thread::yield();
+    EXPECT_FALSE(fonts.Prepared());
   }
-  EXPECT_EQ(seen.faces.size(), 3u);
+  EXPECT_EQ(two.made, 1);
 }
 
 }  // namespace
