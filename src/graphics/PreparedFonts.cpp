@@ -1,5 +1,8 @@
 #include "graphics/PreparedFonts.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace veskan {
 using platform::FontFace;
 
@@ -33,6 +36,8 @@ PreparedFonts::~PreparedFonts() {
 }
 
 void PreparedFonts::Prepare() {
+  // Behind the frames on a busy machine: nothing waits for this thread.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
   // Only this thread touches the font until it is handed over.
   std::unique_ptr<platform::FontRasterizer> fonts = make_();
   for (const Sample& sample : kSamples) {
