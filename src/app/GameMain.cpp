@@ -39,6 +39,7 @@
 #include "game/Scene.h"
 #include "game/SystemState.h"
 #include "graphics/Display.h"
+#include "graphics/PreparedFonts.h"
 #include "graphics/Picture.h"
 #include "graphics/ScreenEffects.h"
 #include "input/MultiInput.h"
@@ -51,6 +52,7 @@
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
 #include "platform/SettingTable.h"
+#include "save/PendingSave.h"
 #include "save/SaveFile.h"
 #include "save/SaveGame.h"
 #include "save/SaveScene.h"
@@ -146,6 +148,9 @@ void GameMain::FormCreate() {
 }
 
 void GameMain::FormShow() {
+  // The faces open on a worker once the first frame is shown, not on the first text's frame.
+  fonts_ = std::make_unique<PreparedFonts>([] { return platform::FontRasterizer::Create(); });
+  context_.Fonts = fonts_.get();
   // The resolver is asked only once the data files are read and the resource folders known.
   AudioOptions audio;
   audio.headless = platform_.headless;
@@ -167,8 +172,6 @@ void GameMain::FormShow() {
   ReadDataFiles();
   CheckStartMapOption();
 
-  fonts_ = platform::FontRasterizer::Create();
-  context_.Fonts = fonts_.get();
 
   // The save data: every runtime state object, then reset.
   system_ = std::make_unique<SystemState>();
@@ -219,6 +222,7 @@ void GameMain::FormShow() {
   if (!battleEnv_->Hooks) battleEnv_->Hooks = hooks_.get();
   CreateScenes();
   saveStore_ = std::make_unique<SaveStore>(context_.Flags.GameFolderPath, context_.Flags.GameFolderName);
+  saveStore_->SetResultsWaitedFor(platform_.headless);
   saveData_ = std::make_unique<SaveFile>(context_);
   context_.Saves = saveStore_.get();
   context_.SaveData = saveData_.get();
@@ -231,11 +235,12 @@ void GameMain::FormShow() {
   monitor_->Probe = [this] {
     // The program's frame, as every other frame number the player prints.
     return RunMonitor::FrameState{display_->Tick(), system_->CurrentScene, map_ ? map_->Id : 0,
-                                  resources_ ? resources_->Lookups : 0};
+                                  resources_ ? resources_->Lookups : 0, RunMonitor::CountWork(context_)};
   };
   display_->OnTick = [this](uint64_t tick) {
     audio_->OnFrame(static_cast<uint32_t>(tick));
     monitor_->OnTick(tick);
+    static_cast<PreparedFonts&>(*fonts_).StartPreparing();
     ShowFrameRate();
     quick_->OnTick(tick);
   };
@@ -277,9 +282,15 @@ void GameMain::StartFromSave() {
 
 void GameMain::CarryOutSaveRequests() {
   // A frame passed inside a fade or a wait is saved at the end of the update it ran in.
-  while (!pendingSaves_.empty() && pendingSaves_.back().Frame <= display_->Tick()) {
-    SaveGameToSlot(context_, pendingSaves_.back().Slot);
+  // A write the save screen started is its own to finish: the request waits a frame for it.
+  while (!pendingSaves_.empty() && pendingSaves_.back().Frame <= display_->Tick() && !saveStore_->Writing()) {
+    const SaveRequest request = pendingSaves_.back();
     pendingSaves_.pop_back();
+    std::string error = SaveFileName(request.Slot) + ": no such save slot";
+    std::optional<PendingSave> save = PendingSave::Begin(context_, request.Slot);
+    if (!save || !save->Wait(context_, &error))
+      failedSaves_.push_back("--save-at " + std::to_string(request.Frame) + ":" + std::to_string(request.Slot) +
+                             ": the game was not saved: " + error);
   }
 }
 
@@ -392,8 +403,12 @@ void GameMain::Run() {
   } catch (const FrameLimitReached&) {
   }
   display_->InMain = false;
+  // A save still being written is finished before the program ends.
+  if (std::optional<SaveWriteResult> last = saveStore_->WaitForWrite(); last && !last->Ok())
+    Log::Warn("the game was not saved: " + last->Error);
   monitor_->Finish();
   if (!options_.DumpStateFile.empty()) WriteStateFile(context_, display_->Tick() - 1, options_.DumpStateFile);
+  if (!failedSaves_.empty()) throw GameError(failedSaves_.front());
   // A request the run never came to would otherwise pass for done.
   if (std::string unreached = UnreachedFrameRequests(options_, monitor_->LastFrame()); !unreached.empty())
     throw UsageError(unreached);

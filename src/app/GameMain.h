@@ -84,6 +84,7 @@ class GameMain {
   std::unique_ptr<SaveFile> saveData_;
   bool loadSlotDone_ = false;        // --load-slot is taken once per run
   std::vector<SaveRequest> pendingSaves_;  // --save-at, latest frame first
+  std::vector<std::string> failedSaves_;   // --save-at requests not written: the run fails
   std::unique_ptr<MessagePool> messagePool_;
   std::unique_ptr<MessageWindow> messageWindow_;
   std::unique_ptr<MessagePoolHooks> poolHooks_;

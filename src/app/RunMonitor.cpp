@@ -4,10 +4,20 @@
 #include <cstdio>
 
 #include "app/Screenshot.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioSystem.h"
 #include "base/Errors.h"
+#include "game/GameContext.h"
 #include "graphics/Display.h"
 #include "graphics/ImageCache.h"
+#include "graphics/PreparedFonts.h"
 #include "input/MultiInput.h"
+#include "map/FieldCharacters.h"
+#include "map/FieldScene.h"
+#include "map/FieldSetup.h"
+#include "map/FieldWorld.h"
+#include "save/SaveStore.h"
+#include "script/MainInterpreter.h"
 
 namespace veskan {
 
@@ -108,13 +118,18 @@ void RunMonitor::CloseSegment() {
   const FrameState to = Probe ? Probe() : FrameState{};
   FrameWork work;
   work.Frame = segmentFrom_.Frame;
-  work.Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - segmentStart_).count() -
-            (display_.WaitedMs() - segmentWaited_);
+  work.Ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - segmentStart_).count() -
+      (display_.WaitedMs() - segmentWaited_);
   work.SceneFrom = segmentFrom_.Scene;
   work.SceneTo = to.Scene;
   work.MapFrom = segmentFrom_.MapId;
   work.MapTo = to.MapId;
   work.ResourceLookups = to.ResourceLookups - segmentFrom_.ResourceLookups;
+  const WorkCounts& a = segmentFrom_.Work;
+  const WorkCounts& b = to.Work;
+  work.Work = {b.Saves - a.Saves,         b.MusicLoads - a.MusicLoads,       b.SoundLoads - a.SoundLoads,
+               b.FontWaits - a.FontWaits, b.PageRefreshes - a.PageRefreshes, b.CommandsRun - a.CommandsRun};
   AddUpdate(work);
 }
 
@@ -153,18 +168,46 @@ std::string RunMonitor::StatsText() const {
   out += "images decoded ahead and used: " + std::to_string(SharedImageCache().PrefetchHits()) + "\n";
   if (!worst_.empty()) out += "slowest updates:\n";
   for (const FrameWork& w : worst_) {
-    char line[256];
-    std::string what;
-    if (w.MapTo != w.MapFrom)
-      what += ", map entry (" + std::to_string(w.MapFrom) + " -> " + std::to_string(w.MapTo) + ")";
-    if (w.SceneTo != w.SceneFrom)
-      what += ", scene change (" + std::to_string(w.SceneFrom) + " -> " + std::to_string(w.SceneTo) + ")";
-    if (w.ResourceLookups > 0) what += ", " + std::to_string(w.ResourceLookups) + " resource lookups";
-    std::snprintf(line, sizeof line, "  frame %llu: %.3f ms%s\n", static_cast<unsigned long long>(w.Frame),
-                  w.Ms, what.c_str());
-    out += line;
+    char line[64];
+    std::snprintf(line, sizeof line, "  frame %llu: %.3f ms", static_cast<unsigned long long>(w.Frame), w.Ms);
+    out += line + DescribeWork(w) + "\n";
   }
   return out;
+}
+
+RunMonitor::WorkCounts RunMonitor::CountWork(const GameContext& game) {
+  WorkCounts counts;
+  if (game.Saves) counts.Saves = game.Saves->WritesStarted();
+  if (AudioSystem* audio = game.Audio ? game.Audio->System() : nullptr) {
+    counts.MusicLoads = audio->MusicLoads;
+    counts.SoundLoads = audio->SoundLoads;
+  }
+  if (const auto* fonts = dynamic_cast<const PreparedFonts*>(game.Fonts))
+    counts.FontWaits = fonts->WaitsForFaces();
+  if (const FieldScene* field = FieldSceneOf(game); field && field->World().Characters)
+    counts.PageRefreshes = field->World().Characters->PageRefreshes;
+  if (game.Interpreter) counts.CommandsRun = game.Interpreter->CommandsRun;
+  return counts;
+}
+
+std::string RunMonitor::DescribeWork(const FrameWork& w) {
+  std::string what;
+  auto count = [&](uint64_t n, const char* one, const char* many) {
+    if (n == 1) what += std::string(", ") + one;
+    if (n > 1) what += ", " + std::to_string(n) + " " + many;
+  };
+  count(w.Work.Saves, "a save", "saves");
+  if (w.MapTo != w.MapFrom)
+    what += ", map entry (" + std::to_string(w.MapFrom) + " -> " + std::to_string(w.MapTo) + ")";
+  if (w.SceneTo != w.SceneFrom)
+    what += ", scene change (" + std::to_string(w.SceneFrom) + " -> " + std::to_string(w.SceneTo) + ")";
+  count(w.Work.MusicLoads, "a music load", "music loads");
+  count(w.Work.SoundLoads, "a sound load", "sound loads");
+  if (w.Work.FontWaits > 0) what += ", a font opened";
+  if (w.ResourceLookups > 0) what += ", " + std::to_string(w.ResourceLookups) + " resource lookups";
+  count(w.Work.PageRefreshes, "pages refreshed", "page refreshes");
+  if (w.Work.CommandsRun > 0) what += ", " + std::to_string(w.Work.CommandsRun) + " event commands run";
+  return what;
 }
 
 void RunMonitor::Finish() {

@@ -17,6 +17,7 @@
 
 namespace veskan {
 
+struct GameContext;
 class ScreenBoard;
 class MultiInput;
 class Display;
@@ -42,6 +43,15 @@ class RunMonitor {
   // frame after it follows its last.
   void BeginPause();
   void EndPause() { resuming_ = true; }
+  // Running counts of the work a slow update may have done, read at each frame boundary.
+  struct WorkCounts {
+    uint64_t Saves = 0;          // saves started
+    uint64_t MusicLoads = 0;     // music files read and started
+    uint64_t SoundLoads = 0;     // sound files read and decoded
+    uint64_t FontWaits = 0;      // glyphs that waited for a face to open
+    uint64_t PageRefreshes = 0;  // times every map event took its page again
+    uint64_t CommandsRun = 0;    // event commands the main interpreter ran
+  };
   // What one frame's update did, so that --stats can say where a slow frame came from.
   struct FrameWork {
     uint64_t Frame = 0;
@@ -49,6 +59,7 @@ class RunMonitor {
     int SceneFrom = 0, SceneTo = 0;
     int32_t MapFrom = 0, MapTo = 0;
     uint64_t ResourceLookups = 0;
+    WorkCounts Work;  // done within the frame
   };
   static constexpr int kWorstKept = 5;
   // Where the game is, read at each frame boundary.
@@ -57,7 +68,12 @@ class RunMonitor {
     int Scene = 0;
     int32_t MapId = 0;
     uint64_t ResourceLookups = 0;
+    WorkCounts Work;  // so far
   };
+  // The words of --stats for one frame's work ("a save, 2 sound loads, ...").
+  static std::string DescribeWork(const FrameWork& work);
+  // The running game's counts.
+  static WorkCounts CountWork(const GameContext& game);
   std::function<FrameState()> Probe;
   // Around the main loop's update. An update that runs frames of its own (a fade, a screen
   // transition, a wait) counts as one frame of work per shown frame: a transition of forty

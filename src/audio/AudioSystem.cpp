@@ -12,6 +12,7 @@
 #include "audio/MovieSound.h"
 #include "audio/RiffWave.h"
 #include "audio/WavePlayer.h"
+#include "audio/WaveStream.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "platform/AudioDevice.h"
@@ -230,6 +231,17 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
       if (wave_) wave_->Music().Stop();
       if (midi_) midi_->Stop();
     }
+    ++MusicLoads;
+    // A long wave song plays from its first pieces while the rest is decoded.
+    if (wave_) {
+      if (std::shared_ptr<WaveStream> stream = WaveStream::Open(path)) {
+        platform::AudioLock lock(device_.get());
+        wave_->Music().LoadStream(std::move(stream), path);
+        wave_->Music().Play(100, 100, 50, true);
+        kind = "wave-music-play";
+        return true;
+      }
+    }
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes)) {
       Log::WarnOnce(path, path + ": cannot be read");
@@ -348,6 +360,7 @@ int AudioSystem::FreeChannel() {
 
 std::shared_ptr<const PcmData> AudioSystem::DecodeSound(const std::string& path) {
   std::vector<uint8_t> bytes;
+  ++SoundLoads;
   if (!ReadWholeFile(path, bytes)) throw InvalidWaveFile();
   return std::make_shared<const PcmData>(DecodeWave(bytes.data(), bytes.size()));
 }

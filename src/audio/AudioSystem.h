@@ -92,6 +92,9 @@ class AudioSystem {
   void SetPlayerVolumes(int musicPercent, int soundPercent, bool ducked);
 
   AudioLog& Log() { return *log_; }
+  // Files read so far: --stats names the frames that loaded music or sounds.
+  uint64_t MusicLoads = 0;
+  uint64_t SoundLoads = 0;
   bool HasSynthSoundFont() const;
   // For tests and benchmarks: the mixer as the device drives it, and the players.
   veskan::Mixer& Mixer() { return mixer_; }

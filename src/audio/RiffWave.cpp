@@ -67,17 +67,19 @@ float ClampSample(float v) {
   return std::clamp(v, -1.0f, 1.0f);
 }
 
-void DecodePcm(const Format& f, const uint8_t* data, size_t size, PcmData& out) {
-  int bytes = (f.bits + 7) / 8;
-  bool isFloat = f.tag == kWaveTagFloat;
-  if (isFloat ? (f.bits != 32 && f.bits != 64) : (bytes < 1 || bytes > 4)) throw InvalidWaveFile();
-  size_t frameBytes = static_cast<size_t>(bytes) * f.channels;
+bool PcmShapeOf(const Format& f, int& bytes, size_t& stride) {
+  bytes = (f.bits + 7) / 8;
+  const bool isFloat = f.tag == kWaveTagFloat;
+  if (isFloat ? (f.bits != 32 && f.bits != 64) : (bytes < 1 || bytes > 4)) return false;
+  const size_t frameBytes = static_cast<size_t>(bytes) * f.channels;
   // Some writers leave the block align 0 or too small; the sample size decides then.
-  size_t stride = f.blockAlign >= frameBytes ? f.blockAlign : frameBytes;
-  size_t frames = size / stride;
-  int keep = std::min<int>(f.channels, 2);
-  out.samples.resize(frames * static_cast<size_t>(keep));
-  float* dst = out.samples.data();
+  stride = f.blockAlign >= frameBytes ? f.blockAlign : frameBytes;
+  return true;
+}
+
+void DecodePcmRun(bool isFloat, int bytes, int channels, size_t stride, const uint8_t* data, size_t frames,
+                  float* dst) {
+  const int keep = std::min<int>(channels, 2);
   if (!isFloat && bytes == 2) {
     // The common music format, taken straight: a 16-bit sample over 32768 is exactly what the
     // general path below gives, in a fraction of the time a long piece of music would take.
@@ -116,6 +118,15 @@ void DecodePcm(const Format& f, const uint8_t* data, size_t size, PcmData& out) 
   }
 }
 
+void DecodePcm(const Format& f, const uint8_t* data, size_t size, PcmData& out) {
+  int bytes = 0;
+  size_t stride = 0;
+  if (!PcmShapeOf(f, bytes, stride)) throw InvalidWaveFile();
+  const size_t frames = size / stride;
+  out.samples.resize(frames * static_cast<size_t>(std::min<int>(f.channels, 2)));
+  DecodePcmRun(f.tag == kWaveTagFloat, bytes, f.channels, stride, data, frames, out.samples.data());
+}
+
 void DecodeAdpcm(const Format& f, const uint8_t* data, size_t size, PcmData& out) {
   if (f.channels > 2 || f.blockAlign == 0) throw InvalidWaveFile();
   bool ms = f.tag == kWaveTagMsAdpcm;
@@ -138,9 +149,14 @@ void DecodeAdpcm(const Format& f, const uint8_t* data, size_t size, PcmData& out
   for (size_t i = 0; i < pcm.size(); ++i) out.samples[i] = pcm[i] / 32768.0f;
 }
 
-}  // namespace
+// The format and the samples' place; `fileSize` may exceed `size` when only the file's first
+// bytes are given, and the samples then reach to where the file ends.
+struct Chunks {
+  Format format;
+  size_t dataOffset = 0, dataBytes = 0;
+};
 
-PcmData DecodeWave(const uint8_t* data, size_t size) {
+Chunks FindChunks(const uint8_t* data, size_t size, uint64_t fileSize) {
   if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
     throw InvalidWaveFile();
   const uint8_t* end = data + size;
@@ -156,10 +172,11 @@ PcmData DecodeWave(const uint8_t* data, size_t size) {
     if (std::memcmp(p, "data", 4) == 0 && !samples) {
       samples = body;
       sampleBytes = chunkSize;
-      if (chunkSize > available) {
+      const uint64_t inFile = fileSize - static_cast<uint64_t>(body - data);
+      if (chunkSize > inFile) {
         // Streaming writers leave the size open or too large; the samples that are there play.
         Log::Lenient("wave-data-size", "wave data chunk is longer than the file; the file is cut short");
-        sampleBytes = available;
+        sampleBytes = static_cast<size_t>(inFile);
       }
     } else if (std::memcmp(p, "fmt ", 4) == 0 && !fmt) {
       if (chunkSize > available) throw InvalidWaveFile();
@@ -175,8 +192,22 @@ PcmData DecodeWave(const uint8_t* data, size_t size) {
     p = next;
   }
   if (!fmt || !samples) throw InvalidWaveFile();
-  Format f = ReadFormat(fmt, fmtSize);
+  Chunks chunks;
+  chunks.format = ReadFormat(fmt, fmtSize);
+  const Format& f = chunks.format;
   if (f.channels == 0 || f.rate == 0 || f.rate > 1'000'000) throw InvalidWaveFile();
+  chunks.dataOffset = static_cast<size_t>(samples - data);
+  chunks.dataBytes = sampleBytes;
+  return chunks;
+}
+
+}  // namespace
+
+PcmData DecodeWave(const uint8_t* data, size_t size) {
+  const Chunks chunks = FindChunks(data, size, size);
+  const Format& f = chunks.format;
+  const uint8_t* samples = data + chunks.dataOffset;
+  const size_t sampleBytes = chunks.dataBytes;
   PcmData out;
   out.rate = static_cast<int>(f.rate);
   out.sourceTag = f.tag;
@@ -196,6 +227,35 @@ PcmData DecodeWave(const uint8_t* data, size_t size) {
       throw InvalidWaveFile();
   }
   return out;
+}
+
+bool ReadPcmLayout(const uint8_t* head, size_t headSize, uint64_t fileSize, PcmLayout& layout) {
+  Chunks chunks;
+  try {
+    chunks = FindChunks(head, headSize, fileSize);
+  } catch (const InvalidWaveFile&) {
+    return false;
+  }
+  const Format& f = chunks.format;
+  if (f.tag != kWaveTagPcm && f.tag != kWaveTagFloat) return false;
+  int bytes = 0;
+  size_t stride = 0;
+  if (!PcmShapeOf(f, bytes, stride)) return false;
+  layout.rate = static_cast<int>(f.rate);
+  layout.storedChannels = f.channels;
+  layout.channels = std::min<int>(f.channels, 2);
+  layout.tag = f.tag;
+  layout.bits = f.bits;
+  layout.sampleBytes = bytes;
+  layout.stride = stride;
+  layout.dataOffset = chunks.dataOffset;
+  layout.frames = chunks.dataBytes / stride;
+  return layout.frames > 0;
+}
+
+void DecodePcmFrames(const PcmLayout& layout, const uint8_t* frames, size_t count, float* out) {
+  DecodePcmRun(layout.tag == kWaveTagFloat, layout.sampleBytes, layout.storedChannels, layout.stride, frames,
+               count, out);
 }
 
 PcmData LoadWaveFile(const std::string& path) {

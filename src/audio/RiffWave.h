@@ -38,4 +38,24 @@ PcmData DecodeWave(const uint8_t* data, size_t size);
 // Also throws InvalidWaveFile when the file cannot be read.
 PcmData LoadWaveFile(const std::string& path);
 
+// Where the samples of a plain PCM or float wave file are and how they are stored, read from the
+// file's first bytes, so that the rest can be read and decoded in pieces.
+struct PcmLayout {
+  int rate = 0;
+  int channels = 0;        // kept: at most two
+  int storedChannels = 0;  // in the file
+  uint16_t tag = 0;
+  int bits = 0;
+  int sampleBytes = 0;
+  size_t stride = 0;  // bytes per frame in the file
+  size_t dataOffset = 0;
+  size_t frames = 0;
+};
+// False when the head is not such a file or does not reach its samples (compressed formats,
+// a header longer than `headSize`): the file is then decoded whole.
+bool ReadPcmLayout(const uint8_t* head, size_t headSize, uint64_t fileSize, PcmLayout& layout);
+// Decodes `count` whole frames of the file's bytes into `out` (count x channels floats), as
+// DecodeWave does.
+void DecodePcmFrames(const PcmLayout& layout, const uint8_t* frames, size_t count, float* out);
+
 }  // namespace veskan

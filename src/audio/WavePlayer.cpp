@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/Resampler.h"
+#include "audio/WaveStream.h"
 
 namespace veskan {
 
@@ -25,9 +26,15 @@ void WaveBuffer::LoadDecoded(std::shared_ptr<const PcmData> pcm, const std::stri
   fileName_ = fileName;
 }
 
+void WaveBuffer::LoadStream(std::shared_ptr<WaveStream> stream, const std::string& fileName) {
+  LoadDecoded(stream->Pcm(), fileName);
+  stream_ = std::move(stream);
+}
+
 void WaveBuffer::Unload() {
   Stop();
   pcm_.reset();
+  stream_.reset();
   fileName_.clear();
   nextBuffer_ = 0;
 }
@@ -158,6 +165,15 @@ double WaveBuffer::PositionSeconds() const {
 
 void WaveBuffer::Mix(float* out, int frames) {
   if (!pcm_) return;
+  if (stream_ && !stream_->Finished()) {
+    // The frames this block reads, and the one after each for the interpolation.
+    size_t reach = 0;
+    for (const Copy& c : copies_)
+      if (c.playing)
+        reach =
+            std::max<size_t>(reach, static_cast<size_t>((c.position + c.step * uint64_t(frames)) >> 32) + 2);
+    stream_->WaitFor(std::min(reach, pcm_->Frames()));
+  }
   PcmView view{pcm_->samples.data(), pcm_->channels, pcm_->Frames()};
   for (Copy& c : copies_)
     if (c.playing && !MixPcm(view, c.loop, c.position, c.step, c.gain, out, frames)) c.playing = false;

@@ -13,6 +13,8 @@
 
 namespace veskan {
 
+class WaveStream;
+
 class WaveBuffer {
  public:
   static constexpr int kCopies = 4;
@@ -22,6 +24,8 @@ class WaveBuffer {
   // Throws InvalidWaveFile; the channel is empty afterwards.
   void Load(const std::string& fileName);
   void LoadDecoded(std::shared_ptr<const PcmData> pcm, const std::string& fileName);
+  // A file being decoded while it plays: mixing waits for the samples it reaches.
+  void LoadStream(std::shared_ptr<WaveStream> stream, const std::string& fileName);
   void Unload();
   void Play(int32_t volume, int32_t tempo, int32_t balance, bool loop);
   void Stop();
@@ -64,6 +68,7 @@ class WaveBuffer {
 
   const AudioClock& clock_;
   std::shared_ptr<const PcmData> pcm_;
+  std::shared_ptr<WaveStream> stream_;
   std::string fileName_;
   int nextBuffer_ = 0;
   std::array<Copy, kCopies> copies_;

@@ -1,41 +1,86 @@
 #include "base/TextCodec.h"
 
-#include "base/CodePageScore.h"
-
 #include <errno.h>
 #include <iconv.h>
 
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
+
+#include "base/CodePageScore.h"
 
 namespace veskan {
 namespace {
 
-// One conversion; false when some input did not convert. Invalid bytes are replaced and skipped.
-bool Convert(const std::string& to, const std::string& from, std::string_view in, std::string& out,
-             std::string_view replacement) {
-  iconv_t cd = iconv_open(to.c_str(), from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("unknown code page " + from + " / " + to);
-  bool clean = true;
-  out.clear();
-  char* src = const_cast<char*>(in.data());
-  size_t srcLeft = in.size();
-  char buffer[1024];
-  while (srcLeft > 0) {
+// Opening a converter loads the system's conversion module: each pair of code pages is opened
+// once for the whole run and kept, locked while it converts, since text is decoded on workers too.
+class OpenConverter {
+ public:
+  OpenConverter(const std::string& to, const std::string& from) : cd_(iconv_open(to.c_str(), from.c_str())) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1))
+      throw std::runtime_error("unknown code page " + from + " / " + to);
+  }
+  ~OpenConverter() { iconv_close(cd_); }
+  OpenConverter(const OpenConverter&) = delete;
+  OpenConverter& operator=(const OpenConverter&) = delete;
+
+  // False when some input did not convert. Invalid bytes are replaced and skipped.
+  bool Convert(std::string_view in, std::string& out, std::string_view replacement) {
+    std::lock_guard lock(mutex_);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    bool clean = true;
+    out.clear();
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char buffer[1024];
+    while (srcLeft > 0) {
+      char* dst = buffer;
+      size_t dstLeft = sizeof buffer;
+      size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+      out.append(buffer, sizeof buffer - dstLeft);
+      if (r == static_cast<size_t>(-1)) {
+        if (errno == E2BIG) continue;
+        clean = false;
+        out.append(replacement);
+        ++src;  // EILSEQ or a cut-off EINVAL: skip one byte and go on
+        --srcLeft;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+      }
+    }
+    // A stateful target (an escape-sequence page) closes its last shift.
     char* dst = buffer;
     size_t dstLeft = sizeof buffer;
-    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
     out.append(buffer, sizeof buffer - dstLeft);
-    if (r == static_cast<size_t>(-1)) {
-      if (errno == E2BIG) continue;
-      clean = false;
-      out.append(replacement);
-      ++src;  // EILSEQ or a cut-off EINVAL: skip one byte and go on
-      --srcLeft;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return clean;
+  }
+
+ private:
+  iconv_t cd_;
+  std::mutex mutex_;
+};
+
+OpenConverter& ConverterFor(const std::string& to, const std::string& from) {
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, std::string>, std::unique_ptr<OpenConverter>> open;
+  std::lock_guard lock(mutex);
+  std::unique_ptr<OpenConverter>& slot = open[{to, from}];
+  if (!slot) {
+    try {
+      slot = std::make_unique<OpenConverter>(to, from);
+    } catch (...) {
+      open.erase({to, from});
+      throw;
     }
   }
-  iconv_close(cd);
-  return clean;
+  return *slot;
+}
+
+bool Convert(const std::string& to, const std::string& from, std::string_view in, std::string& out,
+             std::string_view replacement) {
+  return ConverterFor(to, from).Convert(in, out, replacement);
 }
 
 }  // namespace
@@ -70,7 +115,9 @@ bool TextCodec::DecodesAll(const std::vector<std::string>& raws) const {
 
 const std::vector<std::string>& TextCodec::CandidateCodePages() { return ScoredCodePages(); }
 
-std::string TextCodec::Detect(const std::vector<std::string>& raws) { return ScoreCodePages(raws).front().CodePage; }
+std::string TextCodec::Detect(const std::vector<std::string>& raws) {
+  return ScoreCodePages(raws).front().CodePage;
+}
 
 char32_t NextUtf8(std::string_view s, size_t& pos) {
   unsigned char c = static_cast<unsigned char>(s[pos++]);

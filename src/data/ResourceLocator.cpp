@@ -59,7 +59,7 @@ std::span<const std::string_view> ExtensionsOfKind(std::string_view kindFolder) 
 }
 
 ResourceLocator::ResourceLocator(fs::path gameFolder, fs::path packageFolder, std::string codePage,
-                                   std::string namePage)
+                                 std::string namePage)
     : gameFolder_(std::move(gameFolder)),
       packageFolder_(std::move(packageFolder)),
       codePage_(std::move(codePage)),
@@ -76,6 +76,12 @@ void ResourceLocator::Forget() {
   answers_.clear();
   game_->Forget();
   if (package_) package_->Forget();
+}
+
+void ResourceLocator::Refresh() {
+  bool changed = game_->Refresh();
+  if (package_) changed = package_->Refresh() || changed;
+  if (changed) answers_.clear();
 }
 
 const ResourceLocator::SearchAnswer& ResourceLocator::Search(
@@ -136,7 +142,7 @@ std::optional<std::string> ResourceLocator::FindResourceFile(
 }
 
 std::optional<std::string> ResourceLocator::FindResourceFile(std::string_view rawName,
-                                                              std::string_view kindFolder) const {
+                                                             std::string_view kindFolder) const {
   return FindResourceFile(rawName, kindFolder, ExtensionsOfKind(kindFolder));
 }
 
@@ -163,7 +169,8 @@ fs::path ResolvePackageFolder(const std::string& optionValue, const fs::path& /*
 bool FullPackageFlag(const fs::path& gameFolder) {
   LookupResult ini = GameFileSystem(gameFolder).FindFile("VESKAN.ini");
   if (!ini.Found()) return false;
-  std::optional<std::string> value = platform::IniFile::ParseLenient(ReadSmallFile(ini.path)).Get("VESKAN", "FullPackageFlag");
+  std::optional<std::string> value =
+      platform::IniFile::ParseLenient(ReadSmallFile(ini.path)).Get("VESKAN", "FullPackageFlag");
   return value && IniInteger(*value) != 0;
 }
 
@@ -193,7 +200,8 @@ std::string NormalizeCodePageName(std::string_view name) {
     if (upper == a.from) upper = a.to;
   if (upper.rfind("WINDOWS-", 0) == 0) upper = "CP" + upper.substr(8);
   // A bare number is a Windows code page, as game ini files give it.
-  if (!upper.empty() && upper.size() <= 5 && std::all_of(upper.begin(), upper.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (!upper.empty() && upper.size() <= 5 &&
+      std::all_of(upper.begin(), upper.end(), [](char c) { return c >= '0' && c <= '9'; }))
     upper = "CP" + upper;
   try {
     TextCodec(upper).ToUtf8("\xE0");  // iconv refuses code pages it does not know
@@ -206,7 +214,8 @@ std::string NormalizeCodePageName(std::string_view name) {
 std::string ResolveCodePage(const std::string& optionValue, const std::vector<std::string>& databaseStrings) {
   if (!optionValue.empty()) return NormalizeCodePageName(optionValue);
   std::string configPath = platform::ConfigFilePath();
-  const std::string configured = platform::SettingTable::Value(platform::IniFile::Load(configPath), "text", "encoding");
+  const std::string configured =
+      platform::SettingTable::Value(platform::IniFile::Load(configPath), "text", "encoding");
   if (!configured.empty()) return NormalizeCodePageName(configured);
   std::string detected = TextCodec::Detect(databaseStrings);
   if (detected != "CP932" || !TextCodec("CP932").DecodesAll(databaseStrings))

@@ -79,6 +79,9 @@ class ResourceLocator {
 
   // Forgets the cached folder listings (after files were added, as by saving).
   void Forget();
+  // Keeps what is still true: only the folders changed since they were listed are listed again,
+  // and the answers are kept when none was.
+  void Refresh();
 
  private:
   struct SearchAnswer {

@@ -8,8 +8,19 @@ namespace veskan {
 namespace {
 
 // Rows are written in chunks: colours are looked up first, then the writing runs over plain
-// arrays, which the compiler turns into vector code.
+// arrays, which the compiler turns into vector code. Long rows go through a second build of the
+// same loops for processors with wider vectors, picked when the program starts; a tile's short
+// rows would lose more to the indirect call than they gain.
 constexpr int kChunk = 256;
+constexpr int kWideFrom = 64;
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VESKAN_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#define VESKAN_LOOP inline __attribute__((always_inline))
+#else
+#define VESKAN_WIDE_VECTORS
+#define VESKAN_LOOP inline
+#endif
 
 void LookUp(uint16_t* __restrict colors, const uint8_t* __restrict indices, int n,
             const uint16_t* __restrict table) {
@@ -18,8 +29,8 @@ void LookUp(uint16_t* __restrict colors, const uint8_t* __restrict indices, int 
 
 // Pixels whose mask byte is 0 are kept out by a select rather than a branch: transparent
 // areas come in irregular runs that a branch would mispredict.
-void SelectChunk(uint16_t* __restrict out, const uint16_t* __restrict src, const uint8_t* __restrict mask,
-                 int n) {
+VESKAN_LOOP void SelectLoop(uint16_t* __restrict out, const uint16_t* __restrict src,
+                            const uint8_t* __restrict mask, int n) {
   for (int i = 0; i < n; ++i) {
     const uint16_t keep = static_cast<uint16_t>(mask[i] == 0 ? 0xFFFF : 0);
     out[i] = static_cast<uint16_t>((src[i] & ~keep) | (out[i] & keep));
@@ -29,8 +40,8 @@ void SelectChunk(uint16_t* __restrict out, const uint16_t* __restrict src, const
 // Every channel sum stays below 63 * 257 = 16191, so the arithmetic is exact in 16 bits;
 // saying so (the casts) lets the compiler use eight pixels per vector instead of four.
 template <bool kMasked>
-void BlendChunk(uint16_t* __restrict out, const uint16_t* __restrict src, const uint8_t* __restrict mask,
-                int n, uint32_t a32, uint32_t e32) {
+VESKAN_LOOP void BlendLoop(uint16_t* __restrict out, const uint16_t* __restrict src,
+                           const uint8_t* __restrict mask, int n, uint32_t a32, uint32_t e32) {
   const uint16_t a = static_cast<uint16_t>(a32), e = static_cast<uint16_t>(e32);
   for (int i = 0; i < n; ++i) {
     const uint16_t s = src[i], d = out[i];
@@ -43,6 +54,31 @@ void BlendChunk(uint16_t* __restrict out, const uint16_t* __restrict src, const 
     else
       out[i] = blended;
   }
+}
+
+void SelectNarrow(uint16_t* out, const uint16_t* src, const uint8_t* mask, int n) {
+  SelectLoop(out, src, mask, n);
+}
+VESKAN_WIDE_VECTORS void SelectWide(uint16_t* out, const uint16_t* src, const uint8_t* mask, int n) {
+  SelectLoop(out, src, mask, n);
+}
+void SelectChunk(uint16_t* out, const uint16_t* src, const uint8_t* mask, int n) {
+  n >= kWideFrom ? SelectWide(out, src, mask, n) : SelectNarrow(out, src, mask, n);
+}
+
+template <bool kMasked>
+void BlendNarrow(uint16_t* out, const uint16_t* src, const uint8_t* mask, int n, uint32_t a, uint32_t e) {
+  BlendLoop<kMasked>(out, src, mask, n, a, e);
+}
+template <bool kMasked>
+VESKAN_WIDE_VECTORS void BlendWide(uint16_t* out, const uint16_t* src, const uint8_t* mask, int n, uint32_t a,
+                                   uint32_t e) {
+  BlendLoop<kMasked>(out, src, mask, n, a, e);
+}
+template <bool kMasked>
+void BlendChunk(uint16_t* out, const uint16_t* src, const uint8_t* mask, int n, uint32_t a, uint32_t e) {
+  n >= kWideFrom ? BlendWide<kMasked>(out, src, mask, n, a, e)
+                 : BlendNarrow<kMasked>(out, src, mask, n, a, e);
 }
 
 bool SkipsZero(BlitMode m) { return m == BlitMode::OpaqueTransparent || m == BlitMode::BlendTransparent; }

@@ -1,5 +1,7 @@
 #include "map/FieldCharacters.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "graphics/CharSetGraphic.h"
 #include "input/MultiInput.h"
 #include "map/GameMap.h"
+#include "map/MapEvent.h"
 #include "map/PartyCharacter.h"
 
 namespace veskan {
@@ -112,6 +115,29 @@ bool FieldCharacters::PageConditionHolds(const EventPageCondition& c) const {
     if ((c.Flags & C::kTimer2) && Members->TimerSeconds(1) > c.Timer2Seconds) return false;
   }
   return true;
+}
+
+void FieldCharacters::RefreshPages() {
+  if (pageInputs_.Unchanged(map_.Events, System, Members)) return;
+  ++PageRefreshes;
+  for (const auto& c : map_.Events)
+    if (MapEvent* e = c->AsEvent()) e->SelectPage();
+  pageInputs_.Remember(map_.Events);
+}
+
+void FieldCharacters::SortForDrawing(std::vector<MapCharacter*>& list) const {
+  drawKeys_.clear();
+  uint32_t order = 0;
+  for (MapCharacter* c : list)
+    drawKeys_.push_back({int64_t{c->Layer()} << 32 | uint32_t(int64_t{c->ScreenY()} + INT32_MIN),
+                         int64_t{c->IsParty()} << 32 | uint32_t(int64_t{c->ScreenX()} + INT32_MIN), order++,
+                         c});
+  std::sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.then != b.then) return a.then < b.then;
+    return a.order < b.order;
+  });
+  for (size_t i = 0; i < list.size(); ++i) list[i] = drawKeys_[i].character;
 }
 
 bool FieldCharacters::MessageKeepsEventsRunning() const {

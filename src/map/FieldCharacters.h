@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "map/Character.h"
 #include "map/Encounter.h"
+#include "map/PageInputs.h"
 #include "map/Vehicle.h"
 
 namespace veskan {
@@ -80,6 +82,15 @@ class FieldCharacters : public CharacterHost {
   bool PageConditionHolds(const EventPageCondition& condition) const override;
   void SetSwitch(int32_t id, bool on) override;
   void PlaySound(const MoveCommand& command) override;
+  // Every map event takes its page again, unless nothing a page condition reads has changed
+  // since they last did.
+  void RefreshPages() override;
+  // Refreshes that did select the pages again: --stats names the frames that did.
+  uint64_t PageRefreshes = 0;
+  // Orders characters for drawing: by layer, then from the top of the screen down, the party
+  // after others on its row, then from the left; ties keep the list's order. Each character's
+  // position is asked once.
+  void SortForDrawing(std::vector<MapCharacter*>& list) const;
 
   // The party's questions and requests.
   virtual bool MessageVisible() const { return false; }
@@ -106,8 +117,17 @@ class FieldCharacters : public CharacterHost {
 
  private:
   bool VehicleHere(const Character& vehicle) const;
+  struct DrawKey {
+    int64_t rank;  // layer and screen row
+    int64_t then;  // party last, then screen column
+    uint32_t order;
+    MapCharacter* character;
+  };
+
   GameMap& map_;
   veskan::Random& random_;
+  PageInputs pageInputs_;
+  mutable std::vector<DrawKey> drawKeys_;  // kept from frame to frame: nothing allocates per frame
 };
 
 }  // namespace veskan

@@ -31,24 +31,6 @@ namespace {
 
 constexpr int kStarBit = 0x10;
 
-bool DrawsBefore(const MapCharacter* a, const MapCharacter* b) {
-  if (a->Layer() != b->Layer()) return a->Layer() < b->Layer();
-  if (a->ScreenY() != b->ScreenY()) return a->ScreenY() < b->ScreenY();
-  if (a->IsParty() != b->IsParty()) return b->IsParty();
-  return a->ScreenX() < b->ScreenX();
-}
-
-// The lists are short and nearly sorted from one frame to the next; an insertion sort keeps
-// their order stable without the buffer a library stable sort would allocate every frame.
-void SortForDrawing(std::vector<MapCharacter*>& list) {
-  for (size_t i = 1; i < list.size(); ++i) {
-    MapCharacter* c = list[i];
-    size_t j = i;
-    for (; j > 0 && DrawsBefore(c, list[j - 1]); --j) list[j] = list[j - 1];
-    list[j] = c;
-  }
-}
-
 // The field's characters, whose questions the scene answers.
 class SceneCharacters : public FieldCharacters {
  public:
@@ -59,10 +41,6 @@ class SceneCharacters : public FieldCharacters {
   bool MessageVisible() const override { return scene_.MessageVisible(); }
   bool EventStartPending() const override { return scene_.EventStartPending(); }
   GameContext* Game() const override { return &scene_.Context(); }
-  void RefreshPages() override {
-    for (const auto& c : Map().Events)
-      if (MapEvent* e = c->AsEvent()) e->SelectPage();
-  }
   bool StartBattle(const EncounterBattle& battle) override { return scene_.StartEncounterBattle(battle); }
   void ApplyScreenColor(Sheet& sheet) const override {
     if (const ScreenEffects* screen = scene_.Context().Screen) screen->ApplyScreenColor(sheet);
@@ -290,9 +268,9 @@ void FieldScene::BuildCharacterLists() {
     else
       same_.push_back(&v);
   }
-  SortForDrawing(below_);
-  SortForDrawing(same_);
-  SortForDrawing(above_);
+  characters.SortForDrawing(below_);
+  characters.SortForDrawing(same_);
+  characters.SortForDrawing(above_);
 }
 
 void FieldScene::DrawTiles(bool starPass) {

@@ -1,6 +1,9 @@
 #include "platform/GameFileSystem.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <system_error>
 
 #include "base/AsciiText.h"
@@ -190,6 +193,44 @@ GameFileSystem::~GameFileSystem() = default;
 
 void GameFileSystem::Forget() { rootListing_.reset(); }
 
+bool GameFileSystem::Refresh() { return rootListing_ && RefreshListing(rootListing_, root_.native()); }
+
+GameFileSystem::FolderStamp GameFileSystem::StampOf(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return {};
+  FolderStamp stamp;
+  stamp.modified = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  stamp.inode = uint64_t(info.st_ino);
+  // File times advance in coarse ticks (whole seconds on some file systems): a folder changed
+  // within a tick of now may change again without its time moving.
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const int64_t tick = stamp.modified % 1000000000 == 0 ? 2000000000 : 50000000;
+  stamp.unsettled = stamp.modified > int64_t(now.tv_sec) * 1000000000 + now.tv_nsec - tick;
+  return stamp;
+}
+
+bool GameFileSystem::RefreshListing(std::unique_ptr<Listing>& listing, const std::string& folder) {
+  bool changed = false;
+  if (!StampOf(folder).Same(listing->stamp)) {
+    // Listed again; the subfolders still there keep their listings, checked in turn below (a
+    // save in the game folder must not cost every kind folder's listing).
+    std::unique_ptr<Listing> fresh = Scan(folder);
+    for (Entry& old : listing->entries) {
+      if (!old.listing) continue;
+      auto same = std::lower_bound(fresh->entries.begin(), fresh->entries.end(), old.name,
+                                   [](const Entry& e, const std::string& name) { return e.name < name; });
+      if (same != fresh->entries.end() && same->name == old.name && same->kind == old.kind)
+        same->listing = std::move(old.listing);
+    }
+    listing = std::move(fresh);
+    changed = true;
+  }
+  for (Entry& entry : listing->entries)
+    if (entry.listing) changed = RefreshListing(entry.listing, folder + "/" + entry.name) || changed;
+  return changed;
+}
+
 const char* GameFileSystem::Refusal(std::string_view rawName) const {
   return RefusalOf(rawName, static_cast<DoubleByte>(doubleByte_));
 }
@@ -199,15 +240,17 @@ LookupResult GameFileSystem::FindFolder(std::string_view rawName) const { return
 
 std::unique_ptr<GameFileSystem::Listing> GameFileSystem::Scan(const std::string& folder) const {
   auto listing = std::make_unique<Listing>();
+  // Stamped before it is read, so that a file added meanwhile changes the stamp after it.
+  listing->stamp = StampOf(folder);
   std::error_code ec;
   for (fs::directory_iterator dir(folder, ec), end; !ec && dir != end; dir.increment(ec)) {
     std::string name = dir->path().filename().native();
     // The listing's own file types, without a stat per entry.
     std::error_code typeError;
     Kind kind = dir->is_symlink(typeError)        ? Kind::SymLink
-                 : dir->is_directory(typeError)    ? Kind::Folder
-                 : dir->is_regular_file(typeError) ? Kind::File
-                                                   : Kind::Other;
+                : dir->is_directory(typeError)    ? Kind::Folder
+                : dir->is_regular_file(typeError) ? Kind::File
+                                                  : Kind::Other;
     listing->entries.push_back(Entry{std::move(name), kind, nullptr});
   }
   // Sorted, so that of two names differing only in case the same one wins on every run.
@@ -263,7 +306,8 @@ std::vector<std::string> GameFileSystem::OtherSpellingKeys(std::string_view raw)
 const GameFileSystem::Entry* GameFileSystem::Match(const Listing& listing, std::string_view raw) const {
   auto it = listing.folded.find(std::string_view(FoldedKey(raw, false)));
   if (it == listing.folded.end()) {
-    bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    bool ascii =
+        std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) return nullptr;
     for (const std::string& key : OtherSpellingKeys(raw))
       if (auto other = listing.folded.find(std::string_view(key)); other != listing.folded.end())

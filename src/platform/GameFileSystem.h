@@ -63,6 +63,9 @@ class GameFileSystem {
 
   // Forgets every folder listing, for when files were added or removed since.
   void Forget();
+  // Lists again only the folders whose modification time changed since they were listed (a
+  // stat per listed folder); true when one had.
+  bool Refresh();
 
  private:
   enum class Kind : uint8_t { File, Folder, SymLink, Other };
@@ -80,13 +83,24 @@ class GameFileSystem {
     std::size_t entry;  // the first of the names folding alike, in byte order
     bool shared;        // more than one name folds alike: an exact match wins
   };
+  struct FolderStamp {
+    int64_t modified = 0;  // nanoseconds
+    uint64_t inode = 0;
+    // Changed so shortly before it was listed that a change right after could keep the same
+    // time: listed again on every refresh until its time is safely past.
+    bool unsettled = true;
+    bool Same(const FolderStamp& o) const { return !unsettled && modified == o.modified && inode == o.inode; }
+  };
   struct Listing {
+    FolderStamp stamp;
     std::vector<Entry> entries;
     std::unordered_map<std::string, FoldedName, NameHash, std::equal_to<>> folded;  // folded UTF-8
   };
 
   LookupResult Find(std::string_view rawName, bool wantFolder) const;
   std::unique_ptr<Listing> Scan(const std::string& folder) const;
+  static FolderStamp StampOf(const std::string& folder);
+  bool RefreshListing(std::unique_ptr<Listing>& listing, const std::string& folder);
   std::string FoldedKey(std::string_view name, bool onDisk) const;
   const Entry* Match(const Listing& listing, std::string_view raw) const;
   std::vector<std::string> OtherSpellingKeys(std::string_view raw) const;

@@ -7,6 +7,7 @@
 #include "game/SystemState.h"
 #include "map/FieldScene.h"
 #include "map/FieldSetup.h"
+#include "save/PendingSave.h"
 #include "save/SaveFile.h"
 #include "save/SaveStore.h"
 #include "script/Interpreter.h"
@@ -14,8 +15,6 @@
 
 namespace veskan {
 namespace {
-
-constexpr int kBuzzerSound = 3;
 
 const SaveStore& StoreOf(const GameContext& game) {
   if (!game.Saves || !game.SaveData) throw GameError("Assertion failure (SaveGame): no save data");
@@ -41,24 +40,8 @@ bool SlotHasGame(const GameContext& game, int slot) {
 }
 
 bool SaveGameToSlot(GameContext& game, int slot) {
-  const SaveStore& store = StoreOf(game);
-  SystemState& system = *game.System;
-  const int32_t lastSlot = system.LastSaveSlot, saveCount = system.SaveCount;
-  system.LastSaveSlot = slot;
-  ++system.SaveCount;
-  try {
-    if (!ValidSlot(slot)) throw GameError(SaveFileName(slot) + ": no such save slot");
-    const std::string path = store.WriteSlot(slot, game.SaveData->Encode(LocalOleDateNow()));
-    if (game.Resources) game.Resources->Forget();
-    Log::Info("saved " + path);
-    return true;
-  } catch (const GameError& e) {
-    system.LastSaveSlot = lastSlot;
-    system.SaveCount = saveCount;
-    Log::Warn(std::string("the game was not saved: ") + e.what());
-    system.PlaySystemSound(kBuzzerSound);
-    return false;
-  }
+  std::optional<PendingSave> save = PendingSave::Begin(game, slot);
+  return save && save->Wait(game);
 }
 
 bool LoadGameFromSlot(GameContext& game, int slot) {

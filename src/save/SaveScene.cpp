@@ -38,6 +38,9 @@ SaveScene::SaveScene(GameContext& context) : Scene(context), HelpWindow(context)
 }
 
 void SaveScene::Reset() {
+  // A save going on when the game returns to the title still ends, and is said to.
+  if (writing_) writing_->Wait(Context());
+  writing_.reset();
   Scene::Reset();
   IsSetUp = false;
   HelpWindow.Hide();
@@ -87,6 +90,10 @@ void SaveScene::Update() {
   if (ScrollOffset > 0) ScrollOffset = std::max(ScrollOffset - kScrollStep, 0);
   if (ScrollOffset < 0) ScrollOffset = std::min(ScrollOffset + kScrollStep, 0);
 
+  if (writing_) {
+    FinishWriting();
+    return;
+  }
   const MultiInput& input = *Context().Input;
   if (ScrollOffset == 0) {
     if (input.IsRepeated(liDown) && SelectedSlot < kSaveSlotCount) {
@@ -120,12 +127,8 @@ void SaveScene::Decide() {
   SystemState& system = *Context().System;
   if (SaveMode) {
     system.PlaySystemSound(kDecisionSound);
-    // A save that cannot be written has played the buzzer and left the slot as it was: the
-    // player stays here and may choose another slot.
-    if (!SaveGameToSlot(Context(), SelectedSlot)) return;
-    const bool toMenu = ReturnToMenu;
-    Leave();
-    system.CurrentScene = toMenu ? scMenu : scField;
+    writing_ = PendingSave::Begin(Context(), SelectedSlot);
+    if (writing_) FinishWriting();
     return;
   }
   if (!SlotWindow(SelectedSlot).HasGame()) {
@@ -134,6 +137,18 @@ void SaveScene::Decide() {
   }
   system.PlaySystemSound(kDecisionSound);
   LoadSelectedSlot();
+}
+
+void SaveScene::FinishWriting() {
+  std::optional<bool> saved = writing_->Finished(Context());
+  if (!saved) return;
+  writing_.reset();
+  // A save that cannot be written has played the buzzer and left the slot as it was: the
+  // player stays here and may choose another slot.
+  if (!*saved) return;
+  const bool toMenu = ReturnToMenu;
+  Leave();
+  Context().System->CurrentScene = toMenu ? scMenu : scField;
 }
 
 void SaveScene::LoadSelectedSlot() {

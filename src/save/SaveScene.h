@@ -3,9 +3,11 @@
 // the faces of up to four members. It saves the running game into a slot or loads one.
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "game/Scene.h"
 #include "game/SceneRequests.h"
+#include "save/PendingSave.h"
 #include "save/SaveFile.h"
 #include "save/SaveSlotWindow.h"
 #include "window/HelpWindow.h"
@@ -41,15 +43,20 @@ class SaveScene : public Scene, public SaveScreenStarter {
   int32_t BlinkCounter = 0;
 
   SaveSlotWindow& SlotWindow(int slot) { return *SlotWindows[static_cast<size_t>(slot - 1)]; }
+  // A save being written: the screen stays, taking no keys, until it has ended.
+  bool Writing() const { return writing_.has_value(); }
 
  private:
   void SetUp();
+  void FinishWriting();
   void MoveCursor(int delta);
   void Decide();
   void LoadSelectedSlot();
   void Cancel();
   void Leave();
   void WaitFrames(int frames);
+
+  std::optional<PendingSave> writing_;
 };
 
 // The save screen in save mode, as the event command opens it: afterwards the map goes on.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +34,17 @@ bool FolderWritable(const std::string& folder) { return access(folder.c_str(), W
   throw GameError(path + ": cannot save: " + what + (error ? std::string(": ") + std::strerror(error) : ""));
 }
 
+// Temporary files of the slot that a killed write left, in any letter case; ours is not one.
+void RemoveLeftTemporaries(const std::string& folder, const std::string& temp) {
+  const std::string name = fs::path(temp).filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (entry != name && SameLetters(entry, name) && it->is_regular_file(ec)) ::unlink(it->path().c_str());
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> FindFileAnyCase(const std::string& folder, const std::string& name) {
@@ -48,6 +60,7 @@ std::optional<std::string> FindFileAnyCase(const std::string& folder, const std:
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string temp = path + ".tmp";
+  RemoveLeftTemporaries(fs::path(path).parent_path().string(), temp);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) Fail(path, "cannot create " + fs::path(temp).filename().string(), errno);
   auto abandon = [&](const std::string& what, int error) {
@@ -75,7 +88,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   }
   // The rename itself reaches the disk with the folder.
   const std::string folder = fs::path(path).parent_path().string();
-  if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+  if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
@@ -83,6 +97,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
 
 SaveStore::SaveStore(std::string gameFolder, std::string gameFolderName)
     : gameFolder_(WithSlash(std::move(gameFolder))), gameFolderName_(std::move(gameFolderName)) {}
+
+SaveStore::~SaveStore() {
+  if (pending_.valid()) pending_.wait();
+}
 
 std::string SaveStore::UserFolder() const {
   std::string base;
@@ -118,8 +136,8 @@ std::optional<std::string> SaveStore::ReadSlot(int slot) const {
   // A save far larger than any game writes is refused before it is read, as every data file is.
   std::error_code sizeError;
   if (const auto size = fs::file_size(*path, sizeError); !sizeError && size > kSaveFileLimit) {
-    Log::WarnOnce(*path, *path + ": the file is too large (" + std::to_string(size) + " bytes; a save is at most " +
-                             std::to_string(kSaveFileLimit >> 20) + " MiB)");
+    Log::WarnOnce(*path, *path + ": the file is too large (" + std::to_string(size) +
+                             " bytes; a save is at most " + std::to_string(kSaveFileLimit >> 20) + " MiB)");
     return std::nullopt;
   }
   std::ifstream in(*path, std::ios::binary);
@@ -137,6 +155,41 @@ std::string SaveStore::WriteSlot(int slot, std::string_view bytes) const {
   const std::string path = FindFileAnyCase(folder, SaveFileName(slot)).value_or(folder + SaveFileName(slot));
   WriteFileAtomically(path, bytes);
   return path;
+}
+
+void SaveStore::SetResultsWaitedFor(bool waited) {
+  resultsWaitedFor_ = waited && !std::getenv("VESKAN_BACKGROUND_SAVES");
+}
+
+void SaveStore::StartWrite(int slot, std::string bytes) {
+  if (pending_.valid()) pending_.wait();
+  pendingSlot_ = slot;
+  ++writesStarted_;
+  pending_ = std::async(std::launch::async,
+                        [this, slot, bytes = std::move(bytes)] { return WriteSlot(slot, bytes); });
+}
+
+std::optional<SaveWriteResult> SaveStore::FinishedWrite() {
+  if (!pending_.valid()) return std::nullopt;
+  if (!resultsWaitedFor_ && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return std::nullopt;
+  return Collect();
+}
+
+std::optional<SaveWriteResult> SaveStore::WaitForWrite() {
+  if (!pending_.valid()) return std::nullopt;
+  return Collect();
+}
+
+SaveWriteResult SaveStore::Collect() {
+  SaveWriteResult result;
+  result.Slot = pendingSlot_;
+  try {
+    result.Path = pending_.get();
+  } catch (const std::exception& e) {
+    result.Error = e.what();
+  }
+  return result;
 }
 
 }  // namespace veskan

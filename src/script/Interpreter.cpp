@@ -207,9 +207,8 @@ void Interpreter::SkipToSameIndent(const EventCommand& line) {
 
 void Interpreter::RefreshPages() const {
   FieldScene* field = Field();
-  if (!field || !field->World().Map) return;
-  for (const auto& c : field->World().Map->Events)
-    if (MapEvent* e = c->AsEvent()) e->SelectPage();
+  if (!field || !field->World().Map || !field->World().Characters) return;
+  field->World().Characters->RefreshPages();
 }
 
 bool Interpreter::Gate(const CommandEntry* command) const {

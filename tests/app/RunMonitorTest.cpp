@@ -20,7 +20,7 @@ struct MonitorRig {
         display(platform, input),
         monitor(options, display, input) {
     display.OnTick = [this](uint64_t tick) { monitor.OnTick(tick); };
-    monitor.Probe = [this] { return RunMonitor::FrameState{frame, scene, mapId, lookups}; };
+    monitor.Probe = [this] { return RunMonitor::FrameState{frame, scene, mapId, lookups, work}; };
   }
   platform::Platform platform;
   MultiInput input;
@@ -31,6 +31,7 @@ struct MonitorRig {
   int scene = 6;
   int32_t mapId = 0;
   uint64_t lookups = 0;
+  RunMonitor::WorkCounts work;
 };
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -67,6 +68,36 @@ TEST(RunMonitorStats, AnUpdateWithoutFramesOfItsOwnIsOneFrame) {
   EXPECT_EQ(Count(stats, "  frame "), 3u) << stats;
   EXPECT_EQ(Count(stats, "  frame 2: "), 1u) << stats;
   EXPECT_NE(stats.find("map entry (0 -> 2)"), std::string::npos) << stats;
+}
+
+// Each kind of work done within an update is named on its line, counted when it can be more than
+// one; work done outside it (before BeginUpdate) is not the update's.
+TEST(RunMonitorStats, TheSlowestUpdatesNameTheWorkTheyDid) {
+  using W = RunMonitor::WorkCounts;
+  struct Case {
+    const char* name;
+    W before, after;
+    const char* says;
+  } cases[] = {
+      {"a save", {}, {1, 0, 0, 0, 0, 0}, "a save"},
+      {"music", {}, {0, 1, 0, 0, 0, 0}, "a music load"},
+      {"sounds", {}, {0, 0, 3, 0, 0, 0}, "3 sound loads"},
+      {"a font", {}, {0, 0, 0, 12, 0, 0}, "a font opened"},
+      {"pages", {}, {0, 0, 0, 0, 1, 0}, "pages refreshed"},
+      {"many pages", {}, {0, 0, 0, 0, 4, 0}, "4 page refreshes"},
+      {"commands", {}, {0, 0, 0, 0, 0, 250}, "250 event commands run"},
+      {"earlier work", {5, 5, 5, 5, 5, 5}, {5, 5, 5, 5, 6, 5}, "pages refreshed"},
+  };
+  for (const Case& c : cases) {
+    MonitorRig rig;
+    rig.work = c.before;
+    rig.monitor.BeginUpdate();
+    rig.work = c.after;
+    rig.monitor.EndUpdate();
+    const std::string stats = rig.monitor.StatsText();
+    const std::string line = stats.substr(stats.find("  frame 1: "));
+    EXPECT_NE(line.find(std::string(" ms, ") + c.says + "\n"), std::string::npos) << c.name << ": " << line;
+  }
 }
 
 }  // namespace

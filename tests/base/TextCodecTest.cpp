@@ -2,6 +2,11 @@
 
 #include "base/TextCodec.h"
 
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
 namespace veskan {
 namespace {
 
@@ -25,6 +30,33 @@ TEST(TextCodec, RoundTripsThroughUtf8) {
   std::string raw;
   ASSERT_TRUE(sjis.FromUtf8("勇者ロラン", raw));
   EXPECT_EQ(sjis.ToUtf8(raw), "勇者ロラン");
+}
+
+// The converters stay open between strings: a string cut off inside a character must not leave
+// its half character to the next one, on any thread.
+TEST(TextCodec, KeptConvertersCarryNothingFromOneStringToTheNext) {
+  TextCodec sjis;
+  bool ok = true;
+  sjis.ToUtf8("ab\x83", &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(sjis.ToUtf8("\x65\x83\x58", &ok), "eス");
+  EXPECT_TRUE(ok);
+  EXPECT_THROW(TextCodec("NO-SUCH-PAGE").ToUtf8("\xE0"), std::runtime_error);
+  EXPECT_THROW(TextCodec("NO-SUCH-PAGE").ToUtf8("\xE0"), std::runtime_error);
+
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 2000; ++i) {
+        std::string raw;
+        if (sjis.ToUtf8("\x83\x65\x83\x58\x83\x67") != "テスト" || !sjis.FromUtf8("勇者", raw) ||
+            raw != "\x97\x45\x8E\xD2")
+          ++wrong;
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(TextCodec, DetectsTheFirstCodePageThatDecodesEverything) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -199,6 +201,36 @@ TEST_F(ResourceLookupTest, ListingsAreCachedUntilForgotten) {
   EXPECT_FALSE(locator.TryFindResourceFile("Late", kPictureFolder, kPictureExtensions));
   locator.Forget();
   EXPECT_TRUE(locator.TryFindResourceFile("Late", kPictureFolder, kPictureExtensions));
+}
+
+// A refresh lists again only what its folder's times say has changed; a folder changed just
+// before it was listed is never trusted to be the same.
+TEST_F(ResourceLookupTest, RefreshListsAgainOnlyTheFoldersThatChanged) {
+  const fs::path pictures = game / "Picture";
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(pictures, past);
+  ResourceLocator locator(game, package);
+  ASSERT_FALSE(locator.TryFindResourceFile("Late", kPictureFolder, kPictureExtensions));
+
+  // Added with the folder's time put back: the cached listing stands.
+  root.Touch("game/Picture/late.png");
+  fs::last_write_time(pictures, past);
+  locator.Refresh();
+  EXPECT_FALSE(locator.TryFindResourceFile("Late", kPictureFolder, kPictureExtensions));
+
+  fs::last_write_time(pictures, past + std::chrono::seconds(1));
+  locator.Refresh();
+  EXPECT_TRUE(locator.TryFindResourceFile("Late", kPictureFolder, kPictureExtensions));
+
+  // A folder changed a moment ago is listed again each time, whatever its time says.
+  EXPECT_FALSE(locator.TryFindResourceFile("Fresh", kChipSetFolder, kPictureExtensions));
+  root.Touch("game/CHIPSET/fresh.png");
+  locator.Refresh();
+  EXPECT_TRUE(locator.TryFindResourceFile("Fresh", kChipSetFolder, kPictureExtensions));
+  fs::remove(game / "Picture" / "late.png");
+  fs::last_write_time(pictures, past + std::chrono::seconds(2));
+  locator.Refresh();
+  EXPECT_FALSE(locator.TryFindResourceFile("Late", kPictureFolder, kPictureExtensions));
 }
 
 TEST(StoredPathSplit, DoubleByteTrailsAreNotSeparators) {

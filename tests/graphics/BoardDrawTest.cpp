@@ -202,6 +202,47 @@ uint16_t Blend(uint16_t src, uint16_t dst, int opacity) {
   return PackRgb565((s.r * a + d.r * e) >> 8, (s.g * a + d.g * e) >> 8, (s.b * a + d.b * e) >> 8);
 }
 
+// Rows long enough for the wide-vector loops give, pixel for pixel, what the blend rule says;
+// the rows of a tile take the other loops, checked above.
+TEST(BoardBlend, LongRowsMatchTheRuleInEveryMode) {
+  struct Case {
+    int opacity;
+    bool transparent;
+  } cases[] = {{255, false}, {255, true}, {160, false}, {160, true}, {1, true}};
+  for (const Case& c : cases) {
+    Sheet sheet(300, 3);
+    uint32_t seed = 5;
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 300; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        sheet.ScanLine(y)[x] = (seed >> 29) == 0 ? 0 : static_cast<uint8_t>(seed >> 24);
+      }
+    for (int i = 0; i < 256; ++i) sheet.SetPaletteEntry(i, uint8_t(i), uint8_t(255 - i), uint8_t(i * 7));
+    sheet.UpdateColorTable();
+    sheet.Transparent = c.transparent;
+    sheet.Opacity = c.opacity;
+    ScreenBoard board(310, 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 310; ++x) board.ScanLine(y)[x] = static_cast<uint16_t>(x * 211 + y * 977);
+    board.Draw(5, 0, sheet.GetBounds(), sheet);
+    int wrong = 0;
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 310; ++x) {
+        const uint16_t before = static_cast<uint16_t>(x * 211 + y * 977);
+        uint16_t expected = before;
+        if (x >= 5 && x < 305) {
+          const uint8_t index = sheet.ScanLine(y)[x - 5];
+          if (!(c.transparent && index == 0)) {
+            const uint16_t colour = sheet.ColorTable[index];
+            expected = c.opacity >= 255 ? colour : Blend(colour, before, c.opacity);
+          }
+        }
+        wrong += board.Pixel(x, y) != expected;
+      }
+    EXPECT_EQ(wrong, 0) << "opacity " << c.opacity << (c.transparent ? " transparent" : "");
+  }
+}
+
 TEST(BoardTransparency, IndexZeroNeverReachesTheBoardInAnyMode) {
   const uint16_t green = PackRgb565(0, 63, 0), red = PackRgb565(31, 0, 0), bg = PackRgb565(0, 0, 20);
   for (const auto& mode : kModes) {

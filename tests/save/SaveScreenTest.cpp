@@ -183,6 +183,41 @@ TEST(SaveScreen, PicturesOfLaterRuntimesKeepTheirUnknownChunks) {
   EXPECT_EQ(game.SaveData->Encode(game.SaveData->Header.SaveTimeStamp), file.Bytes());
 }
 
+// As the player saves, without waiting for the disk: the screen stays, deaf to the keys, until
+// the write has ended, and then shows its result.
+TEST(SaveScreen, WriteOffTheFrameShowsItsResultWhenItHasEnded) {
+  Player player("save-background");
+  GameContext& game = player.Game();
+  ASSERT_TRUE(LoadGameFromSlot(game, 3));
+  ResumeLoadedGame(game);
+  game.Saves->SetResultsWaitedFor(false);
+  fs::create_directories(player.game / "Save06.lsd" / "inside");  // slot 6 cannot be written
+  struct Case {
+    int slot;
+    bool saved;
+  } cases[] = {{6, false}, {4, true}};
+  for (const Case& c : cases) {
+    const int32_t saves = game.System->SaveCount;
+    game.System->LastSaveSlot = c.slot;
+    OpenSaveScreen(game);
+    player.Press(0);
+    SaveScene& screen = player.Screen();
+    player.Press(Bit(liDecision));
+    while (screen.Writing()) {
+      EXPECT_EQ(game.System->CurrentScene, scSaveLoad) << c.slot;
+      player.Press(Bit(liCancel) | Bit(liDown));
+    }
+    if (!c.saved) {
+      EXPECT_EQ(screen.SelectedSlot, c.slot) << "keys pressed while writing moved the cursor";
+    }
+    EXPECT_EQ(game.System->CurrentScene, c.saved ? scField : scSaveLoad) << c.slot;
+    EXPECT_EQ(game.System->SaveCount, saves + (c.saved ? 1 : 0)) << c.slot;
+    EXPECT_EQ(SlotHasGame(game, c.slot), c.saved) << c.slot;
+    if (!c.saved) player.Press(Bit(liCancel));
+  }
+  EXPECT_TRUE(fs::is_directory(player.game / "Save06.lsd" / "inside"));
+}
+
 TEST(SaveScreen, SavesIntoTheLastSlotAndReturnsToTheMap) {
   Player player("save");
   GameContext& game = player.Game();

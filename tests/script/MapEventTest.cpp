@@ -78,6 +78,22 @@ TEST_P(PageSelection, TheHighestPageThatHoldsIsActive) {
 INSTANTIATE_TEST_SUITE_P(Table, PageSelection, ::testing::ValuesIn(kPageCases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// A refresh is passed over when nothing its conditions read has changed: every kind of input
+// changed after the map was entered must still reach the pages.
+TEST_P(PageSelection, ARefreshAfterTheInputChangedSelectsTheSamePage) {
+  const PageCase& c = GetParam();
+  ScriptFixture f("page-later-" + std::to_string(&c - kPageCases));
+  EventRecord& e = f.AddEvent(3, 3, {{kAction, {Note()}}, {kAction, {Note()}}});
+  c.condition(e.Pages.LookupById(2).Condition);
+  f.Enter();
+  f.Game().Interpreter->RefreshPages();
+  c.state(f.Game());
+  f.Game().Interpreter->RefreshPages();
+  EXPECT_EQ(f.Event(1).PageId(), c.page) << c.name;
+  f.Game().Interpreter->RefreshPages();
+  EXPECT_EQ(f.Event(1).PageId(), c.page) << c.name;
+}
+
 TEST(PageSelection, AnItemConditionAsksTheInventory) {
   ScriptFixture f("page-item");
   EventRecord& e = f.AddEvent(3, 3, {{kAction, {Note()}}, {kAction, {Note()}}});
