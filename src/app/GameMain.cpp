@@ -13,6 +13,7 @@
 
 #include "app/ConfigCheck.h"
 #include "app/GameFolder.h"
+#include "app/GameTranslation.h"
 #include "app/GameHooks.h"
 #include "app/NoGameScreen.h"
 #include "app/RunMonitor.h"
@@ -295,6 +296,8 @@ void GameMain::ReadDataFiles() {
   CheckPackageAtStartup(folder, package);
   CodePageChoice pages = ChooseCodePages(options_.Encoding, *database_, mapTree_.get(), folder, package);
   Log::Info("text code page " + pages.Describe());
+  translation_ = GameTranslation::Choose(options_, settings_.Language, folder);
+  if (translation_) pages.TextPage = translation_->Apply(*database_, *mapTree_, *map_, pages.TextPage);
   codec_ = std::make_unique<TextCodec>(pages.TextPage);
   resources_ = std::make_unique<ResourceLocator>(folder, package, pages.TextPage, pages.NamePage);
   titleUtf8_ = codec_->ToUtf8(context_.Flags.GameTitle);

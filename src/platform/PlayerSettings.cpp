@@ -32,6 +32,7 @@ PlayerSettings PlayerSettings::Read(const IniFile& config, const std::string& ga
   s.SoundVolume = T::Number(config, volumes, "sound_volume");
   s.SoundFont = T::Value(config, "audio", "soundfont");
   s.Encoding = T::Value(config, game, "encoding");
+  s.Language = T::Value(config, game, "language");
   s.FontFace = T::Value(config, "text", "font");
   return s;
 }
@@ -57,6 +58,8 @@ void PlayerSettings::WriteTo(IniFile& config, const std::string& gameFolderName)
   else config.Set("audio", "soundfont", SoundFont);
   if (Encoding.empty()) config.Remove(game, "encoding");
   else config.Set(game, "encoding", Encoding);
+  if (Language.empty()) config.Remove(game, "language");
+  else config.Set(game, "language", Language);
   if (FontFace.empty()) config.Remove("text", "font");
   else config.Set("text", "font", FontFace);
 }

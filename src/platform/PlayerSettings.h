@@ -21,6 +21,7 @@ struct PlayerSettings {
   std::string SoundFont;        // empty: the player's own choice
   int FastForward = 4;
   std::string Encoding;         // this game's code page; empty: detected
+  std::string Language;         // this game's translation in its Language folder; empty: none
   std::string FontFace;         // "", "gothic" or "mincho"; empty: the game's choice
 
   // A value the table's row does not take, or a key that is not there, gives the row's default
