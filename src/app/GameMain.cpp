@@ -300,6 +300,7 @@ void GameMain::ReadDataFiles() {
   if (translation_) pages.TextPage = translation_->Apply(*database_, *mapTree_, *map_, pages.TextPage);
   codec_ = std::make_unique<TextCodec>(pages.TextPage);
   resources_ = std::make_unique<ResourceLocator>(folder, package, pages.TextPage, pages.NamePage);
+  if (translation_) resources_->SetOverlayFolder(translation_->Get().Folder());
   titleUtf8_ = codec_->ToUtf8(context_.Flags.GameTitle);
   platform_.video->SetTitle(titleUtf8_);
 

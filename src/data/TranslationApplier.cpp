@@ -16,6 +16,21 @@ namespace {
 
 const char* const kSingleBytePages[] = {"CP1252", "CP1250", "CP1251", "CP1253", "CP1254", "CP1257", "CP874"};
 
+// Into the page, one "?" for each character the page lacks.
+std::string Encode(const TextCodec& page, const std::string& utf8) {
+  std::string out;
+  if (page.FromUtf8(utf8, out)) return out;
+  out.clear();
+  std::string one, encoded;
+  for (size_t pos = 0; pos < utf8.size();) {
+    const size_t start = pos;
+    NextUtf8(utf8, pos);
+    one.assign(utf8, start, pos - start);
+    out += page.FromUtf8(one, encoded) ? encoded : "?";
+  }
+  return out;
+}
+
 class Replacer : public GameTextVisitor {
  public:
   Replacer(const Translation& translation, std::string_view file, const TextCodec& source,
@@ -30,12 +45,12 @@ class Replacer : public GameTextVisitor {
   void Visit(std::string_view context, const std::string&, std::string& raw) override {
     const std::string original = source_.ToUtf8(raw);
     if (const std::string* text = translation_.Find(file_, context, original)) {
-      target_.FromUtf8(*text, raw);
+      raw = Encode(target_, *text);
       ++translated_;
       return;
     }
     ++kept_;
-    if (!SameLetters(source_.CodePage(), target_.CodePage())) target_.FromUtf8(original, raw);
+    if (!SameLetters(source_.CodePage(), target_.CodePage())) raw = Encode(target_, original);
   }
 
  private:

@@ -6,6 +6,7 @@
 #include "base/AsciiText.h"
 #include "base/TextCodec.h"
 #include "data/GameText.h"
+#include "data/TranslationContext.h"
 
 namespace veskan {
 namespace {
@@ -55,9 +56,13 @@ PoFile TranslationTemplate::FromMap(MapRecord& map, const std::string& file, con
 PoFile TranslationTemplate::Merge(const PoFile& translation, const PoFile& fresh) {
   std::map<std::pair<std::string, std::string>, const PoEntry*> old;
   std::map<std::pair<std::string, std::string>, const PoEntry*> atPlace;
+  std::map<std::string, const PoEntry*> byOriginal;
   for (const PoEntry& e : translation.Entries) {
     if (e.Translation.empty()) continue;
     old[{e.Context, e.Original}] = &e;
+    // Another tool's entries apply by their original alone, in the player and here alike.
+    if (!e.Obsolete && (e.Context.empty() || !TranslationContext::IsOurs(e.Context)))
+      byOriginal.emplace(e.Original, &e);
     for (const std::string& place : e.Places) atPlace.emplace(std::make_pair(e.Context, place), &e);
   }
   PoFile merged;
@@ -65,10 +70,14 @@ PoFile TranslationTemplate::Merge(const PoFile& translation, const PoFile& fresh
   std::map<const PoEntry*, bool> used;
   for (PoEntry e : fresh.Entries) {
     e.Translation.clear();
-    if (auto it = old.find({e.Context, e.Original}); it != old.end()) {
-      e.Translation = it->second->Translation;
-      e.Fuzzy = it->second->Fuzzy;
-      used[it->second] = true;
+    auto it = old.find({e.Context, e.Original});
+    const PoEntry* same = it != old.end() ? it->second : nullptr;
+    if (!same)
+      if (auto plain = byOriginal.find(e.Original); plain != byOriginal.end()) same = plain->second;
+    if (same) {
+      e.Translation = same->Translation;
+      e.Fuzzy = same->Fuzzy;
+      used[same] = true;
     } else {
       for (const std::string& place : e.Places)
         if (auto p = atPlace.find({e.Context, place}); p != atPlace.end()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,33 @@ TEST(TranslatedPlay, ABadTranslationIsAClearErrorNamingIt) {
                               " --headless --frames 10 --start-map 1 --game " + Quoted(greeter.game) +
                               " 2>&1 >/dev/null | grep -q 'Language/Gone: the game has no such translation'";
   EXPECT_EQ(test::Run(command), 0);
+}
+
+// The screen's hash at `frame` of a run to the title.
+std::string TitleHash(const fs::path& game, int frame, const std::string& args) {
+  const fs::path hashes = game.parent_path() / "hashes.txt";
+  const std::string command = std::string(VESKAN_PLAYER) + " --headless --frames " + std::to_string(frame) +
+                              " --game " + Quoted(game) + " " + args + " --frame-hashes " + Quoted(hashes) +
+                              " > /dev/null 2>&1";
+  EXPECT_EQ(test::Run(command), 0) << command;
+  std::istringstream lines(test::ReadFileBytes(hashes));
+  std::string last;
+  for (std::string line; std::getline(lines, line);) last = line;
+  return last;
+}
+
+TEST(TranslatedPlay, PicturesInTheTranslationFolderReplaceTheGames) {
+  const GreeterGame greeter("pictures");
+  constexpr int kTitleShown = 290;
+  const std::string plain = TitleHash(greeter.game, kTitleShown, "--language Deutsch");
+  // A title picture with text on it, drawn anew for the translation (in any letter case).
+  const fs::path title = greeter.game / "Language" / "Deutsch" / "title";
+  fs::create_directories(title);
+  fs::copy_file(greeter.game / "GameOver" / "Fallen.png", title / "LANTERN.png");
+  const std::string replaced = TitleHash(greeter.game, kTitleShown, "--language Deutsch");
+  EXPECT_NE(replaced, plain);
+  // The game's own folder is untouched: without the translation the title is the game's.
+  EXPECT_NE(TitleHash(greeter.game, kTitleShown, ""), replaced);
 }
 
 // The demo's walkthrough in its second language: the same script plays it to the ending. Its

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "ToolCommand.h"
 #include "base/AsciiText.h"
@@ -15,6 +16,7 @@
 #include "data/MapRecord.h"
 #include "data/MapTree.h"
 #include "data/Translation.h"
+#include "data/TranslationContext.h"
 #include "data/TranslationTemplate.h"
 
 namespace veskan::tool {
@@ -95,34 +97,40 @@ struct FileCounts {
   int Entries = 0, Translated = 0, Untranslated = 0, Fuzzy = 0, Obsolete = 0, CodesDiffer = 0;
 };
 
+// Entries are matched as the player matches them: by context and original, else by the
+// original alone for an entry without a context of ours.
 FileCounts Count(const PoFile& translation, const PoFile& fresh, const std::string& poName) {
-  std::map<std::pair<std::string, std::string>, bool> inGame;
-  for (const PoEntry& e : fresh.Entries) inGame[{e.Context, e.Original}] = true;
-  FileCounts c;
-  std::map<std::pair<std::string, std::string>, const PoEntry*> have;
+  std::map<std::pair<std::string, std::string>, const PoEntry*> exact;
+  std::map<std::string, const PoEntry*> byOriginal;
   for (const PoEntry& e : translation.Entries) {
-    const bool gone = e.Obsolete || !inGame.count({e.Context, e.Original});
-    if (gone) {
-      ++c.Obsolete;
-      continue;
-    }
-    have[{e.Context, e.Original}] = &e;
-    if (!e.Translation.empty() && !TranslationTemplate::SameControlCodes(e.Original, e.Translation)) {
-      ++c.CodesDiffer;
-      std::printf("  %s: control codes differ in \"%s\"\n", poName.c_str(), e.Original.c_str());
-    }
+    if (e.Obsolete) continue;
+    exact[{e.Context, e.Original}] = &e;
+    if (e.Context.empty() || !TranslationContext::IsOurs(e.Context)) byOriginal.emplace(e.Original, &e);
   }
+  FileCounts c;
+  std::set<const PoEntry*> used;
   for (const PoEntry& e : fresh.Entries) {
     ++c.Entries;
-    auto it = have.find({e.Context, e.Original});
-    const PoEntry* t = it == have.end() ? nullptr : it->second;
+    const PoEntry* t = nullptr;
+    if (auto it = exact.find({e.Context, e.Original}); it != exact.end())
+      t = it->second;
+    else if (auto plain = byOriginal.find(e.Original); plain != byOriginal.end())
+      t = plain->second;
     if (t && t->Fuzzy && !t->Translation.empty())
       ++c.Fuzzy;
     else if (t && t->Translated())
       ++c.Translated;
     else
       ++c.Untranslated;
+    if (!t || !used.insert(t).second || t->Translation.empty()) continue;
+    if (!TranslationTemplate::SameControlCodes(t->Original, t->Translation)) {
+      ++c.CodesDiffer;
+      std::printf("%s: control codes differ: \"%s\" -> \"%s\"\n", poName.c_str(), t->Original.c_str(),
+                  t->Translation.c_str());
+    }
   }
+  for (const PoEntry& e : translation.Entries)
+    if (!used.count(&e)) ++c.Obsolete;
   return c;
 }
 
