@@ -149,6 +149,30 @@ TEST(TranslatedPlay, TheFolderMayBeNamedOrRememberedForTheGame) {
   EXPECT_EQ(greeter.At(60, "").shown.message, "Hello Arlo! Take this gift.");
 }
 
+TEST(TranslatedPlay, TheSettingsScreenChoosesTheLanguageForTheNextStart) {
+  const GreeterGame greeter("settings");
+  const fs::path config = greeter.dir / "config";
+  fs::create_directories(config / "veskan");
+  const std::string env = "XDG_CONFIG_HOME=" + Quoted(config) + " ";
+  // On the title's logo: the settings, four pages on to the text page, its fourth row, right.
+  std::ofstream(greeter.dir / "settings.input")
+      << "100 press settings\n104 press shift\n108 press shift\n112 press shift\n116 press shift\n"
+         "120 press down\n124 press down\n128 press down\n132 press right\n136 press cancel\n";
+  const std::string set = env + std::string(VESKAN_PLAYER) + " --headless --frames 200 --game " +
+                          Quoted(greeter.game) + " --input " + Quoted(greeter.dir / "settings.input") +
+                          " > /dev/null 2>&1";
+  ASSERT_EQ(test::Run(set), 0) << set;
+  const std::string ini = test::ReadFileBytes(config / "veskan" / "config.ini");
+  EXPECT_NE(ini.find("language = Deutsch"), std::string::npos) << ini;
+
+  const fs::path state = greeter.dir / "next.json";
+  const std::string next = env + std::string(VESKAN_PLAYER) + " --headless --frames 60 --start-map 1 " +
+                           "--start-pos 15,16 --game " + Quoted(greeter.game) + " --dump-state " +
+                           Quoted(state) + " > /dev/null 2>&1";
+  ASSERT_EQ(test::Run(next), 0) << next;
+  EXPECT_EQ(Read(test::ReadFileBytes(state)).message, "Hallo Arlo! Nimm dies Geschenk.");
+}
+
 TEST(TranslatedPlay, ABadTranslationIsAClearErrorNamingIt) {
   const GreeterGame greeter("bad");
   struct Case {
