@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/AsciiText.h"
 #include "base/Errors.h"
+#include "base/TextCodec.h"
 
 namespace veskan {
 namespace {
@@ -111,7 +113,25 @@ PoFile PoFile::Read(const std::string& path) {
     po.Entries.push_back(std::move(e));
   }
   po_message_iterator_free(it);
+  po.ToUtf8(path);
   return po;
+}
+
+void PoFile::ToUtf8(const std::string& path) {
+  // "charset=CHARSET" is the unfilled placeholder of a fresh template.
+  std::string charset = HeaderField("Content-Type");
+  const size_t at = charset.find("charset=");
+  charset = at == std::string::npos ? "" : Trimmed(charset.substr(at + 8), " ;\t\r\n");
+  const std::string upper = AsciiUpper(charset);
+  if (upper.empty() || upper == "UTF-8" || upper == "UTF8" || upper == "ASCII" || upper == "CHARSET") return;
+  try {
+    const TextCodec codec(upper);
+    for (PoEntry& e : Entries)
+      for (std::string* s : {&e.Context, &e.Original, &e.Translation}) *s = codec.ToUtf8(*s);
+  } catch (const std::exception&) {
+    throw ReadError(path + ": unknown charset " + charset);
+  }
+  SetHeaderField("Content-Type", "text/plain; charset=UTF-8");
 }
 
 void PoFile::Write(const std::string& path) const {

@@ -32,6 +32,10 @@ class PoFile {
   void SetHeaderField(const std::string& name, const std::string& value);
   // A header a new template starts with: UTF-8, no language yet.
   static PoFile Template();
+
+ private:
+  // Texts in another charset than UTF-8, as the header names it, are converted on reading.
+  void ToUtf8(const std::string& path);
 };
 
 }  // namespace veskan

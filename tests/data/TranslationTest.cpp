@@ -92,6 +92,20 @@ TEST(PoFile, ABrokenFileIsAReadErrorNamingItAndTheLine) {
   fs::remove_all(dir);
 }
 
+TEST(PoFile, TextInAnotherCharsetIsReadAsUtf8) {
+  const fs::path dir = Fresh("po-charset");
+  const std::string head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=";
+  std::ofstream(dir / "latin1.po", std::ios::binary)
+      << head << "ISO-8859-1\\n\"\n\nmsgid \"Yes\"\nmsgstr \"Gr\xFC\xDF\x65\"\n";
+  const PoFile po = PoFile::Read((dir / "latin1.po").string());
+  ASSERT_EQ(po.Entries.size(), 1u);
+  EXPECT_EQ(po.Entries[0].Translation, "Grüße");
+  std::ofstream(dir / "odd.po", std::ios::binary)
+      << head << "NO-SUCH-SET\\n\"\n\nmsgid \"Yes\"\nmsgstr \"J\xE4\"\n";
+  EXPECT_THROW(PoFile::Read((dir / "odd.po").string()), ReadError);
+  fs::remove_all(dir);
+}
+
 TEST(Translation, FindsByContextThenByOriginalAlone) {
   Translation t;
   t.Add("Map0001.lmu", Po({

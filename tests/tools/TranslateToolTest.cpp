@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/PoFile.h"
+#include "data/Translation.h"
 #include "demo/DemoFixture.h"
 #include "demo/TranslationFixture.h"
 
@@ -161,6 +162,23 @@ TEST(TranslateTool, CheckAndUpdateFollowAChangedGame) {
   EXPECT_EQ(Row(after.out, "Map0001.lmu.po"), (std::vector<int>{22, 4, 17, 1, 2, 0})) << after.out;
   // A file the translation lacked is made, every entry in it untranslated.
   EXPECT_EQ(PoFile::Read((g.Language() / "Map0002.lmu.po").string()).Entries.size(), 8u);
+}
+
+TEST(TranslateTool, UpdateStartsATranslationThatIsNotThereYet) {
+  const Greeter g;
+  const ToolRun run = Tool("translate update " + Quoted(g.game) + " Polski");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const fs::path started = g.game / "Language" / "Polski";
+  for (const char* name :
+       {"VESKAN.ldb.po", "VESKAN.lmt.po", "Map0001.lmu.po", "Map0002.lmu.po", "Map0003.lmu.po"})
+    EXPECT_TRUE(fs::exists(started / name)) << name;
+  EXPECT_EQ(Row(Tool("translate check " + Quoted(g.game) + " polski").out, "Map0001.lmu.po"),
+            (std::vector<int>{23, 0, 23, 0, 0, 0}));
+  // The existing one, found in another letter case, is brought up to date, not started anew.
+  ASSERT_EQ(Tool("translate update " + Quoted(g.game) + " deutsch").status, 0);
+  EXPECT_EQ(Translation::ListInGame(g.game), (std::vector<std::string>{"Deutsch", "Polski"}));
+  EXPECT_TRUE(fs::exists(g.Language() / "VESKAN.lmt.po"));
+  EXPECT_EQ(Tool("translate update " + Quoted(g.game) + " ..").status, 2);
 }
 
 TEST(TranslateTool, CheckFailsOnControlCodesLostInTranslation) {

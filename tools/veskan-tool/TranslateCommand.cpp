@@ -35,8 +35,9 @@ const char* const kTranslateHelp =
     "    those whose control codes differ from the original's; exits 1 when control codes differ\n"
     "    (-q: only those are printed).\n"
     "translate update GAME_DIR LANGUAGE [--encoding CP]\n"
-    "    merges the game's current text into the translation, keeping what is translated.\n"
-    "LANGUAGE is a folder, or the name of one in GAME_DIR/Language.";
+    "    merges the game's current text into the translation, keeping what is translated;\n"
+    "    a translation not there yet is started.\n"
+    "LANGUAGE is the name of a folder in GAME_DIR/Language, or a path holding a '/'.";
 
 struct GameTemplate {
   std::string PoName;  // "Map0001.lmu.po"
@@ -87,10 +88,26 @@ std::vector<GameTemplate> GameTemplates(const fs::path& folder, const std::strin
   return out;
 }
 
-fs::path TranslationFolder(const fs::path& game, const std::string& language) {
+// LANGUAGE names a folder of the game's Language folder, or is a path when it holds a '/'.
+// `create` starts a translation that is not there yet.
+fs::path TranslationFolder(const fs::path& game, const std::string& language, bool create = false) {
   std::error_code ec;
-  if (fs::is_directory(language, ec)) return language;
-  return Translation::FindInGame(game, language);
+  if (language.find('/') != std::string::npos) {
+    if (create) fs::create_directories(language);
+    if (!fs::is_directory(language, ec)) throw ReadError(language + ": no such translation folder");
+    return language;
+  }
+  if (!create) return Translation::FindInGame(game, language);
+  try {
+    return Translation::FindInGame(game, language);
+  } catch (const ReadError&) {
+    // Not there yet: it is started in the game's Language folder.
+  }
+  const fs::path folder =
+      fs::path(FindNoCase(game, "Language").value_or((game / "Language").string())) / language;
+  fs::create_directories(folder);
+  std::printf("started %s\n", folder.string().c_str());
+  return folder;
 }
 
 struct FileCounts {
@@ -181,8 +198,9 @@ int Update(std::vector<std::string> args) {
   const std::string encoding = TakeOption(args, "--encoding");
   RejectUnknownOptions(args);
   if (args.size() != 2) throw UsageError(std::string("usage: veskan-tool ") + kTranslateHelp);
-  const fs::path folder = TranslationFolder(args[0], args[1]);
-  for (const GameTemplate& t : GameTemplates(args[0], encoding)) {
+  const std::vector<GameTemplate> templates = GameTemplates(args[0], encoding);
+  const fs::path folder = TranslationFolder(args[0], args[1], true);
+  for (const GameTemplate& t : templates) {
     const auto existing = FindNoCase(folder, t.PoName);
     PoFile merged = TranslationTemplate::Merge(existing ? PoFile::Read(*existing) : PoFile{}, t.Po);
     merged.Write(existing ? *existing : (folder / t.PoName).string());
