@@ -87,6 +87,24 @@ std::vector<std::string> Translation::ListInGame(const std::filesystem::path& ga
   return names;
 }
 
+std::string Translation::NameOf(const std::filesystem::path& folder) {
+  std::string name, author;
+  if (auto meta = FindEntry(folder, "meta.ini")) ReadMeta(*meta, name, author);
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (AsciiLower(entry.path().extension().string()) == kPoSuffix) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  if (name.empty() && !files.empty()) {
+    try {
+      name = PoFile::Read(files.front().string()).HeaderField("Language");
+    } catch (const GameError&) {
+      // A broken file is reported when the translation is played; its folder still has a name.
+    }
+  }
+  return name.empty() ? folder.filename().string() : name;
+}
+
 void Translation::Add(const std::string& dataFile, const PoFile& po) {
   FileEntries& entries = files_[Key(dataFile)];
   for (const PoEntry& e : po.Entries) {

@@ -21,6 +21,9 @@ class Translation {
   static std::filesystem::path FindInGame(const std::filesystem::path& gameFolder, const std::string& name);
   // The names of the game's translations, sorted.
   static std::vector<std::string> ListInGame(const std::filesystem::path& gameFolder);
+  // The display name of the translation in `folder` (as DisplayName) without reading all of it;
+  // the folder's name when nothing better can be read.
+  static std::string NameOf(const std::filesystem::path& folder);
 
   Translation() = default;
   // For tests and tools: the entries of one data file.

@@ -11,11 +11,21 @@ std::string Named(std::string_view what, int id, std::string_view name) {
   return s;
 }
 
-bool StartsWithNumbered(std::string_view context, std::string_view word) {
-  if (context.substr(0, word.size()) != word || context.size() == word.size()) return false;
-  for (char c : context.substr(word.size()))
-    if (!(c >= '0' && c <= '9') && c != ',' && c != ' ' && c != 't' && c != 'e' && c != 'x') return false;
-  return true;
+// `text` is `word` and a number, then `rest` and a number when `rest` is given.
+bool IsNumbered(std::string_view text, std::string_view word, std::string_view rest = {}) {
+  auto number = [&](std::string_view& s) {
+    size_t n = 0;
+    while (n < s.size() && s[n] >= '0' && s[n] <= '9') ++n;
+    s.remove_prefix(n);
+    return n > 0;
+  };
+  if (text.substr(0, word.size()) != word) return false;
+  text.remove_prefix(word.size());
+  if (!number(text)) return false;
+  if (rest.empty()) return text.empty();
+  if (text.substr(0, rest.size()) != rest) return false;
+  text.remove_prefix(rest.size());
+  return number(text) && text.empty();
 }
 
 }  // namespace
@@ -35,8 +45,8 @@ bool TranslationContext::IsOurs(std::string_view context) {
                                         kConditionName, kConditionMessage, kBattleCommand,    kMapName};
   for (std::string_view k : kKinds)
     if (context == k) return true;
-  return StartsWithNumbered(context, "term ") || StartsWithNumbered(context, "shop ") ||
-         StartsWithNumbered(context, "inn ");
+  return IsNumbered(context, "term ") || IsNumbered(context, "shop ", ", text ") ||
+         IsNumbered(context, "inn ", ", text ");
 }
 
 std::string TranslationContext::EventLine(std::string_view file, int eventId, std::string_view eventName,

@@ -58,6 +58,15 @@ std::vector<std::string> GameLanguages(const std::string& gameFolder) {
   return names;
 }
 
+std::string LanguageName(const std::string& gameFolder, const std::string& language) {
+  if (language.empty()) return "the game's own";
+  try {
+    return Translation::NameOf(Translation::FindInGame(gameFolder, language));
+  } catch (const std::exception&) {
+    return language + " (gone)";
+  }
+}
+
 // Unset (the game's own) first, then the table's choices.
 std::vector<std::string> FontFaces() {
   std::vector<std::string> faces{""};
@@ -140,7 +149,7 @@ std::vector<SettingsScreen::Row> SettingsScreen::Rows() const {
     case spText:
       rows.push_back({"Code page (this game)", s.Encoding.empty() ? "detected" : s.Encoding});
       rows.push_back({"Font", s.FontFace.empty() ? "the game's" : s.FontFace});
-      rows.push_back({"Language (this game)", s.Language.empty() ? "the game's own" : s.Language});
+      rows.push_back({"Language (this game)", LanguageName(context_.Flags.GameFolderPath, s.Language)});
       break;
   }
   return rows;

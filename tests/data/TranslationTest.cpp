@@ -15,6 +15,7 @@
 #include "data/ResourceLocator.h"
 #include "data/Translation.h"
 #include "data/TranslationApplier.h"
+#include "data/TranslationContext.h"
 #include "data/TranslationTemplate.h"
 
 namespace veskan {
@@ -140,6 +141,19 @@ TEST(Translation, FindsByContextThenByOriginalAlone) {
   }
 }
 
+TEST(TranslationContext, OursAreTheKindsOfPlaceThisPlayerWrites) {
+  struct Case {
+    std::string context;
+    bool ours;
+  };
+  const std::vector<Case> cases = {
+      {"message", true},       {"item name", true}, {"term 114", true},      {"shop 3, text 11", true},
+      {"inn 2, text 5", true}, {"", false},         {"Message", false},      {"term", false},
+      {"term 1x", false},      {"shop 1", false},   {"shop 1, text", false}, {"menu", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TranslationContext::IsOurs(c.context), c.ours) << c.context;
+}
+
 TEST(Translation, FolderGivesItsNameFromMetaThenHeaderThenItself) {
   const fs::path game = Fresh("folder");
   const fs::path de = game / "language" / "Deutsch";
@@ -148,12 +162,15 @@ TEST(Translation, FolderGivesItsNameFromMetaThenHeaderThenItself) {
   po.SetHeaderField("Language", "de_DE");
   po.Write((de / "MAP0001.LMU.PO").string());
   EXPECT_EQ(Translation::Load(de).DisplayName(), "de_DE");
+  EXPECT_EQ(Translation::NameOf(de), "de_DE");
   EXPECT_NE(Translation::Load(de).Find("Map0001.lmu", "message", "Yes"), nullptr);
   std::ofstream(de / "meta.ini") << "[translation]\nname = Deutsch (Schweiz)\nauthor = Jemand\n";
   EXPECT_EQ(Translation::Load(de).DisplayName(), "Deutsch (Schweiz)");
+  EXPECT_EQ(Translation::NameOf(de), "Deutsch (Schweiz)");
   EXPECT_EQ(Translation::Load(de).Author(), "Jemand");
   fs::create_directories(game / "language" / "Empty");
   EXPECT_EQ(Translation::Load(game / "language" / "Empty").DisplayName(), "Empty");
+  EXPECT_EQ(Translation::NameOf(game / "language" / "Empty"), "Empty");
 
   EXPECT_EQ(Translation::FindInGame(game, "deutsch"), de);
   EXPECT_EQ(Translation::ListInGame(game), (std::vector<std::string>{"Deutsch", "Empty"}));
