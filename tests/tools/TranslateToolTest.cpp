@@ -134,6 +134,10 @@ TEST(TranslateTool, CheckAndUpdateFollowAChangedGame) {
   // ("Right", without a context) counts as the choice's translation.
   EXPECT_EQ(Row(before.out, "Map0001.lmu.po"), (std::vector<int>{23, 6, 17, 0, 0, 0})) << before.out;
   EXPECT_EQ(Row(before.out, "VESKAN.lmt.po"), (std::vector<int>{5, 0, 5, 0, 0, 0})) << before.out;
+  // A file of a map the game does not have: every entry in it is obsolete.
+  std::ofstream(g.Language() / "Map0099.lmu.po") << "msgctxt \"message\"\nmsgid \"Gone\"\nmsgstr \"Weg\"\n";
+  EXPECT_EQ(Row(Tool(check).out, "Map0099.lmu.po"), (std::vector<int>{0, 0, 0, 0, 1, 0}));
+  fs::remove(g.Language() / "Map0099.lmu.po");
 
   // An update with nothing changed gives every entry its places and the other tool's entry
   // its context, and loses nothing.

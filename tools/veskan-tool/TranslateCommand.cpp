@@ -1,5 +1,6 @@
 // veskan-tool translate extract|check|update: PO templates of a game's text, and the state of a
 // translation of it.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -180,7 +181,17 @@ int Check(std::vector<std::string> args) {
   if (!quiet)
     std::printf("%-20s %8s %10s %12s %6s %9s %13s\n", "file", "entries", "translated", "untranslated",
                 "fuzzy", "obsolete", "codes differ");
-  for (const GameTemplate& t : GameTemplates(args[0], encoding)) {
+  std::vector<GameTemplate> templates = GameTemplates(args[0], encoding);
+  // A file for a data file the game no longer has (a map deleted) is obsolete whole.
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (AsciiLower(entry.path().extension().string()) != ".po") continue;
+    const bool known = std::any_of(templates.begin(), templates.end(),
+                                   [&](const GameTemplate& t) { return SameLetters(t.PoName, name); });
+    if (!known) templates.push_back({name, {}});
+  }
+  for (const GameTemplate& t : templates) {
     const FileCounts c = Count(ReadOrEmpty(folder, t.PoName), t.Po, t.PoName);
     if (!quiet)
       std::printf("%-20s %8d %10d %12d %6d %9d %13d\n", t.PoName.c_str(), c.Entries, c.Translated,
