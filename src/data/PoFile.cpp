@@ -11,6 +11,14 @@
 #include "base/Errors.h"
 #include "base/TextCodec.h"
 
+// The PO library loses the context string of every entry it reads, and the text of a fatal
+// report when the reader jumps out of it (below); the leaks are its own and bounded by the files
+// read, so the leak checker of sanitized builds is told to look away.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libgettextpo\nleak:__vasprintf_internal\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace veskan {
 namespace {
 
@@ -156,9 +164,17 @@ void PoFile::Write(const std::string& path) const {
     po_message_insert(it, m);
   }
   po_message_iterator_free(it);
+  // Written beside it and renamed over it: a translator's file is never left half written.
+  const std::string temporary = path + ".new";
   t_firstError.clear();
-  if (!Guarded(CallWrite, file.get(), path.c_str()) || !t_firstError.empty())
-    throw GameError(path + ": cannot write the PO file" + (t_firstError.empty() ? "" : ": " + t_firstError));
+  const bool written = Guarded(CallWrite, file.get(), temporary.c_str()) && t_firstError.empty();
+  std::error_code ec;
+  if (written) std::filesystem::rename(temporary, path, ec);
+  if (!written || ec) {
+    const std::string why = !t_firstError.empty() ? ": " + t_firstError : ec ? ": " + ec.message() : "";
+    std::filesystem::remove(temporary, ec);
+    throw GameError(path + ": cannot write the PO file" + why);
+  }
 }
 
 std::string PoFile::HeaderField(const std::string& name) const {

@@ -90,6 +90,13 @@ TEST(PoFile, ABrokenFileIsAReadErrorNamingItAndTheLine) {
     }
   }
   EXPECT_THROW(PoFile::Read((dir / "missing.po").string()), ReadError);
+  try {
+    PoFile::Template().Write((dir / "no-such-folder" / "a.po").string());
+    ADD_FAILURE() << "written into a folder that is not there";
+  } catch (const GameError& e) {
+    EXPECT_NE(std::string(e.what()).find("no-such-folder/a.po: cannot write the PO file"), std::string::npos)
+        << e.what();
+  }
   fs::remove_all(dir);
 }
 
