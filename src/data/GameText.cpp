@@ -33,7 +33,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 }  // namespace
 
-std::string GameText::Name(const std::string& raw) const { return codec_.ToUtf8(raw); }
+std::string GameText::Name(const std::string& raw) const {
+  return places_ ? codec_.ToUtf8(raw) : std::string();
+}
 
 void GameText::Field(std::string_view context, const std::string& place, std::string& raw) {
   if (!raw.empty()) visitor_.Visit(context, place, raw);
@@ -41,17 +43,20 @@ void GameText::Field(std::string_view context, const std::string& place, std::st
 
 template <typename PlaceOf>
 void GameText::WalkCommands(EventCommandList& list, PlaceOf placeOf) {
-  EventCommandList out;
-  bool changed = false;
+  // Texts change in place; only a message that needs another number of lines makes the list
+  // anew, once, from the messages' new lines.
+  struct Rewrap {
+    size_t first, end;
+    std::vector<std::string> lines;
+  };
+  std::vector<Rewrap> rewraps;
   for (size_t i = 0; i < list.Count();) {
-    EventCommand line = list[i];
-    const std::string place = placeOf(static_cast<int>(i) + 1);
+    EventCommand& line = list[i];
+    auto place = [&] { return places_ ? placeOf(static_cast<int>(i) + 1) : std::string(); };
     if (line.Code != kShowMessage) {
-      if (line.Code == kChoiceCase && line.Param(0) < kCancelCase) Field(Ctx::kChoice, place, line.Text);
-      if (line.Code == kChangeHeroName) Field(Ctx::kHeroName, place, line.Text);
-      if (line.Code == kChangeHeroTitle) Field(Ctx::kHeroTitle, place, line.Text);
-      changed = changed || !(line == list[i]);
-      out.Append(std::move(line));
+      if (line.Code == kChoiceCase && line.Param(0) < kCancelCase) Field(Ctx::kChoice, place(), line.Text);
+      if (line.Code == kChangeHeroName) Field(Ctx::kHeroName, place(), line.Text);
+      if (line.Code == kChangeHeroTitle) Field(Ctx::kHeroTitle, place(), line.Text);
       ++i;
       continue;
     }
@@ -60,22 +65,33 @@ void GameText::WalkCommands(EventCommandList& list, PlaceOf placeOf) {
     std::string text = line.Text;
     while (end < list.Count() && list[end].Code == kMessageLine) text += "\n" + list[end++].Text;
     const std::string before = text;
-    if (text.find_first_not_of('\n') != std::string::npos) visitor_.Visit(Ctx::kMessage, place, text);
-    if (text == before) {
-      for (size_t k = i; k < end; ++k) out.Append(list[k]);
-    } else {
-      // A longer text goes on in further windows of the same message, four lines to each.
-      changed = true;
-      const std::vector<std::string> lines = SplitLines(text);
-      for (size_t k = 0; k < lines.size(); ++k) {
-        EventCommand made = k % kWindowLines == 0 ? list[i] : EventCommand{kMessageLine, line.Indent, {}, {}};
-        made.Text = lines[k];
-        out.Append(std::move(made));
+    if (text.find_first_not_of('\n') != std::string::npos) visitor_.Visit(Ctx::kMessage, place(), text);
+    if (text != before) {
+      std::vector<std::string> lines = SplitLines(text);
+      if (lines.size() == end - i) {
+        for (size_t k = i; k < end; ++k) list[k].Text = std::move(lines[k - i]);
+      } else {
+        rewraps.push_back({i, end, std::move(lines)});
       }
     }
     i = end;
   }
-  if (changed) list = std::move(out);
+  if (rewraps.empty()) return;
+  EventCommandList out;
+  size_t next = 0;
+  for (const Rewrap& r : rewraps) {
+    for (; next < r.first; ++next) out.Append(list[next]);
+    // A longer text goes on in further windows of the same message, four lines to each.
+    for (size_t k = 0; k < r.lines.size(); ++k) {
+      EventCommand made =
+          k % kWindowLines == 0 ? list[r.first] : EventCommand{kMessageLine, list[r.first].Indent, {}, {}};
+      made.Text = r.lines[k];
+      out.Append(std::move(made));
+    }
+    next = r.end;
+  }
+  for (; next < list.Count(); ++next) out.Append(list[next]);
+  list = std::move(out);
 }
 
 void GameText::WalkDatabase(Database& db) {

@@ -26,8 +26,10 @@ class GameText {
  public:
   static constexpr int kWindowLines = 4;
 
-  // `codec` decodes the record names that appear in places.
-  GameText(const TextCodec& codec, GameTextVisitor& visitor) : codec_(codec), visitor_(visitor) {}
+  // `codec` decodes the record names that appear in places; without `places` the visitor is
+  // given empty ones, which spares their making where nobody reads them.
+  GameText(const TextCodec& codec, GameTextVisitor& visitor, bool places = true)
+      : codec_(codec), visitor_(visitor), places_(places) {}
 
   void WalkDatabase(Database& database);
   void WalkMapTree(MapTree& tree);
@@ -43,6 +45,7 @@ class GameText {
 
   const TextCodec& codec_;
   GameTextVisitor& visitor_;
+  bool places_;
 };
 
 }  // namespace veskan

@@ -18,6 +18,9 @@ const char* const kSingleBytePages[] = {"CP1252", "CP1250", "CP1251", "CP1253", 
 
 // Into the page, one "?" for each character the page lacks.
 std::string Encode(const TextCodec& page, const std::string& utf8) {
+  // Plain ASCII is the same bytes in every page a game is written in.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return utf8;
   std::string out;
   if (page.FromUtf8(utf8, out)) return out;
   out.clear();
@@ -97,18 +100,18 @@ std::string TranslationApplier::ChoosePage(const Translation& translation, const
 
 void TranslationApplier::ApplyToDatabase(Database& database) const {
   Replacer replacer(translation_, "VESKAN.ldb", source_, target_, Translated, Kept);
-  GameText(source_, replacer).WalkDatabase(database);
+  GameText(source_, replacer, false).WalkDatabase(database);
 }
 
 void TranslationApplier::ApplyToMapTree(MapTree& tree) const {
   Replacer replacer(translation_, "VESKAN.lmt", source_, target_, Translated, Kept);
-  GameText(source_, replacer).WalkMapTree(tree);
+  GameText(source_, replacer, false).WalkMapTree(tree);
 }
 
 void TranslationApplier::ApplyToMap(MapRecord& map, const std::string& path) const {
   const std::string file = std::filesystem::path(path).filename().string();
   Replacer replacer(translation_, file, source_, target_, Translated, Kept);
-  GameText(source_, replacer).WalkMap(map, file.substr(0, file.find('.')));
+  GameText(source_, replacer, false).WalkMap(map, file.substr(0, file.find('.')));
 }
 
 }  // namespace veskan
