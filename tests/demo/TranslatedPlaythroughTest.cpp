@@ -127,6 +127,24 @@ TEST(TranslatedPlay, MessagesChoicesAndNamesComeFromTheTranslation) {
       << end.shown.state;
 }
 
+TEST(TranslatedPlay, LettersTheGamesCodePageLacksAreShownFromTheFallbackFaces) {
+  const GreeterGame greeter("cyrillic");
+  const fs::path folder = greeter.game / "Language" / "Русский";
+  fs::create_directories(folder);
+  std::ofstream(folder / "Map0001.lmu.po")
+      << "msgctxt \"message\"\nmsgid \"Hello \\\\N[1]! Take this \\\\C[2]gift\\\\C[0].\"\n"
+         "msgstr \"Привет, \\\\N[1]! Возьми \\\\C[2]подарок\\\\C[0].\"\n";
+  const Played run = greeter.At(60, "--language Русский");
+  EXPECT_EQ(run.shown.message, "Привет, Arlo! Возьми подарок.") << run.shown.state;
+  // Every letter had a glyph: no box was drawn for want of a font.
+  const test::PlayerRun err =
+      test::RunPlayerWith("--headless --frames 120 --start-map 1 --start-pos 15,16 --game " +
+                          Quoted(greeter.game) + " --language Русский");
+  EXPECT_EQ(err.status, 0);
+  EXPECT_NE(err.err.find("text in CP1251"), std::string::npos) << err.err;
+  EXPECT_EQ(err.err.find("no installed font has the character"), std::string::npos) << err.err;
+}
+
 TEST(TranslatedPlay, TheFolderMayBeNamedOrRememberedForTheGame) {
   const GreeterGame greeter("folder");
   const fs::path folder = greeter.game / "Language" / "Deutsch";
