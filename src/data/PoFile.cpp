@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/AsciiText.h"
+#include "base/DataFile.h"
 #include "base/Errors.h"
 #include "base/TextCodec.h"
 
@@ -97,6 +98,11 @@ std::vector<std::string> SplitLines(const std::string& s) {
 
 PoFile PoFile::Read(const std::string& path) {
   if (!std::filesystem::is_regular_file(path)) throw ReadError(path + ": no such PO file");
+  // The library would exit the program when a hostile file fills the memory: refused first.
+  std::error_code ec;
+  if (const uint64_t size = std::filesystem::file_size(path, ec); !ec && size > kPoFileLimit)
+    throw ReadError(path + ": the PO file is " + std::to_string(size / kMiB) +
+                    " MiB (a translation's file is at most " + std::to_string(kPoFileLimit / kMiB) + " MiB)");
   t_firstError.clear();
   FilePtr file(Guarded(CallRead, nullptr, path.c_str()));
   if (!file || !t_firstError.empty()) {

@@ -1,11 +1,14 @@
 #pragma once
 // A PO file (the translators' text format) in memory: its header and its entries, read and
 // written through the gettext PO library so that every tool's files read alike.
-#include <map>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace veskan {
+
+// Far above a translation of the largest game (its database's texts are a few MB).
+inline constexpr uint64_t kPoFileLimit = 64 * 1024 * 1024;
 
 struct PoEntry {
   std::string Context;              // empty when the entry has none

@@ -90,6 +90,13 @@ TEST(PoFile, ABrokenFileIsAReadErrorNamingItAndTheLine) {
     }
   }
   EXPECT_THROW(PoFile::Read((dir / "missing.po").string()), ReadError);
+  fs::resize_file(dir / "bad.po", kPoFileLimit + 1);  // sparse: no disk is filled
+  try {
+    PoFile::Read((dir / "bad.po").string());
+    ADD_FAILURE() << "a file over the limit was read";
+  } catch (const ReadError& e) {
+    EXPECT_NE(std::string(e.what()).find("bad.po: the PO file is 64 MiB"), std::string::npos) << e.what();
+  }
   try {
     PoFile::Template().Write((dir / "no-such-folder" / "a.po").string());
     ADD_FAILURE() << "written into a folder that is not there";
