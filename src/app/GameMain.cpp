@@ -13,6 +13,7 @@
 
 #include "app/ConfigCheck.h"
 #include "app/GameFolder.h"
+#include "app/GameTranslation.h"
 #include "app/GameHooks.h"
 #include "app/NoGameScreen.h"
 #include "app/QuickPlay.h"
@@ -322,8 +323,11 @@ void GameMain::ReadDataFiles() {
     Log::Warn("text code page " + pages.Describe() + ": a close call; --encoding NAME sets another");
   else if (options_.Verbose)
     Log::Info("text code page " + pages.Describe());
+  translation_ = GameTranslation::Choose(options_, settings_.Language, folder);
+  if (translation_) pages.TextPage = translation_->Apply(*database_, *mapTree_, *map_, pages.TextPage);
   codec_ = std::make_unique<TextCodec>(pages.TextPage);
   resources_ = std::make_unique<ResourceLocator>(folder, package, pages.TextPage, pages.NamePage);
+  if (translation_) resources_->SetOverlayFolder(translation_->Get().Folder());
   titleUtf8_ = codec_->ToUtf8(context_.Flags.GameTitle);
   platform_.video->SetTitle(titleUtf8_);
 

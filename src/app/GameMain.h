@@ -22,6 +22,7 @@ class MessagePool;
 class MessageWindow;
 class MessagePoolHooks;
 class ParallelProcesses;
+class GameTranslation;
 
 class GameMain {
  public:
@@ -65,6 +66,7 @@ class GameMain {
   std::unique_ptr<platform::FontRasterizer> fonts_;
   std::unique_ptr<TextCodec> codec_;
   std::unique_ptr<ResourceLocator> resources_;
+  std::unique_ptr<GameTranslation> translation_;
   std::unique_ptr<MapTree> mapTree_;
   std::unique_ptr<MapRecord> map_;
   std::unique_ptr<Database> database_;

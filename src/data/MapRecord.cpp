@@ -8,6 +8,7 @@
 
 #include "base/DataFile.h"
 #include "base/Errors.h"
+#include "data/MapTextFilter.h"
 #include "data/MapTree.h"
 
 namespace veskan {
@@ -240,6 +241,7 @@ std::string MapRecord::WriteFile() const {
 
 void MapRecord::LoadFromFile(const std::string& path) {
   ReadFile(ReadDataFile(path, kMapFileLimit, "map"), path);
+  if (TextFilter) TextFilter->ApplyToMap(*this, path);
 }
 
 void MapRecord::SaveToFile(const std::string& path) {

@@ -12,6 +12,8 @@
 
 namespace veskan {
 
+class MapTextFilter;
+
 // "Map%.4d.lmu": ids above 9999 simply give longer numbers.
 std::string MapFileName(int32_t mapId);
 
@@ -89,6 +91,8 @@ class MapRecord : public MapFile {
   void SaveToFile(const std::string& path) override;
   // GameFolderPath + MapFileName(id); the id is set after a successful read.
   void LoadById(const std::string& gameFolder, int32_t mapId);
+  // Applied to the text of every map this unit loads from a file (a translation); not owned.
+  const MapTextFilter* TextFilter = nullptr;
 
  private:
   uint16_t TileAt(const std::vector<uint16_t>& layer, uint16_t fill, int64_t x, int64_t y) const;

@@ -76,6 +76,14 @@ void ResourceLocator::Forget() {
   answers_.clear();
   game_->Forget();
   if (package_) package_->Forget();
+  if (overlay_) overlay_->Forget();
+}
+
+void ResourceLocator::SetOverlayFolder(const fs::path& folder) {
+  std::vector<std::string> other;
+  if (namePage_ != codePage_) other.push_back(codePage_);
+  overlay_ = std::make_unique<GameFileSystem>(folder, namePage_, other);
+  answers_.clear();
 }
 
 void ResourceLocator::Refresh() {
@@ -100,7 +108,7 @@ const ResourceLocator::SearchAnswer& ResourceLocator::Search(
     return answer;
   }
   // Every extension in the game folder before any file of the package.
-  for (const GameFileSystem* folder : {game_.get(), package_.get()}) {
+  for (const GameFileSystem* folder : {overlay_.get(), game_.get(), package_.get()}) {
     if (!folder) continue;
     for (std::string_view extension : extensions) {
       LookupResult found = folder->FindFile(stem + std::string(extension));

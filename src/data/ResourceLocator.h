@@ -82,6 +82,8 @@ class ResourceLocator {
   // Keeps what is still true: only the folders changed since they were listed are listed again,
   // and the answers are kept when none was.
   void Refresh();
+  // A folder whose kind folders are searched before the game's (a translation's pictures).
+  void SetOverlayFolder(const std::filesystem::path& folder);
 
  private:
   struct SearchAnswer {
@@ -93,7 +95,7 @@ class ResourceLocator {
 
   std::filesystem::path gameFolder_, packageFolder_;
   std::string codePage_, namePage_;
-  std::unique_ptr<platform::GameFileSystem> game_, package_;
+  std::unique_ptr<platform::GameFileSystem> game_, package_, overlay_;
   // Answers by kind, name and extension list: the same few names are asked for on every map.
   mutable std::unordered_map<std::string, SearchAnswer> answers_;
 };

@@ -34,6 +34,7 @@ PlayerSettings PlayerSettings::Read(const IniFile& config, const std::string& ga
   s.SoundVolume = T::Number(config, volumes, "sound_volume");
   s.SoundFont = T::Value(config, "audio", "soundfont");
   s.Encoding = T::Value(config, game, "encoding");
+  s.Language = T::Value(config, game, "language");
   s.FontFace = T::Value(config, "text", "font");
   return s;
 }
@@ -80,6 +81,7 @@ void PlayerSettings::WriteTo(IniFile& config, const std::string& gameFolderName)
   text(before.SoundFont, SoundFont, "audio", "soundfont");
   text(before.Encoding, Encoding, game, "encoding");
   text(before.FontFace, FontFace, "text", "font");
+  text(before.Language, Language, game, "language");
 }
 
 void SavePlayerSettings(const PlayerSettings& settings, const std::string& gameFolderName,

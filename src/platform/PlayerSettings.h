@@ -20,8 +20,9 @@ struct PlayerSettings {
   bool VolumesPerGame = false;  // volumes read from and written to [game:FOLDERNAME]
   std::string SoundFont;        // empty: the player's own choice
   int FastForward = 4;
-  std::string Encoding;  // this game's code page; empty: detected
-  std::string FontFace;  // "", "gothic" or "mincho"; empty: the game's choice
+  std::string Encoding;         // this game's code page; empty: detected
+  std::string Language;         // this game's translation in its Language folder; empty: none
+  std::string FontFace;         // "", "gothic" or "mincho"; empty: the game's choice
 
   // A value the table's row does not take, or a key that is not there, gives the row's default
   // (the start-up check says so, naming the line).

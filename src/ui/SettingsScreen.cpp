@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioSystem.h"
 #include "base/Log.h"
+#include "data/Translation.h"
 #include "game/GameContext.h"
 #include "game/SystemState.h"
 #include "graphics/Display.h"
@@ -62,6 +63,22 @@ int CycleNumber(const platform::Setting& row, int value, int direction) {
 }
 
 int StepNumber(const platform::Setting& row, int value, int by) { return std::clamp(value + by, row.Low, row.High); }
+
+// The game's own words first, then the folders of its Language folder.
+std::vector<std::string> GameLanguages(const std::string& gameFolder) {
+  std::vector<std::string> names{""};
+  for (std::string& name : Translation::ListInGame(gameFolder)) names.push_back(std::move(name));
+  return names;
+}
+
+std::string LanguageName(const std::string& gameFolder, const std::string& language) {
+  if (language.empty()) return "the game's own";
+  try {
+    return Translation::NameOf(Translation::FindInGame(gameFolder, language));
+  } catch (const std::exception&) {
+    return language + " (gone)";
+  }
+}
 
 // Unset (the game's own) first, then the table's choices.
 std::vector<std::string> FontFaces() {
@@ -149,6 +166,7 @@ std::vector<SettingsScreen::Row> SettingsScreen::Rows() const {
     case spText:
       rows.push_back({"Code page (this game)", s.Encoding.empty() ? "detected" : s.Encoding});
       rows.push_back({"Font", s.FontFace.empty() ? "the game's" : s.FontFace});
+      rows.push_back({"Language (this game)", LanguageName(context_.Flags.GameFolderPath, s.Language)});
       break;
   }
   return rows;
@@ -216,6 +234,9 @@ void SettingsScreen::Step(int direction) {
       break;
     case spText * 8 + 1: s.Encoding = Cycle(kCodePages, s.Encoding, sign); break;
     case spText * 8 + 2: s.FontFace = Cycle(FontFaces(), s.FontFace, sign); break;
+    case spText * 8 + 3:
+      s.Language = Cycle(GameLanguages(context_.Flags.GameFolderPath), s.Language, sign);
+      break;
     default: return;
   }
   ApplyAndSave(before);
@@ -257,6 +278,7 @@ void SettingsScreen::ApplyAndSave(const PlayerSettings& before) {
     context_.System->SystemGraphic().SetFont(s.FontFace == "mincho");
   if (s.SoundFont != before.SoundFont) note = "Saved; the soundfont is used from the next start.";
   if (s.Encoding != before.Encoding) note = "Saved; the code page applies when the game starts again.";
+  if (s.Language != before.Language) note = "Saved; the language applies when the game starts again.";
   if (onChange_) onChange_();
   try {
     platform::SavePlayerSettings(s, context_.Flags.GameFolderName, configPath_);
