@@ -230,8 +230,29 @@ int RunTranslate(const std::vector<std::string>& argsIn) {
   throw UsageError("unknown action " + argsIn[0] + " (extract, check or update)");
 }
 
+constexpr const char* kTranslateToolHelp = R"(Keeps fan translations of a game as PO files beside it, in GAME_DIR/Language/NAME
+(one file per data file, in UTF-8), which the player shows with --language NAME.
+  extract GAME_DIR -o DIR      writes the templates: VESKAN.ldb.pot (terms, names and
+                               descriptions), VESKAN.lmt.pot (map names) and one
+                               MapNNNN.lmu.pot per map (messages, choices, names)
+  check GAME_DIR LANGUAGE      counts per file the entries untranslated, fuzzy, obsolete and
+                               those whose control codes differ from the original's; exits 1
+                               when control codes differ
+  update GAME_DIR LANGUAGE     merges the game's current text into the translation, keeping
+                               what is translated; starts one not there yet
+LANGUAGE is a folder name in GAME_DIR/Language, or a path holding a '/'.
+
+options:
+  -o DIR           the folder extract writes its templates into
+  --encoding CP    the game's code page (default: detected as the player does)
+  -q               check prints only the entries whose control codes differ
+
+example:
+  veskan-tool translate extract MyGame -o MyGame/Language/Deutsch
+)";
+
 const ToolCommand kTranslate{"translate", "extract|check|update GAME_DIR ...   PO translations of a game",
-                             RunTranslate};
+                             RunTranslate, kTranslateToolHelp};
 
 }  // namespace
 }  // namespace veskan::tool
