@@ -374,6 +374,9 @@ void GameMain::Run() {
     DisplayMain();
   } catch (const DisplayAbort&) {
   } catch (const FrameLimitReached&) {
+  } catch (const std::exception& e) {
+    WriteStateFileAtError(context_, display_->Tick() - 1, options_.DumpStateFile, e.what());
+    throw;
   }
   display_->InMain = false;
   monitor_->Finish();
@@ -444,7 +447,7 @@ void GameMain::FrameLoop() {
   for (;;) {
     if (context_.Flags.IsBattleTest && system_->CurrentScene != scBattle) return;
     uint8_t scene = system_->CurrentScene;
-    ++system_->FrameCount;
+    system_->CountFrame();
     input_->Poll();
     monitor_->BeginUpdate();
     UpdateScene(scene);

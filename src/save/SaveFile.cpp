@@ -307,6 +307,9 @@ void SaveFile::ReadBlock(uint32_t id, std::string_view payload, const std::strin
       game_.System->ReadFromStream(in);
       // A slot outside the list would put the save screen's cursor on no window.
       game_.System->LastSaveSlot = std::clamp(game_.System->LastSaveSlot, 1, kSaveSlotCount);
+      // Counters only count up; a damaged negative one would index animation tables below 0.
+      game_.System->FrameCount = std::max(game_.System->FrameCount, 0);
+      game_.System->SaveCount = std::max(game_.System->SaveCount, 0);
       break;
     case 102:
       // Brought into range, its weather colours set up again.

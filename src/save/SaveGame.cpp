@@ -1,5 +1,6 @@
 #include "save/SaveGame.h"
 
+#include "base/Counter.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
@@ -45,7 +46,7 @@ bool SaveGameToSlot(GameContext& game, int slot) {
   SystemState& system = *game.System;
   const int32_t lastSlot = system.LastSaveSlot, saveCount = system.SaveCount;
   system.LastSaveSlot = slot;
-  ++system.SaveCount;
+  CountUp(system.SaveCount);
   try {
     if (!ValidSlot(slot)) throw GameError(SaveFileName(slot) + ": no such save slot");
     const std::string path = store.WriteSlot(slot, game.SaveData->Encode(LocalOleDateNow()));
