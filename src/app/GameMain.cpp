@@ -108,6 +108,7 @@ void GameMain::FormCreate() {
   f.IsTestPlay = f.IsBattleTest || options_.Word(0) == "TestPlay";
   f.ShowLogo = !f.IsTestPlay;
   f.ShowTitle = options_.Word(1) != "HideTitle";
+  f.MenuQuitRefused = options_.RandomInputSeed && !options_.RandomInputMayQuit;
   for (int i = 0; i < 4; ++i) f.BattleTestText[i] = options_.Word(3 + i);
   for (int i = 0; i < 4; ++i) f.BattleTestArgs[i] = std::atoi(f.BattleTestText[i].c_str());
   if (options_.BattleTroop) f.BattleTestArgs[0] = *options_.BattleTroop;
