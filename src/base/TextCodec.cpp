@@ -29,8 +29,12 @@ bool Convert(const std::string& to, const std::string& from, std::string_view in
       if (errno == E2BIG) continue;
       clean = false;
       out.append(replacement);
-      ++src;  // EILSEQ or a cut-off EINVAL: skip one byte and go on
-      --srcLeft;
+      // EILSEQ or a cut-off EINVAL: skip one byte and go on. Some code pages report a
+      // failure having taken the whole input: then nothing is left to skip.
+      if (srcLeft > 0) {
+        ++src;
+        --srcLeft;
+      }
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }

@@ -32,7 +32,13 @@ class StandaloneCharacters : public FieldCharacters {
 class StoredShip : public Vehicle {
  public:
   using Vehicle::Vehicle;
-  void ReadFromStream(CatalogReader& in) override { Character::ReadFromStream(in); }
+  void ReadFromStream(CatalogReader& in) override {
+    const int32_t type = VehicleType;
+    Character::ReadFromStream(in);
+    // As the game's vehicle does: a stored type outside 1..3 names no vehicle, and the next
+    // read's reset (a block given twice) would look up the graphic of none.
+    if (VehicleType < kBoat || VehicleType > kAirship) VehicleType = type;
+  }
 };
 
 }  // namespace
