@@ -81,8 +81,9 @@ void BM_ReadCraftedFile(benchmark::State& state) {
   for (auto _ : state) read = ReadOnce(f);
   state.counters["refused"] = read ? 0 : 1;
 }
+// The kinds are counted on tiny files, so that the big ones are made only when this runs.
 BENCHMARK(BM_ReadCraftedFile)
-    ->DenseRange(0, static_cast<int>(Files().size()) - 1)
+    ->DenseRange(0, static_cast<int>(crafted::Files(64).size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
