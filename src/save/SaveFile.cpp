@@ -28,6 +28,7 @@
 #include "map/Vehicle.h"
 #include "save/SaveCheck.h"
 #include "save/SaveFileRoot.h"
+#include "save/SaveReferences.h"
 #include "script/Interpreter.h"
 #include "script/MainInterpreter.h"
 #include "script/ParallelInterpreter.h"
@@ -349,6 +350,7 @@ void SaveFile::ReadBlock(uint32_t id, std::string_view payload, const std::strin
     case 109:
       game_.Party->ReadFromStream(in);
       game_.Party->Loaded();
+      DropMissingPartyReferences(game_, fileName);
       break;
     case 111: {
       GameMap& map = *world.Map;
