@@ -16,10 +16,16 @@ using veskan::test::Cmd;
 namespace {
 
 constexpr int kFrames = 200;
+// A list that loops runs every interpreter's whole budget each frame; once this many commands
+// have run, further frames of it find nothing new and only slow the fuzzer down.
+constexpr uint64_t kCommandsPerInput = 100000;
 
-void CheckBudget(const Interpreter& s, uint64_t& before) {
-  if (s.CommandsRun - before > static_cast<uint64_t>(Interpreter::kCommandsPerFrame)) std::abort();
+// The commands run this frame; aborts past the budget.
+uint64_t CheckBudget(const Interpreter& s, uint64_t& before) {
+  const uint64_t run = s.CommandsRun - before;
+  if (run > static_cast<uint64_t>(Interpreter::kCommandsPerFrame)) std::abort();
   before = s.CommandsRun;
+  return run;
 }
 
 std::string Encoded(std::initializer_list<EventCommand> lines) {
@@ -58,10 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     interpreters.push_back(&dynamic_cast<ParallelInterpreter&>(item.Interpreter()));
   std::vector<uint64_t> counts(interpreters.size());
   for (size_t i = 0; i < interpreters.size(); ++i) counts[i] = interpreters[i]->CommandsRun;
+  uint64_t total = 0;
   try {
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < kFrames && total < kCommandsPerInput; ++frame) {
       f.RunFrames(1);
-      for (size_t i = 0; i < interpreters.size(); ++i) CheckBudget(*interpreters[i], counts[i]);
+      for (size_t i = 0; i < interpreters.size(); ++i) total += CheckBudget(*interpreters[i], counts[i]);
     }
   } catch (const GameError&) {
     // A game error (a missing event, the call stack limit) ends the game with its message.

@@ -43,10 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const GameError&) {
   }
   try {
-    SaveFileRoot root;
+    // Made once: building the standalone objects costs far more than reading a save into them,
+    // and every read resets them first.
+    static SaveFileRoot root, again;
     root.ReadFile(bytes, "fuzz.lsd");
     const std::string written = root.WriteFile();
-    SaveFileRoot again;
     again.ReadFile(written, "fuzz-again.lsd");
   } catch (const GameError&) {
   }

@@ -116,6 +116,7 @@ void GameMain::FormCreate() {
   f.IsTestPlay = f.IsBattleTest || options_.Word(0) == "TestPlay";
   f.ShowLogo = !f.IsTestPlay;
   f.ShowTitle = options_.Word(1) != "HideTitle";
+  f.MenuQuitRefused = options_.RandomInputSeed && !options_.RandomInputMayQuit;
   for (int i = 0; i < 4; ++i) f.BattleTestText[i] = options_.Word(3 + i);
   for (int i = 0; i < 4; ++i) f.BattleTestArgs[i] = std::atoi(f.BattleTestText[i].c_str());
   if (options_.BattleTroop) f.BattleTestArgs[0] = *options_.BattleTroop;
@@ -405,6 +406,9 @@ void GameMain::Run() {
     DisplayMain();
   } catch (const DisplayAbort&) {
   } catch (const FrameLimitReached&) {
+  } catch (const std::exception& e) {
+    WriteStateFileAtError(context_, display_->Tick() - 1, options_.DumpStateFile, e.what());
+    throw;
   }
   display_->InMain = false;
   // A save still being written is finished before the program ends.
@@ -495,7 +499,7 @@ void GameMain::FrameLoop() {
   for (;;) {
     if (context_.Flags.IsBattleTest && system_->CurrentScene != scBattle) return;
     uint8_t scene = system_->CurrentScene;
-    ++system_->FrameCount;
+    system_->CountFrame();
     input_->Poll();
     monitor_->BeginUpdate();
     UpdateScene(scene);

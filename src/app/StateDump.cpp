@@ -82,17 +82,22 @@ void JsonWriter::EndArray() {
   needComma_ = true;
 }
 
-std::string DumpState(const GameContext& context, uint64_t frame) {
+std::string DumpState(const GameContext& context, uint64_t frame, const std::string* error) {
   JsonWriter json;
   json.BeginObject();
   json.Key("frame");
   json.Int(static_cast<int64_t>(frame));
+  if (error) {
+    json.Key("error");
+    json.String(*error);
+  }
   json.Key("scene");
   json.Int(context.System ? context.System->CurrentScene : -1);
   json.Key("frame_count");
   json.Int(context.System ? context.System->FrameCount : 0);
   if (context.System) DumpSystemState(*context.System, json);
-  if (context.Party && context.Heroes && context.Codec) DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
+  if (context.Party && context.Heroes && context.Codec)
+    DumpPartyState(*context.Party, *context.Heroes, *context.Codec, json);
   AddMapState(json, context);
   if (context.Screen) DumpScreenState(*context.Screen, json);
   if (context.Pictures) DumpPictures(*context.Pictures, context.Codec, json);
@@ -103,10 +108,21 @@ std::string DumpState(const GameContext& context, uint64_t frame) {
   return json.Text() + "\n";
 }
 
-void WriteStateFile(const GameContext& context, uint64_t frame, const std::string& path) {
+void WriteStateFile(const GameContext& context, uint64_t frame, const std::string& path,
+                    const std::string* error) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << DumpState(context, frame);
+  out << DumpState(context, frame, error);
   if (!out) throw GameError(path + ": cannot write the state dump");
+}
+
+void WriteStateFileAtError(const GameContext& context, uint64_t frame, const std::string& path,
+                           const std::string& error) {
+  if (path.empty()) return;
+  try {
+    WriteStateFile(context, frame, path, &error);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "veskan: %s\n", e.what());
+  }
 }
 
 }  // namespace veskan

@@ -26,8 +26,14 @@ class JsonWriter {
   bool needComma_ = false;
 };
 
-// `frame` is the player's frame counter (the last frame that ran).
-std::string DumpState(const GameContext& context, uint64_t frame);
-void WriteStateFile(const GameContext& context, uint64_t frame, const std::string& path);
+// `frame` is the player's frame counter (the last frame that ran). A run that ends with an
+// error gives its message as `error`, which the dump holds under "error".
+std::string DumpState(const GameContext& context, uint64_t frame, const std::string* error = nullptr);
+void WriteStateFile(const GameContext& context, uint64_t frame, const std::string& path,
+                    const std::string* error = nullptr);
+// The dump of a run that ends with `error`, when `path` is set. Never raises: the error that
+// ends the run is the one to report, and a dump that fails is one more line on stderr.
+void WriteStateFileAtError(const GameContext& context, uint64_t frame, const std::string& path,
+                           const std::string& error);
 
 }  // namespace veskan

@@ -44,8 +44,12 @@ class OpenConverter {
         if (errno == E2BIG) continue;
         clean = false;
         out.append(replacement);
-        ++src;  // EILSEQ or a cut-off EINVAL: skip one byte and go on
-        --srcLeft;
+        // EILSEQ or a cut-off EINVAL: skip one byte and go on. Some code pages report a
+        // failure having taken the whole input: then nothing is left to skip.
+        if (srcLeft > 0) {
+          ++src;
+          --srcLeft;
+        }
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
       }
     }

@@ -185,7 +185,7 @@ void BattleScene::AfterBattle() {
 
 void BattleScene::RunFrame() {
   GameContext& context = Context();
-  ++context.System->FrameCount;
+  context.System->CountFrame();
   context.Input->Poll();
   core_->CommonUpdate();
   UpdateBackground();

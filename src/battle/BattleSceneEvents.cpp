@@ -69,7 +69,7 @@ void BattleScene::CheckEvents(Battler* actor, int kind) {
 
 void BattleScene::RunEventFrame() {
   GameContext& context = Context();
-  ++context.System->FrameCount;
+  context.System->CountFrame();
   context.Input->Poll();
   const uint64_t before = scripter_->CommandsRun;
   const int32_t waitBefore = scripter_->WaitFrames;

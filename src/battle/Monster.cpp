@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/MissingRecord.h"
 #include "data/MonsterRecord.h"
 #include "data/SkillRecord.h"
 #include "data/TroopRecord.h"
@@ -71,7 +72,13 @@ void Monster::SetupMonster(int32_t monsterId) {
 }
 
 void Monster::Transform(int32_t monsterId) {
-  LookupMonsterRecord(E(), monsterId);
+  if (!FindMonsterRecord(E(), monsterId)) {
+    ReportMissingRecord(
+        kMissingMonster, "monster", monsterId,
+        "troop " + std::to_string(TroopId) + ", member " + std::to_string(TroopMember) + ": transformation",
+        "the monster stays as it is");
+    return;
+  }
   MonsterId = monsterId;
   Hp = std::min(Hp, MaxHp());
   // SP is raised to the new maximum, and one left above it would show more than the monster
@@ -137,7 +144,7 @@ std::vector<int32_t> Monster::ActionWeights() const {
   weights.reserve(record.Actions.Count());
   for (const MonsterActionRecord& a : record.Actions) {
     int32_t w = ConditionHolds(a) ? a.Rating : 0;
-    if (a.Kind == 1 && !CanUseSkill(a.SkillId)) w = 0;
+    if (a.Kind == 1 && !SkillIsMissing(a) && !CanUseSkill(a.SkillId)) w = 0;
     weights.push_back(std::max(0, w));
   }
   const int32_t best = weights.empty() ? 0 : *std::max_element(weights.begin(), weights.end());
@@ -195,6 +202,15 @@ void Monster::ChooseAction() {
   }
 }
 
+bool Monster::SkillIsMissing(const MonsterActionRecord& a) const {
+  if (a.Kind != 1 || FindSkillRecord(E(), a.SkillId)) return false;
+  ReportMissingRecord(kMissingSkill, "skill", a.SkillId,
+                      "troop " + std::to_string(TroopId) + ", member " + std::to_string(TroopMember) +
+                          ", action " + std::to_string(a.Id),
+                      "the monster attacks instead");
+  return true;
+}
+
 void Monster::FillAction(const MonsterActionRecord& a) {
   auto aimAtHero = [&] {
     const int32_t slot = RandomLivingHero();
@@ -202,6 +218,12 @@ void Monster::FillAction(const MonsterActionRecord& a) {
     Action.TargetKind = BattlerAction::tgHero;
     Action.TargetIndex = slot;
   };
+  if (SkillIsMissing(a)) {
+    Action.Kind = BattlerAction::akBasic;
+    Action.Basic = BattlerAction::baAttack;
+    aimAtHero();
+    return;
+  }
   switch (a.Kind) {
     case 0:
       Action.Kind = BattlerAction::akBasic;
@@ -284,8 +306,19 @@ void Troop::SetupTroop(int32_t troopId, int32_t& kind, bool firstStrike, bool au
   const BattleEnv& env = env_ ? *env_ : empty;
   const TroopRecord& troop = LookupTroopRecord(env, troopId);
   bool anyPresent = false;
+  // The troop's members that come to the battle, in slot order.
+  std::vector<const TroopMemberRecord*> coming;
   for (const TroopMemberRecord& member : troop.Members) {
+    if (!FindMonsterRecord(env, member.MonsterId)) {
+      ReportMissingRecord(kMissingMonster, "monster", member.MonsterId,
+                          "troop " + std::to_string(troopId) + ", member " + std::to_string(member.Id),
+                          "the member is left out of the battle");
+      continue;
+    }
+    coming.push_back(&member);
     Monster& m = FindOrCreate(static_cast<int32_t>(Count()) + 1);
+    m.TroopId = troopId;
+    m.TroopMember = member.Id;
     m.SetupMonster(member.MonsterId);
     bool present = !member.Hidden;
     if (present && troop.RandomAppearance && anyPresent) present = env.RandomBelow(15) < 9;
@@ -303,7 +336,7 @@ void Troop::SetupTroop(int32_t troopId, int32_t& kind, bool firstStrike, bool au
   int32_t k = 0;
   size_t slot = 0;
   for (Monster& m : *this) {
-    const TroopMemberRecord& member = *troop.Members.ItemAt(static_cast<int64_t>(slot++));
+    const TroopMemberRecord& member = *coming[slot++];
     int32_t x = member.X, y = member.Y;
     if (automatic && place)
       place(k, m.Present ? presentCount : static_cast<int32_t>(Count()), m, x, y);

@@ -41,7 +41,8 @@ class Monster : public Battler {
   void Reset() override;
   // A fresh battler of this monster with full HP and SP.
   void SetupMonster(int32_t monsterId);
-  // Becomes another monster; HP is cut to the new maximum, SP raised to it.
+  // Becomes another monster; HP is cut to the new maximum, SP raised to it. A monster the
+  // database lacks leaves it as it is (warned).
   void Transform(int32_t monsterId);
   int32_t Experience() const;
   int32_t Gold() const;
@@ -55,6 +56,8 @@ class Monster : public Battler {
   void UpdateFrame();
 
   int32_t MonsterId = 0;
+  // Where the monster comes from, for the warnings about what its data refers to.
+  int32_t TroopId = 0, TroopMember = 0;
   int32_t BlinkTimer = 0;
   int32_t CollapseTimer = 0;
   int32_t BurstTimer = 0;
@@ -66,6 +69,9 @@ class Monster : public Battler {
  private:
   bool ConditionHolds(const MonsterActionRecord& action) const;
   void FillAction(const MonsterActionRecord& action);
+  // Whether the action uses a skill the database lacks, which the monster then uses as a
+  // normal attack (warned once).
+  bool SkillIsMissing(const MonsterActionRecord& action) const;
   int32_t RandomLivingHero() const;
 };
 

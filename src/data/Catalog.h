@@ -66,7 +66,9 @@ class Catalog : public CatalogBase {
     return item;
   }
 
-  size_t ItemMemory() const override { return sizeof(T) + sizeof(std::unique_ptr<CatalogItem>); }
+  size_t ItemMemory() const override {
+    return sizeof(T) + sizeof(std::unique_ptr<CatalogItem>) + kHeapBlockBytes;
+  }
 
   T* ItemAt(int64_t index) const { return static_cast<T*>(BaseItemAt(index)); }
   T* FindById(int64_t id) const { return static_cast<T*>(BaseFindById(id)); }

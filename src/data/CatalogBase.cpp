@@ -1,9 +1,12 @@
 #include "data/CatalogBase.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "data/CatalogBaseItem.h"
 #include "data/CatalogReader.h"
+#include "data/CatalogVarData.h"
 #include "data/CatalogWriter.h"
 
 namespace veskan {
@@ -65,13 +68,20 @@ void CatalogBase::Assign(const CatalogBase& source) {
 }
 
 void CatalogBase::ReadFromStream(CatalogReader& in) {
+  // The items a reset made (charged with their record) make way for the file's.
+  size_t held = 0;
+  for (const auto& item : items_) held += ItemMemory() + ResetRecordMemory(*item);
+  in.Refund(held);
   Clear();
   exact_ = true;
   try {
     uint32_t count = in.ReadPackedInt();
     // Each item takes at least its id and an end marker.
     in.CheckCount(count, 2, "list count");
+    in.Charge(uint64_t{count} * sizeof(std::unique_ptr<CatalogItem>), "records");
     items_.reserve(count);
+    // Every fresh item of a list holds what the first one holds after its reset.
+    std::optional<size_t> resetMemory;
     // Items come in any order and ids may repeat (the last one counts): each is read into a new
     // item at the end, and the list is sorted once at the end, rather than inserting each in
     // place, which is quadratic for descending ids.
@@ -81,6 +91,8 @@ void CatalogBase::ReadFromStream(CatalogReader& in) {
       in.Charge(ItemMemory(), "records");
       items_.push_back(CreateWithId(id));
       CatalogItem& item = *items_.back();
+      if (!resetMemory) resetMemory = ResetRecordMemory(item);
+      if (*resetMemory) in.Charge(*resetMemory, "records");
       item.justReset_ = true;
       item.ReadFromStream(in);
       item.SetId(id);  // a Reset that copies a fresh record over itself clears the id
@@ -90,6 +102,22 @@ void CatalogBase::ReadFromStream(CatalogReader& in) {
     Clear();
     throw;
   }
+}
+
+size_t ResetRecordMemory(const CatalogBaseItem& record) {
+  size_t total = 0;
+  CatalogVarData d;
+  for (uint32_t id : record.BoundIds()) {
+    if (!record.Describe(id, d)) continue;
+    if (d.Kind == BindKind::BindList) {
+      const CatalogBase& list = d.ListTarget();
+      for (size_t i = 0; i < list.Count(); ++i)
+        total += list.ItemMemory() + ResetRecordMemory(*list.BaseItemAt(int64_t(i)));
+    } else if (d.Kind == BindKind::BindRecord) {
+      total += ResetRecordMemory(d.RecordTarget());
+    }
+  }
+  return total;
 }
 
 void CatalogBase::SortReadItems() {

@@ -22,8 +22,10 @@ class CatalogBase {
 
   // The virtual constructor: a new item with `id` and its reset values.
   virtual std::unique_ptr<CatalogItem> CreateWithId(int32_t id) const = 0;
-  // The memory one item takes, for the reader's bound.
-  virtual size_t ItemMemory() const { return sizeof(CatalogItem); }
+  // The memory one item takes, for the reader's bound: the object and its heap block.
+  virtual size_t ItemMemory() const { return sizeof(CatalogItem) + kHeapBlockBytes; }
+  // What a heap block costs beyond its object, in glibc.
+  static constexpr size_t kHeapBlockBytes = 16;
   virtual void ReadItem(size_t index, CatalogReader& in);
   virtual void WriteItem(size_t index, CatalogWriter& out) const;
   virtual void Assign(const CatalogBase& source);
@@ -49,5 +51,11 @@ class CatalogBase {
   const char* missing_;
   bool exact_ = true;
 };
+
+// The memory a record's reset made beyond the record itself: the items of its lists (an
+// animation's twenty frames, a troop's first page) and of its nested records, for the reader's
+// bound, which would otherwise count a crafted list of empty animations at a fraction of what it
+// takes.
+size_t ResetRecordMemory(const CatalogBaseItem& record);
 
 }  // namespace veskan

@@ -1,5 +1,7 @@
 #include "data/CatalogReader.h"
 
+#include <algorithm>
+
 #include "base/Errors.h"
 
 namespace veskan {
@@ -7,7 +9,9 @@ namespace veskan {
 CatalogReader::CatalogReader(std::string_view bytes, std::string fileName, uint64_t baseOffset)
     : bytes_(bytes),
       own_{std::move(fileName),
-           kRecordMemoryAllowance + kRecordMemoryPerByte * static_cast<uint64_t>(bytes.size()), 0},
+           std::min(kRecordMemoryAllowance + kRecordMemoryPerByte * static_cast<uint64_t>(bytes.size()),
+                    kRecordMemoryCap),
+           0},
       file_(&own_),
       baseOffset_(baseOffset) {}
 
@@ -19,9 +23,8 @@ void CatalogReader::FailAt(uint64_t pos, std::string_view what) const {
 }
 
 void CatalogReader::FailBudget(std::string_view what) const {
-  const uint64_t fileBytes = (file_->Budget - kRecordMemoryAllowance) / kRecordMemoryPerByte;
-  Fail("too many " + std::string(what) + ": the records of this " + std::to_string(fileBytes) +
-       "-byte file would take more than " + std::to_string(file_->Budget >> 20) + " MiB");
+  Fail("too many " + std::string(what) + ": the records of this file would take more than " +
+       std::to_string(file_->Budget >> 20) + " MiB");
 }
 
 void CatalogReader::Seek(uint64_t pos) {

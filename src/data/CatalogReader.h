@@ -14,16 +14,19 @@ namespace veskan {
 // - records nest at most kMaxRecordNesting deep (our own data nests less than 10 deep);
 // - one record repeats chunk ids at most kMaxChunkRepeats times (an editor never repeats one;
 //   each repeat's bytes are kept for writing back);
-// - the records, lists and kept chunks made from one file take at most kRecordMemoryAllowance
-//   plus kRecordMemoryPerByte for each byte of the file. Real files stay far below: a database
-//   written by our own writer takes 2.2 bytes for each of its bytes, and only a file of empty
-//   records, which no editor writes, comes near the bound.
+// - the records (with what their resets make), lists and kept chunks made from one file take at
+//   most kRecordMemoryAllowance plus kRecordMemoryPerByte for each byte of the file, and never
+//   more than kRecordMemoryCap, so that any file is read or refused within a few tens of
+//   megabytes and milliseconds. Real files stay far below: a database written by our own writer
+//   takes about 3 bytes for each of its bytes (the largest real ones hold 2 or 3 MB), and only a
+//   file of empty records, which no editor writes, comes near the bound.
 // Reading is linear for repeated chunk ids (each repeat looks back at one earlier chunk, not
 // all), descending or repeated item ids (items are sorted once at the end) and deep nesting.
 inline constexpr int kMaxRecordNesting = 32;
 inline constexpr uint32_t kMaxChunkRepeats = 256;
 inline constexpr uint64_t kRecordMemoryAllowance = 8u << 20;
 inline constexpr uint64_t kRecordMemoryPerByte = 16;
+inline constexpr uint64_t kRecordMemoryCap = 32u << 20;
 
 // A bounded reader over bytes in memory. Every read is checked; errors are ReadError naming
 // the file and the byte offset.
@@ -71,6 +74,9 @@ class CatalogReader {
     file_->Charged += bytes;
     if (file_->Charged > file_->Budget) FailBudget(what);
   }
+  // Gives back what `bytes` of memory charged earlier took, when the reader frees it (the
+  // defaults a list's read replaces).
+  void Refund(uint64_t bytes) { file_->Charged -= bytes < file_->Charged ? bytes : file_->Charged; }
   // For our own records copied through their bytes: not outside input, so not bounded.
   void SetUnbounded() { file_->Budget = UINT64_MAX; }
   uint64_t Charged() const { return file_->Charged; }

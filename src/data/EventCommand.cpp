@@ -6,8 +6,22 @@
 
 namespace veskan {
 
+const std::vector<EventCommand>& EventCommandList::Lines() const {
+  static const std::vector<EventCommand> kNone;
+  return lines_ ? *lines_ : kNone;
+}
+
+std::vector<EventCommand>& EventCommandList::Own() {
+  if (!lines_)
+    lines_ = std::make_shared<std::vector<EventCommand>>();
+  else if (lines_.use_count() > 1)
+    lines_ = std::make_shared<std::vector<EventCommand>>(*lines_);
+  return *lines_;
+}
+
 void EventCommandList::Decode(std::string_view bytes, const std::string& where) {
-  lines_.clear();
+  Clear();
+  std::vector<EventCommand>& lines = Own();
   CatalogReader in(bytes, where);
   try {
     while (!in.AtEnd()) {
@@ -19,17 +33,17 @@ void EventCommandList::Decode(std::string_view bytes, const std::string& where) 
       in.CheckCount(n, 1, "parameter count");
       line.Params.resize(n);
       for (int32_t& p : line.Params) p = static_cast<int32_t>(in.ReadPackedInt());
-      lines_.push_back(std::move(line));
+      lines.push_back(std::move(line));
     }
   } catch (...) {
-    lines_.clear();
+    Clear();
     throw;
   }
 }
 
 std::string EventCommandList::Encode() const {
   std::string out;
-  for (const EventCommand& line : lines_) {
+  for (const EventCommand& line : Lines()) {
     AppendPackedInt(out, static_cast<uint32_t>(line.Code));
     AppendPackedInt(out, static_cast<uint32_t>(line.Indent));
     AppendPackedInt(out, static_cast<uint32_t>(line.Text.size()));
@@ -40,8 +54,6 @@ std::string EventCommandList::Encode() const {
   return out;
 }
 
-void EventCommandList::CopyFrom(const EventCommandList& other) {
-  if (&other != this) lines_ = other.lines_;
-}
+void EventCommandList::CopyFrom(const EventCommandList& other) { lines_ = other.lines_; }
 
 }  // namespace veskan

@@ -2,6 +2,7 @@
 // Event command lines and their byte encoding, shared by map event pages, common events and the
 // interpreter frames of save files.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,27 +31,33 @@ class EventCommand {
   bool operator==(const EventCommand&) const = default;
 };
 
+// Copies share their lines until one of them changes: an interpreter frame takes a copy of
+// the list it runs, and a list of a million commands must not cost a frame to start.
 class EventCommandList {
  public:
-  size_t Count() const { return lines_.size(); }
-  EventCommand& operator[](size_t i) { return lines_[i]; }
-  const EventCommand& operator[](size_t i) const { return lines_[i]; }
-  auto begin() const { return lines_.begin(); }
-  auto end() const { return lines_.end(); }
-  auto begin() { return lines_.begin(); }
-  auto end() { return lines_.end(); }
-  void Append(EventCommand line) { lines_.push_back(std::move(line)); }
-  void Clear() { lines_.clear(); }
+  size_t Count() const { return Lines().size(); }
+  EventCommand& operator[](size_t i) { return Own()[i]; }
+  const EventCommand& operator[](size_t i) const { return Lines()[i]; }
+  auto begin() const { return Lines().begin(); }
+  auto end() const { return Lines().end(); }
+  auto begin() { return Own().begin(); }
+  auto end() { return Own().end(); }
+  void Append(EventCommand line) { Own().push_back(std::move(line)); }
+  void Clear() { lines_.reset(); }
 
   // Replaces the list from its encoding. A command cut off by the end of the bytes is an
   // ReadError naming `where` and the offset inside the bytes; the list is then left empty.
   void Decode(std::string_view bytes, const std::string& where = "command list");
   std::string Encode() const;
   void CopyFrom(const EventCommandList& other);
-  bool operator==(const EventCommandList&) const = default;
+  bool operator==(const EventCommandList& other) const { return Lines() == other.Lines(); }
 
  private:
-  std::vector<EventCommand> lines_;
+  const std::vector<EventCommand>& Lines() const;
+  // The lines, this list's alone (copied first while shared).
+  std::vector<EventCommand>& Own();
+
+  std::shared_ptr<std::vector<EventCommand>> lines_;  // null: no lines
 };
 
 }  // namespace veskan

@@ -63,9 +63,13 @@ const ClassRecord* FindClassRecord(const BattleEnv& env, int32_t id) {
 const MonsterRecord& LookupMonsterRecord(const BattleEnv& env, int32_t id) {
   return Lookup(env.Database.Monsters, id, kMissingMonster);
 }
+const MonsterRecord* FindMonsterRecord(const BattleEnv& env, int32_t id) {
+  return Find(env.Database.Monsters, id);
+}
 const TroopRecord& LookupTroopRecord(const BattleEnv& env, int32_t id) {
   return Lookup(env.Database.Troops, id, kMissingTroop);
 }
+const TroopRecord* FindTroopRecord(const BattleEnv& env, int32_t id) { return Find(env.Database.Troops, id); }
 
 const SkillRecord& LookupSkillRecord(const BattleEnv& env, int32_t id) {
   return Lookup(env.Database.Skills, id, kMissingSkill);

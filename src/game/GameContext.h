@@ -52,6 +52,9 @@ struct GameFlags {
   bool ShowLogo = true;
   bool ShowTitle = true;
   bool IsProgramReadOnly = false;
+  // A soak's random input must not end its run by a menu choice: the title's shutdown and the
+  // end game's return to the title answer with the buzzer.
+  bool MenuQuitRefused = false;
   int BattleTestArgs[4] = {0, 0, 0, 0};
   std::string BattleTestText[4];
 };

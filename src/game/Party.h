@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Counter.h"
 #include "data/Catalog.h"
 #include "game/BattleEnv.h"
 #include "graphics/Sheet.h"
@@ -77,13 +78,13 @@ class Party : public CatalogBaseItem {
   bool UpdateTimers();
   bool AnyTimerRunsInBattle() const { return Timer1.RunsInBattle || Timer2.RunsInBattle; }
 
-  void CountBattle() { ++Battles; }
-  void CountVictory() { ++Victories; }
-  void CountDefeat() { ++Defeats; }
-  void CountEscape() { ++Escapes; }
+  void CountBattle() { CountUp(Battles); }
+  void CountVictory() { CountUp(Victories); }
+  void CountDefeat() { CountUp(Defeats); }
+  void CountEscape() { CountUp(Escapes); }
   void ResetTurns() { Turns = 0; }
-  void CountTurn() { ++Turns; }
-  void CountStep() { ++Steps; }
+  void CountTurn() { CountUp(Turns); }
+  void CountStep() { CountUp(Steps); }
   bool TurnMatches(int32_t multiplier, int32_t base) const {
     return TurnCountMatches(Turns, multiplier, base);
   }

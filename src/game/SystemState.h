@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Counter.h"
 #include "data/Catalog.h"
 #include "data/SystemRecord.h"
 #include "graphics/Sheet.h"
@@ -54,6 +55,8 @@ class SystemState : public CatalogBaseItem {
   // A new game: every field to its default, then the system graphic loaded and the four menu
   // sounds preloaded.
   void Reset() override;
+  // The frame counter, saturating: a save may hold its largest value.
+  void CountFrame() { CountUp(FrameCount); }
   // After a saved game was read into this object.
   void AfterLoad();
   void BindChunk(uint32_t id, CatalogVarData& d, bool reading) override;

@@ -1,5 +1,6 @@
 #include "map/MapAnimation.h"
 
+#include "base/Counter.h"
 #include "base/Log.h"
 #include "data/AnimationRecord.h"
 #include "data/Database.h"
@@ -57,7 +58,8 @@ bool MapAnimation::EnsureGraphic(GameContext& game) {
 void MapAnimation::Update(GameContext& game, const FieldWorld& world) {
   ScreenEffects* screen = game.Screen;
   if (!screen || !screen->AnimationPlaying || !EnsureGraphic(game)) return;
-  const AnimationClock clock{++screen->AnimationCounter, graphic_.FrameCount()};
+  CountUp(screen->AnimationCounter);
+  const AnimationClock clock{screen->AnimationCounter, graphic_.FrameCount()};
   if (clock.Done()) {
     screen->AnimationPlaying = false;
     return;

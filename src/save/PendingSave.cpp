@@ -1,5 +1,6 @@
 #include "save/PendingSave.h"
 
+#include "base/Counter.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"
@@ -29,7 +30,7 @@ std::optional<PendingSave> PendingSave::Begin(GameContext& game, int slot) {
   }
   PendingSave save(slot, system.LastSaveSlot, system.SaveCount);
   system.LastSaveSlot = slot;
-  ++system.SaveCount;
+  CountUp(system.SaveCount);
   try {
     game.Saves->StartWrite(slot, game.SaveData->Encode(LocalOleDateNow()));
   } catch (const GameError& e) {

@@ -17,9 +17,15 @@ class FrameCheck : public CatalogItem {
   int32_t BranchSize = 0;
   void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     switch (id) {
-      case 2: d.Buffer("command_data", CommandData); break;
-      case 11: d.Integer("pc", Pc); break;
-      case 21: d.Integer("branch_size", BranchSize); break;
+      case 2:
+        d.Buffer("command_data", CommandData);
+        break;
+      case 11:
+        d.Integer("pc", Pc);
+        break;
+      case 21:
+        d.Integer("branch_size", BranchSize);
+        break;
     }
   }
 };
@@ -61,9 +67,15 @@ class PartyCheck : public CatalogBaseItem {
   int32_t MapId = 0, MapSaveCount = 0, DatabaseSaveCount = 0;
   void BindChunk(uint32_t id, CatalogVarData& d, bool) override {
     switch (id) {
-      case 11: d.Integer("map", MapId); break;
-      case 131: d.Integer("map_save_count", MapSaveCount); break;
-      case 132: d.Integer("database_save_count", DatabaseSaveCount); break;
+      case 11:
+        d.Integer("map", MapId);
+        break;
+      case 131:
+        d.Integer("map_save_count", MapSaveCount);
+        break;
+      case 132:
+        d.Integer("database_save_count", DatabaseSaveCount);
+        break;
     }
   }
 };
@@ -76,8 +88,12 @@ class HeaderCheck : public CatalogBaseItem {
   }
 };
 
+[[noreturn]] void Refused(const std::string& fileName, const std::string& what) {
+  throw ReadError(fileName + ": damaged save: " + what);
+}
+
 [[noreturn]] void Damaged(const std::string& fileName, const std::string& who, const std::string& what) {
-  throw ReadError(fileName + ": damaged save: " + who + ": " + what);
+  Refused(fileName, who + ": " + what);
 }
 
 void CheckCommands(const std::vector<uint8_t>& bytes, const FrameCheck& frame, const std::string& fileName,
@@ -89,8 +105,9 @@ void CheckCommands(const std::vector<uint8_t>& bytes, const FrameCheck& frame, c
       in.ReadPackedInt();  // code
       const uint32_t indent = in.ReadPackedInt();
       if (indent > kMaxEventIndent)
-        Damaged(fileName, who, "command " + std::to_string(count) + " is nested " + std::to_string(indent) +
-                                   " deep (at most " + std::to_string(kMaxEventIndent) + ")");
+        Damaged(fileName, who,
+                "command " + std::to_string(count) + " is nested " + std::to_string(indent) +
+                    " deep (at most " + std::to_string(kMaxEventIndent) + ")");
       in.ReadPackedString();
       const uint32_t n = in.ReadPackedInt();
       in.CheckCount(n, 1, "parameter count");
@@ -103,7 +120,8 @@ void CheckCommands(const std::vector<uint8_t>& bytes, const FrameCheck& frame, c
   }
   if (frame.Pc < 0 || frame.Pc > count)
     Damaged(fileName, who,
-            "position " + std::to_string(frame.Pc) + " outside its list of " + std::to_string(count) + " commands");
+            "position " + std::to_string(frame.Pc) + " outside its list of " + std::to_string(count) +
+                " commands");
   if (frame.BranchSize < 0 || frame.BranchSize > static_cast<int32_t>(kMaxEventIndent) + 1)
     Damaged(fileName, who, "branch results of size " + std::to_string(frame.BranchSize));
 }
@@ -120,6 +138,21 @@ void CheckScripter(const ScripterCheck& s, const std::string& fileName, const st
   }
 }
 
+const char* BlockName(uint32_t id) {
+  static const char* const kNames[] = {"the header",   "the system state",      "the screen effects",
+                                       "the pictures", "the party's character", "the boat",
+                                       "the ship",     "the airship",           "the heroes",
+                                       "the party",    "the teleport targets",  "the map state",
+                                       "the panorama", "the main interpreter",  "the common events"};
+  return kNames[id - kFirstSaveBlock];
+}
+
+std::string BlockLabel(uint32_t id) { return "block " + std::to_string(id) + " (" + BlockName(id) + ")"; }
+
+[[noreturn]] void NotASave(const std::string& fileName) {
+  throw ReadError(fileName + ": not a save file (it does not begin with \"" + kSaveFileHeader + "\")");
+}
+
 template <class T>
 void ReadPayload(T& record, const SaveBlockSpan& block, const std::string& fileName) {
   CatalogReader in(block.Payload, fileName, block.Offset);
@@ -134,9 +167,9 @@ std::vector<SaveBlockSpan> SplitSaveBlocks(std::string_view bytes, const std::st
   try {
     header = in.ReadPackedString();
   } catch (const ReadError&) {
-    throw ReadError(fileName + ": not a save file (" + kBadHeader + ")");
+    NotASave(fileName);
   }
-  if (header != kSaveFileHeader) throw ReadError(fileName + ": not a save file (" + kBadHeader + ")");
+  if (header != kSaveFileHeader) NotASave(fileName);
   std::vector<SaveBlockSpan> blocks;
   while (!in.AtEnd()) {
     SaveBlockSpan b;
@@ -151,6 +184,25 @@ std::vector<SaveBlockSpan> SplitSaveBlocks(std::string_view bytes, const std::st
     blocks.push_back(b);
   }
   return blocks;
+}
+
+void CheckSaveBlockOrder(const std::vector<SaveBlockSpan>& blocks, const std::string& fileName) {
+  uint32_t expected = kFirstSaveBlock;
+  for (const SaveBlockSpan& b : blocks) {
+    if (b.Id < kFirstSaveBlock || b.Id > kLastSaveBlock) continue;  // a later runtime's
+    if (b.Id == expected) {
+      ++expected;
+    } else if (b.Id < expected) {
+      Refused(fileName, BlockLabel(b.Id) + " comes again after block " + std::to_string(expected - 1));
+    } else {
+      Refused(fileName, BlockLabel(expected) + " is missing (block " + std::to_string(b.Id) + " comes next)");
+    }
+  }
+  if (expected > kLastSaveBlock) return;
+  Refused(fileName, BlockLabel(expected) + (expected == kFirstSaveBlock
+                                                ? std::string(" is missing (the file holds no blocks)")
+                                                : " is missing (the file ends after block " +
+                                                      std::to_string(expected - 1) + ")"));
 }
 
 void CheckSavedInterpreters(const SaveBlockSpan& block, const std::string& fileName) {
@@ -183,7 +235,9 @@ void CheckSavedInterpreters(const SaveBlockSpan& block, const std::string& fileN
 
 SaveSummary SummarizeSave(std::string_view bytes, const std::string& fileName) {
   SaveSummary s;
-  for (const SaveBlockSpan& b : SplitSaveBlocks(bytes, fileName)) {
+  const std::vector<SaveBlockSpan> blocks = SplitSaveBlocks(bytes, fileName);
+  CheckSaveBlockOrder(blocks, fileName);
+  for (const SaveBlockSpan& b : blocks) {
     CheckSavedInterpreters(b, fileName);
     if (b.Id == 100) {
       HeaderCheck h;

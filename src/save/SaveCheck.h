@@ -19,6 +19,10 @@ struct SaveBlockSpan {
 // a block that passes the end of the file.
 std::vector<SaveBlockSpan> SplitSaveBlocks(std::string_view bytes, const std::string& fileName);
 
+// Raises ReadError ("damaged save: ...") unless every block a save always holds (100 to 114) is
+// there once and in order; blocks of later runtimes may stand anywhere between them.
+void CheckSaveBlockOrder(const std::vector<SaveBlockSpan>& blocks, const std::string& fileName);
+
 // Raises ReadError ("damaged save: ...") for an interpreter of block 111 (map events), 113 (the
 // main one) or 114 (common events) whose frame count, position, selector size or command indent
 // is out of range. Other blocks pass.

@@ -27,6 +27,8 @@
 #include "map/TeleportTargets.h"
 #include "map/Vehicle.h"
 #include "save/SaveCheck.h"
+#include "save/SaveFileRoot.h"
+#include "save/SaveReferences.h"
 #include "script/Interpreter.h"
 #include "script/MainInterpreter.h"
 #include "script/ParallelInterpreter.h"
@@ -50,7 +52,9 @@ std::string DefaultKeptBlock(uint32_t) { return std::string(1, '\0'); }
 
 constexpr uint32_t kKeptBlocks[] = {112};
 
-bool IsKept(uint32_t id) { return std::find(std::begin(kKeptBlocks), std::end(kKeptBlocks), id) != std::end(kKeptBlocks); }
+bool IsKept(uint32_t id) {
+  return std::find(std::begin(kKeptBlocks), std::end(kKeptBlocks), id) != std::end(kKeptBlocks);
+}
 
 }  // namespace
 
@@ -98,10 +102,16 @@ void SaveHeader::BindChunk(uint32_t id, CatalogVarData& d, bool) {
     case 13:
       d.Integer("leader_hp", LeaderHp);
       break;
-    case 21: case 23: case 25: case 27:
+    case 21:
+    case 23:
+    case 25:
+    case 27:
       d.String(kFaceNames[(id - 21) / 2], FaceNames[(id - 21) / 2], true);
       break;
-    case 22: case 24: case 26: case 28:
+    case 22:
+    case 24:
+    case 26:
+    case 28:
       d.Integer(kFaceIndexNames[(id - 22) / 2], FaceIndexes[(id - 22) / 2]);
       break;
   }
@@ -167,6 +177,19 @@ bool SaveFile::ParseHeader(std::string_view bytes, const std::string& fileName, 
 
 namespace {
 
+// Every message of the save reader begins with the file's name.
+std::string NamingFile(const std::string& fileName, const std::string& message) {
+  return message.rfind(fileName + ":", 0) == 0 ? message : fileName + ": " + message;
+}
+
+void TrialRead(std::string_view bytes, const std::string& fileName) {
+  try {
+    SaveFileRoot().ReadFile(bytes, fileName);
+  } catch (const GameError& e) {
+    throw ReadError(NamingFile(fileName, e.what()));
+  }
+}
+
 FieldScene& FieldOf(const GameContext& game) {
   FieldScene* field = FieldSceneOf(game);
   if (!field) throw GameError("Assertion failure (SaveData): no field scene");
@@ -180,21 +203,45 @@ std::string SaveFile::EncodeBlock(uint32_t id) {
   FieldCharacters& chars = *world.Characters;
   CatalogWriter out;
   switch (id) {
-    case 100: Header.WriteToStream(out); break;
-    case 101: game_.System->WriteToStream(out); break;
-    case 104: chars.Party->WriteToStream(out); break;
-    case 105: case 106: case 107: chars.Vehicles[id - 105]->WriteToStream(out); break;
-    case 108: game_.Heroes->WriteToStream(out); break;
-    case 109: game_.Party->WriteToStream(out); break;
-    case 102: game_.Screen->WriteToStream(out); break;
-    case 103: game_.Pictures->WriteToStream(out); break;
-    case 110: game_.Teleports->WriteToStream(out); break;
+    case 100:
+      Header.WriteToStream(out);
+      break;
+    case 101:
+      game_.System->WriteToStream(out);
+      break;
+    case 104:
+      chars.Party->WriteToStream(out);
+      break;
+    case 105:
+    case 106:
+    case 107:
+      chars.Vehicles[id - 105]->WriteToStream(out);
+      break;
+    case 108:
+      game_.Heroes->WriteToStream(out);
+      break;
+    case 109:
+      game_.Party->WriteToStream(out);
+      break;
+    case 102:
+      game_.Screen->WriteToStream(out);
+      break;
+    case 103:
+      game_.Pictures->WriteToStream(out);
+      break;
+    case 110:
+      game_.Teleports->WriteToStream(out);
+      break;
     case 111:
       world.Map->EventCatalog->LiveEvents = true;
       world.Map->WriteToStream(out);
       break;
-    case 113: game_.Interpreter->WriteToStream(out); break;
-    case 114: game_.CommonEvents->WriteToStream(out); break;
+    case 113:
+      game_.Interpreter->WriteToStream(out);
+      break;
+    case 114:
+      game_.CommonEvents->WriteToStream(out);
+      break;
     default: {
       auto it = kept_.find(id);
       out.WriteBytes(it != kept_.end() ? it->second : DefaultKeptBlock(id));
@@ -234,7 +281,7 @@ void SaveFile::ResetGame() {
   game_.System->Reset();
   world.Map->Reset();
   world.Map->Events.clear();
-  world.Characters->ResetAll();
+  ResetSavedCharacters(*world.Characters);
   game_.Heroes->Reset();
   game_.Party->Reset();
   game_.Screen->Reset();
@@ -243,12 +290,13 @@ void SaveFile::ResetGame() {
   game_.Interpreter->Reset();
   game_.CommonEvents->Reset();
   field.Reset();
-  partyRead_ = panoramaPending_ = false;
+  panoramaPending_ = false;
   mapMatches_ = databaseMatches_ = true;
   notes_ = {};
 }
 
-void SaveFile::ReadBlock(uint32_t id, std::string_view payload, const std::string& fileName, uint64_t offset) {
+void SaveFile::ReadBlock(uint32_t id, std::string_view payload, const std::string& fileName,
+                         uint64_t offset) {
   FieldWorld& world = FieldOf(game_).World();
   FieldCharacters& chars = *world.Characters;
   CatalogReader in(payload, fileName, offset);
@@ -260,6 +308,9 @@ void SaveFile::ReadBlock(uint32_t id, std::string_view payload, const std::strin
       game_.System->ReadFromStream(in);
       // A slot outside the list would put the save screen's cursor on no window.
       game_.System->LastSaveSlot = std::clamp(game_.System->LastSaveSlot, 1, kSaveSlotCount);
+      // Counters only count up; a damaged negative one would index animation tables below 0.
+      game_.System->FrameCount = std::max(game_.System->FrameCount, 0);
+      game_.System->SaveCount = std::max(game_.System->SaveCount, 0);
       break;
     case 102:
       // Brought into range, its weather colours set up again.
@@ -273,18 +324,20 @@ void SaveFile::ReadBlock(uint32_t id, std::string_view payload, const std::strin
       PartyCharacter& party = *chars.Party;
       party.ReadFromStream(in);
       // The map load puts the view's pan home; a save made during a pan keeps its own.
-      const int32_t panX = party.PanX, panY = party.PanY, targetX = party.PanTargetX, targetY = party.PanTargetY;
+      const int32_t panX = party.PanX, panY = party.PanY, targetX = party.PanTargetX,
+                    targetY = party.PanTargetY;
       chars.LoadCurrentMap();
       party.PanX = panX;
       party.PanY = panY;
       party.PanTargetX = targetX;
       party.PanTargetY = targetY;
-      partyRead_ = true;
       mapMatches_ = party.MapSaveCount == world.MapUnit->MapSaveCount;
       databaseMatches_ = party.DatabaseSaveCount == world.Database->System.SaveCount;
       break;
     }
-    case 105: case 106: case 107: {
+    case 105:
+    case 106:
+    case 107: {
       Vehicle& ship = *chars.Vehicles[id - 105];
       ship.ReadFromStream(in);
       ship.RefreshSprite();
@@ -297,13 +350,9 @@ void SaveFile::ReadBlock(uint32_t id, std::string_view payload, const std::strin
     case 109:
       game_.Party->ReadFromStream(in);
       game_.Party->Loaded();
+      DropMissingPartyReferences(game_, fileName);
       break;
     case 111: {
-      if (!partyRead_) {
-        // Without the party no map is loaded that this state could belong to.
-        notes_.BlockOrderFault = true;
-        break;
-      }
       GameMap& map = *world.Map;
       map.EventCatalog->LiveEvents = true;
       map.EventCatalog->AcceptStored = mapMatches_;
@@ -326,14 +375,12 @@ void SaveFile::ReadBlock(uint32_t id, std::string_view payload, const std::strin
       // The map state set the panorama up; its picture is loaded from those settings.
       if (panoramaPending_) world.Map->Panorama().LoadImage();
       panoramaPending_ = false;
-    // The map animation finds its graphic and target again, or stops.
-    MapAnimation::RestoreAfterLoad(game_, FieldOf(game_).World());
+      // The map animation finds its graphic and target again, or stops.
+      MapAnimation::RestoreAfterLoad(game_, FieldOf(game_).World());
       break;
     case 113:
       game_.Interpreter->Reset();
-      if (!partyRead_) {
-        notes_.BlockOrderFault = true;
-      } else if (mapMatches_) {
+      if (mapMatches_) {
         game_.Interpreter->ReadFromStream(in);
       } else {
         notes_.MapEventsTaken = false;
@@ -353,9 +400,13 @@ void SaveFile::ReadBlock(uint32_t id, std::string_view payload, const std::strin
 }
 
 void SaveFile::Parse(std::string_view bytes, const std::string& fileName) {
-  // Everything that can be found wrong without touching the game is found first.
+  // Everything that can be found wrong without touching the game is found first: the framing,
+  // the blocks every save holds, the interpreter states, and every block read once into
+  // objects of its own.
   const std::vector<SaveBlockSpan> blocks = SplitSaveBlocks(bytes, fileName);
+  CheckSaveBlockOrder(blocks, fileName);
   for (const SaveBlockSpan& b : blocks) CheckSavedInterpreters(b, fileName);
+  TrialRead(bytes, fileName);
 
   ResetGame();
   try {
@@ -374,13 +425,9 @@ void SaveFile::Parse(std::string_view bytes, const std::string& fileName) {
     // Every common event of the database has its interpreter, whatever the save held.
     if (const Database* db = game_.Database)
       for (const CommonEventRecord& record : db->CommonEvents) game_.CommonEvents->FindOrCreate(record.Id);
-  } catch (const ReadError&) {
-    throw;
   } catch (const GameError& e) {
-    throw ReadError(fileName + ": " + e.what());
+    throw ReadError(NamingFile(fileName, e.what()));
   }
-  if (notes_.BlockOrderFault)
-    Log::Warn(fileName + ": the map state or the interpreter comes before the party; they start afresh");
   if (!notes_.MapEventsTaken)
     Log::Info(fileName + ": the map was edited since this save; its events start afresh");
   if (!notes_.CommonEventsTaken)

@@ -59,17 +59,17 @@ class SaveFile {
   // The whole file for the game as it is now; the header is filled and the party takes the
   // map's and the database's save counters first.
   std::string Encode(double timeStamp);
-  // Checks the file, then resets the game and reads it. Any fault is an ReadError naming
-  // `fileName`; a fault found by the check leaves the game as it was.
+  // Checks the file, then resets the game and reads it. Any fault is a ReadError naming
+  // `fileName`; a damaged file (a block missing, cut or out of order, a record that does not
+  // read) is found by the check and leaves the game as it was.
   void Parse(std::string_view bytes, const std::string& fileName);
   // Reads only block 100. False for anything that is not a readable save; never raises.
   static bool ParseHeader(std::string_view bytes, const std::string& fileName, SaveHeader& header);
 
   // What the last Parse passed over, for the log and the tools.
   struct LoadNotes {
-    bool MapEventsTaken = true;       // the map was not edited since the save
-    bool CommonEventsTaken = true;    // the database was not edited since the save
-    bool BlockOrderFault = false;     // map state or interpreter before the party: passed over
+    bool MapEventsTaken = true;     // the map was not edited since the save
+    bool CommonEventsTaken = true;  // the database was not edited since the save
   };
   const LoadNotes& Notes() const { return notes_; }
 
@@ -84,7 +84,6 @@ class SaveFile {
   // Blocks of later runtimes, each after the known block it followed (0: before the first).
   std::vector<std::pair<uint32_t, std::pair<uint32_t, std::string>>> extra_;
   LoadNotes notes_;
-  bool partyRead_ = false;
   bool panoramaPending_ = false;
   bool mapMatches_ = true;
   bool databaseMatches_ = true;

@@ -20,7 +20,8 @@ namespace {
 // Characters that give their events an interpreter record to read into.
 class StandaloneCharacters : public FieldCharacters {
  public:
-  StandaloneCharacters(GameMap& map, veskan::Random& random, GameContext& game) : FieldCharacters(map, random), game_(game) {}
+  StandaloneCharacters(GameMap& map, veskan::Random& random, GameContext& game)
+      : FieldCharacters(map, random), game_(game) {}
   GameContext* Game() const override { return &game_; }
 
  private:
@@ -31,10 +32,23 @@ class StandaloneCharacters : public FieldCharacters {
 class StoredShip : public Vehicle {
  public:
   using Vehicle::Vehicle;
-  void ReadFromStream(CatalogReader& in) override { Character::ReadFromStream(in); }
+  void ReadFromStream(CatalogReader& in) override {
+    const int32_t type = VehicleType;
+    Character::ReadFromStream(in);
+    // As the game's vehicle does: a stored type outside 1..3 names no vehicle, and the next
+    // read's reset (a block given twice) would look up the graphic of none.
+    if (VehicleType < kBoat || VehicleType > kAirship) VehicleType = type;
+  }
 };
 
 }  // namespace
+
+void ResetSavedCharacters(FieldCharacters& characters) {
+  // A read cut off inside a vehicle may have left any type in it; each slot holds its own kind.
+  for (int32_t type = Vehicle::kBoat; type <= Vehicle::kAirship; ++type)
+    characters.Vehicles[static_cast<size_t>(type - 1)]->VehicleType = type;
+  characters.ResetAll();
+}
 
 SaveFileRoot::SaveFileRoot()
     : Processes(std::make_unique<ParallelProcesses>()),
@@ -56,28 +70,64 @@ SaveFileRoot::~SaveFileRoot() = default;
 void SaveFileRoot::BindChunk(uint32_t id, CatalogVarData& d, bool) {
   FieldCharacters& c = *World->Characters;
   switch (id) {
-    case 100: d.Record("header", Header); break;
-    case 101: d.Record("system", *System); break;
-    case 104: d.Record("party_character", *c.Party); break;
-    case 105: d.Record("boat", *c.Vehicles[0]); break;
-    case 106: d.Record("ship", *c.Vehicles[1]); break;
-    case 107: d.Record("airship", *c.Vehicles[2]); break;
-    case 108: d.List("heroes", *Heroes); break;
-    case 109: d.Record("party", *Party); break;
-    case 111: d.Record("map", *World->Map); break;
-    case 113: d.Record("interpreter", *Interpreter); break;
-    case 114: d.List("common_events", *CommonEvents); break;
+    case 100:
+      d.Record("header", Header);
+      break;
+    case 101:
+      d.Record("system", *System);
+      break;
+    case 104:
+      d.Record("party_character", *c.Party);
+      break;
+    case 105:
+      d.Record("boat", *c.Vehicles[0]);
+      break;
+    case 106:
+      d.Record("ship", *c.Vehicles[1]);
+      break;
+    case 107:
+      d.Record("airship", *c.Vehicles[2]);
+      break;
+    case 108:
+      d.List("heroes", *Heroes);
+      break;
+    case 109:
+      d.Record("party", *Party);
+      break;
+    case 111:
+      d.Record("map", *World->Map);
+      break;
+    case 113:
+      d.Record("interpreter", *Interpreter);
+      break;
+    case 114:
+      d.List("common_events", *CommonEvents);
+      break;
   }
 }
 
+void SaveFileRoot::ResetBlocks() {
+  ResetRecord(Header);
+  System->Reset();
+  World->Map->Reset();
+  World->Map->Events.clear();
+  ResetSavedCharacters(*World->Characters);
+  Heroes->Reset();
+  Party->Reset();
+  Interpreter->Reset();
+  CommonEvents->Reset();
+}
+
 void SaveFileRoot::ReadFile(std::string_view bytes, const std::string& fileName) {
+  ResetBlocks();
   CatalogReader in(bytes, fileName);
   std::string header;
   try {
     header = in.ReadPackedString();
   } catch (const ReadError&) {
   }
-  if (header != kSaveFileHeader) throw ReadError(fileName + ": not a save file (" + kBadHeader + ")");
+  if (header != kSaveFileHeader)
+    throw ReadError(fileName + ": not a save file (it does not begin with \"" + kSaveFileHeader + "\")");
   ReadChunks(in, true);
 }
 

@@ -18,6 +18,7 @@ class MainInterpreter;
 class ParallelProcesses;
 class CommonEvents;
 struct FieldWorld;
+class FieldCharacters;
 
 class SaveFileRoot : public CatalogBaseItem {
  public:
@@ -25,7 +26,8 @@ class SaveFileRoot : public CatalogBaseItem {
   ~SaveFileRoot() override;
 
   void BindChunk(uint32_t id, CatalogVarData& d, bool reading) override;
-  // The whole file; ReadError naming `fileName` on any fault.
+  // The whole file, every block first reset (a root may read many files); ReadError naming
+  // `fileName` on any fault.
   void ReadFile(std::string_view bytes, const std::string& fileName);
   std::string WriteFile() const;
 
@@ -40,7 +42,13 @@ class SaveFileRoot : public CatalogBaseItem {
   std::unique_ptr<veskan::Party> Party;
   std::unique_ptr<MainInterpreter> Interpreter;
   std::unique_ptr<veskan::CommonEvents> CommonEvents;
+
+ private:
+  void ResetBlocks();
 };
+
+// The party's character and the vehicles back to a new game's, whatever a read left in them.
+void ResetSavedCharacters(FieldCharacters& characters);
 
 // Makes "save" a kind of data file for dump and build.
 void RegisterSaveFileKind();

@@ -1,5 +1,6 @@
 #include "save/SaveGame.h"
 
+#include "base/Counter.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "data/ResourceLocator.h"

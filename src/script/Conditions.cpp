@@ -11,6 +11,7 @@
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
 #include "script/MainInterpreter.h"
+#include "script/MissingReferences.h"
 #include "script/ParallelInterpreter.h"
 
 namespace veskan {
@@ -24,7 +25,10 @@ bool HeroCondition(const GameContext& game, const EventCommand& line) {
   const int32_t heroId = line.Param(1), test = line.Param(2), value = line.Param(3);
   if (test == 0) return game.Party && game.Party->IsMember(heroId);
   if (!game.Heroes) return false;
-  const Hero& hero = game.Heroes->LookupById(heroId);
+  const Hero* found =
+      FindHeroAt(game, heroId, "a branch on hero " + std::to_string(heroId), "the branch is not taken");
+  if (!found) return false;
+  const Hero& hero = *found;
   switch (test) {
     case 1:
       return hero.Name() == line.Text;

@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "data/Database.h"
+#include "data/EventRecord.h"
 #include "data/MapRecord.h"
+#include "data/MissingRecord.h"
 #include "game/GameContext.h"
 #include "game/SystemState.h"
 #include "input/MultiInput.h"
@@ -13,6 +15,7 @@
 #include "script/EventCode.h"
 #include "script/Interpreter.h"
 #include "script/MainInterpreter.h"
+#include "script/MissingReferences.h"
 #include "script/ParallelInterpreter.h"
 
 namespace veskan {
@@ -33,7 +36,12 @@ bool RunCase(Interpreter& s, const EventCommand& line, int32_t value) {
 bool CallCommonEvent(Interpreter& s, int32_t id) {
   const Database* database = s.Game().Database;
   if (!database) ThrowMissingRecord(kMissingCommonEvent);
-  s.PushCall(0, database->CommonEvents.LookupById(id).Commands);
+  const CommonEventRecord* common = database->CommonEvents.FindById(id);
+  if (!common) {
+    ReportMissingRecord(kMissingCommonEvent, "common event", id, CommandSite(s), "nothing is called");
+    return true;
+  }
+  s.PushCall(0, common->Commands);
   return true;
 }
 
@@ -43,9 +51,15 @@ bool CallMapEvent(Interpreter& s, int32_t code, int32_t pageId) {
   if (code == 10005 && eventId <= 0) return true;
   const MapRecord* map = s.Game().Map;
   if (!map) ThrowMissingRecord(kMissingEvent);
-  const EventRecord& event = map->Events.LookupById(eventId);
-  const EventPageRecord* page = event.Pages.FindById(pageId);
-  if (!page) ThrowMissingRecord(kMissingEventPage);
+  const EventRecord* event = map->Events.FindById(eventId);
+  const EventPageRecord* page = event ? event->Pages.FindById(pageId) : nullptr;
+  if (!event)
+    ReportMissingRecord(kMissingEvent, "map event", eventId, CommandSite(s), "nothing is called");
+  else if (!page)
+    ReportMissingRecord(kMissingEventPage, "page", pageId,
+                        CommandSite(s) + ", a call of map event " + std::to_string(eventId),
+                        "nothing is called");
+  if (!page) return true;
   s.PushCall(eventId, page->Commands);
   return true;
 }

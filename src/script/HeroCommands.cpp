@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/ItemRecord.h"
+#include "data/MissingRecord.h"
 #include "game/BattleEnv.h"
 #include "game/DbAccess.h"
 #include "game/GameContext.h"
@@ -16,6 +17,7 @@
 #include "map/PartyCharacter.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
+#include "script/MissingReferences.h"
 #include "script/StateOperands.h"
 
 namespace veskan {
@@ -27,18 +29,19 @@ enum Target { tgParty = 0, tgHero = 1, tgHeroInVariable = 2 };
 
 // The heroes a per-hero command acts on: Param(0) 0 every member in party order, 1 the hero
 // Param(1), 2 the hero whose id is in variable Param(1). Heroes by id need not be members.
-std::vector<Hero*> TargetHeroes(GameContext& game, const EventCommand& line) {
+std::vector<Hero*> TargetHeroes(const Interpreter& s, const EventCommand& line) {
+  GameContext& game = s.Game();
   std::vector<Hero*> heroes;
   switch (line.Param(0)) {
     case tgParty:
       for (int slot = 0; slot < game.Party->MemberCount(); ++slot) heroes.push_back(game.Party->Member(slot));
       break;
     case tgHero:
-      heroes.push_back(&game.Heroes->LookupById(line.Param(1)));
+    case tgHeroInVariable: {
+      const int32_t id = line.Param(0) == tgHero ? line.Param(1) : game.System->GetVariable(line.Param(1));
+      if (Hero* hero = FindHeroFor(s, id, "the command changes no one")) heroes.push_back(hero);
       break;
-    case tgHeroInVariable:
-      heroes.push_back(&game.Heroes->LookupById(game.System->GetVariable(line.Param(1))));
-      break;
+    }
     default:
       break;
   }
@@ -48,7 +51,7 @@ std::vector<Hero*> TargetHeroes(GameContext& game, const EventCommand& line) {
 template <HeroAction Action>
 bool ForEachTargetHero(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
-  const std::vector<Hero*> heroes = TargetHeroes(game, line);
+  const std::vector<Hero*> heroes = TargetHeroes(s, line);
   // An empty party (or an unknown target kind) changes nothing and asks nothing of the field.
   if (heroes.empty()) return true;
   for (Hero* hero : heroes) Action(game, line, *hero);
@@ -159,9 +162,15 @@ void ChangeSpOf(GameContext& game, const EventCommand& line, Hero& hero) {
     hero.LoseSp(amount);
 }
 
-void ChangeConditionOf(GameContext& /*game*/, const EventCommand& line, Hero& hero) {
+void ChangeConditionOf(GameContext& game, const EventCommand& line, Hero& hero) {
   const int32_t direction = line.Param(2);
   const int32_t condition = line.Param(3);
+  if (!game.BattleEnv || !FindConditionRecord(*game.BattleEnv, condition)) {
+    ReportMissingRecord(kMissingCondition, "condition", condition,
+                        "a change of condition of hero " + std::to_string(hero.Id),
+                        "the hero's conditions stay as they are");
+    return;
+  }
   if (direction == dirGain)
     hero.AddCondition(condition);
   else if (direction == dirLose)
@@ -261,12 +270,12 @@ bool EnableCombo(Interpreter& s, const EventCommand& line) {
 }
 
 bool ChangeHeroName(Interpreter& s, const EventCommand& line) {
-  s.Game().Heroes->LookupById(line.Param(0)).SetName(line.Text);
+  if (Hero* hero = FindHeroFor(s, line.Param(0), "no name changes")) hero->SetName(line.Text);
   return true;
 }
 
 bool ChangeHeroTitle(Interpreter& s, const EventCommand& line) {
-  s.Game().Heroes->LookupById(line.Param(0)).SetTitle(line.Text);
+  if (Hero* hero = FindHeroFor(s, line.Param(0), "no title changes")) hero->SetTitle(line.Text);
   return true;
 }
 
@@ -274,7 +283,9 @@ bool ChangeHeroSprite(Interpreter& s, const EventCommand& line) {
   const int32_t heroId = line.Param(0);
   const int32_t index = line.Param(1);
   const bool transparent = line.Param(2) != 0;
-  s.Game().Heroes->LookupById(heroId).SetCharacter(line.Text, index, transparent);
+  Hero* hero = FindHeroFor(s, heroId, "no sprite changes");
+  if (!hero) return true;
+  hero->SetCharacter(line.Text, index, transparent);
   RefreshPartySprite(s);
   return true;
 }
@@ -282,7 +293,9 @@ bool ChangeHeroSprite(Interpreter& s, const EventCommand& line) {
 bool ChangeHeroFace(Interpreter& s, const EventCommand& line) {
   const int32_t heroId = line.Param(0);
   const int32_t index = line.Param(1);
-  s.Game().Heroes->LookupById(heroId).SetFace(line.Text, index);
+  Hero* hero = FindHeroFor(s, heroId, "no face changes");
+  if (!hero) return true;
+  hero->SetFace(line.Text, index);
   Party& party = *s.Game().Party;
   for (int slot = 0; slot < party.MemberCount(); ++slot)
     if (party.MemberId(slot) == heroId) party.RefreshFace(slot);

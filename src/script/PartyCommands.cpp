@@ -1,4 +1,7 @@
 // What the party holds as a whole: gold (10310), items (10320) and its members (10330).
+#include "data/FixedMessages.h"
+#include "data/MissingRecord.h"
+#include "game/DbAccess.h"
 #include "game/GameContext.h"
 #include "game/Hero.h"
 #include "game/Party.h"
@@ -7,6 +10,7 @@
 #include "map/PartyCharacter.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
+#include "script/MissingReferences.h"
 #include "script/StateOperands.h"
 
 namespace veskan {
@@ -37,7 +41,11 @@ bool ChangeItems(Interpreter& s, const EventCommand& line) {
   const int32_t change = line.Param(0);
   const int32_t item = OperandAt(system, line, 1, 2);
   const int32_t count = OperandAt(system, line, 3, 4);
-  // The inventory ignores ids that name no item, so a stray id cannot break the item windows.
+  if (!s.Game().BattleEnv || !FindItemRecord(*s.Game().BattleEnv, item)) {
+    ReportMissingRecord(kMissingItem, "item", item, CommandSite(s),
+                        change == chGain ? "nothing is given" : "nothing is taken");
+    return true;
+  }
   if (change == chGain)
     s.Game().Party->GainItem(item, count);
   else if (change == chLose)
@@ -51,8 +59,8 @@ bool ChangePartyMembers(Interpreter& s, const EventCommand& line) {
   const int32_t change = line.Param(0);
   const int32_t heroId = OperandAt(*game.System, line, 1, 2);
   if (change == mcAdd) {
-    // A member the hero catalog lacks would fail in every later window; it fails here instead.
-    game.Heroes->LookupById(heroId);
+    // A member the hero catalog lacks would fail in every later window: it is not added.
+    if (!FindHeroFor(s, heroId, "no one joins the party")) return true;
     game.Party->AddMember(heroId);
   } else if (change == mcRemove) {
     game.Party->RemoveMember(heroId);

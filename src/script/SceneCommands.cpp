@@ -6,7 +6,9 @@
 #include "audio/AudioCalls.h"
 #include "data/AnimationRecord.h"
 #include "data/Database.h"
+#include "data/MissingRecord.h"
 #include "data/TerrainRecord.h"
+#include "data/TroopRecord.h"
 #include "data/Vocabulary.h"
 #include "game/GameContext.h"
 #include "game/Party.h"
@@ -21,6 +23,7 @@
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
 #include "script/MainInterpreter.h"
+#include "script/MissingReferences.h"
 #include "script/ParallelInterpreter.h"
 #include "script/ScriptMessagePort.h"
 
@@ -61,10 +64,15 @@ bool StartBattle(Interpreter& s, const EventCommand& line) {
   const int32_t troopBy = line.Param(0);
   request.TroopId = troopBy == 0 ? line.Param(1) : troopBy == 1 ? Variable(s, line.Param(1)) : 0;
   const Database* db = game.Database;
+  if (!db || !db->Troops.FindById(request.TroopId)) {
+    ReportMissingRecord(kMissingTroop, "troop", request.TroopId, CommandSite(s),
+                        "no battle is fought and the event goes on as after a victory");
+    s.SetBranchResult(ResultHandle(s, line), 0);
+    return true;
+  }
   const auto terrainBackdrop = [&](int32_t terrain) {
     request.TerrainId = terrain;
-    if (const TerrainRecord* t = db ? db->Terrain.FindById(terrain) : nullptr)
-      request.Backdrop = t->Backdrop;
+    if (const TerrainRecord* t = db ? db->Terrain.FindById(terrain) : nullptr) request.Backdrop = t->Backdrop;
   };
   switch (line.Param(2)) {
     case 0:
@@ -81,10 +89,18 @@ bool StartBattle(Interpreter& s, const EventCommand& line) {
       request.TerrainId = 0;
       request.PlacementStyle = n >= 8 ? line.Param(7) : 1;
       break;
-    case 2:
+    case 2: {
       // A short form names no terrain: the first one, never the terrain 0 that does not exist.
-      terrainBackdrop(std::max(n >= 9 ? line.Param(8) : 1, 1));
+      const int32_t terrain = std::max(n >= 9 ? line.Param(8) : 1, 1);
+      if (db && !db->Terrain.FindById(terrain)) {
+        ReportMissingRecord(kMissingTerrain, "terrain", terrain, CommandSite(s),
+                            "the battle is fought on no terrain");
+        request.TerrainId = 0;
+        break;
+      }
+      terrainBackdrop(terrain);
       break;
+    }
     default:
       break;
   }
@@ -230,7 +246,13 @@ bool ShowMapAnimation(Interpreter& s, const EventCommand& line) {
   ScreenEffects* screen = s.Game().Screen;
   const Database* db = s.Game().Database;
   if (!screen || !db) return true;
-  const AnimationRecord& record = db->Animations.LookupById(line.Param(0));
+  const AnimationRecord* found = db->Animations.FindById(line.Param(0));
+  if (!found) {
+    ReportMissingRecord(kMissingAnimation, "battle animation", line.Param(0), CommandSite(s),
+                        "no animation is shown");
+    return true;
+  }
+  const AnimationRecord& record = *found;
   int32_t target = line.Param(1);
   if (target == 10005) {
     target = s.CurrentEventId();

@@ -13,6 +13,7 @@
 #include "map/Character.h"
 #include "script/CommandHandlers.h"
 #include "script/Interpreter.h"
+#include "script/MissingReferences.h"
 #include "script/StateOperands.h"
 
 namespace veskan {
@@ -134,7 +135,10 @@ int32_t Operand(const Interpreter& s, const EventCommand& line) {
     case okIndirect: return system.GetVariable(system.GetVariable(a));
     case okRandom: return RandomBetween(game.Random, a, b);
     case okItem: return ItemOperand(*game.Party, a, b);
-    case okHero: return HeroOperand(game.Heroes->LookupById(a), b);
+    case okHero: {
+      const Hero* hero = FindHeroFor(s, a, "the value is 0");
+      return hero ? HeroOperand(*hero, b) : 0;
+    }
     case okCharacter: return CharacterOperand(s, a, b);
     case okParty: return PartyOperand(game, a);
     case okMonster: return MonsterOperand(game, a, b);

@@ -625,6 +625,10 @@ void MenuScene::UpdateEndGame() {
   const MultiInput& input = *c.Input;
   EndWindow.Update();
   if (input.IsPressed(liDecision)) {
+    if (EndWindow.CursorIndex == 0 && c.Flags.MenuQuitRefused) {
+      c.System->PlaySystemSound(sndBuzzer);
+      return;
+    }
     c.System->PlaySystemSound(sndDecision);
     if (EndWindow.CursorIndex == 0) {
       c.System->FadeOutMusic(kEndGameFadeMs);

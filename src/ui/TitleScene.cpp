@@ -232,6 +232,10 @@ void TitleScene::Decide(int row) {
       if (actions_.OpenLoadScreen) actions_.OpenLoadScreen();
       break;
     case 2:
+      if (Context().Flags.MenuQuitRefused) {
+        system_.PlaySystemSound(3);
+        break;
+      }
       system_.PlaySystemSound(1);
       system_.FadeOutMusic(400);
       FadeOut(4);

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "StateFixture.h"
+#include "base/Log.h"
 
 namespace veskan::test {
 namespace {
@@ -15,13 +16,18 @@ std::vector<int32_t> Members(const Party& party) {
   return ids;
 }
 
+// The error of the commands under --strict, where a record the database lacks is fatal (in
+// play it is a warning and the command takes its fallback).
 std::string ErrorOf(StateFixture& f, std::vector<EventCommand> commands) {
+  Log::SetStrict(true);
+  std::string error;
   try {
     f.Run(std::move(commands));
   } catch (const std::exception& e) {
-    return e.what();
+    error = e.what();
   }
-  return {};
+  Log::SetStrict(false);
+  return error;
 }
 
 TEST(PartyCommands, MembersAtTheLimit) {
