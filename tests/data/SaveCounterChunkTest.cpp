@@ -50,7 +50,9 @@ TEST(SaveCounterChunk, MapUnitReadsEitherChunkAndCountsTheSaveWhereItWasFound) {
     EXPECT_NE(dumped.find(c.writtenAfter), std::string::npos) << c.what << "\n" << dumped;
     // A counter found in one chunk is not copied into the other.
     const bool later = std::string(c.writtenAfter).find("_90") != std::string::npos;
-    if (later) EXPECT_EQ(dumped.find("save_count ="), std::string::npos) << dumped;
+    if (later) {
+      EXPECT_EQ(dumped.find("save_count ="), std::string::npos) << dumped;
+    }
   }
 }
 

@@ -62,7 +62,9 @@ TEST(PoFile, WritesAndReadsBackEveryKindOfEntry) {
     EXPECT_EQ(got.Translation, want.Translation) << i;
     EXPECT_EQ(got.Fuzzy, want.Fuzzy) << i;
     EXPECT_EQ(got.Obsolete, want.Obsolete) << i;
-    if (!want.Obsolete) EXPECT_EQ(got.Places, want.Places) << i;
+    if (!want.Obsolete) {
+      EXPECT_EQ(got.Places, want.Places) << i;
+    }
   }
   EXPECT_FALSE(back.Entries[3].Translated());
   EXPECT_FALSE(back.Entries[4].Translated());
@@ -295,8 +297,11 @@ TEST(TranslationApplier, LongerMessagesTakeMoreWindowsAndOthersKeepTheirLines) {
       {20110, "3"}, {20110, "4"},           {10110, "5"},      {20110, "6"},   {0, ""}};
   EXPECT_EQ(Lines(map), want);
   // The windows keep the message's depth in the list, so that branches still find their ends.
-  for (const EventCommand& c : map.Events.LookupById(12).Pages.LookupById(1).Commands)
-    if (c.Code == 10110 || c.Code == 20110) EXPECT_GE(c.Indent, 1);
+  for (const EventCommand& c : map.Events.LookupById(12).Pages.LookupById(1).Commands) {
+    if (c.Code == 10110 || c.Code == 20110) {
+      EXPECT_GE(c.Indent, 1);
+    }
+  }
   EXPECT_EQ(applier.Translated, 4);
   EXPECT_EQ(applier.Kept, 2);
 }
