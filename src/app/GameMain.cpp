@@ -416,6 +416,11 @@ void GameMain::Run() {
     Log::Warn("the game was not saved: " + last->Error);
   monitor_->Finish();
   if (!options_.DumpStateFile.empty()) WriteStateFile(context_, display_->Tick() - 1, options_.DumpStateFile);
+  // A frame the run reached inside a fade or a wait, then ended before another update: not saved.
+  for (auto it = pendingSaves_.rbegin(); it != pendingSaves_.rend(); ++it)
+    if (it->Frame < display_->Tick())
+      failedSaves_.push_back("--save-at " + std::to_string(it->Frame) + ":" + std::to_string(it->Slot) +
+                             ": the run ended before an update at which the game could be saved");
   if (!failedSaves_.empty()) throw GameError(failedSaves_.front());
   // A request the run never came to would otherwise pass for done.
   if (std::string unreached = UnreachedFrameRequests(options_, monitor_->LastFrame()); !unreached.empty())

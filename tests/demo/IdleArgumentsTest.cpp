@@ -44,6 +44,23 @@ TEST(IdleArguments, AreRefusedAndSaySo) {
   fs::remove_all(dir);
 }
 
+TEST(IdleArguments, ASaveFrameReachedInsideTheLoadsFadeIsAnErrorNotASilence) {
+  const fs::path dir = test::FreshFolder("save-in-fade");
+  const fs::path game = dir / "game";
+  fs::copy(test::BuiltDemo(), game, fs::copy_options::recursive);
+  const std::string demo = " --game " + Quoted(game);
+  ASSERT_EQ(test::RunPlayerWith("--headless --frames 320 --save-at 300:1" + demo).status, 0);
+  // The load's fade holds the first frames, so the run ends before an update could save.
+  const test::PlayerRun run =
+      test::RunPlayerWith("--headless --frames 5 --load-slot 1 --save-at 3:15" + demo);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("--save-at 3:15: the run ended before an update at which the game could be saved"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(fs::exists(game / "Save15.lsd"));
+  fs::remove_all(dir);
+}
+
 TEST(IdleArguments, ABrokenDatabaseIsNamedInItsError) {
   const fs::path dir = test::FreshFolder("broken-database");
   fs::copy(test::BuiltDemo() / "VESKAN.lmt", dir / "VESKAN.lmt");
