@@ -54,6 +54,19 @@ class BattleFormulas : public BattleFixture {
   Monster& Caster() { return *core.Troop().ItemAt(0); }
   Monster& Target() { return *core.Troop().ItemAt(1); }
   SkillRecord& Skill(int id) { return *skillTable.FindById(id); }
+  // Every monster down: the battle runs its frames to the victory's end.
+  bool Win() {
+    core.CheckEnd();
+    if (!core.VictoryPending) return false;
+    for (int frame = 0; frame < 400; ++frame) {
+      try {
+        core.CommonUpdate();
+      } catch (const BattleEndSignal&) {
+        return true;
+      }
+    }
+    return false;
+  }
   // The draw random(n) will give next, without taking it.
   int32_t NextDraw(int32_t n) const {
     Random probe = random;
@@ -237,20 +250,160 @@ TEST_F(BattleFormulas, VictoryExperienceGoesToTheLivingHeroesOnly) {
   Target().Hp = 0;
   Caster().AddCondition(1);
   Target().AddCondition(1);
-  core.CheckEnd();
-  ASSERT_TRUE(core.VictoryPending);
-  bool ended = false;
-  for (int frame = 0; frame < 400 && !ended; ++frame) {
-    try {
-      core.CommonUpdate();
-    } catch (const BattleEndSignal&) {
-      ended = true;
-    }
-  }
-  ASSERT_TRUE(ended);
+  ASSERT_TRUE(Win());
   EXPECT_EQ(core.Outcome, boVictory);
   EXPECT_EQ(living.Experience - livingBefore, 50);
   EXPECT_EQ(fallen.Experience, fallenBefore);
+}
+
+TEST_F(BattleFormulas, EffectPrimitivesAtTheirEdges) {
+  veskan::Hero& hero = H(0);
+  Monster& m = Target();
+  // Defending halves damage, a mighty guard quarters it: 10 becomes 5 or 2.
+  for (bool mighty : {false, true}) {
+    hero.Hp = 100;
+    hero.MightyGuardFlag = mighty;
+    hero.Action.Reset();
+    hero.Action.Kind = Act::akBasic;
+    hero.Action.Basic = Act::baDefend;
+    EXPECT_TRUE(rules.ApplyDamage(hero, 10, 0, 100));
+    EXPECT_EQ(100 - hero.Hp, mighty ? 2 : 5) << "mighty guard " << mighty;
+  }
+  hero.Action.Reset();
+  hero.MightyGuardFlag = false;
+  // Healing never reaches the dead.
+  hero.Hp = 0;
+  hero.AddCondition(1);
+  EXPECT_FALSE(rules.ApplyHeal(hero, 50, 100));
+  EXPECT_EQ(hero.Hp, 0);
+  hero.RemoveCondition(1);
+  hero.Hp = 10;
+  // Absorbing takes no more than the target has.
+  m.Hp = 30;
+  EXPECT_TRUE(rules.AbsorbHp(hero, m, 500, 100));
+  EXPECT_EQ(m.Hp, 0);
+  EXPECT_EQ(hero.Hp, 40);
+}
+
+TEST_F(BattleFormulas, MissChanceRisesByAQuarterForRaisedEvasionAndTheBackRow) {
+  // A monster's hit rate of 90 misses 10 % of the time at equal agility.
+  veskan::Hero& hero = H(0);
+  monsterTable.FindById(1)->Agility = hero.Agility();
+  EXPECT_DOUBLE_EQ(rules.MissChance(Caster(), hero, false), 10.0);
+  hero.Row = 1;
+  EXPECT_DOUBLE_EQ(rules.MissChance(Caster(), hero, false), 35.0);
+  ItemRecord& ring = Item(4, ItemRecord::Accessory);
+  ring.Specials[5] = true;
+  party.GainItem(4, 1);
+  hero.Equip(veskan::Hero::slAccessory, 4);
+  EXPECT_DOUBLE_EQ(rules.MissChance(Caster(), hero, false), 60.0);
+}
+
+TEST_F(BattleFormulas, TheBackRowTakesThreeQuartersOfAPhysicalStrike) {
+  // Attack 200 against the hero's defense 9: 100 - 2 = 98, in the back row 98 x 75 / 100 = 73.
+  veskan::Hero& hero = H(0);
+  ASSERT_EQ(hero.Defense(), 9);
+  hero.Row = 0;
+  EXPECT_EQ(rules.PhysicalDamage(Caster(), hero), 98);
+  hero.Row = 1;
+  EXPECT_EQ(rules.PhysicalDamage(Caster(), hero), 73);
+}
+
+TEST_F(BattleFormulas, ASkillThatCanBeEvadedHitsAsOftenAsTheEvasionLeaves) {
+  // Success 90 with failure message 3 at equal agility: x = 100 - 90 = 10, so the skill lands
+  // when the chance draw is below 90.
+  SkillRecord& s = Skill(5);
+  s.Scope = 0;
+  s.SuccessRate = 90;
+  s.FailureMessage = 3;
+  s.BaseEffect = 40;
+  s.PhysicalRating = 0;
+  s.MagicalRating = 0;
+  s.Variance = 0;
+  s.SpCost = 0;
+  s.Affects[0] = true;
+  H(0).LearnSkill(5);
+  monsterTable.FindById(2)->Defense = 0;
+  monsterTable.FindById(2)->Agility = H(0).Agility();
+  int hits = 0, misses = 0;
+  for (uint32_t seed = 1; seed <= 120; ++seed) {
+    Target().Hp = 5000;
+    random.Seed(seed);
+    const bool lands = NextDraw(100) < 90;
+    H(0).Action.Reset();
+    H(0).Action.Kind = Act::akSkill;
+    H(0).Action.SkillId = 5;
+    H(0).Action.TargetKind = Act::tgMonster;
+    H(0).Action.TargetIndex = 1;
+    core.Queue.push_back(&H(0));
+    core.ServeQueue();
+    EXPECT_EQ(5000 - Target().Hp, lands ? 40 : 0) << "seed " << seed;
+    (lands ? hits : misses)++;
+  }
+  EXPECT_GT(hits, 0);
+  EXPECT_GT(misses, 0);
+}
+
+TEST_F(BattleFormulas, AWholeSideSkillPassesOverTheDead) {
+  // Skill 6 strikes every monster for 40 and inflicts condition 3; the fallen caster monster
+  // takes nothing, not even a damage pop-up.
+  SkillRecord& s = Skill(6);
+  s.Scope = 1;
+  s.SuccessRate = 100;
+  s.SpCost = 0;
+  s.BaseEffect = 40;
+  s.PhysicalRating = 0;
+  s.MagicalRating = 0;
+  s.Variance = 0;
+  s.Affects[0] = true;
+  s.Conditions.Set(3, 1, 0);
+  monsterTable.FindById(2)->Defense = 0;
+  H(0).LearnSkill(6);
+  monsterTable.FindById(1)->ConditionRanks.Set(3, 0, 1);
+  monsterTable.FindById(2)->ConditionRanks.Set(3, 0, 1);
+  Caster().Hp = 0;
+  Caster().AddCondition(1);
+  H(0).Action.Reset();
+  H(0).Action.Kind = Act::akSkill;
+  H(0).Action.SkillId = 6;
+  H(0).Action.TargetKind = Act::tgAllMonsters;
+  core.Queue.push_back(&H(0));
+  Caster().PopupTimer = 0;
+  Target().Hp = 5000;
+  core.ServeQueue();
+  EXPECT_EQ(Target().Hp, 5000 - 40);
+  EXPECT_TRUE(Target().HasCondition(3));
+  EXPECT_FALSE(Caster().HasCondition(3));
+  EXPECT_EQ(Caster().PopupTimer, 0);
+}
+
+TEST_F(BattleFormulas, VictoryWaitsForTheLastMonster) {
+  Caster().Hp = 0;
+  Caster().AddCondition(1);
+  core.CheckEnd();
+  EXPECT_FALSE(core.VictoryPending);
+  Target().Hp = 0;
+  Target().AddCondition(1);
+  core.CheckEnd();
+  EXPECT_TRUE(core.VictoryPending);
+}
+
+TEST_F(BattleFormulas, AnItemDropsWhenItsChanceReachesTheDraw) {
+  // The target drops item 5 with a chance equal to the one draw the victory makes: a chance of r
+  // against random(100) = r drops.
+  Item(5, ItemRecord::Medicine);
+  uint32_t seed = 1;
+  for (random.Seed(seed); NextDraw(100) < 1; random.Seed(++seed)) {
+  }
+  const int32_t draw = NextDraw(100);
+  MonsterRecord& target = *monsterTable.FindById(2);
+  target.DropItem = 5;
+  target.DropChance = draw;
+  Caster().Hp = Target().Hp = 0;
+  Caster().AddCondition(1);
+  Target().AddCondition(1);
+  ASSERT_TRUE(Win());
+  EXPECT_EQ(party.ItemCount(5), 1) << "chance " << draw << " against the draw " << draw;
 }
 
 }  // namespace

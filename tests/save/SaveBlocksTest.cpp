@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/GameMain.h"
 #include "base/Log.h"
+#include "data/ChipSetRecord.h"
 #include "data/Database.h"
 #include "data/EventRecord.h"
 #include "data/MapRecord.h"
@@ -141,7 +143,8 @@ struct SavedGame {
   std::string bytes;
   static constexpr double kTimeStamp = 45123.25;
 
-  SavedGame() {
+  // `before` changes the game further just before it is saved.
+  explicit SavedGame(const std::function<void(SavedGame&)>& before = {}) {
     Log::SetQuiet(true);
     options = ParseCommandLine({"--headless", "--game", test::BuiltDemo().string()});
     form = std::make_unique<GameMain>(options, platform);
@@ -162,6 +165,7 @@ struct SavedGame {
     leader.Hp = leader.MaxHp() - 17;
     world.MapUnit->MapSaveCount = 11;
     world.Database->System.SaveCount = 22;
+    if (before) before(*this);
     bytes = game.SaveData->Encode(kTimeStamp);
     Log::SetQuiet(false);
   }
@@ -304,6 +308,32 @@ TEST(SaveBlocks, CommonEventsHoldAnItemPerCommonEventOfTheDatabase) {
     database.push_back(static_cast<uint32_t>(record.Id));
   EXPECT_FALSE(database.empty());
   EXPECT_EQ(saved, database);
+}
+
+TEST(SaveRestore, TheTilesetAndTheViewsPanChosenByEventsComeBack) {
+  // A second tileset like the first, chosen by an event, and the view panned away from home.
+  SavedGame saved([](SavedGame& g) {
+    FieldWorld& world = g.Field().World();
+    ChipSetRecord& second = world.Database->Tilesets.FindOrCreate(2);
+    second = *world.Database->Tilesets.FindById(1);
+    second.Id = 2;
+    second.Name = "Second";
+    world.Map->ChangeTileset(2);
+    PartyCharacter& party = *g.Characters().Party;
+    party.PanX = party.PanTargetX = PartyCharacter::kPanHomeX + 512;
+    party.PanY = party.PanTargetY = PartyCharacter::kPanHomeY - 256;
+  });
+  Log::SetQuiet(true);
+  saved.Game().SaveData->Parse(saved.bytes, "Save01.lsd");
+  Log::SetQuiet(false);
+  const GameMap& map = *saved.Field().World().Map;
+  EXPECT_EQ(map.TilesetOverride, 2);
+  ASSERT_NE(map.Tileset, nullptr);
+  EXPECT_EQ(map.Tileset->Name, "Second");
+  const PartyCharacter& party = *saved.Characters().Party;
+  EXPECT_EQ(party.PanX, PartyCharacter::kPanHomeX + 512);
+  EXPECT_EQ(party.PanY, PartyCharacter::kPanHomeY - 256);
+  EXPECT_EQ(party.PanTargetX, PartyCharacter::kPanHomeX + 512);
 }
 
 }  // namespace

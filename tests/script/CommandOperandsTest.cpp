@@ -11,7 +11,7 @@ namespace veskan::test {
 namespace {
 
 enum { kSet = 0 };
-enum { kRandom = 3, kCharacter = 6 };
+enum { kRandom = 3, kCharacter = 6, kPartyField = 7 };
 
 TEST(CommandOperands, ARandomRangeDrawsEveryValueFromBoundToBound) {
   struct Case {
@@ -46,6 +46,47 @@ TEST(CommandOperands, FacingReadsAsTheDigitOfTheNumericPadThatPointsThatWay) {
     f.Game().Interpreter->FindEvent(1)->Facing = c.facing;
     f.RunFrames(1);
     EXPECT_EQ(f.System().GetVariable(1), c.digit) << "facing " << int(c.facing);
+  }
+}
+
+TEST(CommandOperands, PartyCountersAndAPlaceOnTheScreenReadEachTheirOwn) {
+  StateFixture f("operand-counters");
+  Party& party = f.Party();
+  party.Gold = 500;
+  party.Battles = 11;
+  party.Victories = 7;
+  party.Defeats = 3;
+  party.Escapes = 1;
+  struct Case {
+    const char* what;
+    int32_t kind, a, b;
+    int32_t expected;  // INT32_MIN: the event's own screen place, read below
+  } cases[] = {
+      {"gold", kPartyField, 0, 0, 500},
+      {"battles", kPartyField, 4, 0, 11},
+      {"victories", kPartyField, 5, 0, 7},
+      {"defeats", kPartyField, 6, 0, 3},
+      {"escapes", kPartyField, 7, 0, 1},
+      {"screen x", kCharacter, 10005, 4, INT32_MIN},
+      {"screen y", kCharacter, 10005, 5, INT32_MIN},
+  };
+  std::vector<EventCommand> lines;
+  for (size_t i = 0; i < std::size(cases); ++i)
+    lines.push_back(
+        Cmd(10220, 0, {0, static_cast<int32_t>(i) + 1, 0, kSet, cases[i].kind, cases[i].a, cases[i].b}));
+  // The event stands at (3, 2): its place on the screen differs across and down.
+  f.map.Unit().Events.Clear();
+  lines.push_back(Cmd(12320));
+  f.AddEvent(3, 2, {{EventPageRecord::kTriggerAutorun, lines}});
+  f.Enter();
+  const Character& self = *f.Game().Interpreter->FindEvent(1);
+  const int32_t screenX = self.ScreenX(), screenY = self.ScreenY();
+  ASSERT_NE(screenX, screenY);
+  f.RunFrames(1);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const int32_t expected = c.expected != INT32_MIN ? c.expected : c.b == 4 ? screenX : screenY;
+    EXPECT_EQ(f.System().GetVariable(static_cast<int32_t>(i) + 1), expected) << c.what;
   }
 }
 
