@@ -54,6 +54,17 @@ class BattleFormulas : public BattleFixture {
   Monster& Caster() { return *core.Troop().ItemAt(0); }
   Monster& Target() { return *core.Troop().ItemAt(1); }
   SkillRecord& Skill(int id) { return *skillTable.FindById(id); }
+  // The first hero's skill at a target, carried out at once.
+  void Cast(int32_t skill, uint8_t targetKind, int32_t index) {
+    veskan::Hero& hero = H(0);
+    hero.Action.Reset();
+    hero.Action.Kind = Act::akSkill;
+    hero.Action.SkillId = skill;
+    hero.Action.TargetKind = targetKind;
+    hero.Action.TargetIndex = index;
+    core.Queue.push_back(&hero);
+    core.ServeQueue();
+  }
   // Every monster down: the battle runs its frames to the victory's end.
   bool Win() {
     core.CheckEnd();
@@ -227,13 +238,7 @@ TEST_F(BattleFormulas, ASkillsConditionMeetsTheTargetsResistance) {
     for (uint32_t seed = 1; seed <= 10; ++seed) {
       Target().RemoveCondition(3);
       random.Seed(seed);
-      H(0).Action.Reset();
-      H(0).Action.Kind = Act::akSkill;
-      H(0).Action.SkillId = 4;
-      H(0).Action.TargetKind = Act::tgMonster;
-      H(0).Action.TargetIndex = 1;
-      core.Queue.push_back(&H(0));
-      core.ServeQueue();
+      Cast(4, Act::tgMonster, 1);
       EXPECT_EQ(Target().HasCondition(3), rank == 0) << "rank " << int(rank) << ", seed " << seed;
     }
   }
@@ -330,13 +335,7 @@ TEST_F(BattleFormulas, ASkillThatCanBeEvadedHitsAsOftenAsTheEvasionLeaves) {
     Target().Hp = 5000;
     random.Seed(seed);
     const bool lands = NextDraw(100) < 90;
-    H(0).Action.Reset();
-    H(0).Action.Kind = Act::akSkill;
-    H(0).Action.SkillId = 5;
-    H(0).Action.TargetKind = Act::tgMonster;
-    H(0).Action.TargetIndex = 1;
-    core.Queue.push_back(&H(0));
-    core.ServeQueue();
+    Cast(5, Act::tgMonster, 1);
     EXPECT_EQ(5000 - Target().Hp, lands ? 40 : 0) << "seed " << seed;
     (lands ? hits : misses)++;
   }
@@ -363,14 +362,9 @@ TEST_F(BattleFormulas, AWholeSideSkillPassesOverTheDead) {
   monsterTable.FindById(2)->ConditionRanks.Set(3, 0, 1);
   Caster().Hp = 0;
   Caster().AddCondition(1);
-  H(0).Action.Reset();
-  H(0).Action.Kind = Act::akSkill;
-  H(0).Action.SkillId = 6;
-  H(0).Action.TargetKind = Act::tgAllMonsters;
-  core.Queue.push_back(&H(0));
   Caster().PopupTimer = 0;
   Target().Hp = 5000;
-  core.ServeQueue();
+  Cast(6, Act::tgAllMonsters, 0);
   EXPECT_EQ(Target().Hp, 5000 - 40);
   EXPECT_TRUE(Target().HasCondition(3));
   EXPECT_FALSE(Caster().HasCondition(3));
