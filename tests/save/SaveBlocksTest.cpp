@@ -17,6 +17,7 @@
 #include "data/ChipSetRecord.h"
 #include "data/Database.h"
 #include "data/EventRecord.h"
+#include "data/HeroRecord.h"
 #include "data/MapRecord.h"
 #include "game/GameContext.h"
 #include "game/Hero.h"
@@ -150,7 +151,14 @@ struct SavedGame {
     form = std::make_unique<GameMain>(options, platform);
     GameContext& game = Game();
     StartNewGame(Field());
+    // A fourth hero the demo lacks, so that every face of the header is filled.
     FieldWorld& world = Field().World();
+    const std::string faces = world.Database->Heroes.FindById(3)->FaceSet;
+    HeroRecord& fourth = world.Database->Heroes.FindOrCreate(4);
+    fourth.Name = "Fourth";
+    fourth.FaceSet = faces;
+    fourth.FaceIndex = 5;
+    game.Heroes->Reset();
     // A common event the demo lacks, so that the last block has an item to hold.
     world.Database->CommonEvents.FindOrCreate(3).Name = "Clock";
     game.CommonEvents->Reset();
@@ -160,7 +168,7 @@ struct SavedGame {
     game.Party->Gold = 777;
     game.Party->GainItem(1, 3);
     game.Party->Steps = 42;
-    if (world.Database->Heroes.Count() >= 4 && !game.Party->IsMember(4)) game.Party->AddMember(4);
+    game.Party->AddMember(4);
     Hero& leader = *game.Party->Member(0);
     leader.Hp = leader.MaxHp() - 17;
     world.MapUnit->MapSaveCount = 11;
@@ -217,7 +225,8 @@ TEST(SaveBlocks, HeaderHoldsTheLeaderAsHeIsAndEveryMembersFace) {
   EXPECT_EQ(Text(header, 11), leader.Name());
   EXPECT_EQ(Int(header, 12), leader.Level);
   EXPECT_EQ(Int(header, 13), leader.Hp) << "the current HP, not the maximum " << leader.MaxHp();
-  for (int slot = 0; slot < std::min(party.MemberCount(), 4); ++slot) {
+  ASSERT_EQ(party.MemberCount(), 4);
+  for (int slot = 0; slot < 4; ++slot) {
     const Hero& member = *party.Member(slot);
     const uint32_t chunk = 21 + 2 * static_cast<uint32_t>(slot);
     EXPECT_EQ(Text(header, chunk), member.FaceFile()) << "member " << slot + 1;
@@ -334,6 +343,22 @@ TEST(SaveRestore, TheTilesetAndTheViewsPanChosenByEventsComeBack) {
   EXPECT_EQ(party.PanX, PartyCharacter::kPanHomeX + 512);
   EXPECT_EQ(party.PanY, PartyCharacter::kPanHomeY - 256);
   EXPECT_EQ(party.PanTargetX, PartyCharacter::kPanHomeX + 512);
+}
+
+TEST(SaveRestore, CommonEventsOfADatabaseEditedSinceTheSaveStartAfresh) {
+  // Saved with the database's save count at 22; the editor counts each save of the database.
+  struct Case {
+    int32_t databaseSaveCount;
+    bool commonEventsTaken;
+  } cases[] = {{22, true}, {23, false}};
+  for (const Case& c : cases) {
+    SavedGame saved;
+    saved.Field().World().Database->System.SaveCount = c.databaseSaveCount;
+    Log::SetQuiet(true);
+    saved.Game().SaveData->Parse(saved.bytes, "Save01.lsd");
+    Log::SetQuiet(false);
+    EXPECT_EQ(saved.Game().SaveData->Notes().CommonEventsTaken, c.commonEventsTaken) << c.databaseSaveCount;
+  }
 }
 
 }  // namespace
