@@ -141,6 +141,7 @@ void RunMonitor::AddUpdateTime(double ms) {
 
 void RunMonitor::AddUpdate(const FrameWork& work) {
   AddUpdateTime(work.Ms);
+  if (work.MapTo != work.MapFrom) mapEntries_.push_back(work);
   if (worst_.size() == kWorstKept && work.Ms <= worst_.back().Ms) return;
   auto at = std::find_if(worst_.begin(), worst_.end(), [&](const FrameWork& w) { return work.Ms > w.Ms; });
   worst_.insert(at, work);
@@ -166,6 +167,13 @@ std::string RunMonitor::StatsText() const {
   std::string out = text;
   // Map entries take the pictures decoded while the screen was erased.
   out += "images decoded ahead and used: " + std::to_string(SharedImageCache().PrefetchHits()) + "\n";
+  out += "images asked for ahead and used: " + std::to_string(SharedImageCache().AskedAheadLoads()) +
+         ", decoded unasked: " + std::to_string(SharedImageCache().UnaskedDecodes()) + "\n";
+  out += "map entries:";
+  for (const FrameWork& w : mapEntries_)
+    out += " " + std::to_string(w.MapFrom) + " -> " + std::to_string(w.MapTo) + " at frame " +
+           std::to_string(w.Frame) + ";";
+  out += mapEntries_.empty() ? " none\n" : "\n";
   if (!worst_.empty()) out += "slowest updates:\n";
   for (const FrameWork& w : worst_) {
     char line[64];

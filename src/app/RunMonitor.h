@@ -104,6 +104,8 @@ class RunMonitor {
   uint64_t updates_ = 0, draws_ = 0;
   // The slowest updates, slowest first.
   std::vector<FrameWork> worst_;
+  // Every update that entered a map, in order: the same list on any machine, unlike worst_.
+  std::vector<FrameWork> mapEntries_;
   // The update's frame under way: since when, the display's waiting then, and the game's state.
   void OpenSegment();
   void CloseSegment();

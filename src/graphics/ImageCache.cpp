@@ -55,9 +55,15 @@ std::shared_ptr<CachedImage> ImageCache::Decode(const std::string& path, bool st
 
 std::shared_ptr<const CachedImage> ImageCache::Load(const std::string& path, bool strict) {
   const std::string key = KeyOf(path, strict);
+  bool asked = false;
   {
     std::unique_lock lock(mutex_);
     auto it = entries_.find(key);
+    asked = it != entries_.end() && it->second.Asked;
+    if (asked) {
+      ++askedAheadLoads_;
+      it->second.Asked = false;
+    }
     if (it != entries_.end() && it->second.State == State::Queued) {
       // Not started: decoding it here is sooner than waiting for a worker to reach it.
       queue_.erase(std::find(queue_.begin(), queue_.end(), key));
@@ -92,6 +98,7 @@ std::shared_ptr<const CachedImage> ImageCache::Load(const std::string& path, boo
   // A failed prefetch left nothing: decoding again raises the file's own error here.
   std::shared_ptr<const CachedImage> image = Decode(path, strict);
   std::lock_guard lock(mutex_);
+  if (!asked) ++unaskedDecodes_;
   Store(key, image, false);
   return image;
 }
@@ -104,6 +111,7 @@ void ImageCache::Prefetch(const std::string& path, bool strict) {
     Entry& entry = entries_[key];
     entry.Path = path;
     entry.Strict = strict;
+    entry.Asked = true;
     queue_.push_back(key);
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const std::size_t wanted = std::min<std::size_t>({kMaxWorkers, cores - 1, queue_.size() + busy_});
@@ -209,6 +217,16 @@ std::size_t ImageCache::Count() const {
 uint64_t ImageCache::PrefetchHits() const {
   std::lock_guard lock(mutex_);
   return prefetchHits_;
+}
+
+uint64_t ImageCache::AskedAheadLoads() const {
+  std::lock_guard lock(mutex_);
+  return askedAheadLoads_;
+}
+
+uint64_t ImageCache::UnaskedDecodes() const {
+  std::lock_guard lock(mutex_);
+  return unaskedDecodes_;
 }
 
 void ImageCache::Clear() {

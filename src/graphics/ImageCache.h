@@ -47,6 +47,11 @@ class ImageCache {
   std::size_t ByteLimit() const { return byteLimit_; }
   // Decodes done by a worker that a Load then used: tests see that the prefetch was taken.
   uint64_t PrefetchHits() const;
+  // Loads of a file asked for ahead, whether a worker had decoded it yet or not, and loads of a
+  // file never asked for that decoded it then. Both follow from the order of calls alone, so a
+  // run gives the same counts on any machine.
+  uint64_t AskedAheadLoads() const;
+  uint64_t UnaskedDecodes() const;
   // Drops every kept image and waits for the workers to go idle.
   void Clear();
 
@@ -59,6 +64,7 @@ class ImageCache {
     std::shared_ptr<const CachedImage> Image;
     std::list<std::string>::iterator Recent;  // valid when Done
     bool FromWorker = false;
+    bool Asked = false;  // by Prefetch, and not yet loaded since
   };
 
   static std::string KeyOf(const std::string& path, bool strict);
@@ -77,6 +83,7 @@ class ImageCache {
   std::deque<std::string> queue_;  // Queued keys in order
   std::size_t bytes_ = 0;
   uint64_t prefetchHits_ = 0;
+  uint64_t askedAheadLoads_ = 0, unaskedDecodes_ = 0;
   bool stopping_ = false;
   int busy_ = 0;  // workers decoding now
   std::vector<std::thread> workers_;

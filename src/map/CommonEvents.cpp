@@ -35,7 +35,10 @@ std::unique_ptr<CatalogItem> CommonEvents::CreateWithId(int32_t id) const {
 }
 
 void CommonEvents::Reset() {
-  ResetToCount(game_.Database ? static_cast<int32_t>(game_.Database->CommonEvents.Count()) : 0);
+  // By the records' own ids: a database whose ids have gaps still gives each record its item.
+  Clear();
+  if (game_.Database)
+    for (const CommonEventRecord& record : game_.Database->CommonEvents) FindOrCreate(record.Id);
 }
 
 const CommonEventRecord* CommonEvents::Record(int32_t id) const {

@@ -137,6 +137,10 @@ TEST(DemoPlaythrough, EndsWhereTheScriptLeads) {
   const std::string stage = StageOf(dump);
   std::istringstream expect(test::ReadFileBytes(test::DemoSources() / "playthrough.expect"));
   std::string line;
+  // The script plays the game to its ending on the last map: a run that stayed on the title or
+  // never reached a map fails here, whatever the expectations say of that stage.
+  EXPECT_EQ(stage, "field") << First().state;
+  EXPECT_EQ(dump["map"], "3") << First().state;
   std::set<std::string> stages;
   int checked = 0;
   while (std::getline(expect, line)) {
@@ -162,13 +166,16 @@ TEST(DemoPlaythrough, ShowsTheMessagesAndChoicesOnTheWay) {
       // The chest's message, typed, waiting for the key.
       {505, R"({"text":"Found Lantern Oil and 50 G!","choices":[],"cursor":0})"},
       // The merchant's question with its two choices, the cursor moved to the second.
-      {905, R"({"text":"Merchant: Fresh stock today!\u000aCare to have a look?","choices":["Yes, show me","Not now"],"cursor":1})"},
+      {905,
+       R"({"text":"Merchant: Fresh stock today!\u000aCare to have a look?","choices":["Yes, show me","Not now"],"cursor":1})"},
       // His answer to "Not now".
       {960, R"({"text":"Merchant: Come back any time!","choices":[],"cursor":0})"},
       // In the fight with the golem: its challenge before the first action, from its page.
-      {4690, R"({"text":"Golem: Who walks the old path? Turn back, or stay\u000ahere with the stones forever!","choices":[],"cursor":0})"},
+      {4690,
+       R"({"text":"Golem: Who walks the old path? Turn back, or stay\u000ahere with the stones forever!","choices":[],"cursor":0})"},
       // Its HP has fallen below half: its second page.
-      {5840, R"({"text":"The moss on the golem smoulders and falls away.\u000aIt staggers, its strength failing!","choices":[],"cursor":0})"},
+      {5840,
+       R"({"text":"The moss on the golem smoulders and falls away.\u000aIt staggers, its strength failing!","choices":[],"cursor":0})"},
   };
   for (const Stop& stop : stops) {
     const Replay r = Play("at-" + std::to_string(stop.frame), stop.frame);
@@ -208,21 +215,34 @@ TEST(DemoPlaythrough, CrossesToTheMeadowAndBack) {
   EXPECT_EQ(end["party_y"], "17");
 }
 
-TEST(DemoPlaythrough, StatsNameTheMapEntriesAmongTheSlowestUpdates) {
-  // The two teleports and the new game's first map each load a map: --stats names what the
-  // slowest updates did, so a game maker can tell a map entry from anything else.
+TEST(DemoPlaythrough, StatsNameEveryMapEntryWithItsFrame) {
+  // The new game's first map and the two teleports each enter a map: --stats lists them with
+  // their frames, so that a game maker can find them among the slowest updates it also lists.
   fs::path dir = test::FreshFolder("playthrough-stats");
-  // Up to the shop: later the inn's night and the battle are slower than any map entry. The
-  // pictures decode on entry, as in a game whose maps were not asked for ahead, so that the
-  // entries are the heavy updates they are there.
-  std::string command = std::string("VESKAN_NO_PREFETCH=1 ") + VESKAN_PLAYER + " --headless --seed 7 --frames " +
+  std::string command = std::string(VESKAN_PLAYER) + " --headless --seed 7 --frames " +
                         std::to_string(kAfterTheShop) + " --game " + Quoted(test::BuiltDemo()) + " --input " +
-                        Quoted(test::DemoSources() / "playthrough.input") + " --stats 2> " + Quoted(dir / "stats.txt");
+                        Quoted(test::DemoSources() / "playthrough.input") + " --stats 2> " +
+                        Quoted(dir / "stats.txt");
   EXPECT_EQ(test::Run(command), 0) << command;
   const std::string stats = test::ReadFileBytes(dir / "stats.txt");
   EXPECT_NE(stats.find("slowest updates:"), std::string::npos) << stats;
-  EXPECT_NE(stats.find("map entry (0 -> 1), scene change (6 -> 0)"), std::string::npos) << stats;
-  EXPECT_NE(stats.find("map entry (1 -> 2)"), std::string::npos) << stats;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(stats, m, std::regex("map entries:([^\n]*)"))) << stats;
+  const std::string entries = m[1];
+  std::vector<std::string> moves;
+  std::vector<int> frames;
+  static const std::regex entry(" ([0-9]+ -> [0-9]+) at frame ([0-9]+);");
+  for (auto it = std::sregex_iterator(entries.begin(), entries.end(), entry); it != std::sregex_iterator();
+       ++it) {
+    moves.push_back((*it)[1]);
+    frames.push_back(std::stoi((*it)[2]));
+  }
+  EXPECT_EQ(moves, (std::vector<std::string>{"0 -> 1", "1 -> 2", "2 -> 1"})) << entries;
+  EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end())) << entries;
+  // The meadow is reached from the south gate before the party is back in town.
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_LT(frames[1], kInTheMeadow);
+  EXPECT_LT(frames[2], kBackInTown);
   fs::remove_all(dir);
 }
 

@@ -80,7 +80,8 @@ class MapEntryPrefetch : public ::testing::Test {
     const fs::path out = dir_ / name;
     fs::create_directories(out);
     const std::string command = std::string(prefetch ? "" : "VESKAN_NO_PREFETCH=1 ") + VESKAN_PLAYER +
-                                " --headless --seed 7 --frames " + std::to_string(frames) + " --game " + Quoted(game_) + " --input " +
+                                " --headless --seed 7 --frames " + std::to_string(frames) + " --game " +
+                                Quoted(game_) + " --input " +
                                 Quoted(fs::path(VESKAN_SOURCE_DIR) / "demo" / "playthrough.input") +
                                 " --dump-state " + Quoted(out / "state.json") + " --frame-hashes " +
                                 Quoted(out / "hashes.txt") + " --stats 2> " + Quoted(out / "stats.txt");
@@ -88,10 +89,21 @@ class MapEntryPrefetch : public ::testing::Test {
     return {ReadAll(out / "hashes.txt"), ReadAll(out / "state.json"), ReadAll(out / "stats.txt")};
   }
 
-  static long UsedAhead(const std::string& stats) {
+  // What --stats counts of the images the run loaded: asked for ahead, or decoded unasked.
+  // Both follow from the order of the game's calls, never from how fast a worker was.
+  struct Loads {
+    long askedAhead = -1, unasked = -1;
+  };
+  static Loads LoadsOf(const std::string& stats) {
     std::smatch m;
-    static const std::regex line("images decoded ahead and used: ([0-9]+)");
-    return std::regex_search(stats, m, line) ? std::stol(m[1]) : -1;
+    static const std::regex line("images asked for ahead and used: ([0-9]+), decoded unasked: ([0-9]+)");
+    if (!std::regex_search(stats, m, line)) return {};
+    return {std::stol(m[1]), std::stol(m[2])};
+  }
+  static std::string MapEntries(const std::string& stats) {
+    std::smatch m;
+    static const std::regex line("map entries:([^\n]*)");
+    return std::regex_search(stats, m, line) ? std::string(m[1]) : std::string("(no line)");
   }
 
   fs::path dir_, game_;
@@ -100,10 +112,18 @@ class MapEntryPrefetch : public ::testing::Test {
 TEST_F(MapEntryPrefetch, ShowsTheFramesOfDecodingOnEntry) {
   const veskan::Run ahead = Play("ahead", true);
   const veskan::Run onEntry = Play("on-entry", false);
-  // The run goes to the meadow and back: two map entries after the first.
-  ASSERT_NE(ahead.stats.find("map entry (1 -> 2)"), std::string::npos) << ahead.stats;
-  EXPECT_GT(UsedAhead(ahead.stats), 0) << ahead.stats;
-  EXPECT_EQ(UsedAhead(onEntry.stats), 0) << onEntry.stats;
+  // The run goes to the meadow and back: two map entries after the first, in both runs alike.
+  const std::string entries = MapEntries(ahead.stats);
+  EXPECT_NE(entries.find(" 0 -> 1 at frame "), std::string::npos) << ahead.stats;
+  EXPECT_NE(entries.find(" 1 -> 2 at frame "), std::string::npos) << ahead.stats;
+  EXPECT_NE(entries.find(" 2 -> 1 at frame "), std::string::npos) << ahead.stats;
+  EXPECT_EQ(entries, MapEntries(onEntry.stats));
+  // What was asked for ahead is exactly what the other run decoded on entry.
+  const Loads a = LoadsOf(ahead.stats), e = LoadsOf(onEntry.stats);
+  EXPECT_GT(a.askedAhead, 0) << ahead.stats;
+  EXPECT_EQ(e.askedAhead, 0) << onEntry.stats;
+  EXPECT_GT(e.unasked, 0) << onEntry.stats;
+  EXPECT_EQ(a.askedAhead + a.unasked, e.unasked) << ahead.stats << onEntry.stats;
   ASSERT_FALSE(ahead.hashes.empty());
   EXPECT_TRUE(ahead.hashes == onEntry.hashes) << "the frames differ";
   EXPECT_EQ(ahead.state, onEntry.state);
@@ -113,8 +133,12 @@ TEST_F(MapEntryPrefetch, NewGameShowsTheFramesOfDecodingOnEntry) {
   // New Game is chosen at frame 300 and the start map decodes while the title fades; the party
   // stands on the first map by 420, no teleport yet.
   const veskan::Run ahead = Play("new-game", true, 420);
-  ASSERT_NE(ahead.stats.find("map entry (0 -> 1)"), std::string::npos) << ahead.stats;
   const veskan::Run onEntry = Play("new-game-on-entry", false, 420);
+  EXPECT_EQ(MapEntries(ahead.stats).find(" 0 -> 1 at frame "), 0u) << ahead.stats;
+  EXPECT_EQ(MapEntries(ahead.stats).find("->", 10), std::string::npos) << "one entry only: " << ahead.stats;
+  const Loads a = LoadsOf(ahead.stats), e = LoadsOf(onEntry.stats);
+  EXPECT_GT(a.askedAhead, 0) << ahead.stats;
+  EXPECT_EQ(a.askedAhead + a.unasked, e.unasked) << ahead.stats << onEntry.stats;
   EXPECT_TRUE(ahead.hashes == onEntry.hashes) << "the frames differ";
 }
 

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "../demo/DemoFixture.h"
+#include "SavedInterpreterBlock.h"
 #include "app/CommandLine.h"
 #include "app/GameMain.h"
 #include "base/Errors.h"
@@ -162,41 +163,8 @@ TEST(SaveLoad, MapSavedAgainInTheEditorLoadsWithoutItsMapEvents) {
   fs::remove_all(dir);
 }
 
-// Block 113 with one frame of the given fields.
 std::string Interpreter(int32_t pc, int32_t branchSize, uint32_t indent, uint32_t frames) {
-  CatalogWriter commands;
-  for (uint32_t code : {10u, 0u}) {
-    commands.WritePackedInt(code);
-    commands.WritePackedInt(code ? indent : 0);
-    commands.WritePackedInt(0);
-    commands.WritePackedInt(0);
-  }
-  CatalogWriter frame;
-  auto chunk = [](CatalogWriter& w, uint32_t id, std::string_view payload) {
-    w.WritePackedInt(id);
-    w.WritePackedInt(static_cast<uint32_t>(payload.size()));
-    w.WriteBytes(payload);
-  };
-  auto number = [](int32_t v) {
-    std::string s;
-    AppendPackedInt(s, static_cast<uint32_t>(v));
-    return s;
-  };
-  chunk(frame, 1, number(static_cast<int32_t>(commands.Size())));
-  chunk(frame, 2, commands.Bytes());
-  chunk(frame, 11, number(pc));
-  chunk(frame, 21, number(branchSize));
-  frame.WriteByte(0);
-  CatalogWriter list;
-  list.WritePackedInt(frames);
-  for (uint32_t i = 1; i <= frames; ++i) {
-    list.WritePackedInt(i);
-    list.WriteBytes(frame.Bytes());
-  }
-  CatalogWriter record;
-  chunk(record, 1, list.Bytes());
-  record.WriteByte(0);
-  return record.Bytes();
+  return test::SavedInterpreterBlock(pc, branchSize, indent, frames);
 }
 
 TEST(SaveLoad, DamagedInterpreterIsAClearErrorAndLeavesTheGame) {

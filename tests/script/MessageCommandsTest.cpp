@@ -79,11 +79,23 @@ TEST(MessageTyping, TakesTheFramesOfItsSpeedAndWaitCodes) {
   }
 }
 
-TEST(MessageTyping, ColourCodeOutOfRangeLeavesTheColour) {
-  MessageFixture f("colour");
-  f.Autorun({Cmd(10110, 0, {}, "\\C[3]A\\C[25]B")});
-  f.FrameTypingEnds();
-  EXPECT_EQ(f.Window().TextColor, 3);
+TEST(MessageTyping, ColourCodesOutOfRangeLeaveTheColourAndSpeedsAreBound) {
+  // Colours 0..19 are taken, any other number leaves the colour; speeds are held to 1..20.
+  struct Case {
+    const char* text;
+    int32_t color, speed;
+  } cases[] = {
+      {"\\C[3]A\\C[19]B", 19, 1}, {"\\C[3]A\\C[20]B", 3, 1}, {"\\C[3]A\\C[25]B", 3, 1},
+      {"\\C[3]A\\C[0]B", 0, 1},   {"\\S[20]AB", 0, 20},      {"\\S[21]AB", 0, 20},
+      {"\\S[0]AB", 0, 1},         {"\\S[5]AB", 0, 5},
+  };
+  for (const Case& c : cases) {
+    MessageFixture f("colour");
+    f.Autorun({Cmd(10110, 0, {}, c.text)});
+    f.FrameTypingEnds();
+    EXPECT_EQ(f.Window().TextColor, c.color) << c.text;
+    EXPECT_EQ(f.Window().TextSpeed, c.speed) << c.text;
+  }
 }
 
 TEST(MessageTyping, WaitCodeHoldsUntilAKeyAndTheStopCodeClosesAlone) {

@@ -110,6 +110,7 @@ TEST(InnCall, AskedWithAPriceTheAnswerPicksTheCase) {
     bool rested;
   } cases[] = {
       {100, liDecision, 50, 1, true},  // stays and pays
+      {50, liDecision, 0, 1, true},    // gold exactly the price is enough
       {100, liCancel, 100, 2, false},  // cancel is the leave answer
       {30, liCancel, 30, 2, false},
   };
