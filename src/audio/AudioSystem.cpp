@@ -10,13 +10,13 @@
 #include "audio/MP3Player.h"
 #include "audio/MidiPlayer.h"
 #include "audio/MovieSound.h"
+#include "audio/Mp3Stream.h"
 #include "audio/RiffWave.h"
 #include "audio/WavePlayer.h"
 #include "audio/WaveStream.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "platform/AudioDevice.h"
-#include "platform/Mp3Decoder.h"
 #include "platform/Synth.h"
 
 namespace veskan {
@@ -61,6 +61,16 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   // A file that shrank meanwhile gives what it has.
   bytes.resize(static_cast<size_t>(in.gcount()));
+  return true;
+}
+
+// The first bytes that tell the kind of a music file; false when it cannot be opened.
+bool ReadMagic(const std::string& path, std::string& magic) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  char bytes[4] = {};
+  in.read(bytes, sizeof bytes);
+  magic.assign(bytes, static_cast<size_t>(in.gcount()));
   return true;
 }
 
@@ -242,6 +252,21 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
         return true;
       }
     }
+    // A compressed song is read and decoded by a worker: only its head is read here.
+    std::string magic;
+    if (mp3_ && LowerExtension(path) == ".mp3" && ReadMagic(path, magic) && magic != "MThd" &&
+        magic != "RIFF") {
+      std::unique_ptr<Mp3Stream> stream;
+      try {
+        stream = Mp3Stream::Open(path);
+      } catch (const std::exception&) {
+        throw MovieError("DirectShow Error\r(VFW_E_UNSUPPORTED_STREAM)");
+      }
+      platform::AudioLock lock(device_.get());
+      mp3_->PlayDecoder(std::move(stream));
+      kind = "mp3-play";
+      return true;
+    }
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes)) {
       Log::WarnOnce(path, path + ": cannot be read");
@@ -263,18 +288,6 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
       wave_->Music().LoadDecoded(pcm, path);
       wave_->Music().Play(100, 100, 50, true);
       kind = "wave-music-play";
-      return true;
-    }
-    if (LowerExtension(path) == ".mp3" && mp3_) {
-      std::unique_ptr<platform::Mp3Decoder> decoder;
-      try {
-        decoder = platform::Mp3Decoder::FromMemory(std::move(bytes));
-      } catch (const std::exception&) {
-        throw MovieError("DirectShow Error\r(VFW_E_UNSUPPORTED_STREAM)");
-      }
-      platform::AudioLock lock(device_.get());
-      mp3_->PlayDecoder(std::move(decoder));
-      kind = "mp3-play";
       return true;
     }
     Log::WarnOnce(path, path + ": not a MIDI, wave or MP3 file");
