@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "audio/FileReads.h"
 #include "audio/MP3Player.h"
+#include "audio/MidiLoad.h"
 #include "audio/MidiPlayer.h"
 #include "audio/MovieSound.h"
 #include "audio/Mp3Stream.h"
@@ -44,25 +46,7 @@ class SynthOutput final : public MidiOutput {
 
 namespace {
 
-constexpr size_t kMaxAudioFileBytes = 512u << 20;
-
 std::string BaseName(const std::string& path) { return std::filesystem::path(path).stem().string(); }
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  // A music file larger than this is not one we could hold decoded either.
-  if (ec || size > kMaxAudioFileBytes) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  // In one read: a piece of wave music is megabytes, taken a character at a time it held up
-  // the frame that started it.
-  bytes.resize(static_cast<size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  // A file that shrank meanwhile gives what it has.
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  return true;
-}
 
 // The first bytes that tell the kind of a music file; false when it cannot be opened.
 bool ReadMagic(const std::string& path, std::string& magic) {
@@ -134,6 +118,7 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::Render(float* out, int frames) {
+  SettleMidi();
   if (audible_) {
     mixer_.Render(out, frames);
     return;
@@ -152,6 +137,42 @@ bool AudioSystem::InitMidi() {
   midi_ = std::make_unique<veskan::MidiPlayer>(mixer_.Clock(), synthOutput_.get());
   mixer_.AddSource(midi_.get(), MixGroup::Music);
   return true;
+}
+
+veskan::MidiPlayer* AudioSystem::MidiPlayer() {
+  platform::AudioLock lock(device_.get());
+  SettleMidi();
+  return midi_.get();
+}
+
+void AudioSystem::WithMidi(std::function<void(veskan::MidiPlayer&)> op) {
+  if (!midi_) return;
+  if (midiLoad_)
+    midiWaiting_.push_back(std::move(op));
+  else
+    op(*midi_);
+}
+
+std::string AudioSystem::SettleMidi() {
+  if (!midiLoad_) return {};
+  std::unique_ptr<MidiLoad> load = std::move(midiLoad_);
+  MidiLoad::Result& result = load->Wait();
+  const std::string& path = load->Path();
+  std::string kind = "music-fail";
+  if (!result.readable) {
+    Log::WarnOnce(path, path + ": cannot be read");
+  } else if (!result.error.empty()) {
+    Log::WarnOnce(path, path + ": " + result.error);
+  } else {
+    if (!result.song.MergeError.empty()) Log::WarnOnce(path, path + ": " + result.song.MergeError);
+    kind = result.song.Events.empty() ? "midi-empty" : "midi-play";
+    midi_->LoadSong(std::move(result.song), path);
+    midi_->Play();
+  }
+  std::vector<std::function<void(veskan::MidiPlayer&)>> waiting = std::move(midiWaiting_);
+  midiWaiting_.clear();
+  for (auto& op : waiting) op(*midi_);
+  return kind;
 }
 
 bool AudioSystem::InitWave() {
@@ -237,6 +258,7 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
   try {
     {
       platform::AudioLock lock(device_.get());
+      SettleMidi();
       if (mp3_) mp3_->Stop();
       if (wave_) wave_->Music().Stop();
       if (midi_) midi_->Stop();
@@ -252,10 +274,18 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
         return true;
       }
     }
-    // A compressed song is read and decoded by a worker: only its head is read here.
     std::string magic;
-    if (mp3_ && LowerExtension(path) == ".mp3" && ReadMagic(path, magic) && magic != "MThd" &&
-        magic != "RIFF") {
+    const bool opened = ReadMagic(path, magic);
+    // A MIDI song is read and merged by a worker; the player takes it before it next renders.
+    // With a log the outcome is named at once, as the log's line comes now.
+    if (opened && magic == "MThd" && midi_) {
+      platform::AudioLock lock(device_.get());
+      midiLoad_ = std::make_unique<MidiLoad>(path);
+      kind = log_->Active() ? SettleMidi() : "midi-play";
+      return kind != "music-fail";
+    }
+    // A compressed song is read and decoded by a worker: only its head is read here.
+    if (opened && mp3_ && LowerExtension(path) == ".mp3" && magic != "RIFF") {
       std::unique_ptr<Mp3Stream> stream;
       try {
         stream = Mp3Stream::Open(path);
@@ -271,16 +301,6 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
     if (!ReadWholeFile(path, bytes)) {
       Log::WarnOnce(path, path + ": cannot be read");
       return false;
-    }
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "MThd", 4) == 0 && midi_) {
-      SmfSong song = ReadSmf(bytes.data(), bytes.size());
-      if (!song.MergeError.empty()) Log::WarnOnce(path, path + ": " + song.MergeError);
-      size_t events = song.Events.size();
-      platform::AudioLock lock(device_.get());
-      midi_->LoadSong(std::move(song), path);
-      midi_->Play();
-      kind = events ? "midi-play" : "midi-empty";
-      return true;
     }
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && wave_) {
       auto pcm = std::make_shared<const PcmData>(DecodeWave(bytes.data(), bytes.size()));
@@ -302,7 +322,7 @@ void AudioSystem::StopMusic() {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->Stop();
   if (wave_) wave_->Music().Stop();
-  if (midi_) midi_->Stop();
+  WithMidi([](veskan::MidiPlayer& m) { m.Stop(); });
   if (!quiet_) log_->Write("music-stop", {});
 }
 
@@ -310,7 +330,7 @@ void AudioSystem::FadeInMusic(int32_t ms) {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->FadeIn(ms);
   if (wave_) wave_->Music().FadeIn(ms);
-  if (midi_) midi_->FadeIn(ms);
+  WithMidi([ms](veskan::MidiPlayer& m) { m.FadeIn(ms); });
   if (!quiet_) log_->Write("music-fade-in", {{"ms", Str(ms)}});
 }
 
@@ -318,7 +338,7 @@ void AudioSystem::FadeOutMusic(int32_t ms) {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->FadeOut(ms);
   if (wave_) wave_->Music().FadeOut(ms);
-  if (midi_) midi_->FadeOut(ms);
+  WithMidi([ms](veskan::MidiPlayer& m) { m.FadeOut(ms); });
   if (!quiet_) log_->Write("music-fade-out", {{"ms", Str(ms)}});
 }
 
@@ -326,7 +346,7 @@ void AudioSystem::SetMusicVolume(int32_t percent) {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->SetVolume(percent);
   if (wave_) wave_->Music().SetVolume(-1, percent);
-  if (midi_) midi_->SetVolume(percent);
+  WithMidi([percent](veskan::MidiPlayer& m) { m.SetVolume(percent); });
   if (!quiet_) log_->Write("music-volume", {{"value", Str(percent)}});
 }
 
@@ -334,7 +354,7 @@ void AudioSystem::SetMusicTempo(int32_t percent) {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->SetTempo(percent);
   if (wave_) wave_->Music().SetTempo(-1, percent);
-  if (midi_) midi_->SetTempo(percent);
+  WithMidi([percent](veskan::MidiPlayer& m) { m.SetTempo(percent); });
   if (!quiet_) log_->Write("music-tempo", {{"value", Str(percent)}});
 }
 
@@ -342,22 +362,25 @@ void AudioSystem::SetMusicBalance(int32_t percent) {
   platform::AudioLock lock(device_.get());
   if (mp3_) mp3_->SetBalance(percent);
   if (wave_) wave_->Music().SetPan(-1, percent);
-  if (midi_) midi_->SetBalance(percent);
+  WithMidi([percent](veskan::MidiPlayer& m) { m.SetBalance(percent); });
   if (!quiet_) log_->Write("music-balance", {{"value", Str(percent)}});
 }
 
 bool AudioSystem::IsMusicPlaying() {
   platform::AudioLock lock(device_.get());
+  SettleMidi();
   return (mp3_ && mp3_->Playing()) || (wave_ && wave_->Music().IsPlaying()) || (midi_ && midi_->Playing());
 }
 
 bool AudioSystem::MusicLooped() {
   platform::AudioLock lock(device_.get());
+  SettleMidi();
   return (mp3_ && mp3_->Looped()) || (midi_ && midi_->Looped());
 }
 
 int32_t AudioSystem::MusicPosition() {
   platform::AudioLock lock(device_.get());
+  SettleMidi();
   if (midi_ && midi_->Playing()) return midi_->Position();
   if (wave_ && wave_->Music().IsPlaying()) return static_cast<int32_t>(wave_->Music().PositionSeconds());
   if (mp3_ && mp3_->Playing()) return static_cast<int32_t>(mp3_->Position());

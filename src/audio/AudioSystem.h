@@ -21,6 +21,7 @@ namespace platform {
 class AudioDevice;
 class Synth;
 }  // namespace platform
+class MidiLoad;
 class MidiPlayer;
 class WavePlayer;
 class MP3Player;
@@ -99,7 +100,7 @@ class AudioSystem {
   // For tests and benchmarks: the mixer as the device drives it, and the players.
   veskan::Mixer& Mixer() { return mixer_; }
   veskan::WavePlayer* WavePlayer() { return wave_.get(); }
-  veskan::MidiPlayer* MidiPlayer() { return midi_.get(); }
+  veskan::MidiPlayer* MidiPlayer();
   MP3Player* Mp3Player() { return mp3_.get(); }
   int LockedChannelCount() const;
 
@@ -111,6 +112,11 @@ class AudioSystem {
   std::optional<std::string> Resolve(std::string_view name, std::string_view folder);
   int FreeChannel();
   std::shared_ptr<const PcmData> DecodeSound(const std::string& path);
+  // Runs `op` on the MIDI player now, or after the song being read is taken (under the lock).
+  void WithMidi(std::function<void(veskan::MidiPlayer&)> op);
+  // Takes the song being read, if any, and runs what waited for it; the log's name for what
+  // became of it, empty when nothing was pending. Under the lock.
+  std::string SettleMidi();
 
   AudioOptions options_;
   std::unique_ptr<AudioLog> log_;
@@ -119,6 +125,8 @@ class AudioSystem {
   std::unique_ptr<platform::Synth> synth_;
   std::unique_ptr<SynthOutput> synthOutput_;
   std::unique_ptr<veskan::MidiPlayer> midi_;
+  std::unique_ptr<MidiLoad> midiLoad_;
+  std::vector<std::function<void(veskan::MidiPlayer&)>> midiWaiting_;
   std::unique_ptr<veskan::WavePlayer> wave_;
   std::unique_ptr<MP3Player> mp3_;
   std::unique_ptr<MovieSound> movie_;

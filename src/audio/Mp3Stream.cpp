@@ -9,7 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "audio/ReadAt.h"
+#include "audio/FileReads.h"
 #include "base/DataFile.h"
 #include "base/Log.h"
 

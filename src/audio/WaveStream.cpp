@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "audio/ReadAt.h"
+#include "audio/FileReads.h"
 #include "base/DataFile.h"
 #include "base/Log.h"
 
