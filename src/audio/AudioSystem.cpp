@@ -254,19 +254,6 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
       Queue([this] { StopPlayers(); });
     }
     ++MusicLoads;
-    // A long wave song plays from its first pieces while the rest is decoded.
-    if (wave_) {
-      if (std::shared_ptr<WaveStream> stream = WaveStream::Open(path)) {
-        platform::AudioLock lock(device_.get());
-        Queue([this, stream, path] {
-          if (!wave_) return;
-          wave_->Music().LoadStream(stream, path);
-          wave_->Music().Play(100, 100, 50, true);
-        });
-        kind = "wave-music-play";
-        return true;
-      }
-    }
     std::string magic;
     if (!ReadMagic(path, magic)) {
       Log::WarnOnce(path, path + ": cannot be read");
@@ -286,7 +273,7 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
       kind = "mp3-play";
       return true;
     }
-    // Songs and waves that are read whole are read by a worker; the players take them in turn.
+    // Every other song is opened, read and decoded by a worker; the players take it in turn.
     // With a log the outcome is named at once, as the log's line comes now.
     auto outcome = std::make_shared<std::string>("music-fail");
     {
@@ -303,6 +290,15 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
 }
 
 PendingAudio::Op AudioSystem::ReadSong(const std::string& path, std::shared_ptr<std::string> outcome) {
+  // A long wave song plays from its first pieces while the rest is decoded. Made here, as its
+  // megabytes of room take milliseconds to come by.
+  if (std::shared_ptr<WaveStream> stream = WaveStream::Open(path))
+    return [this, stream, path, outcome] {
+      if (!wave_) return;
+      wave_->Music().LoadStream(stream, path);
+      wave_->Music().Play(100, 100, 50, true);
+      *outcome = "wave-music-play";
+    };
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, bytes)) return [path] { Log::WarnOnce(path, path + ": cannot be read"); };
   try {
