@@ -7,16 +7,18 @@
 #include <fstream>
 #include <iterator>
 
+#include "audio/FileReads.h"
 #include "audio/MP3Player.h"
 #include "audio/MidiPlayer.h"
 #include "audio/MovieSound.h"
+#include "audio/Mp3Stream.h"
+#include "audio/PendingAudio.h"
 #include "audio/RiffWave.h"
 #include "audio/WavePlayer.h"
 #include "audio/WaveStream.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "platform/AudioDevice.h"
-#include "platform/Mp3Decoder.h"
 #include "platform/Synth.h"
 
 namespace veskan {
@@ -44,23 +46,17 @@ class SynthOutput final : public MidiOutput {
 
 namespace {
 
-constexpr size_t kMaxAudioFileBytes = 512u << 20;
-
 std::string BaseName(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+// The first bytes that tell the kind of a music file; false when it is no file that can be opened.
+bool ReadMagic(const std::string& path, std::string& magic) {
   std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  // A music file larger than this is not one we could hold decoded either.
-  if (ec || size > kMaxAudioFileBytes) return false;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  // In one read: a piece of wave music is megabytes, taken a character at a time it held up
-  // the frame that started it.
-  bytes.resize(static_cast<size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  // A file that shrank meanwhile gives what it has.
-  bytes.resize(static_cast<size_t>(in.gcount()));
+  char bytes[4] = {};
+  in.read(bytes, sizeof bytes);
+  magic.assign(bytes, static_cast<size_t>(in.gcount()));
   return true;
 }
 
@@ -75,7 +71,8 @@ std::string Str(int32_t v) { return std::to_string(v); }
 
 }  // namespace
 
-AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
+AudioSystem::AudioSystem(AudioOptions options)
+    : options_(std::move(options)), pending_(std::make_unique<PendingAudio>()) {
   log_ = std::make_unique<AudioLog>(options_.logPath, options_.keepLogLines);
   bool wantSound = !options_.headless || !options_.outPath.empty();
   if (wantSound) {
@@ -124,6 +121,7 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::Render(float* out, int frames) {
+  pending_->Settle();
   if (audible_) {
     mixer_.Render(out, frames);
     return;
@@ -144,8 +142,33 @@ bool AudioSystem::InitMidi() {
   return true;
 }
 
+veskan::MidiPlayer* AudioSystem::MidiPlayer() {
+  platform::AudioLock lock(device_.get());
+  pending_->Settle();
+  return midi_.get();
+}
+
+veskan::WavePlayer* AudioSystem::WavePlayer() {
+  platform::AudioLock lock(device_.get());
+  pending_->Settle();
+  return wave_.get();
+}
+
+MP3Player* AudioSystem::Mp3Player() {
+  platform::AudioLock lock(device_.get());
+  pending_->Settle();
+  return mp3_.get();
+}
+
+void AudioSystem::Queue(std::function<void()> op) { pending_->Then(std::move(op)); }
+
+void AudioSystem::SettleForLog() {
+  if (log_->Active()) pending_->Settle();
+}
+
 bool AudioSystem::InitWave() {
   platform::AudioLock lock(device_.get());
+  pending_->Settle();
   if (!wave_) {
     wave_ = std::make_unique<veskan::WavePlayer>(mixer_.Clock());
     mixer_.AddSource(wave_.get(), MixGroup::Sound);
@@ -156,6 +179,7 @@ bool AudioSystem::InitWave() {
 
 void AudioSystem::FreeWave() {
   platform::AudioLock lock(device_.get());
+  pending_->Settle();
   if (!wave_) return;
   mixer_.RemoveSource(wave_.get());
   wave_.reset();
@@ -227,124 +251,160 @@ bool AudioSystem::StartMusicFile(const std::string& path, std::string& kind) {
   try {
     {
       platform::AudioLock lock(device_.get());
-      if (mp3_) mp3_->Stop();
-      if (wave_) wave_->Music().Stop();
-      if (midi_) midi_->Stop();
+      Queue([this] { StopPlayers(); });
     }
     ++MusicLoads;
-    // A long wave song plays from its first pieces while the rest is decoded.
-    if (wave_) {
-      if (std::shared_ptr<WaveStream> stream = WaveStream::Open(path)) {
-        platform::AudioLock lock(device_.get());
-        wave_->Music().LoadStream(std::move(stream), path);
-        wave_->Music().Play(100, 100, 50, true);
-        kind = "wave-music-play";
-        return true;
-      }
-    }
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    std::string magic;
+    if (!ReadMagic(path, magic)) {
       Log::WarnOnce(path, path + ": cannot be read");
       return false;
     }
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "MThd", 4) == 0 && midi_) {
-      SmfSong song = ReadSmf(bytes.data(), bytes.size());
-      if (!song.MergeError.empty()) Log::WarnOnce(path, path + ": " + song.MergeError);
-      size_t events = song.Events.size();
-      platform::AudioLock lock(device_.get());
-      midi_->LoadSong(std::move(song), path);
-      midi_->Play();
-      kind = events ? "midi-play" : "midi-empty";
-      return true;
-    }
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && wave_) {
-      auto pcm = std::make_shared<const PcmData>(DecodeWave(bytes.data(), bytes.size()));
-      platform::AudioLock lock(device_.get());
-      wave_->Music().LoadDecoded(pcm, path);
-      wave_->Music().Play(100, 100, 50, true);
-      kind = "wave-music-play";
-      return true;
-    }
-    if (LowerExtension(path) == ".mp3" && mp3_) {
-      std::unique_ptr<platform::Mp3Decoder> decoder;
+    // A compressed song is read and decoded by a worker: only its head is read here.
+    if (mp3_ && LowerExtension(path) == ".mp3" && magic != "MThd" && magic != "RIFF") {
+      // Held by a shared pointer until the player takes it: a queued step must be copyable.
+      auto held = std::make_shared<std::unique_ptr<Mp3Stream>>();
       try {
-        decoder = platform::Mp3Decoder::FromMemory(std::move(bytes));
+        *held = Mp3Stream::Open(path);
       } catch (const std::exception&) {
         throw MovieError("DirectShow Error\r(VFW_E_UNSUPPORTED_STREAM)");
       }
       platform::AudioLock lock(device_.get());
-      mp3_->PlayDecoder(std::move(decoder));
+      Queue([this, held] { mp3_->PlayDecoder(std::move(*held)); });
       kind = "mp3-play";
       return true;
     }
-    Log::WarnOnce(path, path + ": not a MIDI, wave or MP3 file");
-    return false;
+    // Every other song is opened, read and decoded by a worker; the players take it in turn.
+    // With a log the outcome is named at once, as the log's line comes now.
+    auto outcome = std::make_shared<std::string>("music-fail");
+    {
+      platform::AudioLock lock(device_.get());
+      pending_->Load([this, path, outcome]() -> PendingAudio::Op { return ReadSong(path, outcome); });
+      SettleForLog();
+    }
+    kind = log_->Active() ? *outcome : "music-play";
+    return kind != "music-fail";
   } catch (const std::exception& e) {
     Log::WarnOnce(path, path + ": " + e.what());
     return false;
   }
 }
 
-void AudioSystem::StopMusic() {
-  platform::AudioLock lock(device_.get());
+PendingAudio::Op AudioSystem::ReadSong(const std::string& path, std::shared_ptr<std::string> outcome) {
+  // A long wave song plays from its first pieces while the rest is decoded. Made here, as its
+  // megabytes of room take milliseconds to come by.
+  if (std::shared_ptr<WaveStream> stream = WaveStream::Open(path))
+    return [this, stream, path, outcome] {
+      if (!wave_) return;
+      wave_->Music().LoadStream(stream, path);
+      wave_->Music().Play(100, 100, 50, true);
+      *outcome = "wave-music-play";
+    };
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes)) return [path] { Log::WarnOnce(path, path + ": cannot be read"); };
+  try {
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "MThd", 4) == 0) {
+      auto song = std::make_shared<SmfSong>(ReadSmf(bytes.data(), bytes.size()));
+      return [this, path, song, outcome] {
+        if (!midi_) return;
+        if (!song->MergeError.empty()) Log::WarnOnce(path, path + ": " + song->MergeError);
+        *outcome = song->Events.empty() ? "midi-empty" : "midi-play";
+        midi_->LoadSong(std::move(*song), path);
+        midi_->Play();
+      };
+    }
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
+      auto pcm = std::make_shared<const PcmData>(DecodeWave(bytes.data(), bytes.size()));
+      return [this, path, pcm, outcome] {
+        if (!wave_) return;
+        wave_->Music().LoadDecoded(pcm, path);
+        wave_->Music().Play(100, 100, 50, true);
+        *outcome = "wave-music-play";
+      };
+    }
+  } catch (const std::exception& e) {
+    std::string what = e.what();
+    return [path, what] { Log::WarnOnce(path, path + ": " + what); };
+  }
+  return [path] { Log::WarnOnce(path, path + ": not a MIDI, wave or MP3 file"); };
+}
+
+void AudioSystem::StopPlayers() {
   if (mp3_) mp3_->Stop();
   if (wave_) wave_->Music().Stop();
   if (midi_) midi_->Stop();
+}
+
+void AudioSystem::StopMusic() {
+  platform::AudioLock lock(device_.get());
+  Queue([this] { StopPlayers(); });
   if (!quiet_) log_->Write("music-stop", {});
 }
 
 void AudioSystem::FadeInMusic(int32_t ms) {
   platform::AudioLock lock(device_.get());
-  if (mp3_) mp3_->FadeIn(ms);
-  if (wave_) wave_->Music().FadeIn(ms);
-  if (midi_) midi_->FadeIn(ms);
+  Queue([this, ms] {
+    if (mp3_) mp3_->FadeIn(ms);
+    if (wave_) wave_->Music().FadeIn(ms);
+    if (midi_) midi_->FadeIn(ms);
+  });
   if (!quiet_) log_->Write("music-fade-in", {{"ms", Str(ms)}});
 }
 
 void AudioSystem::FadeOutMusic(int32_t ms) {
   platform::AudioLock lock(device_.get());
-  if (mp3_) mp3_->FadeOut(ms);
-  if (wave_) wave_->Music().FadeOut(ms);
-  if (midi_) midi_->FadeOut(ms);
+  Queue([this, ms] {
+    if (mp3_) mp3_->FadeOut(ms);
+    if (wave_) wave_->Music().FadeOut(ms);
+    if (midi_) midi_->FadeOut(ms);
+  });
   if (!quiet_) log_->Write("music-fade-out", {{"ms", Str(ms)}});
 }
 
 void AudioSystem::SetMusicVolume(int32_t percent) {
   platform::AudioLock lock(device_.get());
-  if (mp3_) mp3_->SetVolume(percent);
-  if (wave_) wave_->Music().SetVolume(-1, percent);
-  if (midi_) midi_->SetVolume(percent);
+  Queue([this, percent] {
+    if (mp3_) mp3_->SetVolume(percent);
+    if (wave_) wave_->Music().SetVolume(-1, percent);
+    if (midi_) midi_->SetVolume(percent);
+  });
   if (!quiet_) log_->Write("music-volume", {{"value", Str(percent)}});
 }
 
 void AudioSystem::SetMusicTempo(int32_t percent) {
   platform::AudioLock lock(device_.get());
-  if (mp3_) mp3_->SetTempo(percent);
-  if (wave_) wave_->Music().SetTempo(-1, percent);
-  if (midi_) midi_->SetTempo(percent);
+  Queue([this, percent] {
+    if (mp3_) mp3_->SetTempo(percent);
+    if (wave_) wave_->Music().SetTempo(-1, percent);
+    if (midi_) midi_->SetTempo(percent);
+  });
   if (!quiet_) log_->Write("music-tempo", {{"value", Str(percent)}});
 }
 
 void AudioSystem::SetMusicBalance(int32_t percent) {
   platform::AudioLock lock(device_.get());
-  if (mp3_) mp3_->SetBalance(percent);
-  if (wave_) wave_->Music().SetPan(-1, percent);
-  if (midi_) midi_->SetBalance(percent);
+  Queue([this, percent] {
+    if (mp3_) mp3_->SetBalance(percent);
+    if (wave_) wave_->Music().SetPan(-1, percent);
+    if (midi_) midi_->SetBalance(percent);
+  });
   if (!quiet_) log_->Write("music-balance", {{"value", Str(percent)}});
 }
 
 bool AudioSystem::IsMusicPlaying() {
   platform::AudioLock lock(device_.get());
+  pending_->Settle();
   return (mp3_ && mp3_->Playing()) || (wave_ && wave_->Music().IsPlaying()) || (midi_ && midi_->Playing());
 }
 
 bool AudioSystem::MusicLooped() {
   platform::AudioLock lock(device_.get());
+  pending_->Settle();
   return (mp3_ && mp3_->Looped()) || (midi_ && midi_->Looped());
 }
 
 int32_t AudioSystem::MusicPosition() {
   platform::AudioLock lock(device_.get());
+  pending_->Settle();
   if (midi_ && midi_->Playing()) return midi_->Position();
   if (wave_ && wave_->Music().IsPlaying()) return static_cast<int32_t>(wave_->Music().PositionSeconds());
   if (mp3_ && mp3_->Playing()) return static_cast<int32_t>(mp3_->Position());
@@ -358,11 +418,34 @@ int AudioSystem::FreeChannel() {
   return lastChannel_;
 }
 
-std::shared_ptr<const PcmData> AudioSystem::DecodeSound(const std::string& path) {
-  std::vector<uint8_t> bytes;
+PendingAudio::Op AudioSystem::DecodeSound(const std::string& path, const std::string& logName,
+                                          std::function<void(std::shared_ptr<const PcmData>)> start,
+                                          std::shared_ptr<bool> outcome) {
+  try {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) throw InvalidWaveFile();
+    auto pcm = std::make_shared<const PcmData>(DecodeWave(bytes.data(), bytes.size()));
+    return [start, pcm, outcome] {
+      start(pcm);
+      *outcome = true;
+    };
+  } catch (const std::exception& e) {
+    const std::string what = e.what();
+    return [this, path, logName, what] {
+      Log::WarnOnce(path, path + ": " + what);
+      log_->Write("sound-fail", {{"name", logName}, {"reason", what}});
+    };
+  }
+}
+
+bool AudioSystem::LoadSound(const std::string& path, const std::string& logName,
+                            std::function<void(std::shared_ptr<const PcmData>)> start) {
   ++SoundLoads;
-  if (!ReadWholeFile(path, bytes)) throw InvalidWaveFile();
-  return std::make_shared<const PcmData>(DecodeWave(bytes.data(), bytes.size()));
+  auto outcome = std::make_shared<bool>(false);
+  pending_->Load(
+      [this, path, logName, start, outcome] { return DecodeSound(path, logName, start, outcome); });
+  SettleForLog();
+  return !log_->Active() || *outcome;
 }
 
 bool AudioSystem::PlaySound(std::string_view name, int32_t volume, int32_t tempo, int32_t balance) {
@@ -376,73 +459,68 @@ bool AudioSystem::PlaySound(std::string_view name, int32_t volume, int32_t tempo
 }
 
 bool AudioSystem::PlaySoundFile(const std::string& path, int32_t volume, int32_t tempo, int32_t balance) {
-  std::string name = BaseName(path);
-  try {
-    auto play = [&](int channel) {
-      wave_->Channel(channel).Play(volume, tempo, balance, false);
-      log_->Write("sound-play", {{"name", name},
-                                 {"channel", Str(channel)},
-                                 {"volume", Str(std::clamp(volume, 0, 100))},
-                                 {"tempo", Str(std::clamp(tempo, 1, 10000))},
-                                 {"balance", Str(std::clamp(balance, 0, 100))}});
-    };
-    {
-      platform::AudioLock lock(device_.get());
-      if (!wave_) return false;
-      for (int i = 0; i < kSoundChannels; ++i)
-        if (wave_->Channel(i).FileName() == path) {
-          play(i);
-          return true;
-        }
-    }
-    // Decoded before a channel is chosen: a file that fails leaves every channel as it was.
-    auto pcm = DecodeSound(path);
-    platform::AudioLock lock(device_.get());
-    if (!wave_) return false;
+  const std::string name = BaseName(path);
+  auto play = [this, name, volume, tempo, balance](int channel) {
+    wave_->Channel(channel).Play(volume, tempo, balance, false);
+    log_->Write("sound-play", {{"name", name},
+                               {"channel", Str(channel)},
+                               {"volume", Str(std::clamp(volume, 0, 100))},
+                               {"tempo", Str(std::clamp(tempo, 1, 10000))},
+                               {"balance", Str(std::clamp(balance, 0, 100))}});
+  };
+  // A channel that holds the file already plays it again, without reading it.
+  auto replay = [this, path, play] {
+    for (int i = 0; i < kSoundChannels; ++i)
+      if (wave_->Channel(i).FileName() == path) {
+        play(i);
+        return true;
+      }
+    return false;
+  };
+  platform::AudioLock lock(device_.get());
+  if (!wave_) return false;
+  if (pending_->Empty() && replay()) return true;
+  // Decoded before a channel is chosen: a file that fails leaves every channel as it was.
+  return LoadSound(path, name, [this, path, play, replay](std::shared_ptr<const PcmData> pcm) {
+    if (!wave_ || replay()) return;
     int channel = FreeChannel();
     // A locked channel taken over by the overflow rule holds another file now; keeping its lock
     // would keep it out of use for good.
     locked_[static_cast<size_t>(channel)] = false;
-    wave_->Channel(channel).LoadDecoded(pcm, path);
+    wave_->Channel(channel).LoadDecoded(std::move(pcm), path);
     play(channel);
-    return true;
-  } catch (const std::exception& e) {
-    Log::WarnOnce(path, path + ": " + e.what());
-    log_->Write("sound-fail", {{"name", name}, {"reason", e.what()}});
-    return false;
-  }
+  });
 }
 
 void AudioSystem::StopAllSounds() {
   platform::AudioLock lock(device_.get());
-  if (wave_)
-    for (int i = 0; i < wave_->ChannelCount(); ++i) wave_->Channel(i).Stop();
+  Queue([this] {
+    if (wave_)
+      for (int i = 0; i < wave_->ChannelCount(); ++i) wave_->Channel(i).Stop();
+  });
   log_->Write("sound-stop-all", {});
 }
 
 bool AudioSystem::PreloadSound(std::string_view name) {
   std::optional<std::string> path = Resolve(name, "Sound");
   if (!path) return false;
-  try {
-    auto pcm = DecodeSound(*path);
-    platform::AudioLock lock(device_.get());
-    if (!wave_) return false;
-    int channel = FreeChannel();
-    wave_->Channel(channel).LoadDecoded(pcm, *path);
-    locked_[static_cast<size_t>(channel)] = true;
-    log_->Write("sound-preload", {{"name", std::string(name)}, {"channel", Str(channel)}});
-    return true;
-  } catch (const std::exception& e) {
-    Log::WarnOnce(*path, *path + ": " + e.what());
-    log_->Write("sound-fail", {{"name", std::string(name)}, {"reason", e.what()}});
-    return false;
-  }
+  platform::AudioLock lock(device_.get());
+  if (!wave_) return false;
+  return LoadSound(*path, std::string(name),
+                   [this, path = *path, name = std::string(name)](std::shared_ptr<const PcmData> pcm) {
+                     if (!wave_) return;
+                     int channel = FreeChannel();
+                     wave_->Channel(channel).LoadDecoded(std::move(pcm), path);
+                     locked_[static_cast<size_t>(channel)] = true;
+                     log_->Write("sound-preload", {{"name", name}, {"channel", Str(channel)}});
+                   });
 }
 
 bool AudioSystem::UnlockSound(std::string_view name) {
   std::optional<std::string> path = Resolve(name, "Sound");
   if (!path) return false;
   platform::AudioLock lock(device_.get());
+  pending_->Settle();
   if (!wave_) return false;
   for (int i = 0; i < kSoundChannels; ++i)
     if (locked_[static_cast<size_t>(i)] && wave_->Channel(i).FileName() == *path) {

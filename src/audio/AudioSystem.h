@@ -21,6 +21,7 @@ namespace platform {
 class AudioDevice;
 class Synth;
 }  // namespace platform
+class PendingAudio;
 class MidiPlayer;
 class WavePlayer;
 class MP3Player;
@@ -98,9 +99,10 @@ class AudioSystem {
   bool HasSynthSoundFont() const;
   // For tests and benchmarks: the mixer as the device drives it, and the players.
   veskan::Mixer& Mixer() { return mixer_; }
-  veskan::WavePlayer* WavePlayer() { return wave_.get(); }
-  veskan::MidiPlayer* MidiPlayer() { return midi_.get(); }
-  MP3Player* Mp3Player() { return mp3_.get(); }
+  // What the game asked for is done first.
+  veskan::WavePlayer* WavePlayer();
+  veskan::MidiPlayer* MidiPlayer();
+  MP3Player* Mp3Player();
   int LockedChannelCount() const;
 
  private:
@@ -110,7 +112,20 @@ class AudioSystem {
   bool StartMusicFile(const std::string& path, std::string& kind);
   std::optional<std::string> Resolve(std::string_view name, std::string_view folder);
   int FreeChannel();
-  std::shared_ptr<const PcmData> DecodeSound(const std::string& path);
+  // Runs `op` on the players now, or in turn after the files being read (under the lock).
+  void Queue(std::function<void()> op);
+  // With a log, what was asked for is done at once: its line names how it went.
+  void SettleForLog();
+  void StopPlayers();
+  // On a worker: reads a song that is read whole; what starts it (or says why not) in turn.
+  std::function<void()> ReadSong(const std::string& path, std::shared_ptr<std::string> outcome);
+  // On a worker: decodes a sound; `start` takes it in turn, or the failure is logged then.
+  std::function<void()> DecodeSound(const std::string& path, const std::string& logName,
+                                    std::function<void(std::shared_ptr<const PcmData>)> start,
+                                    std::shared_ptr<bool> outcome);
+  // Decodes a sound on a worker for `start`; false when, with a log, it failed.
+  bool LoadSound(const std::string& path, const std::string& logName,
+                 std::function<void(std::shared_ptr<const PcmData>)> start);
 
   AudioOptions options_;
   std::unique_ptr<AudioLog> log_;
@@ -125,6 +140,8 @@ class AudioSystem {
   std::array<bool, kSoundChannels> locked_{};
   int lastChannel_ = 0;
   bool quiet_ = false;  // one log line for a whole music record, not one per setting
+  // Before the device, so that it is freed after it: no render waits on it then.
+  std::unique_ptr<PendingAudio> pending_;
   // Last declared: the device stops calling the mixer before anything it reaches is freed.
   std::unique_ptr<platform::AudioDevice> device_;
 };

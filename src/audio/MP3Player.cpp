@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Mp3Decoder.h"
+#include "audio/Mp3Stream.h"
 
 namespace veskan {
 
@@ -15,7 +15,7 @@ void MP3Player::Play(const std::string& fileName) {
   Stop();
   std::unique_ptr<platform::Mp3Decoder> decoder;
   try {
-    decoder = platform::Mp3Decoder::FromFile(fileName);
+    decoder = Mp3Stream::Open(fileName);
   } catch (const std::exception&) {
     throw MovieError("DirectShow Error\r(VFW_E_UNSUPPORTED_STREAM)");
   }

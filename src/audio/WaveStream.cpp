@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "audio/FileReads.h"
 #include "base/DataFile.h"
 #include "base/Log.h"
 
@@ -13,18 +14,6 @@ namespace veskan {
 namespace {
 
 constexpr size_t kHeadBytes = 64 * 1024;
-
-// Reads up to `size` bytes at `offset`; the count read (short at the file's end or on a fault).
-size_t ReadAt(int fd, uint8_t* into, size_t size, uint64_t offset) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::pread(fd, into + done, size - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return done;
-}
 
 }  // namespace
 

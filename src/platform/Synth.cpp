@@ -1,12 +1,11 @@
 #include "platform/Synth.h"
 
-#include <fluidsynth.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include "base/Log.h"
+#include "platform/FluidSynthLibrary.h"
 #include "platform/IniFile.h"
 #include "platform/SettingTable.h"
 
@@ -16,49 +15,54 @@ namespace {
 void QuietFluidLog(int, const char*, void*) {}
 
 // The small General MIDI soundfont we install, then the system's default one.
-constexpr const char* kSystemSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
+constexpr const char* kSystemSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                             "/usr/share/sounds/sf2/default-GM.sf2"};
 
 class FluidSynth final : public Synth {
  public:
   FluidSynth(int sampleRate, const std::optional<std::string>& soundFont) {
+    fl::Require();
     // FluidSynth's own chatter would land on stderr in the middle of the game's output.
-    fluid_set_log_function(FLUID_DBG, QuietFluidLog, nullptr);
-    fluid_set_log_function(FLUID_INFO, QuietFluidLog, nullptr);
-    fluid_set_log_function(FLUID_WARN, QuietFluidLog, nullptr);
-    settings_ = new_fluid_settings();
+    fl::fluid_set_log_function(FLUID_DBG, QuietFluidLog, nullptr);
+    fl::fluid_set_log_function(FLUID_INFO, QuietFluidLog, nullptr);
+    fl::fluid_set_log_function(FLUID_WARN, QuietFluidLog, nullptr);
+    settings_ = fl::new_fluid_settings();
     if (!settings_) throw std::runtime_error("FluidSynth: cannot create settings");
-    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
+    fl::fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
     // We take the device lock around every call, and render on one thread.
-    fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
-    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
-    fluid_settings_setint(settings_, "synth.polyphony", 128);
-    fluid_settings_setnum(settings_, "synth.gain", 0.5);
-    synth_ = new_fluid_synth(settings_);
+    fl::fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+    fl::fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+    fl::fluid_settings_setint(settings_, "synth.polyphony", 128);
+    fl::fluid_settings_setnum(settings_, "synth.gain", 0.5);
+    synth_ = fl::new_fluid_synth(settings_);
     if (!synth_) {
-      delete_fluid_settings(settings_);
+      fl::delete_fluid_settings(settings_);
       throw std::runtime_error("FluidSynth: cannot create the synthesizer");
     }
     if (!soundFont) {
       Log::WarnOnce("soundfont", "no General MIDI soundfont found; MIDI music stays silent");
-    } else if (fluid_synth_sfload(synth_, soundFont->c_str(), 1) == FLUID_FAILED) {
+    } else if (fl::fluid_synth_sfload(synth_, soundFont->c_str(), 1) == FLUID_FAILED) {
       // A broken soundfont named in config.ini falls back to the system's rather than silence.
       std::error_code ec;
       for (const char* path : kSystemSoundFonts) {
         if (*soundFont == path || !std::filesystem::is_regular_file(path, ec)) continue;
-        if (fluid_synth_sfload(synth_, path, 1) == FLUID_FAILED) continue;
-        Log::WarnOnce("soundfont", *soundFont + ": soundfont cannot be read; using the system's default soundfont " + path);
+        if (fl::fluid_synth_sfload(synth_, path, 1) == FLUID_FAILED) continue;
+        Log::WarnOnce(
+            "soundfont",
+            *soundFont + ": soundfont cannot be read; using the system's default soundfont " + path);
         hasSoundFont_ = true;
         break;
       }
-      if (!hasSoundFont_) Log::WarnOnce("soundfont", *soundFont + ": soundfont cannot be read; MIDI music stays silent");
+      if (!hasSoundFont_)
+        Log::WarnOnce("soundfont", *soundFont + ": soundfont cannot be read; MIDI music stays silent");
     } else {
       hasSoundFont_ = true;
     }
   }
 
   ~FluidSynth() override {
-    delete_fluid_synth(synth_);
-    delete_fluid_settings(settings_);
+    fl::delete_fluid_synth(synth_);
+    fl::delete_fluid_settings(settings_);
   }
 
   void ShortMessage(uint32_t message) override {
@@ -68,28 +72,28 @@ class FluidSynth final : public Synth {
     int d2 = static_cast<int>((message >> 16) & 0x7F);
     switch (status) {
       case 0x80:
-        fluid_synth_noteoff(synth_, channel, d1);
+        fl::fluid_synth_noteoff(synth_, channel, d1);
         break;
       case 0x90:
         if (d2 == 0)
-          fluid_synth_noteoff(synth_, channel, d1);
+          fl::fluid_synth_noteoff(synth_, channel, d1);
         else
-          fluid_synth_noteon(synth_, channel, d1, d2);
+          fl::fluid_synth_noteon(synth_, channel, d1, d2);
         break;
       case 0xA0:
-        fluid_synth_key_pressure(synth_, channel, d1, d2);
+        fl::fluid_synth_key_pressure(synth_, channel, d1, d2);
         break;
       case 0xB0:
-        fluid_synth_cc(synth_, channel, d1, d2);
+        fl::fluid_synth_cc(synth_, channel, d1, d2);
         break;
       case 0xC0:
-        fluid_synth_program_change(synth_, channel, d1);
+        fl::fluid_synth_program_change(synth_, channel, d1);
         break;
       case 0xD0:
-        fluid_synth_channel_pressure(synth_, channel, d1);
+        fl::fluid_synth_channel_pressure(synth_, channel, d1);
         break;
       case 0xE0:
-        fluid_synth_pitch_bend(synth_, channel, d1 | (d2 << 7));
+        fl::fluid_synth_pitch_bend(synth_, channel, d1 | (d2 << 7));
         break;
       default:
         break;
@@ -102,11 +106,11 @@ class FluidSynth final : public Synth {
     size_t end = data[size - 1] == 0xF7 ? size - 1 : size;
     std::vector<char> body(data + 1, data + end);
     if (body.empty()) return;
-    fluid_synth_sysex(synth_, body.data(), static_cast<int>(body.size()), nullptr, nullptr, nullptr, 0);
+    fl::fluid_synth_sysex(synth_, body.data(), static_cast<int>(body.size()), nullptr, nullptr, nullptr, 0);
   }
 
   void Render(float* interleaved, int frames) override {
-    fluid_synth_write_float(synth_, frames, interleaved, 0, 2, interleaved, 1, 2);
+    fl::fluid_synth_write_float(synth_, frames, interleaved, 0, 2, interleaved, 1, 2);
   }
 
   bool HasSoundFont() const override { return hasSoundFont_; }
@@ -126,8 +130,8 @@ std::optional<std::string> Synth::FindSoundFont() {
     if (std::string named = SettingTable::Value(config, "audio", "soundfont"); !named.empty()) {
       if (std::filesystem::is_regular_file(named, ec)) return named;
       const std::string at = ConfigFilePath() + ":" + std::to_string(config.Line("audio", "soundfont"));
-      Log::WarnOnce("soundfont-config",
-                    at + ": [audio] soundfont: " + named + " not found; the system's default soundfont is used");
+      Log::WarnOnce("soundfont-config", at + ": [audio] soundfont: " + named +
+                                            " not found; the system's default soundfont is used");
     }
   } catch (const std::exception& e) {
     Log::WarnOnce("soundfont-config", e.what());

@@ -16,6 +16,7 @@
 #include "base/DataFile.h"
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "save/FolderNames.h"
 #include "save/SaveFile.h"
 
 namespace veskan {
@@ -51,11 +52,7 @@ std::optional<std::string> FindFileAnyCase(const std::string& folder, const std:
   const std::string exact = WithSlash(folder) + name;
   std::error_code ec;
   if (fs::is_regular_file(exact, ec)) return exact;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (SameLetters(entry, name) && it->is_regular_file(ec)) return it->path().string();
-  }
-  return std::nullopt;
+  return FolderNames::Find(folder, name);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -88,6 +85,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   }
   // The rename itself reaches the disk with the folder.
   const std::string folder = fs::path(path).parent_path().string();
+  FolderNames::Forget(folder);
   if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       dir >= 0) {
     ::fsync(dir);

@@ -52,8 +52,8 @@ TEST(RiffWave, SixteenBitSamplesAreExactAndExtraChannelsAreSkipped) {
   // Three channels of 16 bits: the first two are kept, each sample over 32768 exactly.
   RiffBuilder r;
   r.Chunk("fmt ", FormatChunk(kWaveTagPcm, 3, 22050, 22050 * 6, 6, 16));
-  r.Chunk("data", {0x00, 0x80, 0xFF, 0x7F, 0x34, 0x12,   // -32768, 32767, (dropped)
-                   0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00}); // 1, -1, (dropped)
+  r.Chunk("data", {0x00, 0x80, 0xFF, 0x7F, 0x34, 0x12,    // -32768, 32767, (dropped)
+                   0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00});  // 1, -1, (dropped)
   const std::vector<uint8_t> file = r.Bytes();
   const PcmData pcm = DecodeWave(file.data(), file.size());
   EXPECT_EQ(pcm.channels, 2);
