@@ -218,7 +218,9 @@ TEST_F(BattleFormulas, AnInflictedConditionIsScaledByTheTargetsRankAndArmour) {
       EXPECT_EQ(t.HasCondition(3), expected) << c.what << ", seed " << seed;
       (expected ? inflicted : spared)++;
     }
-    if (c.below > 0) EXPECT_GT(inflicted, 0) << c.what;
+    if (c.below > 0) {
+      EXPECT_GT(inflicted, 0) << c.what;
+    }
     EXPECT_GT(spared, 0) << c.what;
   }
 }
