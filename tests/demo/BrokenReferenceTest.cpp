@@ -103,6 +103,10 @@ std::vector<Case> Cases() {
       {"class changed to", CommonEventRuns(Line(1008, {0, 0, 99, 0, 0, 0, 0})), kField,
        "hero 1: class 99 does not exist in the database; the hero keeps their class", kWentOn,
        "Event script referenced a job class that does not exist."},
+      {"goods of a shop", CommonEventRuns(Line(10720, {0, 0, 0, 0, 1, 99})), kField,
+       "the shop's goods: item 99 does not exist in the database; the shop does not sell it",
+       // The shop opens with what exists.
+       "\"scene\":3", "Event script referenced an item that does not exist."},
       {"condition given", CommonEventRuns(Line(10480, {0, 0, 0, 42})), kField,
        "condition 42 does not exist in the database; the hero's conditions stay as they are", kWentOn,
        "Event script referenced a condition that does not exist."},
