@@ -184,6 +184,7 @@ bool EnterHeroName(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
   auto* scene = dynamic_cast<NameEntryStarter*>(game.Scene(scName));
   if (!scene || !game.System) return true;
+  if (!FindHeroFor(s, line.Param(0), "no name is entered")) return true;
   NameRequest request;
   request.HeroId = line.Param(0);
   request.CharPage = line.Param(1);

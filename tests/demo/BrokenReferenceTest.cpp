@@ -107,6 +107,9 @@ std::vector<Case> Cases() {
        "the shop's goods: item 99 does not exist in the database; the shop does not sell it",
        // The shop opens with what exists.
        "\"scene\":3", "Event script referenced an item that does not exist."},
+      {"hero named", CommonEventRuns(Line(10740, {99, 0, 0})), kField,
+       "hero 99 does not exist in the database; no name is entered", kWentOn,
+       "Event script referenced a hero that does not exist."},
       {"condition given", CommonEventRuns(Line(10480, {0, 0, 0, 42})), kField,
        "condition 42 does not exist in the database; the hero's conditions stay as they are", kWentOn,
        "Event script referenced a condition that does not exist."},
