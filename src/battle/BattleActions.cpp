@@ -5,7 +5,9 @@
 #include "battle/BattleCore.h"
 #include "data/BattlerLookRecord.h"
 #include "data/ConditionRecord.h"
+#include "data/FixedMessages.h"
 #include "data/ItemRecord.h"
+#include "data/MissingRecord.h"
 #include "data/SkillRecord.h"
 #include "data/SystemRecord.h"
 #include "data/Vocabulary.h"
@@ -20,6 +22,15 @@ namespace {
 using Act = BattlerAction;
 enum : uint8_t { scOneEnemy = 0, scAllEnemies = 1, scSelf = 2, scOneAlly = 3, scAllAllies = 4 };
 bool EnemyScope(uint8_t scope) { return scope <= scAllEnemies; }
+
+// Where a battle action's record is referred to, for the warning that it is missing.
+std::string ActionSite(const Battler& actor) {
+  if (!actor.IsHero()) return "a monster's action";
+  const auto& hero = static_cast<const Hero&>(actor);
+  const std::string who = "hero " + std::to_string(hero.Id);
+  if (hero.Action.Kind == Act::akItem) return who + ", item " + std::to_string(hero.Action.ItemId);
+  return who + ", skill";
+}
 enum : int { ssEscape = 5, ssItemUse = 11 };
 constexpr int32_t kAttackAnimation = 1;
 // Hero poses of an action, and the 25 ticks (two a frame) of a step forward or back.
@@ -387,7 +398,13 @@ void BattleCore::PerformEscapeCommand(Battler& actor) {
 }
 
 void BattleCore::PerformSkill(Battler& actor, int32_t skillId, bool showName, bool paySp) {
-  const SkillRecord& skill = LookupSkillRecord(env_, skillId);
+  const SkillRecord* found = FindSkillRecord(env_, skillId);
+  if (!found) {
+    // Mostly an item's skill: a hero's skills are checked when learned, a monster's when chosen.
+    ReportMissingRecord(kMissingSkill, "skill", skillId, ActionSite(actor), "the action does nothing");
+    return;
+  }
+  const SkillRecord& skill = *found;
   if (actor.IsHero() && actor.PoseState != kPoseItem) static_cast<veskan::Hero&>(actor).SetPose(kPoseSkill);
   if (showName) Message(skill.Name, 20, 30);
   // A skill invoked by an item costs no SP, whoever uses it.
@@ -519,7 +536,12 @@ bool BattleCore::SkillEffect(Battler& a, const SkillRecord& s, Battler& t) {
 
 void BattleCore::PerformItem(veskan::Hero& hero) {
   const int32_t itemId = hero.Action.ItemId;
-  const ItemRecord& item = LookupItemRecord(env_, itemId);
+  const ItemRecord* found = FindItemRecord(env_, itemId);
+  if (!found) {
+    ReportMissingRecord(kMissingItem, "item", itemId, ActionSite(hero), "the action does nothing");
+    return;
+  }
+  const ItemRecord& item = *found;
   hero.SetPose(kPoseItem);
   env_.Party->SpendItemUse(itemId);
   const bool invokesSkill = item.ItemType == ItemRecord::SkillItem || (item.IsWeapon() || item.IsArmor());
@@ -544,7 +566,9 @@ void BattleCore::PerformItem(veskan::Hero& hero) {
 }
 
 void BattleCore::MedicineEffect(int32_t itemId, Battler& t) {
-  const ItemRecord& item = LookupItemRecord(env_, itemId);
+  const ItemRecord* found = FindItemRecord(env_, itemId);
+  if (!found) return;  // warned by PerformItem
+  const ItemRecord& item = *found;
   if (item.DeadOnly && t.Hp > 0) return;
   if (const auto* hero = dynamic_cast<const veskan::Hero*>(&t);
       hero && env_.Database.System && SystemOf(env_).EquipByClass == 0 && !item.UsableByHero(hero->Id) &&

@@ -302,7 +302,11 @@ void BattleScene::UpdateEntryChoice() {
   }
   if (!input.IsPressed(liDecision)) return;
   const BattleEntry* entry = entryWindow_.Current();
-  if (!entry || !entry->Usable) {
+  // The lists offer only what the database holds and the hero or party can use; the records are
+  // looked up again in case either changed since the list was drawn.
+  const SkillRecord* skill = entry && skills ? FindSkillRecord(env, entry->Id) : nullptr;
+  const ItemRecord* item = entry && !skills ? FindItemRecord(env, entry->Id) : nullptr;
+  if (!entry || !entry->Usable || (!skill && !item)) {
     PlaySystemSound(ssBuzzer);
     return;
   }
@@ -312,12 +316,11 @@ void BattleScene::UpdateEntryChoice() {
     pendingAction_.Kind = Act::akSkill;
     pendingAction_.SkillId = entry->Id;
     pendingAction_.SkillWindowTop = entryWindow_.TopRow;
-    return AskTarget(SkillTargetStep(LookupSkillRecord(env, entry->Id)), chSkill);
+    return AskTarget(SkillTargetStep(*skill), chSkill);
   }
-  const ItemRecord& item = LookupItemRecord(env, entry->Id);
   pendingAction_.Kind = Act::akItem;
   pendingAction_.ItemId = entry->Id;
-  AskTarget(ItemTargetStep(item, env), chItem);
+  AskTarget(ItemTargetStep(*item, env), chItem);
 }
 
 }  // namespace veskan

@@ -4,6 +4,8 @@
 
 #include "base/Errors.h"
 #include "data/Catalog.h"
+#include "data/FixedMessages.h"
+#include "data/MissingRecord.h"
 #include "data/TroopRecord.h"
 #include "game/BattleEnv.h"
 #include "game/Battler.h"
@@ -34,15 +36,23 @@ int32_t HpPercent(const Battler& battler) {
 
 bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
-const Battler& TroopMember(const BattleEnv& env, int32_t slot) {
-  if (slot < 0 || static_cast<size_t>(slot) >= env.Troop.size() || !env.Troop[static_cast<size_t>(slot)])
-    throw GameError(kMissingMonster);
-  return *env.Troop[static_cast<size_t>(slot)];
+// A page condition on a member left out of the battle or a hero the database lacks is not met.
+constexpr const char* kPageCondition = "a battle event page's condition";
+constexpr const char* kNotMet = "the condition is not met";
+
+const Battler* TroopMember(const BattleEnv& env, int32_t slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= env.Troop.size() || !env.Troop[static_cast<size_t>(slot)]) {
+    ReportMissingRecord(kMissingMonster, "troop member", slot < INT32_MAX ? slot + 1 : slot, kPageCondition,
+                        kNotMet);
+    return nullptr;
+  }
+  return env.Troop[static_cast<size_t>(slot)];
 }
 
-const Hero& RuntimeHero(const BattleEnv& env, int32_t id) {
-  if (!env.Heroes) throw GameError(kMissingHero);
-  return env.Heroes->LookupById(id);
+const Hero* RuntimeHero(const BattleEnv& env, int32_t id) {
+  const Hero* hero = env.Heroes ? env.Heroes->FindById(id) : nullptr;
+  if (!hero) ReportMissingRecord(kMissingHero, "hero", id, kPageCondition, kNotMet);
+  return hero;
 }
 
 }  // namespace
@@ -80,27 +90,27 @@ bool BattleInterpreter::ConditionHolds(const Trigger& t, int bit, const Battler*
     case 4:
       return env.Party && Within(env.Party->ExhaustionRate(), t.Value(8), t.Value(9));
     case 5: {
-      const Battler& m = TroopMember(env, t.Value(10));
-      return actor && Within(HpPercent(m), t.Value(11), t.Value(12));
+      const Battler* m = TroopMember(env, t.Value(10));
+      return m && actor && Within(HpPercent(*m), t.Value(11), t.Value(12));
     }
     case 6: {
-      const Hero& h = RuntimeHero(env, t.Value(13));
-      return actor && env.Party && env.Party->IsMember(h.Id) &&
-             Within(HpPercent(h), t.Value(14), t.Value(15));
+      const Hero* h = RuntimeHero(env, t.Value(13));
+      return h && actor && env.Party && env.Party->IsMember(h->Id) &&
+             Within(HpPercent(*h), t.Value(14), t.Value(15));
     }
     case 7: {
-      const Battler& m = TroopMember(env, t.Value(16));
-      if (actor && actor != &m) return false;
-      return Trigger::TurnMatches(t.Value(17), t.Value(18), m.TurnCount);
+      const Battler* m = TroopMember(env, t.Value(16));
+      if (!m || (actor && actor != m)) return false;
+      return Trigger::TurnMatches(t.Value(17), t.Value(18), m->TurnCount);
     }
     case 8: {
-      const Hero& h = RuntimeHero(env, t.Value(19));
-      if (actor && actor != &h) return false;
-      return Trigger::TurnMatches(t.Value(20), t.Value(21), h.TurnCount);
+      const Hero* h = RuntimeHero(env, t.Value(19));
+      if (!h || (actor && actor != h)) return false;
+      return Trigger::TurnMatches(t.Value(20), t.Value(21), h->TurnCount);
     }
     case 9: {
-      const Hero& h = RuntimeHero(env, t.Value(22));
-      return actor == &h && h.LastCommand == t.Value(23);
+      const Hero* h = RuntimeHero(env, t.Value(22));
+      return h && actor == h && h->LastCommand == t.Value(23);
     }
     default:
       return false;

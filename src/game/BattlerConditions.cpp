@@ -6,6 +6,8 @@
 #include "base/Arith.h"
 #include "data/AttributeRecord.h"
 #include "data/ConditionRecord.h"
+#include "data/FixedMessages.h"
+#include "data/MissingRecord.h"
 #include "data/SkillRecord.h"
 #include "data/Vocabulary.h"
 #include "game/Battler.h"
@@ -42,7 +44,12 @@ void Battler::SetConditionTurns(int32_t c, int32_t turns) {
 }
 
 void Battler::AddCondition(int32_t c) {
-  LookupConditionRecord(E(), c);  // an unknown condition raises its message here
+  // A skill, item or command of real games may give a condition deleted since: not added.
+  if (!FindConditionRecord(E(), c)) {
+    ReportMissingRecord(kMissingCondition, "condition", c, IsHero() ? "a hero" : "a monster",
+                        "the condition is not added");
+    return;
+  }
   SetConditionTurns(c, 1);
   if (c == kDeath) Hp = 0;
 
@@ -107,12 +114,14 @@ int32_t Battler::TopCondition() const {
 std::string Battler::TopConditionName() const {
   const int32_t c = TopCondition();
   if (c == 0) return E().Database.Ready() ? VocabularyOf(E()).Text(126) : std::string();
-  return LookupConditionRecord(E(), c).Name;
+  const ConditionRecord* s = FindConditionRecord(E(), c);
+  return s ? s->Name : std::string();
 }
 
 int32_t Battler::TopConditionColour() const {
   const int32_t c = TopCondition();
-  return c == 0 ? 0 : LookupConditionRecord(E(), c).Color;
+  const ConditionRecord* s = c == 0 ? nullptr : FindConditionRecord(E(), c);
+  return s ? s->Color : 0;
 }
 
 void Battler::TopConditions() {
@@ -186,7 +195,9 @@ void Battler::TickConditions() {
   for (int32_t c = 1; c <= static_cast<int32_t>(ConditionCounters.size()); ++c) {
     const int32_t t = ConditionTurns(c);
     if (t == 0) continue;
-    const ConditionRecord& s = LookupConditionRecord(E(), c);
+    const ConditionRecord* record = FindConditionRecord(E(), c);
+    if (!record) continue;
+    const ConditionRecord& s = *record;
     if (t > s.HoldTurns && E().Random100() < s.RecoveryChance) {
       const bool wasTop = IsHero() && TopCondition() == c;
       RemoveCondition(c);
@@ -213,7 +224,10 @@ void Battler::TickConditions() {
 // ---- Skills --------------------------------------------------------------------------------
 
 int32_t Battler::SkillSpCost(int32_t skillId) const {
-  const SkillRecord& skill = LookupSkillRecord(E(), skillId);
+  // A skill the database lacks costs nothing and, below, can never be used.
+  const SkillRecord* record = FindSkillRecord(E(), skillId);
+  if (!record) return 0;
+  const SkillRecord& skill = *record;
   if (skill.SpPercentFlag != 0) {
     const int32_t cost = ClampToInt32(int64_t{MaxSp()} * skill.SpPercent / 100);
     return HalfSpCost() ? cost / 2 : cost;
@@ -232,8 +246,9 @@ int32_t Battler::SmallestSkillLimit(bool physical) const {
 }
 
 bool Battler::CanUseSkill(int32_t skillId) const {
-  if (skillId == 0) return false;
-  const SkillRecord& skill = LookupSkillRecord(E(), skillId);
+  const SkillRecord* record = skillId == 0 ? nullptr : FindSkillRecord(E(), skillId);
+  if (!record) return false;
+  const SkillRecord& skill = *record;
   if (Sp < SkillSpCost(skillId)) return false;
   if (skill.PhysicalRating >= SmallestSkillLimit(true) || skill.MagicalRating >= SmallestSkillLimit(false))
     return false;
@@ -271,7 +286,9 @@ bool Battler::CanUseSkill(int32_t skillId) const {
 }
 
 bool Battler::SkillApplies(int32_t skillId) const {
-  const SkillRecord& skill = LookupSkillRecord(E(), skillId);
+  const SkillRecord* record = FindSkillRecord(E(), skillId);
+  if (!record) return false;
+  const SkillRecord& skill = *record;
   if (skill.Type == 3) return true;
   if (!IsOrdinarySkill(skill)) return false;
   if (!IsAllyScope(skill.Scope)) return IsAlive();

@@ -5,7 +5,9 @@
 #include "base/Arith.h"
 #include "data/ClassRecord.h"
 #include "data/ConditionRecord.h"
+#include "data/FixedMessages.h"
 #include "data/ItemRecord.h"
+#include "data/MissingRecord.h"
 #include "data/SkillRecord.h"
 #include "data/SystemRecord.h"
 #include "data/Vocabulary.h"
@@ -74,7 +76,26 @@ int32_t Hero::BattlerSet() const {
 int32_t Hero::ClassId() const { return ClassOverride == -1 ? Record().ClassId : ClassOverride; }
 
 const ClassRecord* Hero::RuntimeClass() const {
-  return ClassOverride > 0 ? &LookupClassRecord(E(), ClassOverride) : nullptr;
+  if (ClassOverride <= 0) return nullptr;
+  // A save may hold a class deleted since: the hero's own curves and skills stand in.
+  const ClassRecord* job = FindClassRecord(E(), ClassOverride);
+  if (!job)
+    ReportMissingRecord(kMissingClass, "class", ClassOverride, "hero " + std::to_string(Id),
+                        "the hero goes on without a class");
+  return job;
+}
+
+bool Hero::ClassExists(int32_t classId) const {
+  if (FindClassRecord(E(), classId)) return true;
+  ReportMissingRecord(kMissingClass, "class", classId, "hero " + std::to_string(Id),
+                      "the hero keeps their class");
+  return false;
+}
+
+std::string Hero::LearningSite(int32_t level) const {
+  const std::string list =
+      RuntimeClass() ? "class " + std::to_string(ClassOverride) : "hero " + std::to_string(Id);
+  return list + ", the skill learned at level " + std::to_string(level);
 }
 
 const HeroLearningCatalog& Hero::LearningList() const {
@@ -111,7 +132,7 @@ void Hero::GainExp(int32_t n, bool showMessages) {
   std::vector<int32_t> learned;
   for (const HeroLearningRecord& entry : LearningList())
     if (entry.Level > oldLevel && entry.Level <= Level) {
-      LearnSkill(entry.SkillId);
+      LearnSkill(entry.SkillId, LearningSite(entry.Level));
       if (KnowsSkill(entry.SkillId)) learned.push_back(entry.SkillId);
     }
 
@@ -145,10 +166,15 @@ void Hero::LowerLevel(int32_t levels) {
 
 // ---- Skills --------------------------------------------------------------------------------
 
-void Hero::LearnSkill(int32_t skillId) {
+void Hero::LearnSkill(int32_t skillId, std::string_view where) {
   // Stored in 16 bits; 0 is the editor's "none".
   if (skillId < 1 || skillId > 0xFFFF) return;
-  LookupSkillRecord(E(), skillId);
+  // Learning lists and skill books of real games name skills deleted since.
+  if (!FindSkillRecord(E(), skillId)) {
+    ReportMissingRecord(kMissingSkill, "skill", skillId, where.empty() ? "hero " + std::to_string(Id) : where,
+                        "the skill is not learned");
+    return;
+  }
   auto at = std::lower_bound(Skills.begin(), Skills.end(), skillId,
                              [](uint16_t a, int32_t b) { return static_cast<int32_t>(a) < b; });
   if (at != Skills.end() && *at == skillId) return;
@@ -282,7 +308,7 @@ void Hero::Reset() {
   Hp = MaxHp();
   Sp = MaxSp();
   for (const HeroLearningRecord& entry : r.Learning)
-    if (entry.Level <= Level) LearnSkill(entry.SkillId);
+    if (entry.Level <= Level) LearnSkill(entry.SkillId, LearningSite(entry.Level));
   for (int slot = 0; slot < kEquipSlots; ++slot) {
     const int32_t itemId = r.InitialEquipmentAt(slot);
     if (itemId == 0 || !CanEquip(slot, itemId)) continue;
@@ -423,6 +449,14 @@ void Hero::ReadFromStream(CatalogReader& in) {
   std::sort(Skills.begin(), Skills.end());
   Skills.erase(std::unique(Skills.begin(), Skills.end()), Skills.end());
   Skills.erase(std::remove(Skills.begin(), Skills.end(), uint16_t{0}), Skills.end());
+  // Skills deleted from the database since the save are never offered nor used.
+  if (E().Database.Skills)
+    std::erase_if(Skills, [this](uint16_t skillId) {
+      if (FindSkillRecord(E(), skillId)) return false;
+      ReportMissingRecord(kMissingSkill, "skill", skillId,
+                          "hero " + std::to_string(Id) + ", the saved skills", "the skill is forgotten");
+      return true;
+    });
   ConditionCounters.resize(UsableCount(ConditionCountField, ConditionCounters.size() * 2, 2));
   // Counters of conditions the database no longer has would name no record.
   if (E().Database.Conditions && ConditionCounters.size() > static_cast<size_t>(ConditionCount()))

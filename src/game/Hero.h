@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -98,7 +99,8 @@ class Hero : public Battler {
   bool ItemUsable(const ItemRecord& item) const;
 
   // ---- Skills ----
-  void LearnSkill(int32_t skillId);
+  // A skill the database lacks is not learned: one warning naming `where` ("hero N" if empty).
+  void LearnSkill(int32_t skillId, std::string_view where = {});
   void ForgetSkill(int32_t skillId);
   bool KnowsSkill(int32_t skillId) const;
   int32_t SkillAt(int position) const;
@@ -200,6 +202,9 @@ class Hero : public Battler {
   uint8_t flagChunksRead_ = 0;
   const ClassRecord* RuntimeClass() const;  // the class assigned at run time, if any
   const HeroLearningCatalog& LearningList() const;
+  std::string LearningSite(int32_t level) const;  // where a learned skill comes from, for warnings
+  // False after the warning that the hero keeps their class.
+  bool ClassExists(int32_t classId) const;
   const ItemRecord* ItemIn(int slot) const;  // nullptr for an empty slot or an unknown item
   int32_t EquipmentSum(int parameter) const;
   int32_t HandValue(int parameter, int32_t modifier) const;

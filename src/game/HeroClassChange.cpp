@@ -15,8 +15,9 @@ namespace veskan {
 
 void Hero::ChangeClass(int32_t classId, bool backToLevel1, bool showMessages, int parameterMode,
                        int skillMode) {
-  // An unknown class raises before anything changes.
-  const ClassRecord* job = classId > 0 ? &LookupClassRecord(E(), classId) : nullptr;
+  // An unknown class changes nothing.
+  if (classId > 0 && !ClassExists(classId)) return;
+  const ClassRecord* job = classId > 0 ? FindClassRecord(E(), classId) : nullptr;
   const HeroRecord& hero = Record();
 
   // 1. What the modes carry over. Parameters are remembered before condition effects, which
@@ -77,8 +78,8 @@ void Hero::ChangeClass(int32_t classId, bool backToLevel1, bool showMessages, in
     std::vector<int32_t> learned;
     for (const HeroLearningRecord& entry : LearningList())
       if (entry.Level == 1) {
-        LearnSkill(entry.SkillId);
-        learned.push_back(entry.SkillId);
+        LearnSkill(entry.SkillId, LearningSite(entry.Level));
+        if (KnowsSkill(entry.SkillId)) learned.push_back(entry.SkillId);
       }
     if (showMessages && !learned.empty() && E().Database.Ready()) {
       const Vocabulary& vocabulary = VocabularyOf(E());

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "base/Arith.h"
+#include "data/FixedMessages.h"
 #include "data/ItemRecord.h"
+#include "data/MissingRecord.h"
 #include "data/SkillRecord.h"
 #include "data/SystemRecord.h"
 #include "game/DbAccess.h"
@@ -48,6 +50,8 @@ void Party::AddMember(int32_t heroId) {
   // Ids are stored in 16 bits: anything else could never be found again.
   if (heroId < 1 || heroId > 0xFFFF) return;
   if (MemberCount() >= kMaxMembers || IsMember(heroId)) return;
+  // A member without a hero would fail every window that shows the party; callers warn.
+  if (env_ && env_->Heroes && !env_->Heroes->FindById(heroId)) return;
   Members.push_back(static_cast<uint16_t>(heroId));
   SyncCounts();
   RefreshFace(MemberCount() - 1);
@@ -124,6 +128,14 @@ int32_t Party::ItemCount(int32_t itemId) const {
 int32_t Party::ItemUses(int32_t itemId) const {
   int p = FindItem(itemId);
   return p < 0 ? 0 : ItemUseCounts[static_cast<size_t>(p)];
+}
+
+const SkillRecord* Party::SkillOfItem(const ItemRecord& item) const {
+  const SkillRecord* skill = FindSkillRecord(*env_, item.SkillId);
+  if (!skill)
+    ReportMissingRecord(kMissingSkill, "skill", item.SkillId, "item " + std::to_string(item.Id),
+                        "the item cannot be used");
+  return skill;
 }
 
 void Party::GainItem(int32_t itemId, int32_t n) {

@@ -14,6 +14,8 @@
 namespace veskan {
 
 class Hero;
+class ItemRecord;
+class SkillRecord;
 class ScreenBoard;
 
 class Party : public CatalogBaseItem {
@@ -116,6 +118,8 @@ class Party : public CatalogBaseItem {
  private:
   int FindItem(int32_t itemId) const;  // position, or -1
   bool ItemExists(int32_t itemId) const;
+  // The skill an item invokes or teaches; nullptr after the warning that the item cannot be used.
+  const SkillRecord* SkillOfItem(const ItemRecord& item) const;
   void RemoveItemAt(int position);
   void SyncCounts() const;
   void Normalize();

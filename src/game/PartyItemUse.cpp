@@ -18,9 +18,10 @@ bool Party::CanUseItem(int32_t itemId) const {
 
 bool Party::CanUseItemInMenu(int32_t itemId) const {
   const ItemRecord& item = LookupItemRecord(*env_, itemId);
-  if (item.InvokesSkill) {
-    const uint8_t scope = LookupSkillRecord(*env_, item.SkillId).Scope;
-    if (scope >= 2 && scope <= 4) return true;
+  if (item.InvokesSkill || item.ItemType == ItemRecord::SkillItem) {
+    const SkillRecord* invoked = SkillOfItem(item);
+    if (!invoked) return false;
+    if (item.InvokesSkill && invoked->Scope >= 2 && invoked->Scope <= 4) return true;
   }
   switch (item.ItemType) {
     case ItemRecord::Medicine:
@@ -34,7 +35,7 @@ bool Party::CanUseItemInMenu(int32_t itemId) const {
     default:
       return false;
   }
-  const SkillRecord& skill = LookupSkillRecord(*env_, item.SkillId);
+  const SkillRecord& skill = *SkillOfItem(item);
   switch (skill.Type) {
     case 1:
       return env_->Hook().TeleportPossible();
@@ -60,6 +61,7 @@ bool Party::CanUseItemInMenu(int32_t itemId) const {
 
 bool Party::CanUseItemInBattle(int32_t itemId) const {
   const ItemRecord& item = LookupItemRecord(*env_, itemId);
+  if ((item.InvokesSkill || item.ItemType == ItemRecord::SkillItem) && !SkillOfItem(item)) return false;
   if (item.InvokesSkill) return true;
   switch (item.ItemType) {
     case ItemRecord::Medicine:
@@ -67,7 +69,7 @@ bool Party::CanUseItemInBattle(int32_t itemId) const {
     case ItemRecord::SwitchItem:
       return item.SwitchInBattle;
     case ItemRecord::SkillItem: {
-      const SkillRecord& skill = LookupSkillRecord(*env_, item.SkillId);
+      const SkillRecord& skill = *SkillOfItem(item);
       return skill.Type == 0 || skill.Type > 3 || (skill.Type == 3 && skill.UsableInBattle);
     }
     default:

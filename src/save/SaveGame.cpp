@@ -53,6 +53,9 @@ bool LoadGameFromSlot(GameContext& game, int slot) {
   std::optional<std::string> bytes = store.ReadSlot(slot);
   if (!bytes) throw ReadError(*path + ": cannot be read");
   game.SaveData->Parse(*bytes, *path);
+  // The face of the message being shown and a changed window skin are the save's, not the
+  // running game's.
+  game.System->AfterLoad();
   return true;
 }
 

@@ -26,6 +26,7 @@
 #include "script/MissingReferences.h"
 #include "script/ParallelInterpreter.h"
 #include "script/ScriptMessagePort.h"
+#include "script/ShopStock.h"
 
 namespace veskan {
 namespace {
@@ -133,7 +134,7 @@ bool OpenShop(Interpreter& s, const EventCommand& line) {
   ShopRequest request;
   request.ShopKind = line.Param(0);
   request.MessageSet = line.Param(1);
-  for (int32_t i = 4; i < line.ParamCount(); ++i) request.Goods.push_back(line.Param(i));
+  request.Goods = ShopStock(s, line);
   const FrameHandle handle = ResultHandle(s, line);
   // Until the shop says otherwise, nothing was bought or sold.
   s.SetBranchResult(handle, 1);
@@ -183,6 +184,7 @@ bool EnterHeroName(Interpreter& s, const EventCommand& line) {
   GameContext& game = s.Game();
   auto* scene = dynamic_cast<NameEntryStarter*>(game.Scene(scName));
   if (!scene || !game.System) return true;
+  if (!FindHeroFor(s, line.Param(0), "no name is entered")) return true;
   NameRequest request;
   request.HeroId = line.Param(0);
   request.CharPage = line.Param(1);

@@ -99,7 +99,7 @@ bool ApplyItemToTarget(const GameContext& context, int32_t itemId, int targetSlo
   if (!hero.ItemUsable(item) || !hero.IsAlive()) return false;
   if (item.ItemType == ItemRecord::SkillBook) {
     if (hero.KnowsSkill(item.SkillId)) return false;
-    hero.LearnSkill(item.SkillId);
+    hero.LearnSkill(item.SkillId, "item " + std::to_string(item.Id));
     return hero.KnowsSkill(item.SkillId);
   }
   if (item.ItemType == ItemRecord::Material) {

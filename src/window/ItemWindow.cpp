@@ -33,9 +33,11 @@ void ItemWindow::DrawItem(int x, int y, int index) {
   const Party& party = *Context().Party;
   if (index < 0 || index >= party.ItemKinds()) return;
   const int32_t id = party.ItemIdAt(index);
-  const ItemRecord& item = Context().Database->Items.LookupById(id);
+  // The party never carries an item the database lacks; nothing is drawn should one slip in.
+  const ItemRecord* item = Context().Database->Items.FindById(id);
+  if (!item) return;
   const int color = party.CanUseItem(id) ? kColorNormal : kColorDisabled;
-  DrawText(x, y, false, color, CutName(Context(), item.Name, kListNameBytes));
+  DrawText(x, y, false, color, CutName(Context(), item->Name, kListNameBytes));
   DrawText(x + 120, y, false, color, FormatNumber(": %2d", party.ItemCountAt(index)));
 }
 
@@ -46,7 +48,8 @@ int32_t ItemWindow::CurrentItem() const {
 
 void ItemWindow::UpdateHelp() {
   const int32_t id = CurrentItem();
-  HelpWindow.SetHelpText(id > 0 ? Context().Database->Items.LookupById(id).Description : "");
+  const ItemRecord* item = id > 0 ? Context().Database->Items.FindById(id) : nullptr;
+  HelpWindow.SetHelpText(item ? item->Description : "");
 }
 
 void ItemWindow::Update() {

@@ -59,9 +59,11 @@ void SkillWindow::DrawItem(int x, int y, int index) {
   const Hero& hero = Context().Heroes->LookupById(HeroId);
   if (index < 0 || index >= hero.SkillCount()) return;
   const int32_t id = hero.SkillAt(index);
-  const SkillRecord& skill = Context().Database->Skills.LookupById(id);
+  // A hero never keeps a skill the database lacks; nothing is drawn should one slip in.
+  const SkillRecord* skill = Context().Database->Skills.FindById(id);
+  if (!skill) return;
   const int color = hero.CanUseSkill(id) ? kColorNormal : kColorDisabled;
-  DrawText(x, y, false, color, CutName(Context(), skill.Name, kListNameBytes));
+  DrawText(x, y, false, color, CutName(Context(), skill->Name, kListNameBytes));
   DrawText(x + 120, y, false, color, FormatNumber("-%3d", hero.SkillSpCost(id)));
 }
 
@@ -73,7 +75,8 @@ int32_t SkillWindow::CurrentSkill() const {
 
 void SkillWindow::UpdateHelp() {
   const int32_t id = CurrentSkill();
-  HelpWindow.SetHelpText(id > 0 ? Context().Database->Skills.LookupById(id).Description : "");
+  const SkillRecord* skill = id > 0 ? Context().Database->Skills.FindById(id) : nullptr;
+  HelpWindow.SetHelpText(skill ? skill->Description : "");
 }
 
 void SkillWindow::Update() {

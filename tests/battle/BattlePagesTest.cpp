@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "base/Log.h"
 #include "battle/BattleInterpreter.h"
 #include "battle/Monster.h"
 #include "data/MonsterRecord.h"
@@ -303,7 +304,8 @@ TEST_F(BattlePagesTest, AStartedPageRunsNoCommandWhileNoMonsterIsLeft) {
   EXPECT_TRUE(scripter.IsRunning());
 }
 
-TEST_F(BattlePagesTest, ATriggerNamingAMissingBattlerRaisesItsMessage) {
+// In play such a condition is not met, with a warning; under --strict it raises.
+TEST_F(BattlePagesTest, ATriggerNamingAMissingBattlerIsNotMetOrUnderStrictRaisesItsMessage) {
   struct Case {
     uint16_t bits;
     std::initializer_list<std::pair<int, int32_t>> values;
@@ -317,12 +319,21 @@ TEST_F(BattlePagesTest, ATriggerNamingAMissingBattlerRaisesItsMessage) {
     troopTable.FindById(1)->Pages.Clear();
     Page(c.bits, c.values);
     scripter.Reset();
+    Log::SetQuiet(true);
+    bool started = true;
+    EXPECT_NO_THROW(started = Start(c.bits == Trigger::MonsterTurn ? kBefore : kAfter, &RuntimeHero(1)))
+        << c.message;
+    EXPECT_FALSE(started) << c.message;
+    scripter.Reset();
+    Log::SetStrict(true);
     try {
       Start(c.bits == Trigger::MonsterTurn ? kBefore : kAfter, &RuntimeHero(1));
       ADD_FAILURE() << "no error for " << c.message;
     } catch (const GameError& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
+    Log::SetStrict(false);
+    Log::SetQuiet(false);
   }
 }
 

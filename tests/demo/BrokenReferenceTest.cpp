@@ -11,6 +11,7 @@
 #include "DemoFixture.h"
 #include "data/Database.h"
 #include "data/EventRecord.h"
+#include "data/HeroRecord.h"
 #include "data/MonsterRecord.h"
 #include "data/TroopRecord.h"
 
@@ -84,6 +85,31 @@ std::vector<Case> Cases() {
       {"terrain of a battle", CommonEventRuns(Line(10710, {0, 1, 2, 0, 0, 0, 0, 0, 99})), kField,
        "terrain 99 does not exist in the database; the battle is fought on no terrain",
        "\"battle\":{\"troop\":1,", "Event script referenced terrain that does not exist."},
+      {"skill learned by a command", CommonEventRuns(Line(10440, {0, 0, 0, 0, 99})), kField,
+       "hero 1: skill 99 does not exist in the database; the skill is not learned", kWentOn,
+       "Event script referenced a skill that does not exist."},
+      {"skill learned at a new level",
+       [](Database& db) {
+         HeroLearningRecord& entry = db.Heroes.FindById(1)->Learning.Append();
+         entry.Level = 2;
+         entry.SkillId = 99;
+         CommonEventRuns(Line(10420, {0, 0, 0, 0, 1, 0}))(db);
+       },
+       kField,
+       "hero 1, the skill learned at level 2: skill 99 does not exist in the database; the skill is not "
+       "learned",
+       // The levels are gained all the same: a level a frame, up to the top one.
+       "\"name\":\"Arlo\",\"level\":50", "Event script referenced a skill that does not exist."},
+      {"class changed to", CommonEventRuns(Line(1008, {0, 0, 99, 0, 0, 0, 0})), kField,
+       "hero 1: class 99 does not exist in the database; the hero keeps their class", kWentOn,
+       "Event script referenced a job class that does not exist."},
+      {"goods of a shop", CommonEventRuns(Line(10720, {0, 0, 0, 0, 1, 99})), kField,
+       "the shop's goods: item 99 does not exist in the database; the shop does not sell it",
+       // The shop opens with what exists.
+       "\"scene\":3", "Event script referenced an item that does not exist."},
+      {"hero named", CommonEventRuns(Line(10740, {99, 0, 0})), kField,
+       "hero 99 does not exist in the database; no name is entered", kWentOn,
+       "Event script referenced a hero that does not exist."},
       {"condition given", CommonEventRuns(Line(10480, {0, 0, 0, 42})), kField,
        "condition 42 does not exist in the database; the hero's conditions stay as they are", kWentOn,
        "Event script referenced a condition that does not exist."},
@@ -107,7 +133,8 @@ TEST(BrokenReference, WarnsAndFallsBackInPlayAndIsTheFixedErrorUnderStrict) {
     const test::PlayerRun play = test::RunPlayerWith(run);
     EXPECT_EQ(play.status, 0) << c.name << ": " << play.err;
     EXPECT_NE(play.err.find(c.warning), std::string::npos) << c.name << ": " << play.err;
-    EXPECT_NE(test::ReadFileBytes(dump).find(c.fallback), std::string::npos) << c.name;
+    EXPECT_NE(test::ReadFileBytes(dump).find(c.fallback), std::string::npos)
+        << c.name << ": " << test::ReadFileBytes(dump);
 
     const test::PlayerRun strict = test::RunPlayerWith(run + " --strict");
     EXPECT_EQ(strict.status, 1) << c.name << ": " << strict.err;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "base/Log.h"
 
 namespace veskan::testing {
 namespace {
@@ -103,7 +104,12 @@ TEST_F(BattlerTest, AddingAnImportantConditionRemovesThoseTenBelow) {
   hero->AddCondition(6);
   EXPECT_FALSE(hero->HasCondition(6));
   EXPECT_FALSE(hero->HasCondition(3));
+  // A condition the database lacks is not added; under --strict it is the fixed error.
+  hero->AddCondition(77);
+  EXPECT_FALSE(hero->HasCondition(77));
+  Log::SetStrict(true);
   EXPECT_THROW(hero->AddCondition(77), GameError);
+  Log::SetStrict(false);
 }
 
 TEST_F(BattlerTest, TopConditionsOrderByPriorityThenHigherId) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "base/Log.h"
 
 namespace veskan::testing {
 namespace {
@@ -359,7 +360,13 @@ TEST_F(HeroClass, ModesCarrySkillsAndParameters) {
   hero->ChangeClass(1, true, false, 2, 0);  // parameters of the class at level 1
   EXPECT_EQ(hero->MaxHp(), 501);
   EXPECT_EQ(hero->BaseAttack(), 51);
+  // A class the database lacks changes nothing; under --strict it is the fixed error.
+  hero->ChangeClass(9, true, false, 0, 0);
+  EXPECT_EQ(hero->ClassId(), 1);
+  EXPECT_EQ(hero->MaxHp(), 501);
+  Log::SetStrict(true);
   EXPECT_THROW(hero->ChangeClass(9, true, false, 0, 0), GameError);
+  Log::SetStrict(false);
   EXPECT_EQ(hero->ClassId(), 1);
 }
 

@@ -64,6 +64,8 @@ TEST(ShopCall, GetsTheGoodsAndReturnsItsResultToTheCase) {
   } cases[] = {{-1, 2}, {0, 1}};
   for (const Case& c : cases) {
     SceneFixture f("shop");
+    // Goods the database lacks are left off the shelf: these exist.
+    for (int32_t id : {3, 4, 5}) f.world->Database->Items.FindOrCreate(id);
     f.AutorunWithCases(Cmd(10720, 0, {1, 2, 0, 0, 5, 3, 4}), 20720);
     f.Frames(2);
     ASSERT_EQ(f.Scene(), scShop);
