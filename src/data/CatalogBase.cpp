@@ -69,8 +69,10 @@ void CatalogBase::Assign(const CatalogBase& source) {
 
 void CatalogBase::ReadFromStream(CatalogReader& in) {
   // The items a reset made (charged with their record) make way for the file's.
-  size_t held = 0;
-  for (const auto& item : items_) held += ItemMemory() + ResetRecordMemory(*item);
+  // Items of one class that hold no lists or records made nothing beyond themselves.
+  size_t held = items_.size() * ItemMemory();
+  if (!items_.empty() && !items_.front()->NestedIds().empty())
+    for (const auto& item : items_) held += ResetRecordMemory(*item);
   in.Refund(held);
   Clear();
   exact_ = true;
@@ -107,7 +109,7 @@ void CatalogBase::ReadFromStream(CatalogReader& in) {
 size_t ResetRecordMemory(const CatalogBaseItem& record) {
   size_t total = 0;
   CatalogVarData d;
-  for (uint32_t id : record.BoundIds()) {
+  for (uint32_t id : record.NestedIds()) {
     if (!record.Describe(id, d)) continue;
     if (d.Kind == BindKind::BindList) {
       const CatalogBase& list = d.ListTarget();
