@@ -74,6 +74,8 @@ void CatalogBase::ReadFromStream(CatalogReader& in) {
   if (!items_.empty() && !items_.front()->NestedIds().empty())
     for (const auto& item : items_) held += ResetRecordMemory(*item);
   in.Refund(held);
+  std::vector<std::unique_ptr<CatalogItem>> spare;
+  if (ReusesItems()) spare.swap(items_);
   Clear();
   exact_ = true;
   try {
@@ -91,7 +93,13 @@ void CatalogBase::ReadFromStream(CatalogReader& in) {
       int32_t id = static_cast<int32_t>(in.ReadPackedInt());
       if (!items_.empty() && id <= items_.back()->Id) exact_ = false;  // reordered or merged
       in.Charge(ItemMemory(), "records");
-      items_.push_back(CreateWithId(id));
+      if (i < spare.size()) {
+        items_.push_back(std::move(spare[i]));
+        items_.back()->SetId(id);  // before Reset, as for a new item
+        items_.back()->Reset();
+      } else {
+        items_.push_back(CreateWithId(id));
+      }
       CatalogItem& item = *items_.back();
       if (!resetMemory) resetMemory = ResetRecordMemory(item);
       if (*resetMemory) in.Charge(*resetMemory, "records");
