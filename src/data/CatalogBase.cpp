@@ -54,6 +54,7 @@ void CatalogBase::DeleteAndRenumber(int32_t id) {
 
 void CatalogBase::ResetToCount(int32_t n) {
   Clear();
+  if (n > 0) items_.reserve(static_cast<size_t>(n));
   for (int32_t id = 1; id <= n; ++id) BaseFindOrCreate(id);
 }
 

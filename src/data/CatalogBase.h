@@ -42,6 +42,7 @@ class CatalogBase {
   CatalogItem& BaseAppend();
   void DeleteAndRenumber(int32_t id);
   void Clear() { items_.clear(); }
+  void Reserve(size_t n) { items_.reserve(n); }
   void ResetToCount(int32_t n);
   const char* MissingMessage() const { return missing_; }
   // False when the last read reordered or merged items, so writing would not give its bytes.
