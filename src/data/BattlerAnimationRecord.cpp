@@ -38,6 +38,8 @@ void BattlerAnimationRecord::Reset() {
   Speed = 20;
   Poses.Clear();
   Weapons.Clear();
+  Poses.Reserve(kSlots);
+  Weapons.Reserve(kSlots);
   for (int i = 0; i < kSlots; ++i) {
     auto& pose = Poses.FindOrCreate(i);
     if (i < 12) pose.Name = kPoseNames[i];

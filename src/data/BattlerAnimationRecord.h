@@ -25,6 +25,7 @@ class BattlerPoseRecord : public CatalogItem {
 class BattlerPoseCatalog : public Catalog<BattlerPoseRecord> {
  public:
   BattlerPoseCatalog() : Catalog(kMissingBattlePose) {}
+  bool ReusesItems() const override { return true; }
 };
 
 // Made by its catalog (CreateWithId), which resets it.

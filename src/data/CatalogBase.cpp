@@ -54,6 +54,7 @@ void CatalogBase::DeleteAndRenumber(int32_t id) {
 
 void CatalogBase::ResetToCount(int32_t n) {
   Clear();
+  if (n > 0) items_.reserve(static_cast<size_t>(n));
   for (int32_t id = 1; id <= n; ++id) BaseFindOrCreate(id);
 }
 
@@ -69,9 +70,13 @@ void CatalogBase::Assign(const CatalogBase& source) {
 
 void CatalogBase::ReadFromStream(CatalogReader& in) {
   // The items a reset made (charged with their record) make way for the file's.
-  size_t held = 0;
-  for (const auto& item : items_) held += ItemMemory() + ResetRecordMemory(*item);
+  // Items of one class that hold no lists or records made nothing beyond themselves.
+  size_t held = items_.size() * ItemMemory();
+  if (!items_.empty() && !items_.front()->NestedIds().empty())
+    for (const auto& item : items_) held += ResetRecordMemory(*item);
   in.Refund(held);
+  std::vector<std::unique_ptr<CatalogItem>> spare;
+  if (ReusesItems()) spare.swap(items_);
   Clear();
   exact_ = true;
   try {
@@ -89,7 +94,13 @@ void CatalogBase::ReadFromStream(CatalogReader& in) {
       int32_t id = static_cast<int32_t>(in.ReadPackedInt());
       if (!items_.empty() && id <= items_.back()->Id) exact_ = false;  // reordered or merged
       in.Charge(ItemMemory(), "records");
-      items_.push_back(CreateWithId(id));
+      if (i < spare.size()) {
+        items_.push_back(std::move(spare[i]));
+        items_.back()->SetId(id);  // before Reset, as for a new item
+        items_.back()->Reset();
+      } else {
+        items_.push_back(CreateWithId(id));
+      }
       CatalogItem& item = *items_.back();
       if (!resetMemory) resetMemory = ResetRecordMemory(item);
       if (*resetMemory) in.Charge(*resetMemory, "records");
@@ -107,7 +118,7 @@ void CatalogBase::ReadFromStream(CatalogReader& in) {
 size_t ResetRecordMemory(const CatalogBaseItem& record) {
   size_t total = 0;
   CatalogVarData d;
-  for (uint32_t id : record.BoundIds()) {
+  for (uint32_t id : record.NestedIds()) {
     if (!record.Describe(id, d)) continue;
     if (d.Kind == BindKind::BindList) {
       const CatalogBase& list = d.ListTarget();

@@ -26,6 +26,9 @@ class CatalogBase {
   virtual size_t ItemMemory() const { return sizeof(CatalogItem) + kHeapBlockBytes; }
   // What a heap block costs beyond its object, in glibc.
   static constexpr size_t kHeapBlockBytes = 16;
+  // True when an item's Reset gives back everything a new item holds: reading the list then
+  // resets the items it already has instead of freeing them and making new ones.
+  virtual bool ReusesItems() const { return false; }
   virtual void ReadItem(size_t index, CatalogReader& in);
   virtual void WriteItem(size_t index, CatalogWriter& out) const;
   virtual void Assign(const CatalogBase& source);
@@ -39,6 +42,7 @@ class CatalogBase {
   CatalogItem& BaseAppend();
   void DeleteAndRenumber(int32_t id);
   void Clear() { items_.clear(); }
+  void Reserve(size_t n) { items_.reserve(n); }
   void ResetToCount(int32_t n);
   const char* MissingMessage() const { return missing_; }
   // False when the last read reordered or merged items, so writing would not give its bytes.

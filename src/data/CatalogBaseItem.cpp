@@ -50,51 +50,62 @@ struct NestingGuard {
 
 }  // namespace
 
-const std::vector<uint32_t>& CatalogBaseItem::BoundIds() const {
-  static std::unordered_map<std::type_index, std::vector<uint32_t>> cache;
-  // Records of a few classes come in runs (a list's items and what they hold): recent answers
-  // are checked first.
+namespace {
+
+// Ids of one class found once: records of a few classes come in runs (a list's items and what
+// they hold), so recent answers are checked first. Each caller has its own cache and list.
+struct IdCache {
+  std::unordered_map<std::type_index, std::vector<uint32_t>> All;
   struct Recent {
     const std::type_info* Type;
     const std::vector<uint32_t>* Ids;
   };
-  thread_local Recent recent[8] = {};
-  thread_local unsigned next = 0;
-  const std::type_info& type = typeid(*this);
-  for (const Recent& r : recent)
+  Recent Last[8] = {};
+  unsigned Next = 0;
+};
+
+template <class Compute>
+const std::vector<uint32_t>& CachedIds(IdCache& cache, const CatalogBaseItem& record, Compute compute) {
+  const std::type_info& type = typeid(record);
+  for (const IdCache::Recent& r : cache.Last)
     if (r.Type == &type) return *r.Ids;
-  auto [it, fresh] = cache.try_emplace(std::type_index(type));
-  if (fresh) {
+  auto [it, fresh] = cache.All.try_emplace(std::type_index(type));
+  if (fresh) compute(it->second);
+  cache.Last[cache.Next++ % 8] = {&type, &it->second};
+  return it->second;
+}
+
+}  // namespace
+
+const std::vector<uint32_t>& CatalogBaseItem::BoundIds() const {
+  thread_local IdCache cache;
+  return CachedIds(cache, *this, [&](std::vector<uint32_t>& ids) {
     CatalogVarData d;
     for (uint32_t id = 1; id <= 999; ++id)
-      if (Describe(id, d)) it->second.push_back(id);
-  }
-  recent[next++ % 8] = {&type, &it->second};
-  return it->second;
+      if (Describe(id, d)) ids.push_back(id);
+  });
+}
+
+const std::vector<uint32_t>& CatalogBaseItem::NestedIds() const {
+  thread_local IdCache cache;
+  return CachedIds(cache, *this, [&](std::vector<uint32_t>& ids) {
+    CatalogVarData d;
+    for (uint32_t id : BoundIds())
+      if (Describe(id, d) && (d.Kind == BindKind::BindList || d.Kind == BindKind::BindRecord))
+        ids.push_back(id);
+  });
 }
 
 // The bound ids whose field the plain rules write even at its reset value (always-written
 // kinds, reset values off the chunk default), found on a freshly reset record. Whether a reset
 // field equals its chunk default is taken to be the same for every record of a class.
 static const std::vector<uint32_t>& ResetWrittenIds(const CatalogBaseItem& freshlyReset) {
-  static std::unordered_map<std::type_index, std::vector<uint32_t>> cache;
-  struct Recent {
-    const std::type_info* Type;
-    const std::vector<uint32_t>* Ids;
-  };
-  thread_local Recent recent[8] = {};
-  thread_local unsigned next = 0;
-  const std::type_info& type = typeid(freshlyReset);
-  for (const Recent& r : recent)
-    if (r.Type == &type) return *r.Ids;
-  auto [it, fresh] = cache.try_emplace(std::type_index(type));
-  if (fresh) {
+  thread_local IdCache cache;
+  return CachedIds(cache, freshlyReset, [&](std::vector<uint32_t>& ids) {
     CatalogVarData d;
     for (uint32_t id : freshlyReset.BoundIds())
-      if (freshlyReset.Describe(id, d) && !d.IsOmittedByDefault()) it->second.push_back(id);
-  }
-  recent[next++ % 8] = {&type, &it->second};
-  return it->second;
+      if (freshlyReset.Describe(id, d) && !d.IsOmittedByDefault()) ids.push_back(id);
+  });
 }
 
 bool CatalogBaseItem::Describe(uint32_t id, CatalogVarData& d, bool reading) const {
@@ -123,25 +134,29 @@ void CatalogBaseItem::ReadChunks(CatalogReader& in, bool untilEnd) {
   traced_ = true;
   plain_ = false;
   bool plain = true;
+  // Thread-local stacks taken once: each use would otherwise check their initialisation.
+  std::vector<Span>& spans = gSpans;
+  std::vector<ChunkTrace>& traces = gTrace;
   uint32_t lastId = 0;
   // Scratch stacks shared by nested reads: every chunk's place, and entries only for chunks
   // whose bytes are kept. They move to the record at the end, so that a record allocates its
   // trace at most once, and not at all when it holds what the plain rules write.
-  const size_t spanBase = gSpans.size();
-  const size_t traceBase = gTrace.size();
+  const size_t spanBase = spans.size();
+  const size_t traceBase = traces.size();
   auto keep = [&](Span& span) -> ChunkTrace& {
     if (span.Kept < 0) {
-      span.Kept = static_cast<int32_t>(gTrace.size() - traceBase);
-      gTrace.emplace_back();
-      gTrace.back().Id = span.Id;
+      span.Kept = static_cast<int32_t>(traces.size() - traceBase);
+      traces.emplace_back();
+      traces.back().Id = span.Id;
     }
-    return gTrace[traceBase + static_cast<size_t>(span.Kept)];
+    return traces[traceBase + static_cast<size_t>(span.Kept)];
   };
   const std::vector<uint32_t>& resetWritten = ResetWrittenIds(*this);
   NestingGuard nesting;
   if (gNesting > kMaxRecordNesting)
     in.Fail("records nested deeper than " + std::to_string(kMaxRecordNesting) + " levels");
-  if (gLastChunks.size() < static_cast<size_t>(gNesting)) gLastChunks.push_back(std::make_unique<LastChunks>());
+  if (gLastChunks.size() < static_cast<size_t>(gNesting))
+    gLastChunks.push_back(std::make_unique<LastChunks>());
   LastChunks& last = *gLastChunks[static_cast<size_t>(gNesting - 1)];
   if (++gEpoch == 0) {  // wrapped: no entry may look current
     for (auto& table : gLastChunks) std::fill(table->Epoch.begin(), table->Epoch.end(), 0u);
@@ -173,7 +188,7 @@ void CatalogBaseItem::ReadChunks(CatalogReader& in, bool untilEnd) {
       // An earlier chunk for the same field is dead; keep its bytes so that writing gives them
       // back. Only the last earlier one can still be live: each repeat settles those before it.
       auto shadow = [&](uint32_t spanIndex) {
-        Span& span = gSpans[spanBase + spanIndex];
+        Span& span = spans[spanBase + spanIndex];
         ChunkTrace& t = keep(span);
         if (t.How == ChunkTrace::Raw) return;
         t.How = ChunkTrace::Raw;
@@ -184,7 +199,8 @@ void CatalogBaseItem::ReadChunks(CatalogReader& in, bool untilEnd) {
       };
       if (seen(id)) {
         if (++repeats > kMaxChunkRepeats)
-          in.FailAt(p, "chunk ids repeated more than " + std::to_string(kMaxChunkRepeats) + " times in one record");
+          in.FailAt(
+              p, "chunk ids repeated more than " + std::to_string(kMaxChunkRepeats) + " times in one record");
         shadow(last.Span[id]);
       }
       if (d.SharedTarget)
@@ -242,8 +258,8 @@ void CatalogBaseItem::ReadChunks(CatalogReader& in, bool untilEnd) {
       if (in.OddNumbers() != oddBefore) exact = false;
       plain = plain && exact && id > lastId && !d.SharedTarget && !d.IsOmittedByDefault();
       lastId = id;
-      const uint32_t spanIndex = static_cast<uint32_t>(gSpans.size() - spanBase);
-      gSpans.push_back({static_cast<size_t>(p), static_cast<size_t>(length), d.Target, id, -1});
+      const uint32_t spanIndex = static_cast<uint32_t>(spans.size() - spanBase);
+      spans.push_back({static_cast<size_t>(p), static_cast<size_t>(length), d.Target, id, -1});
       if (id < kTrackedIds) {
         last.Epoch[id] = epoch;
         last.Span[id] = spanIndex;
@@ -257,7 +273,7 @@ void CatalogBaseItem::ReadChunks(CatalogReader& in, bool untilEnd) {
           entry->second = spanIndex;
       }
       if (!exact) {
-        ChunkTrace& t = keep(gSpans.back());
+        ChunkTrace& t = keep(spans.back());
         t.Bytes.assign(payload);
         in.Charge(sizeof(ChunkTrace) + payload.size(), "kept chunks");
         if (d.Kind == BindKind::BindNone) {
@@ -270,41 +286,41 @@ void CatalogBaseItem::ReadChunks(CatalogReader& in, bool untilEnd) {
       in.Seek(p + length);
     }
   } catch (...) {
-    gSpans.resize(spanBase);
-    gTrace.resize(traceBase);
+    spans.resize(spanBase);
+    traces.resize(traceBase);
     throw;
   }
 
   // Chunks the file lacked whose field the plain rules would still write (always-written kinds,
   // reset values off the chunk default) stay absent until their field changes.
-  const size_t absentBase = gTrace.size();
+  const size_t absentBase = traces.size();
   for (uint32_t id : resetWritten) {
     if (seen(id) || !Describe(id, d) || d.IsOmittedByDefault()) continue;
-    gTrace.emplace_back();
-    ChunkTrace& t = gTrace.back();
+    traces.emplace_back();
+    ChunkTrace& t = traces.back();
     t.Id = id;
     t.How = ChunkTrace::Absent;
     t.Canonical = d.EncodedPayload();
     in.Charge(sizeof(ChunkTrace) + t.Canonical.size(), "records without their chunks");
   }
-  plain = plain && gTrace.size() == absentBase;
+  plain = plain && traces.size() == absentBase;
   if (plain) {
     plain_ = true;
   } else {
-    trace_.reserve(gSpans.size() - spanBase + gTrace.size() - absentBase);
-    for (size_t i = spanBase; i < gSpans.size(); ++i) {
-      const Span& span = gSpans[i];
+    trace_.reserve(spans.size() - spanBase + traces.size() - absentBase);
+    for (size_t i = spanBase; i < spans.size(); ++i) {
+      const Span& span = spans[i];
       if (span.Kept >= 0) {
-        trace_.push_back(std::move(gTrace[traceBase + static_cast<size_t>(span.Kept)]));
+        trace_.push_back(std::move(traces[traceBase + static_cast<size_t>(span.Kept)]));
       } else {
         trace_.emplace_back();
         trace_.back().Id = span.Id;
       }
     }
-    for (size_t i = absentBase; i < gTrace.size(); ++i) trace_.push_back(std::move(gTrace[i]));
+    for (size_t i = absentBase; i < traces.size(); ++i) trace_.push_back(std::move(traces[i]));
   }
-  gSpans.resize(spanBase);
-  gTrace.resize(traceBase);
+  spans.resize(spanBase);
+  traces.resize(traceBase);
 }
 
 const std::vector<ChunkTrace>& CatalogBaseItem::Trace() const {

@@ -28,6 +28,8 @@ class CatalogBaseItem {
 
   // The ids this class binds, ascending.
   const std::vector<uint32_t>& BoundIds() const;
+  // The bound ids that hold a list or a nested record, ascending.
+  const std::vector<uint32_t>& NestedIds() const;
   // Fills `d` for `id` (cleared first); false when the id is not bound.
   bool Describe(uint32_t id, CatalogVarData& d, bool reading = false) const;
 

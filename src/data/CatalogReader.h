@@ -55,9 +55,21 @@ class CatalogReader {
   uint8_t ReadByte();
   // More than five bytes is a read error: no 32-bit value needs them.
   uint32_t ReadPackedInt() {
-    // Most numbers (ids, lengths, small values) take one byte.
-    if (pos_ < bytes_.size() && !(static_cast<uint8_t>(bytes_[pos_]) & 0x80))
-      return static_cast<uint8_t>(bytes_[pos_++]);
+    // Most numbers (ids, lengths, small values) take one byte, nearly all the rest two.
+    if (pos_ < bytes_.size()) {
+      const uint8_t first = static_cast<uint8_t>(bytes_[pos_]);
+      if (!(first & 0x80)) {
+        ++pos_;
+        return first;
+      }
+      if (first != 0x80 && pos_ + 1 < bytes_.size()) {  // 0x80 leads an odd number: the long way
+        const uint8_t second = static_cast<uint8_t>(bytes_[pos_ + 1]);
+        if (!(second & 0x80)) {
+          pos_ += 2;
+          return (uint32_t{first & 0x7Fu} << 7) | second;
+        }
+      }
+    }
     return ReadLongPackedInt();
   }
   std::string_view ReadBytes(uint64_t n);

@@ -37,6 +37,7 @@ class WeaponAnimationRecord : public CatalogItem {
 class WeaponAnimationCatalog : public Catalog<WeaponAnimationRecord> {
  public:
   WeaponAnimationCatalog() : Catalog(kMissingWeaponAnimation) {}
+  bool ReusesItems() const override { return true; }
 };
 
 }  // namespace veskan

@@ -347,14 +347,56 @@ TEST(DbBattle, BattlerAnimationSetsStartWithNamedPoses) {
   EXPECT_EQ(set.Weapons.Count(), 32u);
 }
 
+// A set read from a file holds the file's poses only, each read from its reset values: a pose
+// without a name chunk has no name, whatever name its slot held after the set's reset, and one
+// the file lists twice keeps the later copy.
+TEST(DbBattle, BattlerAnimationPosesAreTheFilesOnly) {
+  Bytes poses = Bytes()
+                    .count(3)
+                    .id(0)
+                    .chunk(1, std::string("Stand"))
+                    .end()
+                    .id(6)
+                    .integer(3, 2)
+                    .end()
+                    .id(6)
+                    .integer(3, 4)
+                    .end();
+  const std::string file = Bytes().chunk(10, poses).end().str();
+  BattlerAnimationCatalog sets;
+  BattlerAnimationRecord& set = sets.Append();
+  set.Poses.FindById(6)->Row = 9;
+  Read(set, file);
+  ASSERT_EQ(set.Poses.Count(), 2u);
+  EXPECT_EQ(set.Poses.FindById(0)->Name, "Stand");
+  EXPECT_EQ(set.Poses.FindById(6)->Name, "");
+  EXPECT_EQ(set.Poses.FindById(6)->Row, 4);
+  EXPECT_EQ(set.Poses.FindById(6)->BattleAnimation, 1);
+  EXPECT_EQ(set.Weapons.Count(), 32u);
+  EXPECT_EQ(Write(set), file);
+}
+
 // ---- Tilesets, terrain, animations -----------------------------------------------------------
 
 TEST(DbChipSet, TileIndices) {
-  const std::pair<int, int> cases[] = {{0, 0},     {2999, 2},    {3000, 3},   {3149, 5},
-                                       {4000, 6},  {4599, 17},   {5000, 18},  {5143, 161},
-                                       {10000, 0}, {10143, 143}, {20000, 143},
+  const std::pair<int, int> cases[] = {{0, 0},
+                                       {2999, 2},
+                                       {3000, 3},
+                                       {3149, 5},
+                                       {4000, 6},
+                                       {4599, 17},
+                                       {5000, 18},
+                                       {5143, 161},
+                                       {10000, 0},
+                                       {10143, 143},
+                                       {20000, 143},
                                        // no place in the image: no entry, not another tile's
-                                       {3150, -1}, {3999, -1}, {4600, -1}, {4999, -1}, {5144, -1}, {9999, -1}};
+                                       {3150, -1},
+                                       {3999, -1},
+                                       {4600, -1},
+                                       {4999, -1},
+                                       {5144, -1},
+                                       {9999, -1}};
   for (auto [id, index] : cases) EXPECT_EQ(TileIndex(id), index) << id;
   ChipSetRecord c;
   EXPECT_EQ(c.TerrainOf(5000), 1);
