@@ -26,6 +26,7 @@ struct MemoryStream {
 
 ssize_t ReadMemory(void* handle, void* buffer, size_t bytes) {
   auto* s = static_cast<MemoryStream*>(handle);
+  if (s->position >= s->data.size()) return 0;  // an empty head has no bytes to copy from
   size_t n = std::min(bytes, s->data.size() - s->position);
   std::memcpy(buffer, s->data.data() + s->position, n);
   s->position += n;
