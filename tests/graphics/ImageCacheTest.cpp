@@ -100,9 +100,9 @@ TEST_F(ImageCacheTest, AFinishedPrefetchIsWhatTheLoadTakes) {
   const std::string path = Write("ahead.png", Picture(200, 100, 24, 3));
   ImageCache cache(8 << 20);
   cache.Prefetch(path, false);
-  // Waits until the worker has stored it (Count counts finished images only).
-  for (int i = 0; i < 2000 && cache.Count() == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // Waits however long the worker takes to store it (Count counts finished images only): a
+  // bound here would fail on a loaded machine, and the test runner's timeout catches a hang.
+  while (cache.Count() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_EQ(cache.Count(), 1u);
   ExpectSame(cache.Load(path, false)->Bitmap, DecodeNow(path));
   EXPECT_EQ(cache.PrefetchHits(), 1u);
